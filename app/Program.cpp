@@ -1,0 +1,11 @@
+#include "app/Program.h"
+#include "platform/Services.h"
+
+namespace app {
+
+void startProgram()
+{
+    plat::installDefaultServices();
+}
+
+} // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+// The pictures of the Resources folder: file name (exactly as the program
+// looks it up), pixel size and how each is drawn.
+#include "appearance/art/Scenes.h"
+
+#include <vector>
+
+namespace art {
+
+struct Artwork {
+    const char* file;
+    int width;
+    int height;
+    SceneFn scene;          // one of scene or texture is set
+    TextureFn texture;
+    double veil;            // white wash that keeps question text readable on panels
+    std::uint32_t seed;
+};
+
+const std::vector<Artwork>& catalogue();
+QImage render(const Artwork& art);
+
+} // namespace art

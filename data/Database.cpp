@@ -1,0 +1,361 @@
+#include "data/Database.h"
+#include "data/RecordSet.h"
+#include "platform/Files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace data {
+
+namespace {
+
+constexpr const char* kRowidAlias = "__tv_rowid";
+
+// Statements here always read one table; remembering which lets a record set
+// write its current row back by rowid.
+QString singleTableOf(const QString& sql)
+{
+    static const QRegularExpression from(
+        QStringLiteral(R"(^\s*select\s+(?!distinct\b).*?\bfrom\s+([A-Za-z_][A-Za-z0-9_]*)\s*(?:$|where\b|order\b|limit\b|;))"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression joins(QStringLiteral(R"(\bjoin\b|\bgroup\s+by\b|\bunion\b)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const auto m = from.match(sql);
+    if (!m.hasMatch() || joins.match(sql).hasMatch())
+        return {};
+    return m.captured(1);
+}
+
+QString withRowid(const QString& sql)
+{
+    static const QRegularExpression select(QStringLiteral(R"(^\s*select\s+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const auto m = select.match(sql);
+    return QStringLiteral("SELECT rowid AS %1, ").arg(QLatin1String(kRowidAlias)) + sql.mid(m.capturedEnd());
+}
+
+bool bindAll(sqlite3_stmt* stmt, const Params& params)
+{
+    int i = 1;
+    for (const QVariant& v : params) {
+        int rc;
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            rc = sqlite3_bind_int64(stmt, i, v.toLongLong());
+            break;
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(stmt, i, v.toDouble());
+            break;
+        default:
+            if (v.isNull() && v.typeId() != QMetaType::QString) {
+                rc = sqlite3_bind_null(stmt, i);
+            } else {
+                const QByteArray utf8 = v.toString().toUtf8();
+                rc = sqlite3_bind_text(stmt, i, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+            }
+        }
+        if (rc != SQLITE_OK)
+            return false;
+        ++i;
+    }
+    return true;
+}
+
+} // namespace
+
+QString bankPath()
+{
+    return QDir(plat::files::documentsFolder()).filePath(QStringLiteral("Quillmoor Data/QZ7CD.rsd"));
+}
+
+Database::Database(QString path) : path_(std::move(path)) {}
+
+Database::~Database()
+{
+    if (db_)
+        sqlite3_close_v2(db_);
+}
+
+bool Database::Connect()
+{
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    if (!QFileInfo(path_).isFile()) {
+        error_ = QStringLiteral("no such file");
+        return false;
+    }
+    sqlite3* db = nullptr;
+    const QByteArray file = path_.toUtf8();
+    int rc = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        // Several windows hold connections on the same file: wait for each
+        // other rather than failing with "database is locked".
+        sqlite3_busy_timeout(db, 5000);
+        // A file that is not a database opens fine and only fails on first read.
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        error_ = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close_v2(db);
+        return false;
+    }
+    db_ = db;
+    error_.clear();
+    return true;
+}
+
+std::shared_ptr<RecordSet> Database::SQLSelect(const QString& sql, const Params& params)
+{
+    if (!db_)
+        return nullptr;
+    const QString table = singleTableOf(sql);
+    sqlite3_stmt* stmt = nullptr;
+    bool hasRowid = false;
+    if (!table.isEmpty()) {
+        const QByteArray text = withRowid(sql).toUtf8();
+        hasRowid = sqlite3_prepare_v2(db_, text.constData(), text.size(), &stmt, nullptr) == SQLITE_OK;
+    }
+    if (!hasRowid) {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db_, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK) {
+            error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+            return nullptr;
+        }
+    }
+    if (!bindAll(stmt, params)) {
+        error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+
+    auto rs = std::shared_ptr<RecordSet>(new RecordSet);
+    rs->db_ = weak_from_this();
+    const int first = hasRowid ? 1 : 0;
+    const int count = sqlite3_column_count(stmt);
+    for (int c = first; c < count; ++c) {
+        rs->names_.push_back(QString::fromUtf8(sqlite3_column_name(stmt, c)));
+        rs->upperNames_.push_back(rs->names_.back().toUpper());
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        RecordSet::Row row;
+        row.rowid = hasRowid ? sqlite3_column_int64(stmt, 0) : 0;
+        row.ends.reserve(count - first);
+        row.nulls.reserve(count - first);
+        for (int c = first; c < count; ++c) {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+            const int n = sqlite3_column_bytes(stmt, c);
+            if (p)
+                row.bytes.append(p, n);
+            row.ends.push_back(static_cast<std::uint32_t>(row.bytes.size()));
+            row.nulls.push_back(p == nullptr);
+        }
+        rs->rows_.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    sqlite3_finalize(stmt);
+    if (hasRowid)
+        rs->table_ = table;
+    return rs;
+}
+
+bool Database::SQLExecute(const QString& sql, const Params& params)
+{
+    if (!db_)
+        return false;
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db_, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK) {
+        error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+        return false;
+    }
+    bool ok = bindAll(stmt, params);
+    if (ok) {
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {}
+        ok = rc == SQLITE_DONE;
+    }
+    if (!ok)
+        error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+    sqlite3_finalize(stmt);
+    return ok;
+}
+
+namespace {
+QString quotedIdentifier(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+} // namespace
+
+bool Database::InsertRecord(const QString& table, const DatabaseRecord& record)
+{
+    QStringList cols, marks;
+    Params values;
+    for (const auto& [name, value] : record.columns()) {
+        cols << quotedIdentifier(name);
+        marks << QStringLiteral("?");
+        values.emplace_back(value);
+    }
+    const QString sql = cols.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedIdentifier(table))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(quotedIdentifier(table), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    return SQLExecute(sql, values);
+}
+
+// ---- RecordSet -------------------------------------------------------------
+
+void RecordSet::MoveNext()
+{
+    if (pos_ < static_cast<int>(rows_.size()))
+        ++pos_;
+    editing_ = false;
+}
+
+void RecordSet::MovePrevious()
+{
+    if (pos_ >= 0)
+        --pos_;
+    editing_ = false;
+}
+
+void RecordSet::MoveFirst()
+{
+    pos_ = 0;
+    editing_ = false;
+}
+
+void RecordSet::MoveLast()
+{
+    pos_ = rows_.empty() ? 0 : static_cast<int>(rows_.size()) - 1;
+    editing_ = false;
+}
+
+int RecordSet::columnIndex(const QString& column) const
+{
+    const QString upper = column.toUpper();
+    for (size_t i = 0; i < upperNames_.size(); ++i)
+        if (upperNames_[i] == upper)
+            return static_cast<int>(i);
+    return -1;
+}
+
+QString RecordSet::cellText(const Row& row, int column)
+{
+    const std::uint32_t begin = column == 0 ? 0 : row.ends[column - 1];
+    return QString::fromUtf8(row.bytes.data() + begin, row.ends[column] - begin);
+}
+
+QString RecordSet::cell(int column) const
+{
+    if (!current() || column < 0 || column >= columnCount())
+        return {};
+    return cellText(rows_[pos_], column);
+}
+
+QString RecordSet::Field(const QString& column) const
+{
+    const int c = columnIndex(column);
+    if (!current() || c < 0)
+        return {};
+    for (const auto& [i, value] : pending_)
+        if (editing_ && i == c)
+            return value;
+    return cellText(rows_[pos_], c);
+}
+
+void RecordSet::Edit()
+{
+    if (!current())
+        return;
+    editing_ = true;
+    pending_.clear();
+}
+
+void RecordSet::setField(const QString& column, const QString& value)
+{
+    const int c = columnIndex(column);
+    if (!current() || c < 0)
+        return;
+    if (!editing_) {
+        editing_ = true;
+        pending_.clear();
+    }
+    for (auto& [i, v] : pending_)
+        if (i == c) {
+            v = value;
+            return;
+        }
+    pending_.emplace_back(c, value);
+}
+
+bool RecordSet::Update()
+{
+    auto db = db_.lock();
+    if (!current() || !editing_ || table_.isEmpty() || !db) {
+        editing_ = false;
+        pending_.clear();
+        return false;
+    }
+    editing_ = false;
+    if (pending_.empty())
+        return true;
+    QStringList sets;
+    Params values;
+    for (const auto& [i, value] : pending_) {
+        sets << quotedIdentifier(names_[i]) + QStringLiteral(" = ?");
+        values.emplace_back(value);
+    }
+    values.emplace_back(static_cast<qlonglong>(rows_[pos_].rowid));
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                            .arg(quotedIdentifier(table_), sets.join(QStringLiteral(", ")));
+    const bool ok = db->SQLExecute(sql, values);
+    if (ok) {
+        // Keep the cached row in step with what was written.
+        Row& row = rows_[pos_];
+        std::vector<QString> cells(names_.size());
+        for (size_t c = 0; c < names_.size(); ++c)
+            cells[c] = cellText(row, static_cast<int>(c));
+        for (const auto& [i, value] : pending_) {
+            cells[i] = value;
+            row.nulls[i] = false;
+        }
+        row.bytes.clear();
+        for (size_t c = 0; c < cells.size(); ++c) {
+            row.bytes += cells[c].toStdString();
+            row.ends[c] = static_cast<std::uint32_t>(row.bytes.size());
+        }
+    }
+    pending_.clear();
+    return ok;
+}
+
+bool RecordSet::DeleteRecord()
+{
+    auto db = db_.lock();
+    if (!current() || table_.isEmpty() || !db)
+        return false;
+    const bool ok = db->SQLExecute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quotedIdentifier(table_)),
+                                   {static_cast<qlonglong>(rows_[pos_].rowid)});
+    if (ok)
+        rows_.erase(rows_.begin() + pos_);   // the next row becomes current
+    editing_ = false;
+    pending_.clear();
+    return ok;
+}
+
+} // namespace data

@@ -1,0 +1,63 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace data {
+
+class RecordSet;
+
+// Values bound to the "?" placeholders of a statement, in order.
+using Params = std::vector<QVariant>;
+
+// A record of named column values for InsertRecord.
+class DatabaseRecord {
+public:
+    void Column(const QString& name, const QString& value) { cols_.emplace_back(name, value); }
+    const std::vector<std::pair<QString, QString>>& columns() const { return cols_; }
+private:
+    std::vector<std::pair<QString, QString>> cols_;
+};
+
+// One connection to an SQLite file. It never creates the file: a missing,
+// unreadable or non-database file is a failed Connect(). Every write is
+// committed when it is made (autocommit), so Commit() only exists for the
+// callers' habit of committing after a write.
+class Database : public std::enable_shared_from_this<Database> {
+public:
+    explicit Database(QString path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& path() const { return path_; }
+    bool Connect();
+    bool connected() const { return db_ != nullptr; }
+
+    // A select yields a record set on its first row, or nullptr when the
+    // database rejects the statement.
+    std::shared_ptr<RecordSet> SQLSelect(const QString& sql, const Params& params = {});
+    bool SQLExecute(const QString& sql, const Params& params = {});
+    bool InsertRecord(const QString& table, const DatabaseRecord& record);
+    void Commit() {}
+    QString ErrorMessage() const { return error_; }
+
+    sqlite3* handle() const { return db_; }
+
+private:
+    friend class RecordSet;
+    QString path_;
+    sqlite3* db_ = nullptr;
+    QString error_;
+};
+
+using DatabasePtr = std::shared_ptr<Database>;
+
+// The question bank's fixed location: <Documents>/Quillmoor Data/QZ7CD.rsd.
+QString bankPath();
+
+} // namespace data

@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/Control.h"
+#include "platform/Picture.h"
+
+namespace plat {
+
+// One designed control: a line of a window's control table. Positions are
+// window coordinates. `other` holds the designed values that differ from the
+// kind's defaults, as "Key=value; Key; Key=\"text\"" entries, e.g.
+//   "Bold; TextSize=20; Default; TextColor=#FF0000; ColumnCount=3;
+//    ColumnWidths=\"120, 60, 40\"; HasHeading; InitialValue=\"a\nb\"; Mode=2; Period=1000"
+// Recognised keys: Bold, Underline, Default, Cancel, TextSize, TextAlign, Alignment,
+// TextColor, BackColor, FillColor, TopLeftColor, BottomRightColor, BorderWidth,
+// Multiline, Transparent, Border, Password, ReadOnly, LimitText, Styled,
+// ScrollbarVertical, ColumnCount, ColumnWidths, HasHeading, HeadingIndex,
+// InitialValue, ListIndex, EnableDrag, Value, Maximum, Mode, Period, Facing,
+// HelpTag, EraseBackground. Boolean keys take "=false" to switch off.
+struct ControlSpec {
+    Kind kind;
+    const char* name;
+    const char* parent;      // "" = the window itself
+    int left, top, width, height;
+    int tabIndex;
+    const char* text;        // caption, text, or a list's initial rows
+    bool visible;
+    bool enabled;
+    const char* other;
+    PicturePtr (*backdrop)() = nullptr;   // canvases: design backdrop accessor
+};
+
+class Window;
+
+// Creates the controls of a table, in order, on a window (parents first).
+void createControls(Window& window, const ControlSpec* specs, int count);
+template <int N>
+void createControls(Window& window, const ControlSpec (&specs)[N]) { createControls(window, specs, N); }
+
+} // namespace plat

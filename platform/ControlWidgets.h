@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/Control.h"
+#include "platform/Picture.h"
+#include <QColor>
+#include <QObject>
+#include <QWidget>
+
+namespace plat {
+
+// Routes a widget's mouse, key and focus events to its control's handlers.
+class EventRouter : public QObject {
+public:
+    EventRouter(Control* control, QWidget* widget);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+private:
+    Control* control_;
+};
+
+// Draws a backdrop picture at its top-left corner, then the control's Paint.
+class CanvasWidget : public QWidget {
+public:
+    CanvasWidget(Control* control, QWidget* parent);
+    void setPicture(PicturePtr pic) { pic_ = std::move(pic); update(); }
+    void setStretch(bool on) { stretch_ = on; }
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    Control* control_;
+    PicturePtr pic_;
+    bool stretch_ = false;
+};
+
+class RectangleWidget : public QWidget {
+public:
+    explicit RectangleWidget(QWidget* parent);
+    QColor fill = Qt::white;
+    QColor topLeft = Qt::black;
+    QColor bottomRight = Qt::black;
+    int border = 1;
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+} // namespace plat

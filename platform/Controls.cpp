@@ -1,0 +1,749 @@
+#include "platform/Controls.h"
+#include "platform/ControlWidgets.h"
+#include "platform/Graphics.h"
+#include "platform/MoviePlayerWidget.h"
+#include "platform/SpellTextArea.h"
+#include "platform/Window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace plat {
+
+namespace {
+
+QString keyText(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Backspace: return QString(QChar(8));
+    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Delete: return QString(QChar(127));
+    case Qt::Key_Left: return QString(QChar(28));
+    case Qt::Key_Right: return QString(QChar(29));
+    case Qt::Key_Up: return QString(QChar(30));
+    case Qt::Key_Down: return QString(QChar(31));
+    default: return e->text();
+    }
+}
+
+// A list box's tree: rows dragged out of it carry their text.
+class ListTree : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+protected:
+    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override
+    {
+        QMimeData* data = QTreeWidget::mimeData(items);
+        if (!data)
+            return data;
+        QStringList rows;
+        for (const QTreeWidgetItem* item : items)
+            rows << item->text(0);
+        data->setText(rows.join(QLatin1Char('\n')));
+        return data;
+    }
+};
+
+// A drop on a list box that accepts dropped text: the rows never change.
+bool listDrop(Control* c, QEvent* event)
+{
+    auto* list = dynamic_cast<Listbox*>(c);
+    if (!list || !list->acceptsTextDrop())
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (!drop->mimeData() || !drop->mimeData()->hasText()) {
+        drop->ignore();
+        return true;
+    }
+    // Copy, so that the list the row came from keeps it too.
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (event->type() == QEvent::Drop && c->DropObject)
+        c->DropObject(drop->mimeData()->text(), int(Qt::CopyAction));
+    return true;
+}
+
+template <class W>
+W* place(Control* c, W* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    new EventRouter(c, widget);
+    return widget;
+}
+
+} // namespace
+
+// ---- event routing -----------------------------------------------------------
+
+EventRouter::EventRouter(Control* control, QWidget* widget) : QObject(widget), control_(control)
+{
+    widget->installEventFilter(this);
+    // List boxes get their mouse events on the viewport.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        area->viewport()->installEventFilter(this);
+}
+
+bool EventRouter::eventFilter(QObject*, QEvent* event)
+{
+    Control* c = control_;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (c->MouseDown) {
+            const QPoint p = me->position().toPoint();
+            if (c->MouseDown(p.x(), p.y()))
+                return c->kind() != Kind::Listbox && c->kind() != Kind::TextField;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (c->MouseUp) {
+            const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+            c->MouseUp(p.x(), p.y());
+        }
+        break;
+    case QEvent::Enter:
+        if (c->MouseEnter)
+            c->MouseEnter();
+        break;
+    case QEvent::Leave:
+        if (c->MouseExit)
+            c->MouseExit();
+        break;
+    case QEvent::KeyPress:
+        if (c->KeyDown) {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            const bool consumed = c->KeyDown(keyText(ke));
+            // The spelling text area lets every key on into its text.
+            if (consumed && c->kind() != Kind::MagicSpellerTA)
+                return true;
+        }
+        break;
+    case QEvent::KeyRelease:
+        if (c->KeyUp)
+            c->KeyUp(keyText(static_cast<QKeyEvent*>(event)));
+        break;
+    case QEvent::FocusIn:
+        if (c->GotFocus)
+            c->GotFocus();
+        break;
+    case QEvent::FocusOut:
+        if (c->LostFocus)
+            c->LostFocus();
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return listDrop(c, event);
+    default:
+        break;
+    }
+    return false;
+}
+
+CanvasWidget::CanvasWidget(Control* control, QWidget* parent) : QWidget(parent), control_(control) {}
+
+void CanvasWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (pic_) {
+        if (stretch_)
+            p.drawImage(rect(), pic_->image());
+        else
+            p.drawImage(0, 0, pic_->image());
+    }
+    if (control_ && control_->Paint) {
+        Graphics g(&p, width(), height());
+        control_->Paint(g);
+    }
+}
+
+RectangleWidget::RectangleWidget(QWidget* parent) : QWidget(parent) {}
+
+void RectangleWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), fill);
+    for (int i = 0; i < border; ++i) {
+        p.setPen(topLeft);
+        p.drawLine(i, i, width() - 1 - i, i);
+        p.drawLine(i, i, i, height() - 1 - i);
+        p.setPen(bottomRight);
+        p.drawLine(i, height() - 1 - i, width() - 1 - i, height() - 1 - i);
+        p.drawLine(width() - 1 - i, i, width() - 1 - i, height() - 1 - i);
+    }
+}
+
+// ---- PushButton ----------------------------------------------------------------
+
+PushButton::PushButton(Window* w, const QString& name, QWidget* parent)
+    : Control(w, name, Kind::PushButton), button_(place(this, new QPushButton(parent), name))
+{
+    button_->setAutoDefault(false);
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] { Push(); });
+}
+QWidget* PushButton::widget() { return button_; }
+QString PushButton::Caption() const { return button_->text(); }
+void PushButton::setCaption(const QString& caption) { button_->setText(caption); }
+void PushButton::setDefault(bool on)
+{
+    default_ = on;
+    button_->setDefault(on);
+}
+
+// ---- TextField -------------------------------------------------------------------
+
+TextField::TextField(Window* w, const QString& name, QWidget* parent)
+    : Control(w, name, Kind::TextField), edit_(place(this, new QLineEdit(parent), name))
+{
+    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { if (Change) Change(); });
+}
+QWidget* TextField::widget() { return edit_; }
+QString TextField::Text() const { return edit_->text(); }
+void TextField::setText(const QString& text) { edit_->setText(text); }
+QColor TextField::TextColor() const { return edit_->palette().color(QPalette::Text); }
+void TextField::setTextColor(const QColor& c)
+{
+    QPalette pal = edit_->palette();
+    pal.setColor(QPalette::Text, c);
+    edit_->setPalette(pal);
+}
+void TextField::setBackColor(const QColor& c)
+{
+    QPalette pal = edit_->palette();
+    pal.setColor(QPalette::Base, c);
+    edit_->setPalette(pal);
+}
+void TextField::setBorder(bool on) { edit_->setFrame(on); }
+bool TextField::ReadOnly() const { return edit_->isReadOnly(); }
+void TextField::setReadOnly(bool on) { edit_->setReadOnly(on); }
+void TextField::setPassword(bool on) { edit_->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal); }
+void TextField::setLimitText(int n) { edit_->setMaxLength(n > 0 ? n : 32767); }
+void TextField::setAlignment(int code)
+{
+    edit_->setAlignment(code == 2 ? Qt::AlignHCenter : code == 3 ? Qt::AlignRight : Qt::AlignLeft);
+}
+int TextField::SelStart() const { return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition(); }
+int TextField::SelLength() const { return edit_->selectedText().size(); }
+QString TextField::SelText() const { return edit_->selectedText(); }
+void TextField::setSelection(int start, int length) { edit_->setSelection(start, length); }
+void TextField::SelectAll() { edit_->selectAll(); }
+
+// ---- Label ---------------------------------------------------------------------------
+
+Label::Label(Window* w, const QString& name, QWidget* parent)
+    : Control(w, name, Kind::Label), label_(place(this, new QLabel(parent), name))
+{
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_->setTextFormat(Qt::PlainText);
+    restyle();
+}
+QWidget* Label::widget() { return label_; }
+QString Label::Text() const { return label_->text(); }
+void Label::setText(const QString& text) { label_->setText(text); }
+void Label::setTextColor(const QColor& c)
+{
+    colour_ = c;
+    restyle();
+}
+void Label::setTextAlign(int code)
+{
+    label_->setAlignment((code == 1 ? Qt::AlignHCenter : code == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+}
+void Label::setMultiline(bool on) { label_->setWordWrap(on); }
+void Label::setTransparent(bool on)
+{
+    transparent_ = on;
+    restyle();
+}
+void Label::setBackColor(const QColor& c)
+{
+    back_ = c;
+    restyle();
+}
+void Label::restyle()
+{
+    QPalette pal = label_->palette();
+    pal.setColor(QPalette::WindowText, colour_);
+    if (back_.isValid())
+        pal.setColor(QPalette::Window, back_);
+    label_->setPalette(pal);
+    label_->setAutoFillBackground(back_.isValid() && !transparent_);
+}
+
+// ---- GroupBox ------------------------------------------------------------------------
+
+GroupBox::GroupBox(Window* w, const QString& name, QWidget* parent)
+    : Control(w, name, Kind::GroupBox), box_(place(this, new QGroupBox(parent), name))
+{
+}
+QWidget* GroupBox::widget() { return box_; }
+QString GroupBox::Caption() const { return box_->title(); }
+void GroupBox::setCaption(const QString& caption) { box_->setTitle(caption); }
+
+// ---- Canvas, ImageWell ---------------------------------------------------------------
+
+Canvas::Canvas(Window* w, const QString& name, QWidget* parent)
+    : Control(w, name, Kind::Canvas), canvas_(place(this, new CanvasWidget(this, parent), name))
+{
+}
+QWidget* Canvas::widget() { return canvas_; }
+void Canvas::setBackdrop(PicturePtr pic)
+{
+    backdrop_ = pic;
+    canvas_->setPicture(std::move(pic));
+}
+
+ImageWell::ImageWell(Window* w, const QString& name, QWidget* parent)
+    : Control(w, name, Kind::ImageWell), well_(place(this, new CanvasWidget(nullptr, parent), name))
+{
+    well_->setStretch(true);
+}
+QWidget* ImageWell::widget() { return well_; }
+void ImageWell::setImage(PicturePtr pic)
+{
+    image_ = pic;
+    well_->setPicture(std::move(pic));
+}
+
+// ---- Timer -----------------------------------------------------------------------------
+
+Timer::Timer(Window* w, const QString& name) : Control(w, name, Kind::Timer), timer_(std::make_unique<QTimer>())
+{
+    timer_->setObjectName(name);
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { fire(); });
+}
+Timer::~Timer() = default;
+void Timer::setMode(int mode)
+{
+    mode_ = mode;
+    restart();
+}
+void Timer::setPeriod(int ms)
+{
+    period_ = ms;
+    if (timer_->isActive())
+        restart();
+}
+void Timer::Reset() { restart(); }
+void Timer::restart()
+{
+    timer_->stop();
+    if (mode_ == 0)
+        return;
+    timer_->setSingleShot(mode_ == 1);
+    timer_->start(std::max(0, period_));
+}
+void Timer::fire()
+{
+    if (mode_ == 1) {
+        mode_ = 0;
+        timer_->stop();
+    }
+    if (Action)
+        Action();
+}
+
+// ---- TextArea ---------------------------------------------------------------------------
+
+TextArea::TextArea(Window* w, const QString& name, QWidget* parent, Kind kind)
+    : Control(w, name, kind),
+      edit_(kind == Kind::MagicSpellerTA ? static_cast<QTextEdit*>(new SpellTextEdit(parent)) : new QTextEdit(parent))
+{
+    place(this, edit_, name);
+    edit_->setAcceptRichText(false);
+    QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] { if (Change) Change(); });
+}
+QWidget* TextArea::widget() { return edit_; }
+QString TextArea::Text() const { return edit_->toPlainText(); }
+void TextArea::setText(const QString& text)
+{
+    edit_->setPlainText(text);
+    if (colour_ != Qt::black)
+        setTextColor(colour_);
+}
+void TextArea::AppendText(const QString& text)
+{
+    QTextCursor cur(edit_->document());
+    cur.movePosition(QTextCursor::End);
+    cur.insertText(text);
+}
+void TextArea::setTextColor(const QColor& c)
+{
+    colour_ = c;
+    QPalette pal = edit_->palette();
+    pal.setColor(QPalette::Text, c);
+    edit_->setPalette(pal);
+}
+void TextArea::setBackColor(const QColor& c)
+{
+    QPalette pal = edit_->palette();
+    pal.setColor(QPalette::Base, c);
+    edit_->setPalette(pal);
+}
+bool TextArea::ReadOnly() const { return edit_->isReadOnly(); }
+void TextArea::setReadOnly(bool on) { edit_->setReadOnly(on); }
+void TextArea::setBorder(bool on) { edit_->setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame); }
+void TextArea::setStyled(bool on) { edit_->setAcceptRichText(on); }
+void TextArea::setScrollbarVertical(bool on)
+{
+    edit_->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+void TextArea::setAlignment(int code)
+{
+    edit_->setAlignment(code == 2 ? Qt::AlignHCenter : code == 3 ? Qt::AlignRight : Qt::AlignLeft);
+}
+int TextArea::SelStart() const { return edit_->textCursor().selectionStart(); }
+int TextArea::SelLength() const
+{
+    const QTextCursor c = edit_->textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+QString TextArea::SelText() const { return edit_->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n')); }
+void TextArea::setSelection(int start, int length)
+{
+    QTextCursor c(edit_->document());
+    c.setPosition(std::clamp(start, 0, edit_->document()->characterCount() - 1));
+    c.setPosition(std::clamp(start + length, 0, edit_->document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    edit_->setTextCursor(c);
+}
+void TextArea::setSelText(const QString& text) { edit_->textCursor().insertText(text); }
+void TextArea::SelectAll() { edit_->selectAll(); }
+void TextArea::Copy() { edit_->copy(); }
+void TextArea::Paste() { edit_->paste(); }
+void TextArea::ScrollToTop() { edit_->verticalScrollBar()->setValue(0); }
+
+MagicSpellerTA::MagicSpellerTA(Window* w, const QString& name, QWidget* parent)
+    : TextArea(w, name, parent, Kind::MagicSpellerTA)
+{
+}
+SpellTextEdit* MagicSpellerTA::speller() const { return static_cast<SpellTextEdit*>(edit_); }
+void MagicSpellerTA::setContextualMenuHandler(std::function<bool(QMenu*, int, int)> handler)
+{
+    if (!handler) {
+        speller()->contextMenuHook = nullptr;
+        return;
+    }
+    speller()->contextMenuHook = [handler](QMenu* menu, const QPoint& at) { return handler(menu, at.x(), at.y()); };
+}
+
+// ---- Listbox ------------------------------------------------------------------------------
+
+Listbox::Listbox(Window* w, const QString& name, QWidget* parent)
+    : Control(w, name, Kind::Listbox), tree_(place(this, new ListTree(parent), name))
+{
+    tree_->setRootIsDecorated(false);
+    tree_->setHeaderHidden(true);
+    tree_->setColumnCount(1);
+    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree_->setUniformRowHeights(true);
+    tree_->header()->setStretchLastSection(true);
+    QObject::connect(tree_, &QTreeWidget::itemSelectionChanged, tree_, [this] { if (Change) Change(); });
+    QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, tree_, [this] { if (DoubleClick) DoubleClick(); });
+}
+QWidget* Listbox::widget() { return tree_; }
+void Listbox::AddRow(const QString& text) { AddRow(QStringList{text}); }
+void Listbox::AddRow(const QStringList& cells) { tree_->addTopLevelItem(new QTreeWidgetItem(cells)); }
+void Listbox::InsertRow(int row, const QString& text)
+{
+    tree_->insertTopLevelItem(std::clamp(row, 0, ListCount()), new QTreeWidgetItem(QStringList{text}));
+}
+void Listbox::RemoveRow(int row)
+{
+    if (row >= 0 && row < ListCount())
+        delete tree_->takeTopLevelItem(row);
+}
+void Listbox::DeleteAllRows() { tree_->clear(); }
+int Listbox::ListCount() const { return tree_->topLevelItemCount(); }
+QString Listbox::List(int row) const { return Cell(row, 0); }
+QString Listbox::Cell(int row, int column) const
+{
+    QTreeWidgetItem* item = tree_->topLevelItem(row);
+    return item ? item->text(column) : QString();
+}
+void Listbox::setCell(int row, int column, const QString& text)
+{
+    if (QTreeWidgetItem* item = tree_->topLevelItem(row))
+        item->setText(column, text);
+}
+int Listbox::ListIndex() const
+{
+    const auto sel = tree_->selectedItems();
+    return sel.isEmpty() ? -1 : tree_->indexOfTopLevelItem(sel.first());
+}
+void Listbox::setListIndex(int row)
+{
+    if (row < 0 || row >= ListCount()) {
+        tree_->clearSelection();
+        tree_->setCurrentItem(nullptr);
+        return;
+    }
+    QTreeWidgetItem* item = tree_->topLevelItem(row);
+    tree_->setCurrentItem(item);
+    item->setSelected(true);
+}
+bool Listbox::Selected(int row) const
+{
+    QTreeWidgetItem* item = tree_->topLevelItem(row);
+    return item && item->isSelected();
+}
+QString Listbox::Text() const { return List(ListIndex()); }
+int Listbox::ColumnCount() const { return tree_->columnCount(); }
+void Listbox::setColumnCount(int n) { tree_->setColumnCount(std::max(1, n)); }
+void Listbox::setColumnWidths(const QString& widths)
+{
+    const QStringList parts = widths.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString p = parts[i].trimmed();
+        if (p.endsWith(QLatin1Char('%')))
+            tree_->setColumnWidth(i, Width() * p.chopped(1).toInt() / 100);
+        else if (p != QLatin1String("*"))
+            tree_->setColumnWidth(i, p.toInt());
+    }
+}
+void Listbox::setHasHeading(bool on) { tree_->setHeaderHidden(!on); }
+QString Listbox::Heading(int column) const { return tree_->headerItem()->text(column); }
+void Listbox::setHeading(int column, const QString& text) { tree_->headerItem()->setText(column, text); }
+void Listbox::setHeadingIndex(int column)
+{
+    if (column >= 0)
+        tree_->header()->setSortIndicator(column, Qt::AscendingOrder);
+    sortColumn_ = column;
+}
+void Listbox::Sort()
+{
+    if (sortColumn_ >= 0)
+        tree_->sortItems(sortColumn_, Qt::AscendingOrder);
+}
+void Listbox::setCellBackground(int row, int column, const QColor& colour)
+{
+    if (QTreeWidgetItem* item = tree_->topLevelItem(row))
+        item->setBackground(column, colour);
+}
+void Listbox::setCellTextColor(int row, int column, const QColor& colour)
+{
+    if (QTreeWidgetItem* item = tree_->topLevelItem(row))
+        item->setForeground(column, colour);
+}
+void Listbox::setRowTextColor(int row, const QColor& colour)
+{
+    for (int c = 0; c < ColumnCount(); ++c)
+        setCellTextColor(row, c, colour);
+}
+void Listbox::setEnableDrag(bool on) { tree_->setDragEnabled(on); }
+void Listbox::AcceptTextDrop()
+{
+    acceptTextDrop_ = true;
+    tree_->setAcceptDrops(true);
+    tree_->viewport()->setAcceptDrops(true);
+}
+
+// ---- RadioButton, CheckBox ----------------------------------------------------------------
+
+RadioButton::RadioButton(Window* w, const QString& name, QWidget* parent)
+    : Control(w, name, Kind::RadioButton), button_(place(this, new QRadioButton(parent), name))
+{
+    // Radio buttons of one parent form one group; the group can be cleared.
+    auto* group = parent->findChild<QButtonGroup*>(QStringLiteral("radioGroup"), Qt::FindDirectChildrenOnly);
+    if (!group) {
+        group = new QButtonGroup(parent);
+        group->setObjectName(QStringLiteral("radioGroup"));
+    }
+    group->addButton(button_);
+    QObject::connect(button_, &QRadioButton::toggled, button_, [this](bool on) {
+        if (on && Action)
+            Action();
+    });
+}
+QWidget* RadioButton::widget() { return button_; }
+QString RadioButton::Caption() const { return button_->text(); }
+void RadioButton::setCaption(const QString& caption) { button_->setText(caption); }
+bool RadioButton::Value() const { return button_->isChecked(); }
+void RadioButton::setValue(bool on)
+{
+    if (on) {
+        button_->setChecked(true);
+        return;
+    }
+    if (!button_->isChecked())
+        return;
+    QButtonGroup* group = button_->group();
+    if (group)
+        group->setExclusive(false);
+    button_->setChecked(false);
+    if (group)
+        group->setExclusive(true);
+}
+void clearRadioGroup(RadioButton& member)
+{
+    QButtonGroup* group = member.button()->group();
+    if (!group)
+        return member.setValue(false);
+    group->setExclusive(false);
+    for (QAbstractButton* b : group->buttons())
+        b->setChecked(false);
+    group->setExclusive(true);
+}
+
+CheckBox::CheckBox(Window* w, const QString& name, QWidget* parent)
+    : Control(w, name, Kind::CheckBox), box_(place(this, new QCheckBox(parent), name))
+{
+    QObject::connect(box_, &QCheckBox::toggled, box_, [this] { if (Action) Action(); });
+}
+QWidget* CheckBox::widget() { return box_; }
+QString CheckBox::Caption() const { return box_->text(); }
+void CheckBox::setCaption(const QString& caption) { box_->setText(caption); }
+bool CheckBox::Value() const { return box_->isChecked(); }
+void CheckBox::setValue(bool on) { box_->setChecked(on); }
+
+// ---- PopupMenu, ComboBox ---------------------------------------------------------------------
+
+PopupMenu::PopupMenu(Window* w, const QString& name, QWidget* parent, bool editable)
+    : Control(w, name, editable ? Kind::ComboBox : Kind::PopupMenu),
+      combo_(place(this, new QComboBox(parent), name))
+{
+    combo_->setEditable(editable);
+    combo_->setMaxVisibleItems(25);
+    QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_, [this] { if (Change) Change(); });
+    if (editable)
+        QObject::connect(combo_, &QComboBox::editTextChanged, combo_, [this] { if (Change) Change(); });
+}
+QWidget* PopupMenu::widget() { return combo_; }
+void PopupMenu::AddRow(const QString& text)
+{
+    const QSignalBlocker block(combo_);   // adding rows is not a choice
+    const bool first = combo_->count() == 0 && !combo_->isEditable();
+    combo_->addItem(text);
+    if (first)
+        combo_->setCurrentIndex(-1);
+}
+void PopupMenu::DeleteAllRows()
+{
+    const QSignalBlocker block(combo_);
+    combo_->clear();
+}
+void PopupMenu::RemoveRow(int row)
+{
+    const QSignalBlocker block(combo_);
+    combo_->removeItem(row);
+}
+int PopupMenu::ListCount() const { return combo_->count(); }
+QString PopupMenu::List(int row) const { return combo_->itemText(row); }
+int PopupMenu::ListIndex() const { return combo_->currentIndex(); }
+void PopupMenu::setListIndex(int row)
+{
+    if (row == combo_->currentIndex()) {
+        // Choosing the chosen row again still counts as a choice.
+        if (row >= 0 && Change)
+            Change();
+        return;
+    }
+    combo_->setCurrentIndex(row);
+}
+QString PopupMenu::Text() const { return combo_->isEditable() ? combo_->currentText() : combo_->itemText(combo_->currentIndex()); }
+void PopupMenu::setText(const QString& text)
+{
+    if (combo_->isEditable())
+        combo_->setEditText(text);
+}
+void PopupMenu::setInitialValue(const QString& rows)
+{
+    const QSignalBlocker block(combo_);
+    combo_->clear();
+    for (const QString& r : rows.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        combo_->addItem(r);
+}
+
+ComboBox::ComboBox(Window* w, const QString& name, QWidget* parent) : PopupMenu(w, name, parent, true) {}
+
+// ---- ProgressBar, PopupArrow, Rectangle, MoviePlayer, Line ------------------------------------
+
+ProgressBar::ProgressBar(Window* w, const QString& name, QWidget* parent)
+    : Control(w, name, Kind::ProgressBar), bar_(place(this, new QProgressBar(parent), name))
+{
+    bar_->setRange(0, 100);
+    bar_->setValue(0);
+    bar_->setTextVisible(false);
+}
+QWidget* ProgressBar::widget() { return bar_; }
+int ProgressBar::Value() const { return bar_->value(); }
+void ProgressBar::setValue(int v) { bar_->setValue(std::clamp(v, 0, bar_->maximum())); }
+int ProgressBar::Maximum() const { return bar_->maximum(); }
+void ProgressBar::setMaximum(int v) { bar_->setMaximum(std::max(0, v)); }
+
+PopupArrow::PopupArrow(Window* w, const QString& name, QWidget* parent)
+    : Control(w, name, Kind::PopupArrow), arrow_(place(this, new QToolButton(parent), name))
+{
+    arrow_->setArrowType(Qt::RightArrow);
+    arrow_->setAutoRaise(true);
+}
+QWidget* PopupArrow::widget() { return arrow_; }
+void PopupArrow::setFacing(int code)
+{
+    // Codes 0 and 1 point opposite ways, as a pair of arrows either side of a display.
+    static const Qt::ArrowType types[] = {Qt::RightArrow, Qt::LeftArrow, Qt::LeftArrow, Qt::DownArrow, Qt::UpArrow};
+    arrow_->setArrowType(types[std::clamp(code, 0, 4)]);
+}
+
+Rectangle::Rectangle(Window* w, const QString& name, QWidget* parent)
+    : Control(w, name, Kind::Rectangle), rect_(place(this, new RectangleWidget(parent), name))
+{
+}
+QWidget* Rectangle::widget() { return rect_; }
+QColor Rectangle::FillColor() const { return rect_->fill; }
+void Rectangle::setFillColor(const QColor& c)
+{
+    rect_->fill = c;
+    rect_->update();
+}
+void Rectangle::setBorderWidth(int w)
+{
+    rect_->border = w;
+    rect_->update();
+}
+void Rectangle::setBorderColors(const QColor& topLeft, const QColor& bottomRight)
+{
+    rect_->topLeft = topLeft;
+    rect_->bottomRight = bottomRight;
+    rect_->update();
+}
+
+MoviePlayer::MoviePlayer(Window* w, const QString& name, QWidget* parent)
+    : Control(w, name, Kind::MoviePlayer), player_(place(this, new MoviePlayerWidget(parent), name))
+{
+}
+QWidget* MoviePlayer::widget() { return player_; }
+bool MoviePlayer::setMovie(const QString& path) { return player_->openMovie(path); }
+void MoviePlayer::Play() { player_->play(); }
+void MoviePlayer::Stop() { player_->stop(); }
+
+Line::Line(Window* w, const QString& name, QWidget* parent)
+    : Control(w, name, Kind::Line), line_(place(this, new QFrame(parent), name))
+{
+    line_->setFrameShape(QFrame::HLine);
+}
+QWidget* Line::widget() { return line_; }
+
+} // namespace plat

@@ -1,0 +1,340 @@
+#pragma once
+#include "platform/Control.h"
+#include "platform/Picture.h"
+#include <QColor>
+#include <QStringList>
+#include <memory>
+
+class QPushButton;
+class QLineEdit;
+class QLabel;
+class QGroupBox;
+class QTextEdit;
+class QTreeWidget;
+class QRadioButton;
+class QCheckBox;
+class QComboBox;
+class QProgressBar;
+class QToolButton;
+class QTimer;
+class QFrame;
+class QMenu;
+
+namespace plat {
+
+class SpellTextEdit;
+class MoviePlayerWidget;
+class CanvasWidget;
+class RectangleWidget;
+
+class PushButton : public Control {
+public:
+    PushButton(Window* w, const QString& name, QWidget* parent);
+    QWidget* widget() override;
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    bool Default() const { return default_; }
+    void setDefault(bool on);
+    bool Cancel() const { return cancel_; }
+    void setCancel(bool on) { cancel_ = on; }
+    void Push() { if (Action) Action(); }
+    QPushButton* button() const { return button_; }
+private:
+    QPushButton* button_;
+    bool default_ = false;
+    bool cancel_ = false;
+};
+
+class TextField : public Control {
+public:
+    TextField(Window* w, const QString& name, QWidget* parent);
+    QWidget* widget() override;
+    QString Text() const;
+    void setText(const QString& text);
+    QColor TextColor() const;
+    void setTextColor(const QColor& c);
+    void setBackColor(const QColor& c);
+    void setBorder(bool on);
+    bool ReadOnly() const;
+    void setReadOnly(bool on);
+    void setPassword(bool on);
+    void setLimitText(int n);
+    void setAlignment(int code);          // 0 default, 1 left, 2 centre, 3 right
+    int SelStart() const;
+    int SelLength() const;
+    QString SelText() const;
+    void setSelection(int start, int length);
+    void SelectAll();
+    QLineEdit* edit() const { return edit_; }
+private:
+    QLineEdit* edit_;
+};
+
+class Label : public Control {
+public:
+    Label(Window* w, const QString& name, QWidget* parent);
+    QWidget* widget() override;
+    QString Text() const;
+    void setText(const QString& text);
+    QColor TextColor() const { return colour_; }
+    void setTextColor(const QColor& c);
+    void setTextAlign(int code);          // 0 left, 1 centre, 2 right
+    void setMultiline(bool on);
+    void setTransparent(bool on);
+    void setBackColor(const QColor& c);
+    QLabel* label() const { return label_; }
+private:
+    void restyle();
+    QLabel* label_;
+    QColor colour_ = Qt::black;
+    QColor back_;
+    bool transparent_ = false;
+};
+
+class GroupBox : public Control {
+public:
+    GroupBox(Window* w, const QString& name, QWidget* parent);
+    QWidget* widget() override;
+    QString Caption() const;
+    void setCaption(const QString& caption);
+private:
+    QGroupBox* box_;
+};
+
+// A drawing surface: paints its backdrop, then raises Paint.
+class Canvas : public Control {
+public:
+    Canvas(Window* w, const QString& name, QWidget* parent);
+    QWidget* widget() override;
+    PicturePtr Backdrop() const { return backdrop_; }
+    void setBackdrop(PicturePtr pic);
+    void setEraseBackground(bool on) { erase_ = on; }
+    bool eraseBackground() const { return erase_; }
+private:
+    CanvasWidget* canvas_;
+    PicturePtr backdrop_;
+    bool erase_ = true;
+};
+
+// Mode 0 off, 1 fires once and turns itself off, 2 fires every Period ms.
+class Timer : public Control {
+public:
+    Timer(Window* w, const QString& name);
+    ~Timer() override;
+    QWidget* widget() override { return nullptr; }
+    int Mode() const { return mode_; }
+    void setMode(int mode);
+    int Period() const { return period_; }
+    void setPeriod(int ms);
+    void Reset();                         // restart the wait of a running timer
+    void fire();                          // tests and the timer itself
+private:
+    void restart();
+    std::unique_ptr<QTimer> timer_;
+    int mode_ = 0;
+    int period_ = 1000;
+};
+
+class TextArea : public Control {
+public:
+    TextArea(Window* w, const QString& name, QWidget* parent, Kind kind = Kind::TextArea);
+    QWidget* widget() override;
+    QString Text() const;
+    void setText(const QString& text);
+    void AppendText(const QString& text);
+    QColor TextColor() const { return colour_; }
+    void setTextColor(const QColor& c);
+    void setBackColor(const QColor& c);
+    bool ReadOnly() const;
+    void setReadOnly(bool on);
+    void setBorder(bool on);
+    void setStyled(bool on);
+    void setScrollbarVertical(bool on);
+    void setAlignment(int code);
+    int SelStart() const;
+    int SelLength() const;
+    QString SelText() const;
+    void setSelection(int start, int length);
+    void setSelText(const QString& text);
+    void SelectAll();
+    void Copy();
+    void Paste();
+    void ScrollToTop();
+    QTextEdit* edit() const { return edit_; }
+protected:
+    QTextEdit* edit_;
+    QColor colour_ = Qt::black;
+};
+
+// The spell-checking text area: misspelt words marked red, suggestions and
+// "add to dictionary" in its contextual menu.
+class MagicSpellerTA : public TextArea {
+public:
+    MagicSpellerTA(Window* w, const QString& name, QWidget* parent);
+    SpellTextEdit* speller() const;
+    // The kit's contextual-menu event: runs after the spelling items are in
+    // the menu, with the click's position; true shows the menu.
+    void setContextualMenuHandler(std::function<bool(QMenu*, int, int)> handler);
+};
+
+class Listbox : public Control {
+public:
+    Listbox(Window* w, const QString& name, QWidget* parent);
+    QWidget* widget() override;
+    void AddRow(const QString& text);
+    void AddRow(const QStringList& cells);
+    void InsertRow(int row, const QString& text);
+    void RemoveRow(int row);
+    void DeleteAllRows();
+    int ListCount() const;
+    QString List(int row) const;          // first cell
+    QString Cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+    int ListIndex() const;                // -1 none
+    void setListIndex(int row);
+    bool Selected(int row) const;
+    QString Text() const;                 // first cell of the selected row
+    int ColumnCount() const;
+    void setColumnCount(int n);
+    void setColumnWidths(const QString& widths);   // "120, 60, 40"
+    void setHasHeading(bool on);
+    QString Heading(int column) const;
+    void setHeading(int column, const QString& text);
+    void setHeadingIndex(int column);
+    int SortedColumn() const { return sortColumn_; }
+    void setSortedColumn(int column) { sortColumn_ = column; }
+    void Sort();
+    void setCellBackground(int row, int column, const QColor& colour);
+    void setCellTextColor(int row, int column, const QColor& colour);
+    void setRowTextColor(int row, const QColor& colour);
+    void setEnableDrag(bool on);
+    // Rows dragged out carry their first cells as text. Once a list accepts
+    // dropped text, a drop runs DropObject and never changes the rows.
+    void AcceptTextDrop();
+    bool acceptsTextDrop() const { return acceptTextDrop_; }
+    QTreeWidget* tree() const { return tree_; }
+private:
+    QTreeWidget* tree_;
+    bool acceptTextDrop_ = false;
+    int sortColumn_ = -1;
+};
+
+class RadioButton : public Control {
+public:
+    RadioButton(Window* w, const QString& name, QWidget* parent);
+    QWidget* widget() override;
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    bool Value() const;
+    // Choosing runs Action (once); unchoosing or choosing the chosen runs nothing.
+    void setValue(bool on);
+    QRadioButton* button() const { return button_; }
+private:
+    QRadioButton* button_;
+};
+// Clears every radio button of the group that `member` belongs to.
+void clearRadioGroup(RadioButton& member);
+
+class CheckBox : public Control {
+public:
+    CheckBox(Window* w, const QString& name, QWidget* parent);
+    QWidget* widget() override;
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    bool Value() const;
+    void setValue(bool on);
+    QCheckBox* box() const { return box_; }
+private:
+    QCheckBox* box_;
+};
+
+class PopupMenu : public Control {
+public:
+    PopupMenu(Window* w, const QString& name, QWidget* parent, bool editable = false);
+    QWidget* widget() override;
+    void AddRow(const QString& text);
+    void DeleteAllRows();
+    void RemoveRow(int row);
+    int ListCount() const;
+    QString List(int row) const;
+    int ListIndex() const;
+    void setListIndex(int row);           // raises Change
+    QString Text() const;                 // the chosen row, or the typed text of a combo box
+    void setText(const QString& text);
+    void setInitialValue(const QString& rows);   // one row per line
+    QComboBox* combo() const { return combo_; }
+private:
+    QComboBox* combo_;
+};
+
+class ComboBox : public PopupMenu {
+public:
+    ComboBox(Window* w, const QString& name, QWidget* parent);
+};
+
+class ProgressBar : public Control {
+public:
+    ProgressBar(Window* w, const QString& name, QWidget* parent);
+    QWidget* widget() override;
+    int Value() const;
+    void setValue(int v);
+    int Maximum() const;
+    void setMaximum(int v);
+private:
+    QProgressBar* bar_;
+};
+
+class PopupArrow : public Control {
+public:
+    PopupArrow(Window* w, const QString& name, QWidget* parent);
+    QWidget* widget() override;
+    void setFacing(int code);
+private:
+    QToolButton* arrow_;
+};
+
+class Rectangle : public Control {
+public:
+    Rectangle(Window* w, const QString& name, QWidget* parent);
+    QWidget* widget() override;
+    QColor FillColor() const;
+    void setFillColor(const QColor& c);
+    void setBorderWidth(int w);
+    void setBorderColors(const QColor& topLeft, const QColor& bottomRight);
+private:
+    RectangleWidget* rect_;
+};
+
+class MoviePlayer : public Control {
+public:
+    MoviePlayer(Window* w, const QString& name, QWidget* parent);
+    QWidget* widget() override;
+    // Opens a movie file; false (and nothing shown) when missing or unplayable.
+    bool setMovie(const QString& path);
+    void Play();
+    void Stop();
+    MoviePlayerWidget* player() const { return player_; }
+private:
+    MoviePlayerWidget* player_;
+};
+
+class ImageWell : public Control {
+public:
+    ImageWell(Window* w, const QString& name, QWidget* parent);
+    QWidget* widget() override;
+    PicturePtr Image() const { return image_; }
+    void setImage(PicturePtr pic);
+private:
+    CanvasWidget* well_;
+    PicturePtr image_;
+};
+
+class Line : public Control {
+public:
+    Line(Window* w, const QString& name, QWidget* parent);
+    QWidget* widget() override;
+private:
+    QFrame* line_;
+};
+
+} // namespace plat

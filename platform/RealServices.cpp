@@ -1,0 +1,114 @@
+#include "platform/RealServices.h"
+#include "platform/Printing.h"
+#include "platform/QtSpeechEngine.h"
+#include "platform/SpeechQueue.h"
+#include <QApplication>
+#include <QAudioOutput>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace plat {
+
+QString lineBreaks(const QString& text)
+{
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
+void QtMessageService::notice(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString(), lineBreaks(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+int QtMessageService::question(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QString(), lineBreaks(text), QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? 6 : 7;
+}
+
+std::unique_ptr<Graphics> QtPrinterService::openPrinter()
+{
+    return printWithDialog();
+}
+
+QString QtDialogService::openFile(const QString& title, const QString& filter, const QString& initialFolder)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, initialFolder, filter);
+}
+
+bool QtDialogService::selectColor(QColor& colour, const QString& prompt)
+{
+    const QColor chosen = QColorDialog::getColor(colour, QApplication::activeWindow(), prompt);
+    if (!chosen.isValid())
+        return false;
+    colour = chosen;
+    return true;
+}
+
+QtDesktopService::QtDesktopService() = default;
+QtDesktopService::~QtDesktopService() = default;
+
+void QtDesktopService::showURL(const QString& url)
+{
+    QDesktopServices::openUrl(QUrl::fromUserInput(url));
+}
+
+QStringList QtDesktopService::fonts()
+{
+    return QFontDatabase::families();
+}
+
+void QtDesktopService::playSound(const QString& path)
+{
+    // No sound device or no such file: the sound is simply not heard.
+    if (path.isEmpty() || !QFileInfo(path).isFile() || QMediaDevices::audioOutputs().isEmpty())
+        return;
+    if (!player_) {
+        player_ = std::make_unique<QMediaPlayer>();
+        output_ = std::make_unique<QAudioOutput>();
+        player_->setAudioOutput(output_.get());
+    }
+    player_->stop();
+    player_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    player_->play();
+}
+
+void QtDesktopService::stopSound()
+{
+    if (player_)
+        player_->stop();
+}
+
+void ApplicationQuitter::quit()
+{
+    // Queued, so that the handler that asked finishes its step first.
+    if (auto* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void installDefaultServices()
+{
+    Services& s = services();
+    s.messages = std::make_unique<QtMessageService>();
+    s.speech = std::make_unique<SpeechQueue>(std::make_unique<QtSpeechEngine>());
+    s.printer = std::make_unique<QtPrinterService>();
+    s.dialogs = std::make_unique<QtDialogService>();
+    s.desktop = std::make_unique<QtDesktopService>();
+    s.clock = std::make_unique<SystemClock>();
+    s.quitter = std::make_unique<ApplicationQuitter>();
+}
+
+} // namespace plat

@@ -1,0 +1,83 @@
+#include "platform/Services.h"
+#include "platform/SpeechQueue.h"
+#include <QLocale>
+#include <QtDebug>
+
+namespace plat {
+
+namespace {
+bool quitAsked = false;
+} // namespace
+
+Services& services()
+{
+    static Services registry;
+    return registry;
+}
+
+void MsgBox(const QString& text)
+{
+    if (auto& m = services().messages)
+        m->notice(text);
+    else
+        qWarning("MsgBox without a message service: %s", qPrintable(text));
+}
+
+int MsgBoxQuestion(const QString& text)
+{
+    if (auto& m = services().messages)
+        return m->question(text);
+    qWarning("MsgBoxQuestion without a message service: %s", qPrintable(text));
+    return 7;
+}
+
+void Speak(const QString& text, bool interrupt)
+{
+    if (auto& s = services().speech)
+        s->speak(text, interrupt);
+}
+
+qint64 Microseconds()
+{
+    return services().clock ? services().clock->microseconds() : 0;
+}
+
+QDateTime Now()
+{
+    return services().clock ? services().clock->now() : QDateTime::currentDateTime();
+}
+
+QString LongDate(const QDateTime& when)
+{
+    return QLocale().toString(when.date(), QLocale::LongFormat);
+}
+
+QString LongTime(const QDateTime& when)
+{
+    return QLocale().toString(when.time(), QLocale::LongFormat);
+}
+
+void ShowURL(const QString& url)
+{
+    if (auto& d = services().desktop)
+        d->showURL(url);
+}
+
+void Quit()
+{
+    quitAsked = true;
+    if (auto& q = services().quitter)
+        q->quit();
+}
+
+bool quitRequested()
+{
+    return quitAsked;
+}
+
+void resetQuitRequest()
+{
+    quitAsked = false;
+}
+
+} // namespace plat

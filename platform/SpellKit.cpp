@@ -1,0 +1,219 @@
+#include "platform/SpellKit.h"
+#include "platform/Files.h"
+#include "platform/Services.h"
+#include "platform/SpellCheckDialog.h"
+#include "platform/SpellHighlighter.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTextEdit>
+#include <QTextStream>
+#include <hunspell.hxx>
+
+namespace plat {
+
+namespace {
+const QString userDictionaryName = QStringLiteral("MagicSpeller user dict");
+
+bool isApostrophe(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QChar(0x2019);
+}
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c.isMark();
+}
+} // namespace
+
+SpellKit& spellKit()
+{
+    static SpellKit kit;
+    return kit;
+}
+
+SpellKit::SpellKit()
+{
+    runner_ = [](SpellCheckDialog& dialog) { dialog.exec(); };
+}
+
+SpellKit::~SpellKit() = default;
+
+bool SpellKit::prepare(const QString& dictionaryFile, int suggestions)
+{
+    const QFileInfo info(dictionaryFile);
+    return prepare(info.path(), info.fileName(), suggestions);
+}
+
+bool SpellKit::prepare(const QString& dictionaryFolder, const QString& dictionaryName, int suggestions)
+{
+    setMaxSuggestions(suggestions);
+    unprepare();
+    const QString folder = QDir::isRelativePath(dictionaryFolder)
+                               ? QDir(files::applicationFolder()).filePath(dictionaryFolder)
+                               : dictionaryFolder;
+    const QString base = QDir(folder).filePath(dictionaryName);
+    const QString aff = base + QStringLiteral(".aff");
+    const QString dic = base + QStringLiteral(".dic");
+    if (dictionaryName.isEmpty() || !QFileInfo(aff).isFile() || !QFileInfo(dic).isFile())
+        return false;
+    speller_ = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
+    QString encoding = QString::fromStdString(speller_->get_dict_encoding()).toUpper();
+    utf8_ = encoding.remove(QLatin1Char('-')) == QLatin1String("UTF8");
+
+    // The user's words sit beside the dictionary; when that folder cannot be
+    // written (an installed program), in the user's application data.
+    userPath_ = QDir(folder).filePath(userDictionaryName);
+    if (!QFileInfo(folder).isWritable() && !QFileInfo(userPath_).isWritable()) {
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir().mkpath(data);
+        userPath_ = QDir(data).filePath(userDictionaryName);
+    }
+    loadUserDictionary();
+    emit dictionaryChanged();
+    return true;
+}
+
+void SpellKit::unprepare()
+{
+    if (!speller_)
+        return;
+    speller_.reset();
+    userWords_.clear();
+    userPath_.clear();
+    emit dictionaryChanged();
+}
+
+void SpellKit::loadUserDictionary()
+{
+    QFile file(userPath_);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString word = in.readLine().trimmed();
+        if (word.isEmpty() || userWords_.contains(word))
+            continue;
+        userWords_.insert(word);
+        speller_->add(encode(word).toStdString());
+    }
+}
+
+QByteArray SpellKit::encode(const QString& word) const
+{
+    QString plain = word;
+    plain.replace(QChar(0x2019), QLatin1Char('\''));
+    return utf8_ ? plain.toUtf8() : plain.toLatin1();
+}
+
+QString SpellKit::decode(const std::string& word) const
+{
+    return utf8_ ? QString::fromStdString(word) : QString::fromLatin1(word.data(), qsizetype(word.size()));
+}
+
+bool SpellKit::check(const QString& word) const
+{
+    if (!speller_ || word.isEmpty())
+        return true;
+    return speller_->spell(encode(word).toStdString());
+}
+
+QStringList SpellKit::suggest(const QString& word) const
+{
+    QStringList out;
+    if (!speller_ || word.isEmpty())
+        return out;
+    for (const std::string& s : speller_->suggest(encode(word).toStdString())) {
+        if (out.size() >= maxSuggestions_)
+            break;
+        out << decode(s);
+    }
+    return out;
+}
+
+void SpellKit::addToUserDictionary(const QString& word)
+{
+    const QString w = word.trimmed();
+    if (!speller_ || w.isEmpty() || userWords_.contains(w))
+        return;
+    userWords_.insert(w);
+    speller_->add(encode(w).toStdString());
+    QFile file(userPath_);
+    if (file.open(QIODevice::Append | QIODevice::Text)) {
+        QTextStream out(&file);
+        out << w << '\n';
+    } else {
+        qWarning("The user dictionary %s cannot be written", qPrintable(userPath_));
+    }
+    emit dictionaryChanged();
+}
+
+QList<SpellKit::Span> SpellKit::words(const QString& text)
+{
+    QList<Span> out;
+    const int n = int(text.size());
+    int i = 0;
+    while (i < n) {
+        if (!isWordChar(text[i])) {
+            ++i;
+            continue;
+        }
+        const int start = i;
+        bool digit = false;
+        while (i < n) {
+            if (isWordChar(text[i])) {
+                digit = digit || text[i].isDigit();
+                ++i;
+            } else if (isApostrophe(text[i]) && i + 1 < n && isWordChar(text[i + 1])) {
+                ++i;
+            } else {
+                break;
+            }
+        }
+        if (!digit)
+            out.push_back({start, i - start});
+    }
+    return out;
+}
+
+void SpellKit::addFieldToCheck(QWidget* field)
+{
+    if (field)
+        fields_.push_back(field);
+}
+
+QList<QWidget*> SpellKit::fieldsToCheck() const
+{
+    QList<QWidget*> out;
+    for (const QPointer<QWidget>& f : fields_) {
+        if (f)
+            out.push_back(f.data());
+    }
+    return out;
+}
+
+void SpellKit::checkSpelling()
+{
+    const QList<QWidget*> fields = fieldsToCheck();
+    fields_.clear();
+    SpellCheckDialog dialog(*this, fields, QApplication::activeWindow());
+    if (!dialog.start()) {
+        MsgBox(SpellCheckDialog::completeText());
+        return;
+    }
+    runner_(dialog);
+}
+
+void SpellKit::hiliteErrors()
+{
+    const QList<QWidget*> fields = fieldsToCheck();
+    fields_.clear();
+    for (QWidget* field : fields) {
+        if (auto* edit = qobject_cast<QTextEdit*>(field))
+            SpellHighlighter::forDocument(edit->document())->setMarkRed(true);
+    }
+}
+
+} // namespace plat

@@ -1,0 +1,85 @@
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class Hunspell;
+class QWidget;
+
+namespace plat {
+
+class SpellCheckDialog;
+
+// The spell-check kit: a hunspell dictionary, the user's own words, the list
+// of fields the next check works on, the checking dialog and the red marking.
+// One kit serves the whole program (spellKit()).
+class SpellKit : public QObject {
+    Q_OBJECT
+public:
+    SpellKit();
+    ~SpellKit() override;
+
+    // Loads "<folder>/<name>.aff" and ".dic" (a relative folder is taken in
+    // the application's folder) and the user dictionary beside them. Returns
+    // false, and leaves the kit unprepared, when the files cannot be read;
+    // the number of suggestions is set in every case.
+    bool prepare(const QString& dictionaryFolder, const QString& dictionaryName, int suggestions);
+    // The same, given the dictionary as one item: "<folder>/<name>".
+    bool prepare(const QString& dictionaryFile, int suggestions);
+    bool prepared() const { return speller_ != nullptr; }
+    void unprepare();
+
+    int maxSuggestions() const { return maxSuggestions_; }
+    void setMaxSuggestions(int n) { maxSuggestions_ = n < 0 ? 0 : n; }
+
+    // An unprepared kit knows every word, so nothing is marked.
+    bool check(const QString& word) const;
+    QStringList suggest(const QString& word) const;
+    // Known from now on, and kept in the user dictionary for later runs.
+    void addToUserDictionary(const QString& word);
+    QString userDictionaryPath() const { return userPath_; }
+
+    // The words of a text that the kit checks: runs of letters, with
+    // apostrophes inside them; anything holding a digit is not a word here.
+    struct Span { int start; int length; };
+    static QList<Span> words(const QString& text);
+
+    // The fields the next check or marking works on; each operation empties it.
+    void addFieldToCheck(QWidget* field);
+    QList<QWidget*> fieldsToCheck() const;
+    // The checking dialog over the listed fields; accepted replacements are
+    // written back into them. Returns when the dialog is closed.
+    void checkSpelling();
+    // Marks the unknown words of each listed text area in red, the rest black.
+    void hiliteErrors();
+
+    // How the checking dialog is run: exec() by default; tests drive it.
+    using DialogRunner = std::function<void(SpellCheckDialog&)>;
+    void setDialogRunner(DialogRunner runner) { runner_ = std::move(runner); }
+
+signals:
+    // The dictionary changed (prepared, or a word added): marks are stale.
+    void dictionaryChanged();
+
+private:
+    QByteArray encode(const QString& word) const;
+    QString decode(const std::string& word) const;
+    void loadUserDictionary();
+
+    std::unique_ptr<Hunspell> speller_;
+    bool utf8_ = true;
+    int maxSuggestions_ = 5;
+    QString userPath_;
+    QSet<QString> userWords_;
+    QList<QPointer<QWidget>> fields_;
+    DialogRunner runner_;
+};
+
+SpellKit& spellKit();
+
+} // namespace plat

@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+
+namespace plat {
+
+// The one numeric parse: the leading number of a text; an empty or
+// non-numeric text counts 0 ("12 of 40" gives 12).
+double Val(const QString& text);
+// A whole number as text, formatted "0".
+QString Str(long long value);
+// A real to a whole number: the one conversion used everywhere (rounds to nearest).
+int toWhole(double value);
+// Formats with "00" and the like: at least `digits` digits.
+QString Format(long long value, int digits);
+
+} // namespace plat

@@ -1,0 +1,339 @@
+#include "platform/Window.h"
+#include "platform/Controls.h"
+#include "platform/Graphics.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace plat {
+
+// The content area: window coordinates are its coordinates.
+class SurfaceWidget : public QWidget {
+public:
+    explicit SurfaceWidget(Window* w) : QWidget(w), window_(w) { setObjectName(QStringLiteral("surface")); }
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        window_->paintSurface(p);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        const bool contextual = e->button() == Qt::RightButton || (e->modifiers() & Qt::ControlModifier);
+        const QPoint pos = e->position().toPoint();
+        if (!window_->surfaceMouseDown(pos.x(), pos.y(), contextual))
+            QWidget::mousePressEvent(e);
+    }
+private:
+    Window* window_;
+};
+
+namespace {
+std::vector<QPointer<Window>>& registry()
+{
+    static std::vector<QPointer<Window>> windows;
+    return windows;
+}
+std::unique_ptr<Application>& appObject()
+{
+    static std::unique_ptr<Application> a = std::make_unique<Application>();
+    return a;
+}
+} // namespace
+
+Window* findWindow(const QString& className)
+{
+    for (const auto& w : registry())
+        if (w && !w->closed() && w->className() == className)
+            return w;
+    return nullptr;
+}
+
+void registerWindow(Window* window)
+{
+    registry().emplace_back(window);
+}
+
+void unregisterWindow(Window* window)
+{
+    auto& r = registry();
+    r.erase(std::remove_if(r.begin(), r.end(), [window](const QPointer<Window>& p) { return !p || p == window; }),
+            r.end());
+}
+
+std::vector<Window*> openWindows()
+{
+    std::vector<Window*> out;
+    for (const auto& w : registry())
+        if (w && !w->closed())
+            out.push_back(w);
+    return out;
+}
+
+void closeAllWindows()
+{
+    for (Window* w : openWindows())
+        w->Close();
+}
+
+Application* app() { return appObject().get(); }
+void setApp(std::unique_ptr<Application> application) { appObject() = std::move(application); }
+
+void Application::setMenuBarSpec(const QString& name, const MenuSpec* specs, int count)
+{
+    menuBarName_ = name;
+    specs_ = specs;
+    count_ = count;
+}
+
+// ---- Window ------------------------------------------------------------------
+
+Window::Window(const QString& className, int designWidth, int designHeight)
+    : className_(className), designWidth_(designWidth), designHeight_(designHeight),
+      surface_(new SurfaceWidget(this))
+{
+    setObjectName(className);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setCentralWidget(surface_);
+    surface_->setMinimumSize(0, 0);
+    resize(designWidth, designHeight);
+    // Windows with no menu bar of their own show the application's.
+    if (Application* a = app(); a && a->menuSpecs())
+        setMenuBar(a->menuBarName(), a->menuSpecs(), a->menuSpecCount());
+}
+
+Window::~Window()
+{
+    unregisterWindow(this);
+    // The widgets (and their event routers) go before the controls they call.
+    delete takeCentralWidget();
+    controls_.clear();
+}
+
+QWidget* Window::surface() const { return surface_; }
+
+QString Window::Title() const { return windowTitle(); }
+void Window::setTitle(const QString& title) { setWindowTitle(title); }
+
+void Window::Show()
+{
+    if (opening_) {
+        hideDuringOpen_ = false;
+        return;
+    }
+    if (!closed_) {
+        show();
+        raise();
+    }
+}
+
+void Window::Hide()
+{
+    if (opening_)
+        hideDuringOpen_ = true;
+    hide();
+}
+
+void Window::Close()
+{
+    if (closed_)
+        return;
+    if (Event_CancelClose())
+        return;
+    closed_ = true;
+    Event_Close();
+    hide();
+    unregisterWindow(this);
+    deleteLater();
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    // The close box: the window goes as if Close() had been called. A window
+    // designed without one is closed by the program only, whatever the
+    // window manager offers the user.
+    event->ignore();
+    if (closeBox_)
+        Close();
+}
+
+void Window::Maximize() { showMaximized(); }
+void Window::Restore() { showNormal(); }
+
+int Window::Width() const { return surface_->width(); }
+int Window::Height() const { return surface_->height(); }
+
+void Window::setSize(int width, int height)
+{
+    // The menu bar counts before the window is first shown too.
+    QWidget* bar = menuWidget();
+    const int extra = bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
+    resize(width, height + extra);
+}
+
+void Window::setBackdrop(PicturePtr pic)
+{
+    backdrop_ = std::move(pic);
+    surface_->update();
+}
+
+void Window::setMouseCursor(Cursor cursor)
+{
+    switch (cursor) {
+    case Cursor::Arrow: QApplication::restoreOverrideCursor(); unsetCursor(); break;
+    case Cursor::Wait: setCursor(Qt::WaitCursor); break;
+    case Cursor::PointingHand: setCursor(Qt::PointingHandCursor); break;
+    case Cursor::IBeam: setCursor(Qt::IBeamCursor); break;
+    }
+}
+
+void Window::Refresh() { surface_->update(); }
+
+void Window::setCloseBox(bool on)
+{
+    closeBox_ = on;
+    Qt::WindowFlags flags = windowFlags();
+    // Without customising, the window manager draws its default buttons,
+    // the close button among them, whatever the hint says.
+    if (!on && !(flags & Qt::CustomizeWindowHint))
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
+    flags.setFlag(Qt::WindowCloseButtonHint, on);
+    setWindowFlags(flags);
+}
+
+Control* Window::findControl(const QString& name) const
+{
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+void Window::controlLookupFailed(const QString& name, const char* type, Control* found) const
+{
+    if (!found)
+        qFatal("%s has no control named %s", qPrintable(className_), qPrintable(name));
+    qFatal("%s.%s is a %s, not %s", qPrintable(className_), qPrintable(name), kindName(found->kind()), type);
+}
+
+void Window::addControl(std::unique_ptr<Control> control)
+{
+    if (byName_.count(control->Name()))
+        qFatal("%s has two controls named %s", qPrintable(className_), qPrintable(control->Name()));
+    byName_[control->Name()] = control.get();
+    controls_.push_back(std::move(control));
+}
+
+void Window::push(const QString& buttonName)
+{
+    ctl<PushButton>(buttonName).Push();
+}
+
+void Window::setMenuBar(const QString& name, const MenuSpec* specs, int count)
+{
+    QPointer<Window> self(this);
+    menuBar_ = std::make_unique<MenuBar>(name, specs, count, this, [self](const QString& item) {
+        return self ? self->dispatchMenu(item) : false;
+    });
+    QMainWindow::setMenuBar(menuBar_->bar());
+}
+
+MenuItem& Window::menuItem(const QString& name) const
+{
+    MenuItem* item = menuBar_ ? menuBar_->item(name) : nullptr;
+    if (!item)
+        qFatal("%s has no menu item %s", qPrintable(className_), qPrintable(name));
+    return *item;
+}
+
+void Window::addMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Window::dispatchMenu(const QString& itemName)
+{
+    if (auto it = menuHandlers_.find(itemName); it != menuHandlers_.end() && it->second()) {
+        return true;
+    }
+    return app() && app()->handleMenu(itemName);
+}
+
+void Window::open()
+{
+    opening_ = true;
+    for (auto& c : controls_)
+        c->recordDesign();
+    for (auto& c : controls_)
+        if (c->Open)
+            c->Open();
+    Event_Open();
+    opening_ = false;
+    if (closed_)
+        return;
+    opened_ = true;
+    if (elastic_)
+        rescale();
+    if (!hideDuringOpen_)
+        Show();
+}
+
+void Window::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!opened_)
+        return;
+    Event_Resizing();
+    if (elastic_)
+        rescale();
+    Event_Resized();
+}
+
+void Window::rescale()
+{
+    if (designWidth_ <= 0 || designHeight_ <= 0)
+        return;
+    const double sx = double(surface_->width()) / designWidth_;
+    const double sy = double(surface_->height()) / designHeight_;
+    for (auto& c : controls_)
+        c->applyScale(sx, sy);
+}
+
+void Window::paintSurface(QPainter& painter)
+{
+    if (backdrop_)
+        painter.drawImage(0, 0, backdrop_->image());
+    Graphics g(&painter, surface_->width(), surface_->height());
+    Event_Paint(g);
+}
+
+bool Window::surfaceMouseDown(int x, int y, bool contextual)
+{
+    contextual_ = contextual;
+    const bool taken = Event_MouseDown(x, y);
+    contextual_ = false;
+    return taken;
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    const QString key = event->text();
+    if (Event_KeyDown(key))
+        return;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->key() == Qt::Key_Escape;
+    if (enter || escape) {
+        for (auto& c : controls_) {
+            auto* b = dynamic_cast<PushButton*>(c.get());
+            if (b && b->widget()->isVisible() && b->widget()->isEnabled() && (enter ? b->Default() : b->Cancel())) {
+                b->Push();
+                return;
+            }
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+} // namespace plat

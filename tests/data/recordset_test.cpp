@@ -1,0 +1,212 @@
+#include "data/Bank.h"
+#include "data/Database.h"
+#include "data/RecordSet.h"
+#include "platform/Services.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+// A small bank of our own so each case shows exactly what it checks.
+class RecordSetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("bank.rsd"));
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+        const char* sql =
+            "CREATE TABLE Questions (ID INTEGER PRIMARY KEY, Question TEXT, Answer TEXT, Chapter TEXT, "
+            "  X TEXT, Snoop TEXT, Remember TEXT);"
+            "CREATE TABLE Settings1 (ID INTEGER PRIMARY KEY, fontColor TEXT, state TEXT);"
+            "CREATE TABLE Clone (Date TEXT, ID INTEGER PRIMARY KEY, Question TEXT, X TEXT, Bookmark TEXT);"
+            "INSERT INTO Questions (Question, Answer, Chapter, X, Snoop, Remember) VALUES "
+            "  ('Q1', 'A', 'Ventilation', '', NULL, 'R'),"
+            "  ('Q2', 'B', 'ventilation', 'X', 'C', 'R'),"
+            "  ('Q3', 'C', 'Officer''s Duties', '', '', 'R'),"
+            "  ('Q4', 'D', 'Übung', '', '', 'R');"
+            "INSERT INTO Settings1 (fontColor, state) VALUES ('#000000', 'Use Answer Button');"
+            "INSERT INTO Clone (Date, Question, Bookmark) VALUES ('today', 'Q1', '1');";
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        conn = std::make_shared<data::Database>(path);
+        ASSERT_TRUE(conn->Connect());
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    data::DatabasePtr conn;
+};
+
+TEST_F(RecordSetTest, KeysMatchWithoutRegardToLetterCase)
+{
+    struct Case { const char* key; int rows; };
+    const Case cases[] = {
+        {"VENTILATION", 2}, {"ventilation", 2}, {"Officer's Duties", 1}, {"OFFICER'S DUTIES", 1},
+        {"Übung", 1}, {"nothing'; DROP TABLE Questions; --", 0},
+    };
+    for (const auto& c : cases) {
+        auto rs = conn->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)"),
+                                  {QString::fromUtf8(c.key)});
+        ASSERT_TRUE(rs) << c.key;
+        EXPECT_EQ(rs->RecordCount(), c.rows) << c.key;
+    }
+    EXPECT_EQ(conn->SQLSelect(QStringLiteral("SELECT * FROM Questions"))->RecordCount(), 4);
+}
+
+TEST_F(RecordSetTest, FieldNamesIgnoreCaseAndNullsReadEmpty)
+{
+    auto rs = conn->SQLSelect(QStringLiteral("SELECT * FROM Settings1"));
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->Field(QStringLiteral("fontcolor")), QStringLiteral("#000000"));
+    EXPECT_EQ(rs->Field(QStringLiteral("STATE")), QStringLiteral("Use Answer Button"));
+    EXPECT_EQ(rs->Field(QStringLiteral("NoSuchColumn")), QString());
+
+    auto clone = conn->SQLSelect(QStringLiteral("SELECT * FROM Clone"));
+    EXPECT_EQ(clone->Field(QStringLiteral("BookMark")), QStringLiteral("1"));
+    EXPECT_EQ(clone->Field(QStringLiteral("X")), QString());   // never written
+
+    auto q = conn->SQLSelect(QStringLiteral("SELECT * FROM Questions"));
+    EXPECT_EQ(q->Field(QStringLiteral("snoop")), QString());   // NULL
+}
+
+TEST_F(RecordSetTest, NoCurrentRowReadsEmptyAndWritesNothing)
+{
+    auto rs = conn->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)"),
+                              {QStringLiteral("none")});
+    ASSERT_TRUE(rs);
+    EXPECT_TRUE(rs->AtEnd());
+    EXPECT_EQ(rs->Field(QStringLiteral("Question")), QString());
+    rs->Edit();
+    rs->setField(QStringLiteral("X"), QStringLiteral("X"));
+    EXPECT_FALSE(rs->Update());
+    EXPECT_FALSE(rs->DeleteRecord());
+
+    auto all = conn->SQLSelect(QStringLiteral("SELECT * FROM Questions"));
+    all->MoveLast();
+    all->MoveNext();   // past the end
+    EXPECT_TRUE(all->AtEnd());
+    EXPECT_EQ(all->Field(QStringLiteral("Question")), QString());
+    all->setField(QStringLiteral("X"), QStringLiteral("X"));
+    EXPECT_FALSE(all->Update());
+    EXPECT_EQ(conn->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE X = 'X'"))->RecordCount(), 1);
+}
+
+TEST_F(RecordSetTest, NavigationWalksBothWays)
+{
+    auto rs = conn->SQLSelect(QStringLiteral("SELECT * FROM Questions"));
+    QStringList forward;
+    while (!rs->AtEnd()) {
+        forward << rs->Field(QStringLiteral("Question"));
+        rs->MoveNext();
+    }
+    EXPECT_EQ(forward, (QStringList{"Q1", "Q2", "Q3", "Q4"}));
+    rs->MoveLast();
+    EXPECT_EQ(rs->Field(QStringLiteral("Question")), QStringLiteral("Q4"));
+    rs->MovePrevious();
+    EXPECT_EQ(rs->Field(QStringLiteral("Question")), QStringLiteral("Q3"));
+    rs->MoveFirst();
+    rs->MovePrevious();
+    EXPECT_TRUE(rs->AtEnd());
+}
+
+TEST_F(RecordSetTest, RowWriteIsSeenByAnotherConnection)
+{
+    auto rs = conn->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?) order by random()"),
+                              {QStringLiteral("Officer's Duties")});
+    rs->Edit();
+    rs->setField(QStringLiteral("snoop"), QStringLiteral("B"));
+    rs->setField(QStringLiteral("Remember"), QStringLiteral("X"));
+    EXPECT_EQ(rs->Field(QStringLiteral("Snoop")), QStringLiteral("B"));
+    ASSERT_TRUE(rs->Update());
+    conn->Commit();
+    EXPECT_EQ(rs->Field(QStringLiteral("Snoop")), QStringLiteral("B"));
+
+    auto other = std::make_shared<data::Database>(path);
+    ASSERT_TRUE(other->Connect());
+    auto seen = other->SQLSelect(QStringLiteral("SELECT Question, Snoop, Remember FROM Questions WHERE Snoop = ?"),
+                                 {QStringLiteral("B")});
+    ASSERT_EQ(seen->RecordCount(), 1);
+    EXPECT_EQ(seen->Field(QStringLiteral("Question")), QStringLiteral("Q3"));
+    EXPECT_EQ(seen->Field(QStringLiteral("Remember")), QStringLiteral("X"));
+}
+
+TEST_F(RecordSetTest, BulkStatementAndDeleteArePermanentAtOnce)
+{
+    ASSERT_TRUE(conn->SQLExecute(QStringLiteral("update Questions set X=''")));
+    auto rs = conn->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE Question = ?"), {QStringLiteral("Q1")});
+    ASSERT_TRUE(rs->DeleteRecord());
+    conn.reset();   // as a quit right after the write
+
+    auto other = std::make_shared<data::Database>(path);
+    ASSERT_TRUE(other->Connect());
+    EXPECT_EQ(other->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE X = 'X'"))->RecordCount(), 0);
+    EXPECT_EQ(other->SQLSelect(QStringLiteral("SELECT * FROM Questions"))->RecordCount(), 3);
+}
+
+TEST_F(RecordSetTest, InsertRecordTakesAnyText)
+{
+    data::DatabaseRecord rec;
+    rec.Column(QStringLiteral("Question"), QStringLiteral("It's a \"quote\" -- and ; DROP TABLE Questions"));
+    rec.Column(QStringLiteral("Chapter"), QStringLiteral("Ärger's"));
+    ASSERT_TRUE(conn->InsertRecord(QStringLiteral("Questions"), rec));
+    auto rs = conn->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)"),
+                              {QStringLiteral("Ärger's")});
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Field(QStringLiteral("Question")), QStringLiteral("It's a \"quote\" -- and ; DROP TABLE Questions"));
+}
+
+TEST_F(RecordSetTest, RejectedSelectGivesNoRecordSet)
+{
+    EXPECT_EQ(conn->SQLSelect(QStringLiteral("SELECT * FROM NoSuchTable")), nullptr);
+    EXPECT_FALSE(conn->SQLExecute(QStringLiteral("update NoSuchTable set X=''")));
+}
+
+TEST_F(RecordSetTest, DeletingEveryRowInALoop)
+{
+    auto rs = conn->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)"),
+                              {QStringLiteral("ventilation")});
+    while (!rs->AtEnd())
+        ASSERT_TRUE(rs->DeleteRecord());
+    EXPECT_EQ(conn->SQLSelect(QStringLiteral("SELECT * FROM Questions"))->RecordCount(), 2);
+}
+
+TEST(BankConnection, NeverCreatesAMissingBank)
+{
+    auto fakes = plat::testing::installFakes();
+    plat::resetQuitRequest();
+    testenv::removeBank();
+    QDir(QFileInfo(data::bankPath()).path()).removeRecursively();
+
+    data::DatabasePtr prop;
+    EXPECT_FALSE(data::connectBank(prop));
+    EXPECT_TRUE(plat::quitRequested());
+    ASSERT_EQ(fakes.messages->shown.size(), 1u);
+    EXPECT_EQ(fakes.messages->shown.front(), QStringLiteral("Cannot open the database.  Aborting."));
+    EXPECT_FALSE(QFileInfo::exists(data::bankPath()));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(data::bankPath()).path()));
+}
+
+TEST(BankConnection, AFileThatIsNotADatabaseFails)
+{
+    auto fakes = plat::testing::installFakes();
+    plat::resetQuitRequest();
+    QDir().mkpath(QFileInfo(data::bankPath()).path());
+    QFile f(data::bankPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("this is not a database, just some text that is long enough to have a header...........");
+    f.close();
+    data::DatabasePtr prop;
+    EXPECT_FALSE(data::connectBank(prop));
+    EXPECT_TRUE(plat::quitRequested());
+    testenv::removeBank();
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+#include "platform/Files.h"
+#include "platform/RealServices.h"
+#include "platform/Services.h"
+#include "platform/testing/Fakes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FakeMessages, AnswersFromTheQueueThenTheCallbackThenYes)
+{
+    auto fakes = plat::testing::installFakes();
+    fakes.messages->answers = {7, 6};
+    EXPECT_EQ(plat::MsgBoxQuestion(QStringLiteral("Delete this question?")), 7);
+    EXPECT_EQ(plat::MsgBoxQuestion(QStringLiteral("Sure?")), 6);
+    EXPECT_EQ(plat::MsgBoxQuestion(QStringLiteral("Again?")), 6);
+    fakes.messages->answer = [](const QString& text) { return text.contains(QLatin1String("Quit")) ? 7 : 6; };
+    EXPECT_EQ(plat::MsgBoxQuestion(QStringLiteral("Quit now?")), 7);
+    plat::MsgBox(QStringLiteral("Saved."));
+    EXPECT_EQ(fakes.messages->shown,
+              (QStringList{QStringLiteral("Delete this question?"), QStringLiteral("Sure?"), QStringLiteral("Again?"),
+                           QStringLiteral("Quit now?"), QStringLiteral("Saved.")}));
+    EXPECT_EQ(fakes.messages->notices, QStringList{QStringLiteral("Saved.")});
+    EXPECT_EQ(fakes.messages->questions.size(), 4);
+}
+
+TEST(FakeServices, DesktopDialogsClockAndQuitAreRecorded)
+{
+    auto fakes = plat::testing::installFakes();
+    plat::ShowURL(QStringLiteral("https://www.quillmoor.example/help"));
+    EXPECT_EQ(fakes.desktop->urls, QStringList{QStringLiteral("https://www.quillmoor.example/help")});
+
+    fakes.dialogs->files = {QStringLiteral("/tmp/pic.jpg")};
+    auto& dialogs = *plat::services().dialogs;
+    EXPECT_EQ(dialogs.openFile(QStringLiteral("Choose Picture"), QStringLiteral("JPEG (*.jpg *.jpeg)"), QStringLiteral("/app/pictures")),
+              QStringLiteral("/tmp/pic.jpg"));
+    EXPECT_EQ(dialogs.openFile(QString(), QString(), QString()), QString());
+    EXPECT_EQ(fakes.dialogs->fileRequests.value(0), QStringLiteral("Choose Picture|JPEG (*.jpg *.jpeg)|/app/pictures"));
+    QColor colour = Qt::black;
+    fakes.dialogs->colours = {QColor(10, 20, 30), std::nullopt};
+    EXPECT_TRUE(dialogs.selectColor(colour, QStringLiteral("Choose a color")));
+    EXPECT_EQ(colour, QColor(10, 20, 30));
+    EXPECT_FALSE(dialogs.selectColor(colour, QStringLiteral("Choose a color")));
+    EXPECT_EQ(colour, QColor(10, 20, 30));
+
+    fakes.clock->micros = 5'000'000;
+    fakes.clock->advance(250);
+    EXPECT_EQ(plat::Microseconds(), 5'000'250);
+    EXPECT_EQ(plat::Now(), fakes.clock->when);
+
+    EXPECT_FALSE(plat::quitRequested());
+    plat::Quit();
+    EXPECT_TRUE(plat::quitRequested());
+    EXPECT_EQ(fakes.quit->quits, 1);
+    plat::resetQuitRequest();
+    EXPECT_FALSE(plat::quitRequested());
+}
+
+TEST(LongDateAndTime, FollowTheLocalesLongFormat)
+{
+    const QDateTime when(QDate(2024, 3, 14), QTime(9, 26, 53));
+    EXPECT_EQ(plat::LongDate(when), QLocale().toString(when.date(), QLocale::LongFormat));
+    EXPECT_EQ(plat::LongTime(when), QLocale().toString(when.time(), QLocale::LongFormat));
+    EXPECT_TRUE(plat::LongDate(when).contains(QLatin1String("2024")));
+}
+
+TEST(SystemClock, MicrosecondsNeverRunBackwards)
+{
+    plat::SystemClock clock;
+    const qint64 a = clock.microseconds();
+    const qint64 b = clock.microseconds();
+    EXPECT_GE(a, 0);
+    EXPECT_GE(b, a);
+}
+
+// The real message boxes, answered by pressing their buttons as a user would.
+template <typename Check>
+void whenBoxOpens(Check check)
+{
+    QTimer::singleShot(0, [check] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        check(*box);
+    });
+}
+
+TEST(QtMessageService, QuestionHasYesNoAQuestionIconNoTitleAndLineBreaks)
+{
+    plat::QtMessageService service;
+    whenBoxOpens([](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), QString());
+        EXPECT_EQ(box.icon(), QMessageBox::Question);
+        EXPECT_EQ(box.text(), QStringLiteral("Delete the chapter?\nIt cannot be undone."));
+        EXPECT_TRUE(box.button(QMessageBox::Yes));
+        EXPECT_TRUE(box.button(QMessageBox::No));
+        box.button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(service.question(QStringLiteral("Delete the chapter?\rIt cannot be undone.")), 7);
+
+    whenBoxOpens([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+    EXPECT_EQ(service.question(QStringLiteral("Again?")), 6);
+}
+
+TEST(QtMessageService, NoticeHasOneButton)
+{
+    plat::QtMessageService service;
+    int buttons = -1;
+    whenBoxOpens([&buttons](QMessageBox& box) {
+        buttons = int(box.buttons().size());
+        EXPECT_EQ(box.text(), QStringLiteral("Line one\nLine two"));
+        box.buttons().first()->click();
+    });
+    service.notice(QStringLiteral("Line one\r\nLine two"));
+    EXPECT_EQ(buttons, 1);
+}
+
+TEST(QtDesktopService, MissingSoundIsSilentAndFontsAreListed)
+{
+    plat::QtDesktopService desktop;
+    desktop.playSound(QStringLiteral("/nonexistent/splash1.aif"));
+    desktop.playSound(QString());
+    desktop.stopSound();
+    EXPECT_FALSE(desktop.fonts().isEmpty());
+}
+
+TEST(Files, ChildOfTakesOnlyBareNames)
+{
+    QTemporaryDir dir;
+    struct Case { QString name; bool accepted; };
+    const Case cases[] = {
+        {QStringLiteral("pic.jpg"), true},
+        {QStringLiteral("no such file.jpg"), true},   // an item may name a file not there
+        {QStringLiteral("Engine Co's notes"), true},
+        {QStringLiteral("../x"), false},
+        {QStringLiteral(".."), false},
+        {QStringLiteral("."), false},
+        {QStringLiteral("a/b"), false},
+        {QStringLiteral("a\\b"), false},
+        {QStringLiteral("/etc/passwd"), false},
+        {QString(), false},
+    };
+    for (const Case& c : cases) {
+        const QString child = plat::files::childOf(dir.path(), c.name);
+        if (c.accepted)
+            EXPECT_EQ(child, QDir(dir.path()).filePath(c.name)) << c.name.toStdString();
+        else
+            EXPECT_TRUE(child.isEmpty()) << c.name.toStdString();
+    }
+    EXPECT_TRUE(plat::files::childOf(QString(), QStringLiteral("pic.jpg")).isEmpty());
+}
+
+TEST(Files, FolderNamesMatchWithoutRegardToCase)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("Pictures"));
+    EXPECT_EQ(plat::files::childOf(dir.path(), QStringLiteral("pictures")), QDir(dir.path()).filePath(QStringLiteral("Pictures")));
+    EXPECT_EQ(plat::files::childOf(dir.path(), QStringLiteral("Pictures")), QDir(dir.path()).filePath(QStringLiteral("Pictures")));
+}
+
+TEST(Files, ApplicationFolderCanBeMovedAndResourcesMayBeMissing)
+{
+    QTemporaryDir dir;
+    plat::files::setApplicationFolder(dir.path());
+    EXPECT_EQ(plat::files::applicationFolder(), QDir::cleanPath(dir.path()));
+    EXPECT_TRUE(plat::files::resourcesFolder().isEmpty());
+    QDir(dir.path()).mkdir(QStringLiteral("Resources"));
+    EXPECT_EQ(plat::files::resourcesFolder(), QDir(dir.path()).filePath(QStringLiteral("Resources")));
+    plat::files::setApplicationFolder(QString());
+    EXPECT_EQ(plat::files::applicationFolder(), QCoreApplication::applicationDirPath());
+    EXPECT_FALSE(plat::files::documentsFolder().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+#include "platform/Bindings.h"
+#include "platform/ControlTable.h"
+#include "platform/Controls.h"
+#include "platform/Window.h"
+#include "support/TestEnv.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using plat::Kind;
+
+// A window built the way every window of the program is: a control table,
+// an event table and a menu table.
+class frmProbe : public plat::Window {
+public:
+    static constexpr const char* kClassName = "frmProbe";
+    frmProbe();
+    void Event_Open() override { log << QStringLiteral("open"); }
+    void Event_Close() override { log << QStringLiteral("close"); }
+
+    void cmdHidden_Action() { log << QStringLiteral("hidden"); }
+    void cmdDisabled_Action() { log << QStringLiteral("disabled"); }
+    void cmdOK_Action() { log << QStringLiteral("ok"); }
+    void cmdCancel_Action() { log << QStringLiteral("cancel"); }
+    void optA_Action() { log << QStringLiteral("A"); }
+    void optB_Action() { log << QStringLiteral("B"); }
+    void Timer1_Action() { log << QStringLiteral("tick"); }
+    bool txtName_KeyDown(const QString& key)
+    {
+        log << QStringLiteral("key:") + key;
+        return key == QStringLiteral("x");   // swallow x
+    }
+    bool FileExit_Action() { log << QStringLiteral("exit"); return true; }
+    bool EditSelectAll_Action() { log << QStringLiteral("selectall"); return true; }
+    bool EditOther_Action() { log << QStringLiteral("other"); return true; }
+
+    QStringList log;
+};
+
+const plat::ControlSpec kProbeControls[] = {
+    {Kind::GroupBox, "grpBox", "", 100, 100, 300, 200, 0, "Box", true, true, ""},
+    {Kind::PushButton, "cmdOK", "grpBox", 120, 130, 80, 22, 0, "OK", true, true, "Default"},
+    {Kind::PushButton, "cmdCancel", "grpBox", 210, 130, 80, 22, 1, "Cancel", true, true, "Cancel"},
+    {Kind::PushButton, "cmdHidden", "", 10, 10, 80, 22, 2, "Hidden", false, true, ""},
+    {Kind::PushButton, "cmdDisabled", "", 10, 40, 80, 22, 3, "Disabled", true, false, ""},
+    {Kind::PushButton, "cmdInside", "cmdOK", 125, 132, 10, 10, 4, "", true, true, ""},
+    {Kind::TextField, "txtName", "grpBox", 120, 170, 150, 22, 5, "Ann's", true, true, "TextColor=#FF0000"},
+    {Kind::Label, "lblTitle", "", 10, 70, 200, 30, 0, "Title", true, true, "TextSize=20; Bold; TextAlign=1"},
+    {Kind::RadioButton, "optA", "grpBox", 120, 200, 60, 20, 6, "A", true, true, ""},
+    {Kind::RadioButton, "optB", "grpBox", 190, 200, 60, 20, 7, "B", true, true, ""},
+    {Kind::PopupMenu, "cmb1", "", 10, 300, 150, 22, 8, "List Of Chapters", true, true, ""},
+    {Kind::Listbox, "List1", "", 10, 330, 200, 100, 9, "", true, true,
+     "ColumnCount=3; ColumnWidths=\"100, 50, 50\"; HasHeading"},
+    {Kind::Timer, "Timer1", "", 0, 0, 0, 0, 0, "", true, true, "Mode=0; Period=20"},
+};
+
+const plat::Binding<frmProbe> kProbeBindings[] = {
+    {"cmdHidden", plat::Ev::Action, &frmProbe::cmdHidden_Action},
+    {"cmdDisabled", plat::Ev::Action, &frmProbe::cmdDisabled_Action},
+    {"cmdOK", plat::Ev::Action, &frmProbe::cmdOK_Action},
+    {"cmdCancel", plat::Ev::Action, &frmProbe::cmdCancel_Action},
+    {"optA", plat::Ev::Action, &frmProbe::optA_Action},
+    {"optB", plat::Ev::Action, &frmProbe::optB_Action},
+    {"Timer1", plat::Ev::Action, &frmProbe::Timer1_Action},
+    {"txtName", plat::Ev::KeyDown, &frmProbe::txtName_KeyDown},
+};
+
+const plat::MenuSpec kProbeMenu[] = {
+    {"FileMenu", "", "&File"},
+    {"FileExit", "FileMenu", "E&xit", "Ctrl+Q"},
+    {"EditMenu", "", "&Edit"},
+    {"EditSelectAll", "EditMenu", "Select &All", "Ctrl+A"},
+    {"EditSep", "EditMenu", "-"},
+    {"EditOther", "EditMenu", "Other", "Ctrl+A", true, false},
+};
+
+const plat::MenuHandler<frmProbe> kProbeMenuHandlers[] = {
+    {"FileExit", &frmProbe::FileExit_Action},
+    {"EditSelectAll", &frmProbe::EditSelectAll_Action},
+    {"EditOther", &frmProbe::EditOther_Action},
+};
+
+frmProbe::frmProbe() : plat::Window(kClassName, 640, 480)
+{
+    setTitle(QStringLiteral("Probe"));
+    setMenuBar(QStringLiteral("MenuBarP"), kProbeMenu);
+    plat::createControls(*this, kProbeControls);
+    plat::bindEvents(*this, kProbeBindings);
+    plat::addMenuHandlers(*this, kProbeMenuHandlers);
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        plat::closeAllWindows();
+        testenv::processEvents();
+    }
+};
+
+TEST_F(WindowTest, ControlsComeFromTheTableInWindowCoordinates)
+{
+    auto& w = plat::instance<frmProbe>();
+    EXPECT_EQ(w.controls().size(), std::size(kProbeControls));
+    auto& ok = w.ctl<plat::PushButton>(QStringLiteral("cmdOK"));
+    EXPECT_EQ(ok.Left(), 120);
+    EXPECT_EQ(ok.Top(), 130);
+    EXPECT_EQ(ok.widget()->parentWidget()->objectName(), QStringLiteral("grpBox"));
+    EXPECT_EQ(ok.widget()->x(), 20);   // relative to the box
+    auto& inside = w.ctl<plat::PushButton>(QStringLiteral("cmdInside"));
+    EXPECT_EQ(inside.parentControl(), &ok);
+    EXPECT_EQ(inside.Left(), 125);
+    inside.setLeft(130);
+    EXPECT_EQ(inside.Left(), 130);
+
+    EXPECT_EQ(w.ctl<plat::TextField>(QStringLiteral("txtName")).Text(), QStringLiteral("Ann's"));
+    EXPECT_EQ(w.ctl<plat::TextField>(QStringLiteral("txtName")).TextColor(), QColor(Qt::red));
+    auto& title = w.ctl<plat::Label>(QStringLiteral("lblTitle"));
+    EXPECT_EQ(title.TextSize(), 20);
+    EXPECT_TRUE(title.Bold());
+    EXPECT_EQ(w.ctl<plat::PopupMenu>(QStringLiteral("cmb1")).Text(), QStringLiteral("List Of Chapters"));
+    EXPECT_EQ(w.ctl<plat::Listbox>(QStringLiteral("List1")).ColumnCount(), 3);
+    EXPECT_FALSE(w.ctl<plat::PushButton>(QStringLiteral("cmdHidden")).widget()->isVisible());
+    EXPECT_TRUE(ok.widget()->isVisible());
+    EXPECT_EQ(w.findControl(QStringLiteral("nope")), nullptr);
+}
+
+TEST_F(WindowTest, PushRunsHiddenAndDisabledButtons)
+{
+    auto& w = plat::instance<frmProbe>();
+    w.push(QStringLiteral("cmdHidden"));
+    w.push(QStringLiteral("cmdDisabled"));
+    plat::Push(w.ctl<plat::PushButton>(QStringLiteral("cmdOK")));
+    EXPECT_EQ(w.log, (QStringList{"open", "hidden", "disabled", "ok"}));
+}
+
+TEST_F(WindowTest, OneInstancePerClassAndACloseIsFinal)
+{
+    auto& first = plat::instance<frmProbe>();
+    EXPECT_EQ(&plat::instance<frmProbe>(), &first);
+    EXPECT_TRUE(first.isVisible());
+    first.Close();
+    EXPECT_EQ(first.log.last(), QStringLiteral("close"));
+    EXPECT_EQ(plat::ifOpen<frmProbe>(), nullptr);
+    auto& second = plat::instance<frmProbe>();
+    EXPECT_NE(&second, &first);
+    EXPECT_EQ(second.log, QStringList{"open"});
+}
+
+TEST_F(WindowTest, TimerModes)
+{
+    auto& w = plat::instance<frmProbe>();
+    auto& t = w.ctl<plat::Timer>(QStringLiteral("Timer1"));
+    w.log.clear();
+    QTest::qWait(60);
+    EXPECT_TRUE(w.log.isEmpty());                 // mode 0: off
+
+    t.setMode(1);
+    QTest::qWait(100);
+    EXPECT_EQ(w.log.count(QStringLiteral("tick")), 1);   // single shot, then off
+    EXPECT_EQ(t.Mode(), 0);
+
+    w.log.clear();
+    t.setMode(2);
+    QTest::qWait(150);
+    t.setMode(0);
+    EXPECT_GE(w.log.count(QStringLiteral("tick")), 2);   // repeats
+    const int ticks = w.log.size();
+    QTest::qWait(60);
+    EXPECT_EQ(w.log.size(), ticks);
+}
+
+TEST_F(WindowTest, RadioGroupChoosesOnceAndClears)
+{
+    auto& w = plat::instance<frmProbe>();
+    auto& a = w.ctl<plat::RadioButton>(QStringLiteral("optA"));
+    auto& b = w.ctl<plat::RadioButton>(QStringLiteral("optB"));
+    w.log.clear();
+    a.setValue(true);
+    a.setValue(true);          // choosing the chosen runs nothing
+    b.setValue(true);
+    EXPECT_FALSE(a.Value());
+    EXPECT_EQ(w.log, (QStringList{"A", "B"}));
+    plat::clearRadioGroup(a);
+    EXPECT_FALSE(a.Value());
+    EXPECT_FALSE(b.Value());
+    EXPECT_EQ(w.log.size(), 2);
+}
+
+TEST_F(WindowTest, ReturnAndEscapePushDefaultAndCancel)
+{
+    auto& w = plat::instance<frmProbe>();
+    w.log.clear();
+    auto* field = w.ctl<plat::TextField>(QStringLiteral("txtName")).widget();
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_TRUE(w.log.contains(QStringLiteral("ok")));
+    EXPECT_TRUE(w.log.contains(QStringLiteral("cancel")));
+}
+
+TEST_F(WindowTest, KeyDownCanSwallowAKey)
+{
+    auto& w = plat::instance<frmProbe>();
+    auto& field = w.ctl<plat::TextField>(QStringLiteral("txtName"));
+    field.setText(QString());
+    QTest::keyClicks(field.widget(), QStringLiteral("axb"));
+    EXPECT_EQ(field.Text(), QStringLiteral("ab"));
+    EXPECT_TRUE(w.log.contains(QStringLiteral("key:x")));
+}
+
+TEST_F(WindowTest, MenusDispatchByNameAndASharedShortcutStaysOnTheFirst)
+{
+    auto& w = plat::instance<frmProbe>();
+    EXPECT_EQ(w.menuItem(QStringLiteral("FileExit")).Text(), QStringLiteral("E&xit"));
+    EXPECT_EQ(w.menuItem(QStringLiteral("EditSelectAll")).KeyboardShortcut(), QStringLiteral("Ctrl+A"));
+    EXPECT_EQ(w.menuItem(QStringLiteral("EditOther")).KeyboardShortcut(), QString());
+    EXPECT_FALSE(w.menuItem(QStringLiteral("EditOther")).Enabled());
+    w.log.clear();
+    w.menuItem(QStringLiteral("FileExit")).Push();
+    EXPECT_TRUE(w.dispatchMenu(QStringLiteral("EditSelectAll")));
+    EXPECT_FALSE(w.dispatchMenu(QStringLiteral("NoSuchItem")));
+    EXPECT_EQ(w.log, (QStringList{"exit", "selectall"}));
+}
+
+TEST_F(WindowTest, ElasticWindowScalesControlsInProportion)
+{
+    auto& w = plat::instance<frmProbe>();
+    w.setElastic(true);
+    w.setSize(1280, 960);
+    testenv::processEvents();
+    auto& ok = w.ctl<plat::PushButton>(QStringLiteral("cmdOK"));
+    EXPECT_NEAR(ok.Left(), 240, 2);
+    EXPECT_NEAR(ok.Width(), 160, 2);
+    auto& title = w.ctl<plat::Label>(QStringLiteral("lblTitle"));
+    EXPECT_NEAR(title.widget()->font().pointSizeF(), 40, 0.5);
+}
+
+} // namespace

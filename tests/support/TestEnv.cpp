@@ -1,0 +1,67 @@
+#include "support/TestEnv.h"
+
+#include "bank/BankBuilder.h"
+#include "platform/Services.h"
+#include "platform/Window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace testenv {
+
+void removeBank()
+{
+    QFile::remove(data::bankPath());
+}
+
+static void prepareFolder()
+{
+    removeBank();
+    QDir().mkpath(QFileInfo(data::bankPath()).path());
+}
+
+void installSampleBank()
+{
+    prepareFolder();
+    std::string error;
+    ASSERT_TRUE(bank::writeSampleBank(data::bankPath().toStdString(), &error)) << error;
+}
+
+void installSyntheticBank(int questions, int chapters)
+{
+    prepareFolder();
+    std::string error;
+    ASSERT_TRUE(bank::writeSyntheticBank(data::bankPath().toStdString(), questions, chapters, &error)) << error;
+}
+
+data::DatabasePtr openBank()
+{
+    auto db = std::make_shared<data::Database>(data::bankPath());
+    EXPECT_TRUE(db->Connect());
+    return db;
+}
+
+void processEvents(int rounds)
+{
+    for (int i = 0; i < rounds; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+void ProgramTest::SetUp()
+{
+    fakes = plat::testing::installFakes();
+    plat::resetQuitRequest();
+    installSampleBank();
+}
+
+void ProgramTest::TearDown()
+{
+    plat::closeAllWindows();
+    processEvents();
+}
+
+} // namespace testenv

@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <gtest/gtest.h>
+
+#include "data/Database.h"
+#include "platform/testing/Fakes.h"
+
+namespace testenv {
+
+// Writes a fresh sample bank (or a synthetic one) at the program's bank path.
+void installSampleBank();
+void installSyntheticBank(int questions, int chapters);
+void removeBank();
+// A connection on the installed bank, for checking what the program wrote.
+data::DatabasePtr openBank();
+// Runs pending events (deferred deletes, zero-period timers).
+void processEvents(int rounds = 3);
+
+// Base fixture: fakes installed, a fresh sample bank, every window closed after.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    plat::testing::Fakes fakes{};
+};
+
+} // namespace testenv
