@@ -1,4 +1,7 @@
 #include "app/Program.h"
+#include "app/frmSplash.h"
+#include "contents/MenuBar1.h"
+#include "drill/App.h"
 #include "platform/Services.h"
 
 namespace app {
@@ -6,6 +9,14 @@ namespace app {
 void startProgram()
 {
     plat::installDefaultServices();
+    openProgram();
+}
+
+void openProgram()
+{
+    plat::setApp(std::make_unique<App>());
+    contents::installMenuBar1();
+    plat::instance<frmSplash>();
 }
 
 } // namespace app

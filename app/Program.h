@@ -6,4 +6,8 @@ namespace app {
 // services, the application object with its menu bar, and the start-up window.
 void startProgram();
 
+// Everything of startProgram() after the services: tests install their own
+// services and start from here.
+void openProgram();
+
 } // namespace app

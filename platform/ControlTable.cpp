@@ -3,7 +3,10 @@
 #include "platform/Window.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <vector>
 
 namespace plat {
 
@@ -211,6 +214,33 @@ void createControls(Window& window, const ControlSpec* specs, int count)
         }
         window.addControl(std::move(c));
     }
+}
+
+void applyTabOrder(Window& window, const ControlSpec* specs, int count)
+{
+    struct Entry { int tab; int order; QString name; };
+    std::map<QString, std::vector<Entry>> children;
+    for (int i = 0; i < count; ++i)
+        if (specs[i].kind != Kind::Timer)
+            children[QString::fromLatin1(specs[i].parent ? specs[i].parent : "")].push_back(
+                {specs[i].tabIndex, i, QString::fromLatin1(specs[i].name)});
+    std::vector<QWidget*> chain;
+    std::function<void(const QString&)> visit = [&](const QString& parent) {
+        auto it = children.find(parent);
+        if (it == children.end())
+            return;
+        std::vector<Entry> entries = it->second;
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.tab < b.tab; });
+        for (const Entry& e : entries) {
+            // Qt links only widgets that take the focus.
+            if (Control* c = window.findControl(e.name); c && c->widget() && c->widget()->focusPolicy() != Qt::NoFocus)
+                chain.push_back(c->widget());
+            visit(e.name);
+        }
+    };
+    visit(QString());
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 } // namespace plat

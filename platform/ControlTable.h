@@ -35,4 +35,8 @@ void createControls(Window& window, const ControlSpec* specs, int count);
 template <int N>
 void createControls(Window& window, const ControlSpec (&specs)[N]) { createControls(window, specs, N); }
 
+// Sets the keyboard focus order of a table's controls: among the controls of
+// one parent by tab index, a container's controls right after it.
+void applyTabOrder(Window& window, const ControlSpec* specs, int count);
+
 } // namespace plat

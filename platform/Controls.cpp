@@ -261,8 +261,16 @@ Label::Label(Window* w, const QString& name, QWidget* parent)
     restyle();
 }
 QWidget* Label::widget() { return label_; }
-QString Label::Text() const { return label_->text(); }
-void Label::setText(const QString& text) { label_->setText(text); }
+// The program breaks lines with CR, which QLabel does not: the label shows
+// the breaks and hands back the text exactly as it was given.
+QString Label::Text() const { return label_->property("tarvenorText").toString(); }
+void Label::setText(const QString& text)
+{
+    label_->setProperty("tarvenorText", text);
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    label_->setText(shown);
+}
 void Label::setTextColor(const QColor& c)
 {
     colour_ = c;

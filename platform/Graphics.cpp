@@ -124,10 +124,10 @@ QStringList Graphics::wrapLines(const QString& text, double wrapWidth) const
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(wrapWidth);
             // The blank a line was broken at belongs to no line.
-            QString piece = paragraph.mid(line.textStart(), line.textLength());
-            while (piece.endsWith(QLatin1Char(' ')))
-                piece.chop(1);
-            lines << piece;
+            QString lineText = paragraph.mid(line.textStart(), line.textLength());
+            while (lineText.endsWith(QLatin1Char(' ')))
+                lineText.chop(1);
+            lines << lineText;
         }
         layout.endLayout();
     }

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextEdit>
 
 namespace plat {
 
@@ -253,12 +255,45 @@ void Window::addMenuHandler(const QString& itemName, std::function<bool()> handl
     menuHandlers_[itemName] = std::move(handler);
 }
 
+namespace {
+
+// The standard Edit items act on the window's focused text field when
+// neither the window nor the application handles them.
+bool standardEdit(QWidget* focus, const QString& item)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+        if (item == QLatin1String("EditUndo")) line->undo();
+        else if (item == QLatin1String("EditCut")) line->cut();
+        else if (item == QLatin1String("EditCopy")) line->copy();
+        else if (item == QLatin1String("EditPaste")) line->paste();
+        else if (item == QLatin1String("EditClear")) line->del();
+        else return false;
+        return true;
+    }
+    if (auto* text = qobject_cast<QTextEdit*>(focus)) {
+        if (item == QLatin1String("EditUndo")) text->undo();
+        else if (item == QLatin1String("EditCut")) text->cut();
+        else if (item == QLatin1String("EditCopy")) text->copy();
+        else if (item == QLatin1String("EditPaste")) text->paste();
+        else if (item == QLatin1String("EditClear")) {
+            if (!text->isReadOnly())
+                text->textCursor().removeSelectedText();
+        } else return false;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool Window::dispatchMenu(const QString& itemName)
 {
     if (auto it = menuHandlers_.find(itemName); it != menuHandlers_.end() && it->second()) {
         return true;
     }
-    return app() && app()->handleMenu(itemName);
+    if (app() && app()->handleMenu(itemName))
+        return true;
+    return standardEdit(focusWidget(), itemName);
 }
 
 void Window::open()

@@ -77,7 +77,9 @@ public:
     void addMenuHandler(const QString& itemName, std::function<bool()> handler);
     bool hasMenuHandler(const QString& itemName) const { return menuHandlers_.count(itemName) != 0; }
     int menuHandlerCount() const { return static_cast<int>(menuHandlers_.size()); }
-    // Runs the window's handler for the item, then the application's if not handled.
+    // Runs the window's handler for the item, then the application's if not
+    // handled, then the standard editing of the focused field (EditUndo,
+    // EditCut, EditCopy, EditPaste, EditClear).
     bool dispatchMenu(const QString& itemName);
 
     // --- proportional resizing (resize mode 0)

@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev sqlite3
   libhunspell-dev hunspell-en-us
   libgtest-dev libbenchmark-dev
+  fonts-dejavu-core fonts-dejavu-extra
 )
 
 missing=()

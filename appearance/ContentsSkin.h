@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/Picture.h"
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The skins of the contents window: which window picture each draws and which
+// colour its 17 skin labels take.
+namespace appearance {
+
+enum class LabelColours {
+    White,  // all 17 skin labels white
+    Black,  // all black
+    Mix,    // white, except the four labels of the chapter-management group
+};
+
+struct ContentsSkin {
+    const char* name;
+    plat::PicturePtr (*picture)();
+    LabelColours atStart;     // when the window opens on the stored skin
+    LabelColours onChoice;    // when the user picks the skin in the popup
+};
+
+// The 18 skins, in the order the skin popup lists them.
+const std::vector<ContentsSkin>& contentsSkins();
+// The skin of that name, letter case ignored; nullptr for any other text.
+const ContentsSkin* findContentsSkin(const QString& name);
+
+// The contents window's labels whose text colour follows the skin.
+const QStringList& skinLabels();
+QColor labelColour(LabelColours set, const QString& label);
+
+} // namespace appearance

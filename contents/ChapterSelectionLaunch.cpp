@@ -1,0 +1,152 @@
+// The contents window's launches: into the drill window in each of its
+// modes, and to the other windows reached from here.
+#include "contents/frmContents.h"
+#include "drill/frmMain.h"
+#include "platform/Services.h"
+#include "registry/frmNR.h"
+#include "registry/frmSkill.h"
+#include "review/frmReview.h"
+#include "terms/frmTerms.h"
+
+namespace {
+
+bool isAll(const QString& key)
+{
+    return key.compare(QLatin1String("All"), Qt::CaseInsensitive) == 0;
+}
+
+frmMain& drill() { return frmMainWindow(); }
+
+void setDrillKey(const QString& key)
+{
+    drill().ctl<plat::TextField>(QStringLiteral("txtK")).setText(key);
+}
+
+} // namespace
+
+// A drill entry that finds nothing closes the drill window and shows this
+// one again; hiding it then would leave the program with no window at all.
+void frmContents::hideBehindDrill()
+{
+    if (plat::ifOpen<frmMain>())
+        Hide();
+}
+
+void frmContents::List1_DoubleClick()
+{
+    drill().Show();
+    hideBehindDrill();
+}
+
+void frmContents::cmdLoadChapter_Action()
+{
+    if (txtChapter().Text().isEmpty()) {
+        plat::MsgBox(QStringLiteral("There is no chapter selected. Please create or select a chapter first."));
+        return;
+    }
+    drill().Show();
+    setDrillKey(txtK().Text());
+    hideBehindDrill();
+}
+
+void frmContents::cmdLoadAll_Action()
+{
+    cmdLoadChapter().setEnabled(false);
+    txtK().setText(QStringLiteral("All"));
+    txtChapter().setText(QStringLiteral("All"));
+    push(QStringLiteral("cmdGet"));
+    if (txtUn().Text() == QLatin1String("0")) {
+        plat::MsgBox(QStringLiteral("Does not appear to be any questions available.  Please make sure you have "
+                                    "created a chapter and have added questions."));
+        return;
+    }
+    txtK().setText(QStringLiteral("All"));
+    drill().Show();
+    hideBehindDrill();
+}
+
+void frmContents::PushButton1_Action()
+{
+    if (txtUn().Text() == QLatin1String("0")) {
+        plat::MsgBox(QStringLiteral("There are no unanswered questions for ") + txtK().Text() + QStringLiteral(" ."));
+        return;
+    }
+    drill().Show();
+    drill().push(QStringLiteral("cmdUnanswered"));
+    hideBehindDrill();
+}
+
+void frmContents::PushButton2_Action()
+{
+    drill().Show();
+    drill().push(QStringLiteral("cmdElephant"));
+    hideBehindDrill();
+}
+
+void frmContents::cmdMistakes_Action()
+{
+    drill().Show();
+    drill().push(QStringLiteral("cmdResume3"));
+}
+
+void frmContents::List2_DoubleClick()
+{
+    const QString question = List2().Text();
+    if (question.isEmpty())
+        return;
+    txtQuestion().setText(question);
+    drill().Show();
+    drill().push(QStringLiteral("cmdFindFast"));
+}
+
+void frmContents::cmdReLoad_Action()
+{
+    drill().Show();
+    drill().push(QStringLiteral("cmdResume2"));
+}
+
+void frmContents::cmdPrint_Action()
+{
+    if (txtN().Text().isEmpty())
+        chkQuestions().setValue(false);
+    txtK().setText(txtChapterLook().Text());
+    drill().Show();
+    drill().push(QStringLiteral("cmdReport"));
+}
+
+void frmContents::cmdReport2_Action()
+{
+    txtK().setText(isAll(txtK().Text()) ? QStringLiteral("All") : txtChapter().Text());
+    setDrillKey(txtK().Text());
+    drill().push(QStringLiteral("cmdReport2"));
+}
+
+void frmContents::cmdTerms_Action() { plat::instance<frmTerms>().Show(); }
+void frmContents::cmdExit_Action() { plat::Quit(); }
+
+void frmContents::cmdReview_Action()
+{
+    plat::instance<frmReview>().Show();
+    Hide();
+}
+
+void frmContents::cmdFindNew_Action()
+{
+    drill().Show();
+    drill().FindNew();
+}
+
+void frmContents::cmdChange_Action()
+{
+    drill().Show();
+    drill().FindChange();
+}
+
+void frmContents::cmdScene_Action()
+{
+    drill().Show();
+    drill().FindScene();
+}
+
+void frmContents::cmdSkill_Action() { plat::instance<frmSkill>().Show(); }
+void frmContents::cmdNR_Action() { plat::instance<frmNR>().Show(); }

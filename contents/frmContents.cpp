@@ -1,0 +1,157 @@
+// The contents window's start-up, its resizing, the stored window mode and
+// the commands of MenuBar1.
+#include "contents/frmContents.h"
+#include "app/frmAbout.h"
+#include "contents/MenuBar1.h"
+#include "data/Bank.h"
+#include "platform/Services.h"
+
+namespace {
+
+bool sameText(const QString& a, const char* b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void frmContents::Event_Open()
+{
+    setElastic(true);
+    if (!data::connectBank(QZ7CD)) {
+        // The program is ending: leave no half-built window to be shown.
+        Close();
+        return;
+    }
+    grpExamforge().setVisible(true);
+
+    rs = QZ7CD->SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters"));
+    for (; rs && !rs->EOF_(); rs->MoveNext())
+        List1().AddRow(rs->Field(QStringLiteral("Chapter")));
+
+    GetScore();
+    push(QStringLiteral("cmdGet"));
+
+    for (const appearance::ContentsSkin& skin : appearance::contentsSkins())
+        cmbSkin().AddRow(QString::fromLatin1(skin.name));
+    if (const appearance::ContentsSkin* skin = appearance::findContentsSkin(txtSkin().Text())) {
+        setBackdrop(skin->picture());
+        applyLabelColours(skin->atStart);
+    }
+
+    GetLastScore();
+
+    // The first Recall row holds the window mode; a bank without one reads
+    // as no mode at all.
+    const data::RecordSetPtr recall = QZ7CD->SQLSelect(QStringLiteral("select * from Recall"));
+    txtDetect().setText(recall ? recall->Field(QStringLiteral("Count")) : QString());
+    setTitle(Title() + QStringLiteral(" - ") + txtDetect().Text());
+    applyWindowMode(txtDetect().Text());
+}
+
+void frmContents::applyWindowMode(const QString& mode)
+{
+    if (sameText(mode, "Max")) {
+        contents::setAutoEnable(QStringLiteral("mnuMax"), false);
+        contents::setAutoEnable(QStringLiteral("mnuNormal"), true);
+    } else if (sameText(mode, "Normal")) {
+        contents::setAutoEnable(QStringLiteral("mnuMax"), true);
+        contents::setAutoEnable(QStringLiteral("mnuNormal"), false);
+    }
+}
+
+void frmContents::Event_Resized() { Refresh(); }
+void frmContents::Event_Resizing() { Refresh(); }
+
+void frmContents::Timer2_Action()
+{
+    if (sameText(txtDetect().Text(), "Max"))
+        Maximize();
+}
+
+namespace {
+
+// Stores the mode in the first Recall row and reads it back, as the other
+// windows will when they open.
+QString storeWindowMode(const data::DatabasePtr& db, const QString& mode)
+{
+    const data::RecordSetPtr recall = db->SQLSelect(QStringLiteral("select * from Recall"));
+    if (!recall || recall->EOF_())
+        return {};
+    recall->Edit();
+    recall->setField(QStringLiteral("Count"), mode);
+    recall->Update();
+    db->Commit();
+    return recall->Field(QStringLiteral("Count"));
+}
+
+} // namespace
+
+bool frmContents::_mnuMax_Action()
+{
+    txtDetect().setText(storeWindowMode(QZ7CD, QStringLiteral("Max")));
+    setTitle(QString::fromLatin1(kModeTitle) + txtDetect().Text());
+    Maximize();
+    Refresh();
+    contents::setAutoEnable(QStringLiteral("mnuMax"), false);
+    contents::setAutoEnable(QStringLiteral("mnuNormal"), true);
+    return false;
+}
+
+bool frmContents::_mnuNormal_Action()
+{
+    txtDetect().setText(storeWindowMode(QZ7CD, QStringLiteral("Normal")));
+    setTitle(QString::fromLatin1(kModeTitle) + txtDetect().Text());
+    Restore();
+    Refresh();
+    contents::setAutoEnable(QStringLiteral("mnuMax"), true);
+    contents::setAutoEnable(QStringLiteral("mnuNormal"), false);
+    return false;
+}
+
+bool frmContents::_AccessC_Action()
+{
+    plat::ShowURL(plat::services().makerSite);
+    return false;
+}
+
+bool frmContents::_HelpAccessInstructionVideos_Action()
+{
+    plat::ShowURL(plat::services().makerSite + QStringLiteral("/video1"));
+    return false;
+}
+
+bool frmContents::_Help_User_Guide_Action()
+{
+    plat::ShowURL(plat::services().makerSite + QStringLiteral("/UserGuide.pdf"));
+    return false;
+}
+
+bool frmContents::_FileQuit_Action()
+{
+    plat::Quit();
+    return false;
+}
+
+bool frmContents::_FileEnd_Action()
+{
+    plat::Quit();
+    return false;
+}
+
+bool frmContents::_Options_Upgrade_Action()
+{
+    return false;
+}
+
+bool frmContents::_HelpAboutMorrowfield_Action()
+{
+    plat::instance<frmAbout>().Show();
+    return false;
+}
+
+void frmContents::closeEvent(QCloseEvent* event)
+{
+    plat::Window::closeEvent(event);
+    plat::Quit();
+}

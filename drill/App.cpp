@@ -1,0 +1,3 @@
+#include "drill/App.h"
+
+App::App() = default;

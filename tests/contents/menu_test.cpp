@@ -1,0 +1,128 @@
+// MenuBar1's commands as the user chooses them in the contents window, and
+// the ways out of the window: Escape, its close box, File > Quit.
+#include "ContentsTest.h"
+#include "app/frmAbout.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+
+using contentstest::ContentsTest;
+
+QByteArray bankDigest()
+{
+    QFile f(data::bankPath());
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+struct Command {
+    const char* item;
+    const char* url;      // "" none; else appended to the maker's site ("/" = the root)
+    bool quits;
+    bool about;
+};
+
+class MenuCommand : public ContentsTest, public ::testing::WithParamInterface<Command> {};
+
+TEST_P(MenuCommand, DoesWhatItSays)
+{
+    const Command c = GetParam();
+    frmContents& w = open();
+    const QByteArray before = bankDigest();
+    w.menuItem(c.item).Push();
+
+    const QString site = plat::services().makerSite;
+    const QString path = QString::fromUtf8(c.url);
+    const QStringList urls = path.isEmpty() ? QStringList() : QStringList{path == "/" ? site : site + path};
+    EXPECT_EQ(fakes.desktop->urls, urls);
+    EXPECT_EQ(fakes.quit->quits > 0, c.quits);
+    EXPECT_EQ(plat::quitRequested(), c.quits);
+    EXPECT_EQ(plat::ifOpen<frmAbout>() != nullptr, c.about);
+    EXPECT_TRUE(fakes.messages->shown.isEmpty()) << "no command asks or tells anything";
+    EXPECT_EQ(bankDigest(), before);
+    EXPECT_TRUE(w.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuBar1, MenuCommand,
+                         ::testing::Values(Command{"AccessC", "/", false, false},
+                                           Command{"Help_User_Guide", "/UserGuide.pdf", false, false},
+                                           Command{"HelpAccessInstructionVideos", "/video1", false, false},
+                                           Command{"HelpAboutMorrowfield", "", false, true},
+                                           Command{"FileQuit", "", true, false},
+                                           Command{"FileEnd", "", true, false},
+                                           Command{"Options_Upgrade", "", false, false}),
+                         [](const auto& info) { return std::string(info.param.item); });
+
+TEST_F(ContentsTest, MenuBarHasFileOptionsHelpAndQuitOnCtrlQ)
+{
+    frmContents& w = open();
+    EXPECT_EQ(w.FileMenu().Text(), "&File");
+    EXPECT_EQ(w.OptionsMenu().Text(), "Options");
+    EXPECT_EQ(w.mnuHelp().Text(), "Help");
+    EXPECT_EQ(w.FileQuit().KeyboardShortcut(), "Ctrl+Q");
+    EXPECT_TRUE(w.Options_Upgrade().Enabled());
+    for (const char* item : {"AccessC", "HelpAccessInstructionVideos", "Help_User_Guide", "mnuMax", "mnuNormal",
+                             "FileQuit", "FileEnd", "Options_Upgrade", "HelpAboutMorrowfield"})
+        EXPECT_TRUE(w.hasMenuHandler(item)) << item;
+}
+
+TEST_F(ContentsTest, AboutTwiceLeavesOneAboutWindow)
+{
+    frmContents& w = open();
+    w.HelpAboutMorrowfield().Push();
+    frmAbout* first = plat::ifOpen<frmAbout>();
+    first->move(first->pos() + QPoint(40, 30));
+    const QPoint moved = first->pos();
+    w.HelpAboutMorrowfield().Push();
+    EXPECT_EQ(plat::ifOpen<frmAbout>(), first);
+    EXPECT_EQ(first->pos(), moved);
+}
+
+TEST_F(ContentsTest, EscapeAnywhereQuitsThroughExit)
+{
+    frmContents& w = open();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+    QCoreApplication::sendEvent(w.txtChapter().widget(), &escape);
+    EXPECT_EQ(fakes.quit->quits, 1);
+}
+
+TEST_F(ContentsTest, ReturnPushesNoHiddenDefaultButton)
+{
+    frmContents& w = open();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(w.txtChapter().widget(), &enter);
+    EXPECT_EQ(fakes.quit->quits, 0);
+    EXPECT_EQ(plat::openWindows().size(), 1u);
+}
+
+TEST_F(ContentsTest, ExitButtonQuits)
+{
+    frmContents& w = open();
+    w.cmdExit().Push();
+    EXPECT_EQ(fakes.quit->quits, 1);
+}
+
+// On Linux the contents window is the program's last window: its close box
+// ends the run rather than leaving a program with nothing on screen.
+TEST_F(ContentsTest, CloseBoxQuitsTheProgram)
+{
+    frmContents& w = open();
+    w.close();
+    EXPECT_EQ(fakes.quit->quits, 1);
+    EXPECT_EQ(plat::ifOpen<frmContents>(), nullptr);
+}
+
+TEST_F(ContentsTest, ReopenedWindowCarriesOneModeSuffix)
+{
+    open().Close();
+    testenv::processEvents();
+    frmContents& again = open();
+    EXPECT_EQ(again.Title(), QString(frmContents::kTitle) + " - Normal");
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+// The contents window's start-up: chapter list, last session, high score,
+// statistics of the last session's chapter, the window's resting state.
+#include "ContentsTest.h"
+
+#include <QWidget>
+
+namespace {
+
+using contentstest::ContentsTest;
+const QChar CR(13);
+
+const QStringList kSampleChapters = {
+    "Fire Behaviour", "Building Construction & Façades", "Ventilation", "Hazardous Materials",
+    "Incident Command", "Officer's Duties", "Water Supply & Hydraulics", "Search, Rescue & Ladders",
+};
+
+QStringList rows(const plat::Listbox& list)
+{
+    QStringList out;
+    for (int i = 0; i < list.ListCount(); ++i)
+        out << list.List(i);
+    return out;
+}
+
+TEST_F(ContentsTest, ListsTheChaptersInBankOrderWithNoRowSelected)
+{
+    frmContents& w = open();
+    EXPECT_EQ(rows(w.List1()), kSampleChapters);
+    EXPECT_EQ(w.List1().ListIndex(), -1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(fakes.messages->shown.isEmpty());
+}
+
+TEST_F(ContentsTest, ShowsTheChapterManagementGroupAtRest)
+{
+    frmContents& w = open();
+    EXPECT_TRUE(w.grpExamforge().widget()->isVisible());
+    EXPECT_TRUE(w.cmdNew().widget()->isVisible());
+    EXPECT_FALSE(w.cmdRename().widget()->isVisible());
+    EXPECT_FALSE(w.txtRename().widget()->isVisible());
+    EXPECT_FALSE(w.cmdSave().Enabled());
+    EXPECT_FALSE(w.txtNewChapter().Enabled());
+}
+
+TEST_F(ContentsTest, HiddenControlsStayHiddenAndHiddenFieldsStillWork)
+{
+    frmContents& w = open();
+    for (const char* name : {"cmdGet", "cmdReset", "cmdReview", "cmdFindNew", "cmdChange", "cmdScene", "cmdSkill",
+                             "cmdNR", "txtK", "txtSkin", "txtDetect", "txtN", "txtUn", "txtChapterLook"})
+        EXPECT_FALSE(w.findControl(name)->widget()->isVisible()) << name;
+    w.Hide();
+    w.txtK().setText(QStringLiteral("Ventilation"));
+    EXPECT_EQ(w.txtK().Text(), "Ventilation");
+}
+
+TEST_F(ContentsTest, EmptyChapterTableLeavesTheListEmptyAndTheRestRuns)
+{
+    exec("DELETE FROM Chapters");
+    frmContents& w = open();
+    EXPECT_EQ(w.List1().ListCount(), 0);
+    EXPECT_EQ(w.Title(), QString(frmContents::kTitle) + " - Normal");
+    EXPECT_EQ(w.cmbSkin().ListCount(), 19);
+}
+
+TEST_F(ContentsTest, ShowsTheLastSessionAndMakesItsChapterTheKey)
+{
+    exec("UPDATE Settings1 SET Chapter = 'Ventilation', Date1 = 'Thursday, March 14, 2024', Time1 = '9:26:53 AM', "
+         "balloon = '04:05', Correct = '7', Incorrect = '3', Score = '70', Count = '10', Total = '12', "
+         "First = 'Pat', User = 'Reyes'");
+    frmContents& w = open();
+
+    const QString captions = QStringList{"Last Chapter Accessed -", "Date Of Access -", "Time Of Access -",
+                                         "Time Duration -", "Number Of Questions Answered Correctly -",
+                                         "Number Of Questions Answered Incorrectly -", "Score -",
+                                         "Last Question Answered -"}.join(CR) + CR;
+    const QString values = QStringList{"Ventilation", "Thursday, March 14, 2024", "9:26:53 AM", "04:05", "7", "3",
+                                       "70%", "10"}.join(CR) + CR;
+    EXPECT_EQ(w.staScores().Text(), captions);
+    EXPECT_EQ(w.staScores2().Text(), values);
+    EXPECT_EQ(w.txtK().Text(), "Ventilation");
+    EXPECT_EQ(w.txtChapter().Text(), "Ventilation");
+    EXPECT_EQ(w.txtChapterLook().Text(), "Ventilation");
+    EXPECT_EQ(w.txtQNUMLook().Text(), "12");
+    EXPECT_EQ(w.txtUser().Text(), "Pat Reyes");
+    EXPECT_EQ(w.txtSkin().Text(), "Quillmoor 2");
+    EXPECT_TRUE(w.staCount().Text().startsWith("Ventilation has ")) << w.staCount().Text().toStdString();
+}
+
+TEST_F(ContentsTest, LastSessionOnTheWholeBankCountsTheWholeBank)
+{
+    exec("UPDATE Settings1 SET Chapter = 'All'");
+    frmContents& w = open();
+    const QString total = value("SELECT COUNT(*) FROM Questions");
+    EXPECT_EQ(w.txtK().Text(), "All");
+    EXPECT_TRUE(w.staCount().Text().startsWith("All has " + total + " questions." + CR + CR));
+    EXPECT_EQ(w.List1().ListIndex(), -1);
+    EXPECT_EQ(w.txtLastScore().Text(), "");
+}
+
+// The chapter names that once broke the statements built from them.
+TEST_F(ContentsTest, LastSessionChapterWithApostropheOrAccentIsCounted)
+{
+    for (const QString& chapter : {QStringLiteral("Officer's Duties"), QStringLiteral("Building Construction & Façades")}) {
+        exec("UPDATE Settings1 SET Chapter = ?", {chapter});
+        exec("UPDATE Chapters SET Line = '64' WHERE Chapter = ?", {chapter});
+        frmContents& w = open();
+        const QString count = value("SELECT COUNT(*) FROM Questions WHERE Chapter = ?", {chapter});
+        EXPECT_NE(count, "0");
+        EXPECT_TRUE(w.staCount().Text().startsWith(chapter + " has " + count + " questions."))
+            << w.staCount().Text().toStdString();
+        EXPECT_EQ(w.txtLastScore().Text(), "64") << chapter.toStdString();
+        w.Close();
+        testenv::processEvents();
+    }
+}
+
+struct HighScoreCase {
+    const char* line;
+    const char* shown;
+    const char* caption;
+    bool percent;
+};
+
+class HighScore : public ContentsTest, public ::testing::WithParamInterface<HighScoreCase> {};
+
+TEST_P(HighScore, IsShownForTheKeyChapter)
+{
+    const HighScoreCase c = GetParam();
+    exec("UPDATE Settings1 SET Chapter = 'ventilation'");
+    exec("UPDATE Chapters SET Line = ? WHERE Chapter = 'Ventilation'", {QString::fromUtf8(c.line)});
+    frmContents& w = open();
+    EXPECT_EQ(w.txtLastScore().Text(), c.shown);
+    EXPECT_EQ(w.lblScore().Text(), c.caption);
+    EXPECT_EQ(w.lblPercent().Visible(), c.percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, HighScore,
+                         ::testing::Values(HighScoreCase{"85", "85", "High Score -->", true},
+                                           HighScoreCase{"", "", "", false}),
+                         [](const auto& info) { return std::string(*info.param.line ? "Stored" : "None"); });
+
+TEST_F(ContentsTest, SavedHighScoreIsStoredTrimmedUnderTheKey)
+{
+    exec("UPDATE Settings1 SET Chapter = 'Ventilation'");
+    frmContents& w = open();
+    w.txtLastScore().setText(QStringLiteral(" 91 "));
+    w.SaveLastScore();
+    EXPECT_EQ(value("SELECT Line FROM Chapters WHERE Chapter = 'Ventilation'"), "91");
+    EXPECT_EQ(w.lblScore().Text(), "New High Score --> ");
+}
+
+TEST_F(ContentsTest, MissingBankGivesOneNoticeAndQuits)
+{
+    testenv::removeBank();
+    open();
+    EXPECT_EQ(fakes.messages->shown, QStringList{"Cannot open the database.  Aborting."});
+    EXPECT_EQ(fakes.quit->quits, 1);
+    EXPECT_EQ(plat::ifOpen<frmContents>(), nullptr);
+}
+
+} // namespace
