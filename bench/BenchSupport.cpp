@@ -1,7 +1,10 @@
 #include "BenchSupport.h"
 #include "bank/BankBuilder.h"
+#include "data/Database.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -17,6 +20,14 @@ QString syntheticBank(int questions, int chapters)
             std::fprintf(stderr, "cannot write bank: %s\n", error.c_str());
     }
     return path;
+}
+
+void installBank(const QString& file)
+{
+    const QString target = data::bankPath();
+    QDir().mkpath(QFileInfo(target).path());
+    QFile::remove(target);
+    QFile::copy(file, target);
 }
 
 namespace {

@@ -10,6 +10,9 @@ namespace benchsupport {
 // A fresh synthetic bank in a temporary folder, made once per size.
 QString syntheticBank(int questions, int chapters);
 
+// Copies a bank file to where the program looks for its bank.
+void installBank(const QString& file);
+
 // Pairs of benchmarks whose ratio (ours / plain SQLite) is printed at the end.
 struct Ratio {
     std::string ours;

@@ -8,6 +8,7 @@
 #include "contents/frmContents.h"
 #include "data/Database.h"
 #include "platform/testing/Fakes.h"
+#include "platform/testing/Headless.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,14 +45,7 @@ QString preparedBank(int questions, int range)
     return prepared;
 }
 
-// Puts a bank where the program looks for it.
-void installBank(const QString& file)
-{
-    const QString target = data::bankPath();
-    QDir().mkpath(QFileInfo(target).path());
-    QFile::remove(target);
-    QFile::copy(file, target);
-}
+using benchsupport::installBank;
 
 void openAndCloseContents()
 {
@@ -171,11 +165,7 @@ BENCHMARK(BM_ContentsBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qunsetenv("XDG_CONFIG_HOME");
-    qunsetenv("XDG_DOCUMENTS_DIR");
+    plat::testing::HeadlessHome home;
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     plat::testing::installFakes();
