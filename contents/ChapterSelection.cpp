@@ -1,36 +1,17 @@
 // Choosing a chapter (or the whole bank) in the contents window, and the
 // question bank's statistics that every choice refreshes.
+#include "contents/ChapterQueries.h"
 #include "contents/frmContents.h"
 #include "platform/Text.h"
 
 #include <QWidget>
 
+using contents::countQuestions;
+using contents::isAllKey;
+
 namespace {
 
 const QChar CR(13);
-
-bool isAll(const QString& key)
-{
-    return key.compare(QLatin1String("All"), Qt::CaseInsensitive) == 0;
-}
-
-// The number of questions meeting a condition, for the whole bank or one chapter.
-long long countQuestions(const data::DatabasePtr& db, const QString& condition, const QString& key, bool all)
-{
-    QString sql = QStringLiteral("SELECT COUNT(*) AS n FROM Questions");
-    data::Params params;
-    QStringList where;
-    if (!condition.isEmpty())
-        where << condition;
-    if (!all) {
-        where << QStringLiteral("UPPER(Chapter) = UPPER(?)");
-        params.emplace_back(key);
-    }
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    const data::RecordSetPtr count = db->SQLSelect(sql, params);
-    return count ? static_cast<long long>(plat::Val(count->Field(QStringLiteral("n")))) : 0;
-}
 
 } // namespace
 
@@ -40,7 +21,7 @@ void frmContents::List1_Change()
     txtChapter().setText(chosen);
     txtNewChapter().setText(chosen);
     cmdDelete().setEnabled(!txtChapter().Text().isEmpty());
-    cmdLoadChapter().setEnabled(!isAll(txtChapter().Text()));
+    cmdLoadChapter().setEnabled(!isAllKey(txtChapter().Text()));
     txtK().setText(chosen);
     push(QStringLiteral("cmdGet"));
     GetLastScore();
@@ -67,10 +48,10 @@ void frmContents::List1_MouseEnter()
 void frmContents::cmdGet_Action()
 {
     const QString key = txtK().Text();
-    const bool all = isAll(key);
+    const bool all = isAllKey(key);
 
-    const long long bank = countQuestions(QZ7CD, QString(), key, true);
-    const long long chapter = all ? bank : countQuestions(QZ7CD, QString(), key, false);
+    const long long bank = contents::countBank(QZ7CD);
+    const long long chapter = all ? bank : contents::countChapter(QZ7CD, key);
 
     List2().DeleteAllRows();
     QString incorrect = QStringLiteral("SELECT Question FROM Questions WHERE UPPER(X) = 'X'");
@@ -87,12 +68,18 @@ void frmContents::cmdGet_Action()
     }
     const long long unanswered = countQuestions(QZ7CD, QStringLiteral("UPPER(Remember) = 'R'"), key, all);
     const long long answered = countQuestions(QZ7CD, QStringLiteral("UPPER(Remember) = 'X'"), key, all);
+    // Clearing the question markers alone leaves questions in the Question
+    // Memory that no longer count as answered: a correct answer is one given
+    // since the last reset and not remembered as wrong, so no figure drops
+    // below zero.
+    const long long correct = countQuestions(
+        QZ7CD, QStringLiteral("UPPER(Remember) = 'X' AND UPPER(COALESCE(X, '')) <> 'X'"), key, all);
 
     txtCC().setText(plat::Str(answered));
     // No answered question leaves no percentage to give; the text omits its line.
     txtXX().setText(answered == 0 ? QStringLiteral("0")
-                                  : plat::Str(plat::toWhole(100.0 - double(wrong) / double(answered) * 100.0)));
-    txtTC().setText(plat::Str(answered - wrong));
+                                  : plat::Str(plat::toWhole(double(correct) / double(answered) * 100.0)));
+    txtTC().setText(plat::Str(correct));
     txtN().setText(plat::Str(wrong));
 
     const QString count = plat::Str(all ? bank : chapter);

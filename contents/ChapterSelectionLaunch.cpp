@@ -1,5 +1,6 @@
 // The contents window's launches: into the drill window in each of its
 // modes, and to the other windows reached from here.
+#include "contents/ChapterQueries.h"
 #include "contents/frmContents.h"
 #include "drill/frmMain.h"
 #include "platform/Services.h"
@@ -8,12 +9,9 @@
 #include "review/frmReview.h"
 #include "terms/frmTerms.h"
 
-namespace {
+using contents::isAllKey;
 
-bool isAll(const QString& key)
-{
-    return key.compare(QLatin1String("All"), Qt::CaseInsensitive) == 0;
-}
+namespace {
 
 frmMain& drill() { return frmMainWindow(); }
 
@@ -22,13 +20,31 @@ void setDrillKey(const QString& key)
     drill().ctl<plat::TextField>(QStringLiteral("txtK")).setText(key);
 }
 
+// Starts the open drill window afresh on a chapter, as choosing it in the
+// window's own chapter popup does. A chapter made after the drill window
+// listed its chapters joins the popup first.
+void switchDrillChapter(const QString& key)
+{
+    auto& popup = drill().ctl<plat::PopupMenu>(QStringLiteral("cmb1"));
+    int row = -1;
+    for (int i = 0; i < popup.ListCount() && row < 0; ++i)
+        if (popup.List(i).compare(key, Qt::CaseInsensitive) == 0)
+            row = i;
+    if (row < 0) {
+        popup.AddRow(key);
+        row = popup.ListCount() - 1;
+    }
+    popup.setListIndex(row);
+}
+
 } // namespace
 
 // A drill entry that finds nothing closes the drill window and shows this
 // one again; hiding it then would leave the program with no window at all.
 void frmContents::hideBehindDrill()
 {
-    if (plat::ifOpen<frmMain>())
+    const frmMain* shown = plat::ifOpen<frmMain>();
+    if (shown && shown->isVisible())
         Hide();
 }
 
@@ -44,8 +60,13 @@ void frmContents::cmdLoadChapter_Action()
         plat::MsgBox(QStringLiteral("There is no chapter selected. Please create or select a chapter first."));
         return;
     }
+    // A drill window already open keeps its set when shown: it is switched to
+    // the chosen chapter, so that the session drilled is the one named.
+    const bool wasOpen = plat::ifOpen<frmMain>() != nullptr;
     drill().Show();
     setDrillKey(txtK().Text());
+    if (wasOpen)
+        switchDrillChapter(txtK().Text());
     hideBehindDrill();
 }
 
@@ -55,7 +76,9 @@ void frmContents::cmdLoadAll_Action()
     txtK().setText(QStringLiteral("All"));
     txtChapter().setText(QStringLiteral("All"));
     push(QStringLiteral("cmdGet"));
-    if (txtUn().Text() == QLatin1String("0")) {
+    // Answered questions are drilled again as well: only a bank without any
+    // question has nothing to offer.
+    if (contents::countBank(QZ7CD) == 0) {
         plat::MsgBox(QStringLiteral("Does not appear to be any questions available.  Please make sure you have "
                                     "created a chapter and have added questions."));
         return;
@@ -116,7 +139,7 @@ void frmContents::cmdPrint_Action()
 
 void frmContents::cmdReport2_Action()
 {
-    txtK().setText(isAll(txtK().Text()) ? QStringLiteral("All") : txtChapter().Text());
+    txtK().setText(isAllKey(txtK().Text()) ? QStringLiteral("All") : txtChapter().Text());
     setDrillKey(txtK().Text());
     drill().push(QStringLiteral("cmdReport2"));
 }

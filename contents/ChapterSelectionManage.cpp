@@ -1,6 +1,29 @@
-// The chapter-management group ("Examforge Upgrade Module"): its resting
-// state, the choice of a mode and the chapter list it reloads.
+// The chapter-management group ("Examforge Upgrade Module"): adding and
+// deleting chapters, the choice of a mode for Commit, and the chapter list
+// it reloads.
+#include "contents/ChapterQueries.h"
+#include "contents/ChapterSelectionPanel.h"
 #include "contents/frmContents.h"
+#include "data/Bank.h"
+#include "platform/Services.h"
+
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace contents {
+
+QString chosenChapter(const frmContents& w)
+{
+    return w.List1().Text();
+}
+
+QString typedName(plat::TextField& field)
+{
+    field.setText(field.Text().trimmed());
+    return field.Text();
+}
+
+} // namespace contents
 
 void frmContents::cmdNew_Action()
 {
@@ -11,6 +34,77 @@ void frmContents::cmdNew_Action()
     cmdDelete().setEnabled(false);
     txtNewChapter().SetFocus();
     lblSource().setText(QStringLiteral("Enter New Chapter Name Below"));
+}
+
+// A chapter's name is its key: an empty one names nothing, and one that
+// differs from another only in letter case would share its questions.
+void frmContents::cmdSave_Action()
+{
+    const QString name = contents::typedName(txtNewChapter());
+    if (name.isEmpty()) {
+        plat::MsgBox(QStringLiteral("Please type your new chapter name in the box."));
+        txtNewChapter().SetFocus();
+        return;
+    }
+    if (const data::RecordSetPtr existing = contents::chapterRow(QZ7CD, name); existing && !existing->EOF_()) {
+        plat::MsgBox(QStringLiteral("You already have a chapter named ") + existing->Field(QStringLiteral("Chapter"))
+                     + QStringLiteral("."));
+        txtNewChapter().SetFocus();
+        return;
+    }
+
+    // The old connection's record sets go before it does.
+    rs.reset();
+    cs.reset();
+    if (!data::connectBank(QZ7CD))
+        return;
+    data::DatabaseRecord record;
+    record.Column(QStringLiteral("Chapter"), name);
+    QZ7CD->InsertRecord(QStringLiteral("Chapters"), record);
+    QZ7CD->Commit();
+
+    List1().AddRow(name);
+    cmdSave().setEnabled(false);
+    cmdNew().setEnabled(true);
+    cmdDelete().setEnabled(true);
+}
+
+// Everything goes by the chapter chosen in the list, the one the question
+// names: its questions, its Chapters row and its row of the list.
+void frmContents::cmdDelete_Action()
+{
+    const int row = List1().ListIndex();
+    const QString chapter = contents::chosenChapter(*this);
+    if (row < 0) {
+        plat::MsgBox(QStringLiteral("Please select a chapter on the list to delete."));
+        return;
+    }
+    if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete chapter ") + chapter
+                             + QStringLiteral("? This process will remove not only the chapter, but all the questions "
+                                              "associated with this chapter.  This process cannot be undone."))
+        != 6)
+        return;
+
+    // A deleted row leaves the set: the next one becomes the current row.
+    cs = contents::chapterQuestions(QZ7CD, chapter);
+    while (cs && !cs->EOF_()) {
+        if (!cs->DeleteRecord())
+            cs->MoveNext();
+        QZ7CD->Commit();
+    }
+    rs = contents::chapterRow(QZ7CD, chapter);
+    if (rs && !rs->EOF_()) {
+        rs->DeleteRecord();
+        QZ7CD->Commit();
+    }
+
+    {
+        // Losing the row is no choice of another chapter.
+        const QSignalBlocker quiet(List1().tree());
+        List1().RemoveRow(row);
+        List1().setListIndex(-1);
+    }
+    cmdDelete().setEnabled(false);
 }
 
 namespace {
@@ -47,8 +141,11 @@ void frmContents::cmdCancel_Action()
     List1().SetFocus();
 }
 
+// Refilling the list chooses no chapter: the key, the statistics and the
+// fields stay as they are.
 void frmContents::LoadList()
 {
+    const QSignalBlocker quiet(List1().tree());
     List1().DeleteAllRows();
     rs = QZ7CD->SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters"));
     for (; rs && !rs->EOF_(); rs->MoveNext())
@@ -57,17 +154,6 @@ void frmContents::LoadList()
 
 void frmContents::CheckList()
 {
-    const data::RecordSetPtr found =
-        QZ7CD->SQLSelect(QStringLiteral("SELECT Chapter FROM Chapters WHERE UPPER(Chapter) = UPPER(?)"),
-                         {txtRename().Text()});
+    const data::RecordSetPtr found = contents::chapterRow(QZ7CD, txtRename().Text().trimmed());
     txtCheck().setText(found ? found->Field(QStringLiteral("Chapter")) : QString());
 }
-
-// Saving, deleting, renaming, merging and copying chapters and resetting the
-// question memory change the bank; they come with the chapter functions and
-// do nothing until then.
-void frmContents::cmdSave_Action() {}
-void frmContents::cmdDelete_Action() {}
-void frmContents::cmdRename_Action() {}
-void frmContents::CallCopy() {}
-void frmContents::cmdReset_Action() {}

@@ -6,7 +6,8 @@ namespace {
 
 const QChar CR(13);
 
-data::RecordSetPtr chapterRow(const data::DatabasePtr& db, const QString& key)
+// The high score is that of the first Chapters row bearing the key's name.
+data::RecordSetPtr keyedChapters(const data::DatabasePtr& db, const QString& key)
 {
     return db->SQLSelect(QStringLiteral("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)"), {key});
 }
@@ -51,21 +52,24 @@ void frmContents::GetScore()
 
 void frmContents::GetLastScore()
 {
-    rs = chapterRow(QZ7CD, txtK().Text());
+    rs = keyedChapters(QZ7CD, txtK().Text());
     txtLastScore().setText(rs ? rs->Field(QStringLiteral("Line")) : QString());
     const bool has = !txtLastScore().Text().isEmpty();
     lblScore().setText(has ? QStringLiteral("High Score -->") : QString());
     lblPercent().setVisible(has);
 }
 
+// The whole bank, and a name no chapter bears, keep no high score: the
+// caption announces a new one only when one was stored.
 void frmContents::SaveLastScore()
 {
-    rs = chapterRow(QZ7CD, txtK().Text());
-    if (rs && !rs->EOF_()) {
-        rs->Edit();
-        rs->setField(QStringLiteral("Line"), txtLastScore().Text().trimmed());
-        rs->Update();
-        QZ7CD->Commit();
-    }
-    lblScore().setText(QStringLiteral("New High Score --> "));
+    rs = keyedChapters(QZ7CD, txtK().Text());
+    if (!rs || rs->EOF_())
+        return;
+    rs->Edit();
+    rs->setField(QStringLiteral("Line"), txtLastScore().Text().trimmed());
+    const bool stored = rs->Update();
+    QZ7CD->Commit();
+    if (stored)
+        lblScore().setText(QStringLiteral("New High Score --> "));
 }

@@ -8,16 +8,9 @@ void frmMain::Event_Resizing() {}
 bool frmMain::lblFont_MouseDown(int, int) { return false; }
 bool frmMain::txtFontSize_KeyDown(const QString&) { return false; }
 bool frmMain::recTextColor_MouseDown(int, int) { return false; }
-void frmMain::cmdOk_Action() {}
 void frmMain::cmdDefaults_Action() {}
 void frmMain::cmdColor_Action() {}
 void frmMain::cmb2_Open() {}
 void frmMain::cmb2_Change() {}
 bool frmMain::ChangeType_Action() { return false; }
-void frmMain::CallWhite() {}
-void frmMain::GetColors() {}
-void frmMain::CallBlack() {}
-void frmMain::CallGray() {}
-void frmMain::CallFonts() {}
-void frmMain::CallMixColors() {}
 void frmMain::DrawMyCanvas() {}

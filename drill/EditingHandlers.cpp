@@ -5,7 +5,6 @@
 
 bool frmMain::lblState_MouseDown(int, int) { return false; }
 void frmMain::cmdNotes_Action() {}
-void frmMain::cmdTransfer_Action() {}
 bool frmMain::txtLevel_KeyDown(const QString&) { return false; }
 void frmMain::txtLevel_KeyUp(const QString&) {}
 bool frmMain::txtNotes_MagicSpeller_ConstructContextualMenu(QMenu*, int, int) { return true; }
@@ -23,9 +22,7 @@ void frmMain::txtD_GotFocus() {}
 bool frmMain::txtD_MagicSpellerTA_KeyDown(const QString&) { return false; }
 void frmMain::txtQuestion_GotFocus() {}
 bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(const QString&) { return false; }
-void frmMain::cmdNew_Action() {}
 void frmMain::cmdSave_Action() {}
-void frmMain::cmdSave2_Action() {}
 void frmMain::cmdDelete_Action() {}
 bool frmMain::txtAnswer_KeyDown(const QString&) { return false; }
 void frmMain::cmdSpell_Action() {}
@@ -38,6 +35,4 @@ bool frmMain::RenumberQuestions_Action() { return false; }
 bool frmMain::RenumberDatabase_Action() { return false; }
 bool frmMain::SpellCheck_Action() { return false; }
 void frmMain::UpDateCall() {}
-void frmMain::LockStuff() {}
-void frmMain::UnlockStuff() {}
 void frmMain::GetDataBaseNumber() {}

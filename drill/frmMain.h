@@ -1,6 +1,7 @@
 #pragma once
 #include "data/Database.h"
 #include "data/RecordSet.h"
+#include "drill/LaunchTurn.h"
 #include "platform/Window.h"
 
 #include <QString>
@@ -257,6 +258,24 @@ public:
     void FindNew();
     void DrawMyCanvas();
     void FindScene();
+
+    // --- question sets: steps the set handlers share (drill/Sets*.cpp)
+    // Makes `set` the drill set and starts a fresh walk of it: the session
+    // marks cleared, the mark cursor and the position on its first row, the
+    // display updated and the progress bar sized to the set. A failed select
+    // (nullptr) keeps the drill set as it was and gives false.
+    bool ReplaceDrillSet(data::RecordSetPtr set);
+    // The drill set's current row becomes the position shown: txtSet, the
+    // mark cursor and the progress bar follow it and the display is updated.
+    // Past the last row the walk goes back to the first.
+    void ShowDrillSetPosition();
+    // Right after a replacement: an empty drill set gets the notice, the
+    // contents window and the drill window closed. True when it closed.
+    bool EmptySetReturn(const QString& notice);
+    // The questions of a chapter key, or of the whole bank for "All".
+    data::RecordSetPtr SelectChapterOrBank(const QString& key);
+    // Still the launch that built this window: a No to "resume?" may close it.
+    LaunchTurn openingTurn;
 };
 
 // The drill window: the open one, or a new one built, opened and shown.

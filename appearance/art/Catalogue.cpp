@@ -23,9 +23,9 @@ Artwork panel(const char* file, SceneFn scene, std::uint32_t seed, double veil =
 {
     return {file, kPanelW, kPanelH, scene, nullptr, veil, seed};
 }
-Artwork panel(const char* file, TextureFn texture, std::uint32_t seed)
+Artwork panel(const char* file, TextureFn texture, std::uint32_t seed, double veil = 0)
 {
-    return {file, kPanelW, kPanelH, nullptr, texture, 0, seed};
+    return {file, kPanelW, kPanelH, nullptr, texture, veil, seed};
 }
 Artwork sized(const char* file, int w, int h, SceneFn scene, std::uint32_t seed, double veil = 0)
 {
@@ -61,24 +61,24 @@ const std::vector<Artwork>& catalogue()
         panel("Grayc.jpg", brushedGray, 19),
         panel("Cherryc.jpg", cherryBlossom, 14),
         panel("Whitec.jpg", whitePaper, 21),
-        panel("sunsetc.jpg", sunsetSea, 11),
+        panel("sunsetc.jpg", sunsetSea, 11, 0.35),
         sized("Bluff_med.jpg", 700, 470, bluff, 13, 0.25),
         sized("radOn.jpg", 22, 21, optionLit, 1),
         sized("radOff.jpg", 22, 21, optionUnlit, 1),
         sized("lighthouseTerms2.jpg", 241, 430, lighthouse, 31),
         sized("Terminology.jpg", 271, 83, titleTerminology, 32),
         window("Fire.jpg", fire, 33),
-        panel("FireC", fire, 34),
+        panel("FireC", fire, 34, 0.35),
         sized("vocabulary.jpg", 173, 54, titleVocabulary, 35),
         window("breakers", breakers, 36),
         panel("BreakersC", breakers, 36),
-        panel("QuillmoorNitec.jpg", moorNight, 37, 0),
+        panel("QuillmoorNitec.jpg", moorNight, 37, 0.5),
         window("QuillmoorNite.jpg", moorNight, 37),
         window("back1.jpg", blueLinen, 38),
         window("Plasma.jpg", plasma, 39),
         window("Beach5.jpg", beachDuneGrass, 40),
         panel("Plasmac.jpg", plasma, 39),
-        panel("bluec.jpg", blueLinen, 41),
+        panel("bluec.jpg", blueLinen, 41, 0.35),
         panel("Beach5c.jpg", beachDuneGrass, 40),
         sized("QZ7SplashC.jpg", 848, 574, splash, 42),
         sized("AboutQZ7C1.jpg", 349, 238, aboutEmblem, 43),

@@ -42,7 +42,7 @@ TEST_F(DrillWindowPicture, RendersThePanelsWhereTheyBelong)
         {"GroupBox13", 15, 1, nullptr}, {"grp1", 979, 1, nullptr}, {"GroupBox14", 14, 67, nullptr},
         {"GroupBox9", 2, 676, nullptr}, {"GroupBox10", 329, 676, nullptr}, {"GroupBox11", 667, 676, nullptr},
         {"GroupBox1", 2, 718, nullptr}, {"cmdNext", 170, 686, ">Next>"}, {"cmdTerms", 669, 686, "Terminology"},
-        {"cmdCheat", 1131, 58, "Cheat"}, {"cmdRead", 102, 641, "Read"},
+        {"cmdAnswer2", 15, 640, "Answer"}, {"cmdRead", 102, 641, "Read"},
     };
     for (const Shown& s : shown) {
         SCOPED_TRACE(s.name);

@@ -1,0 +1,207 @@
+// "Commit" of the chapter-management group: renaming the chosen chapter,
+// merging its questions into another chapter or copying them there, making
+// a missing destination chapter on request.
+#include "contents/ChapterQueries.h"
+#include "contents/ChapterSelectionPanel.h"
+#include "contents/frmContents.h"
+#include "platform/Services.h"
+
+using contents::chosenChapter;
+
+namespace {
+
+const QChar CR(13);
+constexpr int kYes = 6;
+
+bool asked(const QString& question) { return plat::MsgBoxQuestion(question) == kYes; }
+
+// Gives every question of `source` the chapter name `destination`; the
+// number of questions moved.
+int moveQuestions(frmContents& w, const QString& source, const QString& destination)
+{
+    int moved = 0;
+    w.cs = contents::chapterQuestions(w.QZ7CD, source);
+    for (; w.cs && !w.cs->EOF_(); w.cs->MoveNext()) {
+        w.cs->Edit();
+        w.cs->setField(QStringLiteral("Chapter"), destination);
+        if (w.cs->Update())
+            ++moved;
+        w.QZ7CD->Commit();
+    }
+    return moved;
+}
+
+bool refuseEmptyDestination(frmContents& w, const QString& notice)
+{
+    if (!w.txtRename().Text().isEmpty())
+        return false;
+    plat::MsgBox(notice);
+    w.txtRename().SetFocus();
+    return true;
+}
+
+QString noSuchChapter(const QString& destination)
+{
+    return QStringLiteral("You have no chapter named ") + destination + QStringLiteral(".") + CR
+         + QStringLiteral("Would you like me to create it for you?");
+}
+
+enum class Variant { Merge, Copy };
+
+// Makes the destination chapter with the group's own Add New Chapter and
+// Save, then runs the merge or copy again, now into the chapter just made.
+// Its closing notice tells what was written: the new chapter, and the
+// questions only when the repeated run merged or copied some.
+void createDestination(frmContents& w, Variant variant)
+{
+    const QString source = chosenChapter(w);
+    const QString destination = w.txtRename().Text();
+
+    w.cmdNew().setEnabled(true);
+    w.cmdSave().setEnabled(true);
+    w.push(QStringLiteral("cmdNew"));
+    w.txtNewChapter().setText(destination);
+    w.push(QStringLiteral("cmdSave"));
+    if (plat::quitRequested())
+        return;
+    w.CheckList();
+    if (w.txtCheck().Text().isEmpty())
+        return;   // nothing was made; Save has said why
+
+    plat::PushButton& mode = variant == Variant::Merge ? w.cmdMerge() : w.cmdCopy();
+    mode.setEnabled(true);
+    w.cmdInput().setEnabled(true);
+    w.txtNewChapter().setText(source);
+    mode.Push();
+
+    const long long before = contents::countChapter(w.QZ7CD, destination);
+    w.push(QStringLiteral("cmdRename"));
+    const bool written = contents::countChapter(w.QZ7CD, destination) > before;
+
+    QString notice = QStringLiteral(" Chapter ") + destination + QStringLiteral(" has been created.");
+    if (written && variant == Variant::Merge)
+        notice += CR + QStringLiteral("All ") + source + QStringLiteral(" questions have been merged with ") + destination
+                + QStringLiteral(" questions.");
+    else if (written)
+        notice += CR + QStringLiteral("All ") + source + QStringLiteral(" questions have been copied to ") + destination;
+    plat::MsgBox(notice);
+}
+
+void renameChapter(frmContents& w)
+{
+    const QString source = chosenChapter(w);
+    if (source.isEmpty()) {
+        plat::MsgBox(QStringLiteral("Please select a chapter on the list to rename."));
+        return;
+    }
+    if (refuseEmptyDestination(w, QStringLiteral("Please type your new chapter name in the box.")))
+        return;
+    const QString destination = w.txtRename().Text();
+
+    if (asked(QStringLiteral("Do you really want to rename chapter ") + source + QStringLiteral(" to ") + destination
+              + QStringLiteral("? "))) {
+        w.cmdDelete().setEnabled(true);
+        w.cmdNew().setEnabled(true);
+        w.cmdInput().setEnabled(true);
+        w.txtRename().setVisible(false);
+        w.cmdRename().setVisible(false);
+        w.CheckList();
+        if (w.txtCheck().Text().compare(destination, Qt::CaseInsensitive) == 0) {
+            plat::MsgBox(QStringLiteral("You have a chapter named  ") + w.txtCheck().Text()
+                         + QStringLiteral(" If you would like to merge these chapters, please click on the Merge Button."));
+        } else {
+            moveQuestions(w, source, destination);
+            const data::RecordSetPtr row = contents::chapterRow(w.QZ7CD, source);
+            if (row && !row->EOF_()) {
+                row->Edit();
+                row->setField(QStringLiteral("Chapter"), destination);
+                row->Update();
+                w.QZ7CD->Commit();
+            }
+            w.LoadList();
+        }
+    }
+    w.push(QStringLiteral("cmdCancel"));
+}
+
+void mergeChapter(frmContents& w)
+{
+    const QString source = chosenChapter(w);
+    if (source.isEmpty()) {
+        plat::MsgBox(QStringLiteral("Please select a chapter from the list to move questions from"));
+        return;
+    }
+    if (refuseEmptyDestination(w, QStringLiteral("Please type in your detination chapter.")))
+        return;
+    const QString destination = w.txtRename().Text();
+
+    w.CheckList();
+    if (w.txtCheck().Text().isEmpty() && asked(noSuchChapter(destination))) {
+        createDestination(w, Variant::Merge);
+        return;
+    }
+    if (asked(QStringLiteral("Do you really want to merge chapter ") + source + QStringLiteral(" with ") + destination
+              + QStringLiteral("? ")))
+        moveQuestions(w, source, destination);
+    w.push(QStringLiteral("cmdCancel"));
+}
+
+} // namespace
+
+// The destination is typed; it is trimmed here, once, and the trimmed name
+// is what every step stores, shows and looks up.
+void frmContents::cmdRename_Action()
+{
+    contents::typedName(txtRename());
+    const QString mode = lblSelect().Text();
+    if (mode == QLatin1String("Copy"))
+        CallCopy();
+    else if (mode == QLatin1String("Rename"))
+        renameChapter(*this);
+    else
+        mergeChapter(*this);
+}
+
+void frmContents::CallCopy()
+{
+    const QString source = chosenChapter(*this);
+    const QString destination = txtRename().Text();
+    if (!asked(QStringLiteral("Are you sure you want to copy the questions from ") + source + QStringLiteral(" to ")
+               + destination + QStringLiteral("?")))
+        return;
+    if (source.isEmpty()) {
+        plat::MsgBox(QStringLiteral("Please select a chapter on the list to copy."));
+        return;
+    }
+    if (refuseEmptyDestination(*this, QStringLiteral("Please type in your detination chapter.")))
+        return;
+
+    CheckList();
+    if (txtCheck().Text().isEmpty()) {
+        if (asked(noSuchChapter(destination)))
+            createDestination(*this, Variant::Copy);
+        return;
+    }
+
+    // The select holds the source's rows as they were: the copies made while
+    // walking it are not copied again, also when copying a chapter into itself.
+    int copied = 0;
+    rs = contents::chapterQuestions(QZ7CD, source);
+    for (; rs && !rs->EOF_(); rs->MoveNext()) {
+        data::DatabaseRecord record;
+        for (const char* column : {"Question", "Answer", "QNUM", "Call", "A", "B", "C", "D"})
+            record.Column(QLatin1String(column), rs->Field(QLatin1String(column)));
+        record.Column(QStringLiteral("Chapter"), destination);
+        for (const char* column : {"Memo", "Remember", "Teach", "FF"})
+            record.Column(QLatin1String(column), rs->Field(QLatin1String(column)));
+        if (QZ7CD->InsertRecord(QStringLiteral("Questions"), record))
+            ++copied;
+        QZ7CD->Commit();
+    }
+    if (copied > 0)
+        plat::MsgBox(QStringLiteral("Mission Accomplished") + CR + QStringLiteral("All questions have been copied from ")
+                     + source + QStringLiteral(" to ") + destination + QStringLiteral("."));
+    else
+        plat::MsgBox(QStringLiteral("There are no questions in ") + source + QStringLiteral(" to copy."));
+    push(QStringLiteral("cmdCancel"));
+}

@@ -1,0 +1,51 @@
+// "Reset Stats": forgetting which questions of the chapter key (or of the
+// whole bank) were answered, and answered wrongly, since the last reset.
+#include "contents/ChapterQueries.h"
+#include "contents/frmContents.h"
+#include "drill/frmMain.h"
+#include "platform/Services.h"
+
+namespace {
+
+const QChar CR(13);
+
+} // namespace
+
+void frmContents::cmdReset_Action()
+{
+    const QString why = QStringLiteral(
+        "The Question Memory remembers all the questions you incorrectly answered and displays the statitics on the "
+        "Table Of Content Window.  Deleting it will reset your questions statistics to 0.");
+    const bool wholeBank = contents::isAllKey(txtK().Text());
+    const QString question =
+        (wholeBank ? QStringLiteral("Are you sure you want to delete the Question Memory For The Entire Database? ")
+                   : QStringLiteral("Are you sure you want to delete the Question Memory For This Chapter? "))
+        + CR + CR + why;
+
+    if (plat::MsgBoxQuestion(question) == 6) {
+        setMouseCursor(plat::Cursor::Wait);
+        rs = wholeBank ? QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Questions"))
+                       : contents::chapterQuestions(QZ7CD, txtK().Text());
+        if (rs) {
+            // The drill window's memory-box fields carry the values, as they
+            // do for an answer given there.
+            for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+                rs->Edit();
+                frmMain& drill = frmMainWindow();
+                auto& memory = drill.ctl<plat::TextField>(QStringLiteral("txtX"));
+                auto& marker = drill.ctl<plat::TextField>(QStringLiteral("txtRemember"));
+                memory.setText(QString());
+                rs->setField(QStringLiteral("X"), memory.Text().trimmed());
+                marker.setText(QStringLiteral("R"));
+                rs->setField(QStringLiteral("Remember"), marker.Text().trimmed());
+                rs->Update();
+                QZ7CD->Commit();
+            }
+            rs->MoveFirst();
+        }
+        setMouseCursor(plat::Cursor::Arrow);
+    }
+    // Any drill session on screen ends unsaved: its figures no longer match.
+    frmMainWindow().Close();
+    push(QStringLiteral("cmdGet"));
+}

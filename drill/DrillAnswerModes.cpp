@@ -1,0 +1,116 @@
+// The five answer modes: stored in Settings1.state, shown in txtOption, and
+// each with its state of the window (menu items, Answer, score box, Cheat
+// and which option texts show). Also the Cheat button.
+#include "drill/DrillSupport.h"
+#include "platform/Services.h"
+
+using namespace drill;
+
+namespace {
+
+// The answer-mode table: for each mode, what is shown. The mode's own item
+// is hidden; "Show Only Correct Answers" stays in the menu in every mode.
+struct ModeRow {
+    const char* mode;
+    bool use, bypass, turbo, dontTell;   // the four mode items
+    bool answer, scoreBox, cheat;
+};
+const ModeRow kModes[] = {
+    {kUseAnswerButton, false, true, true, true, true, true, false},
+    {kBypassAnswerButton, true, false, true, true, false, true, false},
+    {kTurboAnswer, true, true, false, true, false, true, false},
+    {kDontTell, true, true, true, false, false, false, true},
+    {kShowOnlyCorrect, true, true, true, true, false, true, false},
+};
+
+const ModeRow* rowOf(const QString& mode)
+{
+    for (const ModeRow& row : kModes)
+        if (same(mode, row.mode))
+            return &row;
+    return nullptr;
+}
+
+// Stores the mode, reads it back into txtOption and sets the window for it.
+bool chooseMode(frmMain& w, const char* mode)
+{
+    w.rs2 = w.QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Settings1"));
+    if (w.rs2)
+        w.rs2->Edit();
+    label(w, "txtOption").setText(QString::fromLatin1(mode));
+    if (w.rs2) {
+        w.rs2->setField(QStringLiteral("state"), label(w, "txtOption").Text().trimmed());
+        w.rs2->Update();
+        w.QZ7CD->Commit();
+        label(w, "txtOption").setText(w.rs2->Field(QStringLiteral("state")));
+    }
+    applyAnswerModeRow(w, true);
+    return false;
+}
+
+} // namespace
+
+void drill::applyAnswerModeRow(frmMain& w, bool optionTexts)
+{
+    const ModeRow* row = rowOf(mode(w));
+    if (!row)
+        return;
+    w.menuItem(QStringLiteral("mnuUserAnswerButton")).setVisible(row->use);
+    w.menuItem(QStringLiteral("mnuBipassAnswerButton")).setVisible(row->bypass);
+    w.menuItem(QStringLiteral("OptionsTurboAnswer")).setVisible(row->turbo);
+    w.menuItem(QStringLiteral("OptionsDontTell")).setVisible(row->dontTell);
+    button(w, "cmdAnswer2").setVisible(row->answer);
+    control(w, "grp1").setVisible(row->scoreBox);
+    button(w, "cmdCheat").setVisible(row->cheat);
+    if (!optionTexts)
+        return;
+    if (same(row->mode, kShowOnlyCorrect)) {
+        w.CallAnswerShow();
+        return;
+    }
+    for (const char* name : {"txtA", "txtB", "txtC", "txtD"})
+        area(w, name).setVisible(true);
+}
+
+bool frmMain::mnuUserAnswerButton_Action() { return chooseMode(*this, kUseAnswerButton); }
+bool frmMain::mnuBipassAnswerButton_Action() { return chooseMode(*this, kBypassAnswerButton); }
+bool frmMain::OptionsTurboAnswer_Action() { return chooseMode(*this, kTurboAnswer); }
+bool frmMain::OptionsDontTell_Action() { return chooseMode(*this, kDontTell); }
+bool frmMain::OptionShowCorrect_Action() { return chooseMode(*this, kShowOnlyCorrect); }
+
+// Only the correct option's text stays in view; "All the above" and "All of
+// the above" answers need all four.
+void frmMain::CallAnswerShow()
+{
+    const QString letter = field(*this, "txtAnswer").Text();
+    const char* const rows[] = {"A", "B", "C", "D"};
+    const char* const texts[] = {"txtA", "txtB", "txtC", "txtD"};
+    int shown = -1;
+    for (int i = 0; i < 4; ++i)
+        if (same(letter, rows[i]))
+            shown = i;
+    if (shown < 0)
+        return;
+    const QString d = area(*this, "txtD").Text();
+    const bool all = shown == 3 && (same(d, "All the above.") || same(d, "All of the above"));
+    for (int i = 0; i < 4; ++i)
+        area(*this, texts[i]).setVisible(all || i == shown);
+}
+
+void frmMain::cmdCheat_Action()
+{
+    auto& cheat = button(*this, "cmdCheat");
+    if (same(cheat.Caption(), "Hide score?")) {
+        control(*this, "grp1").setVisible(false);
+        cheat.setCaption(QStringLiteral("Cheat"));
+        return;
+    }
+    if (plat::MsgBoxQuestion(QStringLiteral("Its builds character to face the unknown. Do you really want to see how "
+                                            "you are doing on this test? ")) == 6) {
+        plat::MsgBox(QStringLiteral("I am disappointed"));
+        control(*this, "grp1").setVisible(true);
+        cheat.setCaption(QStringLiteral("Hide score?"));
+    } else {
+        plat::MsgBox(QStringLiteral("You are truly bold?"));
+    }
+}

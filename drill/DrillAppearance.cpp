@@ -1,0 +1,148 @@
+// The drill window's skin and text settings: the skin's window and
+// question-area pictures and the colour of its 36 captions and status
+// labels; the question, option and notes texts in the face, size and colour
+// stored in Settings1.
+#include "appearance/PictureResources.h"
+#include "drill/DrillSupport.h"
+#include "platform/Text.h"
+
+using namespace drill;
+
+namespace {
+
+enum class Colours { White, Black, Mix };
+
+struct DrillSkin {
+    const char* name;
+    plat::PicturePtr (*window)();
+    plat::PicturePtr (*panel)();
+    Colours colours;
+};
+
+// Tested in this order. "Quillmoor 1" dresses its question area in the
+// White skin's panel and "Dune" its window in the second dune picture, as
+// they always have. "White" sets its own pictures too, rather than leaving
+// the designed night picture behind black captions.
+const DrillSkin kSkins[] = {
+    {"Beach 1", &x_beach1, &x_beach1C, Colours::White},
+    {"Apple", &x_Apple2, &x_Apple2c, Colours::Black},
+    {"Blue Linin", &x_back1, &x_bluec, Colours::White},
+    {"Plasma", &x_Plasma, &x_Plasmac, Colours::White},
+    {"Bluff", &x_Bluff, &x_Bluffc, Colours::White},
+    {"White", &x_White, &x_Whitec, Colours::Black},
+    {"Corvale Cherry", &x_Cherry, &x_Cherryc, Colours::White},
+    {"Quillmoor 1", &x_Quillmoor13, &x_Whitec, Colours::Black},
+    {"Beach 3", &x_Beach3, &x_Beach3c, Colours::White},
+    {"Beach 4", &x_Beach4, &x_Beach4c, Colours::Black},
+    {"Beach 5", &x_Beach5, &x_Beach5c, Colours::White},
+    {"Beach 2", &x_Beach22, &x_Beach22c, Colours::White},
+    {"Dune", &x_Dune3, &x_Dune3c, Colours::Black},
+    {"Breakers", &x_breakers, &x_BreakersC, Colours::Mix},
+    {"Gray", &x_Gray, &x_Grayc, Colours::White},
+    {"Sunset", &x_sunset, &x_sunsetc, Colours::White},
+    {"Quillmoor 2", &x_QuillmoorNite, &x_QuillmoorNitec, Colours::White},
+    {"Fire", &x_Fire, &x_FireC, Colours::White},
+};
+
+// The 36 skin-coloured labels, and whether the mixed set makes each white.
+struct SkinLabel {
+    const char* name;
+    bool whiteInMix;
+};
+const SkinLabel kLabels[] = {
+    {"lblChapter", true},        {"lblChapter1", true},      {"lblChapter2", true},     {"lblChapter3", true},
+    {"lblLevel", true},          {"lblCount", true},         {"lblTCount", true},       {"lblCount2", true},
+    {"lblCorrect", true},        {"lblIncorrect", true},     {"lblScore", true},        {"txtOption", false},
+    {"txtTimer2", false},        {"lblDate", false},         {"lbl2", false},           {"lblQuillmoor", false},
+    {"lblB", false},             {"lblState", false},        {"lblTime", false},        {"lblChapterName", true},
+    {"lblQuestionCount", false}, {"lblDatabaseCount", false}, {"lblExamforge", true},   {"lblSpeak", false},
+    {"lblFont", true},           {"txtSet", false},          {"sta11", true},           {"sta12", true},
+    {"lblX", true},              {"lblSnoop", true},         {"staChap", true},         {"staQ", false},
+    {"staI", true},              {"staC", true},             {"staID", true},           {"sta15", true},
+};
+
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+const QColor kBlack(0, 0, 0);
+const QColor kGray(120, 125, 129);
+
+void colourLabels(frmMain& w, const QColor& white, const QColor& black, bool mix)
+{
+    for (const SkinLabel& l : kLabels)
+        label(w, l.name).setTextColor(mix && !l.whiteInMix ? black : white);
+}
+
+const char* const kTextAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"};
+
+QColor colourOf(const QString& stored)
+{
+    const QColor c(stored);
+    return c.isValid() ? c : kBlack;
+}
+
+// The stored form of a colour: "#RRGGBB".
+QString storedColour(const QColor& c) { return c.name(QColor::HexRgb).toUpper(); }
+
+} // namespace
+
+void frmMain::GetColors()
+{
+    const QString name = field(*this, "txtSkin").Text();
+    for (const DrillSkin& skin : kSkins) {
+        if (!same(name, skin.name))
+            continue;
+        setBackdrop(skin.window());
+        canvas(*this, "Canvas1").setBackdrop(skin.panel());
+        switch (skin.colours) {
+        case Colours::White: CallWhite(); break;
+        case Colours::Black: CallBlack(); break;
+        case Colours::Mix: CallMixColors(); break;
+        }
+        return;
+    }
+}
+
+void frmMain::CallWhite() { colourLabels(*this, kWhite, kWhite, false); }
+void frmMain::CallBlack() { colourLabels(*this, kBlack, kBlack, false); }
+void frmMain::CallGray() { colourLabels(*this, kGray, kGray, false); }
+void frmMain::CallMixColors() { colourLabels(*this, kWhite, kBlack, true); }
+
+void drill::applyTextSettings(frmMain& w)
+{
+    const QString face = field(w, "txtFont").Text();
+    const double size = plat::Val(field(w, "txtFontSize").Text());
+    const QColor colour = w.ctl<plat::Rectangle>(QStringLiteral("recTextColor")).FillColor();
+    for (const char* name : kTextAreas)
+        area(w, name).setTextFont(face);
+    for (const char* name : kTextAreas)
+        area(w, name).setTextSize(size);
+    for (const char* name : kTextAreas)
+        area(w, name).setTextColor(colour);
+}
+
+void frmMain::CallFonts()
+{
+    rs2 = QZ7CD ? QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Settings1")) : nullptr;
+    if (!rs2 || rs2->EOF_())
+        return;
+    ctl<plat::Rectangle>(QStringLiteral("recTextColor")).setFillColor(colourOf(rs2->Field(QStringLiteral("backcolor"))));
+    field(*this, "txtFont").setText(rs2->Field(QStringLiteral("fontmain")));
+    field(*this, "txtFontSize").setText(rs2->Field(QStringLiteral("fontbold")));
+    applyTextSettings(*this);
+}
+
+// "Ok" closes the appearance panel and keeps its face, size and colour.
+void frmMain::cmdOk_Action()
+{
+    canvas(*this, "canFont").setVisible(false);
+    applyTextSettings(*this);
+    rs2 = QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Settings1"));
+    if (!rs2 || rs2->EOF_())
+        return;
+    rs2->Edit();
+    rs2->setField(QStringLiteral("fontmain"), field(*this, "txtFont").Text().trimmed());
+    rs2->setField(QStringLiteral("fontbold"), field(*this, "txtFontSize").Text().trimmed());
+    rs2->setField(QStringLiteral("backcolor"),
+                  storedColour(ctl<plat::Rectangle>(QStringLiteral("recTextColor")).FillColor()));
+    rs2->Update();
+    QZ7CD->Commit();
+}

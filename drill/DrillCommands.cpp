@@ -1,0 +1,62 @@
+// The drill window's commands that open other windows and the web help.
+#include "app/frmAbout.h"
+#include "drill/DrillSupport.h"
+#include "platform/Services.h"
+#include "printing/frmBuild.h"
+#include "review/frmRead.h"
+#include "terms/frmTerms.h"
+
+using namespace drill;
+
+namespace {
+
+// Review mode reads one chapter; the whole bank is refused.
+void review(frmMain& w)
+{
+    if (isAll(field(w, "txtK").Text())) {
+        plat::MsgBox(QStringLiteral("Cannot Use Review Mode When Selecting All Chapters. Select a single chapter "
+                                    "to use this feature"));
+        return;
+    }
+    plat::instance<frmRead>().Show();
+}
+
+void showUserGuide() { plat::ShowURL(plat::services().makerSite + QStringLiteral("/UserGuide.pdf")); }
+
+} // namespace
+
+void frmMain::cmdTerms_Action() { plat::instance<frmTerms>().Show(); }
+void frmMain::cmdBuild_Action() { plat::instance<frmBuild>().Show(); }
+void frmMain::cmdReview1_Action() { review(*this); }
+void frmMain::cmdReview_Action() { review(*this); }
+
+// The item is shown only when the contents window's chapter is one chapter.
+bool frmMain::OptionsReviewMode_Action()
+{
+    plat::instance<frmRead>().Show();
+    return false;
+}
+
+bool frmMain::HelpQuillmoorWebsite_Action()
+{
+    showUserGuide();
+    return false;
+}
+
+bool frmMain::HelpDownloadQuillmoorUserGuide_Action()
+{
+    showUserGuide();
+    return false;
+}
+
+bool frmMain::Help_Videos_Action()
+{
+    plat::ShowURL(plat::services().makerSite + QStringLiteral("/video1"));
+    return false;
+}
+
+bool frmMain::HelpAboutPellwick102_Action()
+{
+    plat::instance<frmAbout>().Show();
+    return false;
+}

@@ -1,0 +1,137 @@
+// Choosing an option and grading it at once: the verdict, the session's
+// correct or incorrect count (once per unmarked position), the question's
+// memory flags and the chosen letter written to its row, and, in every mode
+// but "Use Answer Button", the confirmation.
+#include "appearance/PictureResources.h"
+#include "drill/DrillSupport.h"
+#include "platform/Text.h"
+
+#include <sqlite3.h>
+
+using namespace drill;
+
+namespace {
+
+const char* const kPictures[] = {"radA", "radB", "radC", "radD"};
+const char* const kOptions[] = {"optA", "optB", "optC", "optD"};
+
+void grade(frmMain& w, const QString& letter)
+{
+    // No question, no answer: nothing is counted and nothing is written.
+    if (!hasCurrentRow(w))
+        return;
+    AnswerWrites batch(w.QZ7CD);
+    const bool unmarked = label(w, "lblX").Text().isEmpty();
+    if (field(w, "txtAnswer").Text().compare(letter, Qt::CaseInsensitive) == 0) {
+        field(w, "txtSA").setText(QStringLiteral("Correct"));
+        if (unmarked)
+            raiseCount(field(w, "txtCorrect"));
+        writeRow(w, {{"txtX", "X", QString()}});
+    } else {
+        field(w, "txtSA").setText(QStringLiteral("Incorrect"));
+        if (unmarked)
+            raiseCount(field(w, "txtIncorrect"));
+        const QString set = QStringLiteral("X");
+        writeRow(w, {{"txtX", "X", set}, {"txtElephant", "Elephant", set}, {"txtE", "E", set}});
+    }
+    writeRow(w, {{"txtSnoop", "snoop", letter}, {"txtRemember", "Remember", QStringLiteral("X")}});
+    if (!inMode(w, kUseAnswerButton))
+        w.push(QStringLiteral("cmdAnswer2"));
+}
+
+// Lights the picture of row `lit` and darkens the other three.
+void light(frmMain& w, int lit)
+{
+    for (int i = 0; i < 4; ++i)
+        canvas(w, kPictures[i]).setBackdrop(i == lit ? x_radOn() : x_radOff());
+}
+
+// A click on a row's letter chooses that row.
+bool chooseByLetter(frmMain& w, int row)
+{
+    light(w, row);
+    option(w, kOptions[row]).setValue(true);
+    return false;
+}
+
+bool chooseByPicture(frmMain& w, int row)
+{
+    if (canvas(w, kPictures[row]).Backdrop() != x_radOn() || !x_radOn())
+        light(w, row);
+    timer(w, "Timer3").setMode(1);
+    return false;
+}
+
+} // namespace
+
+void drill::writeRow(frmMain& w, std::initializer_list<FieldToColumn> writes)
+{
+    if (!hasCurrentRow(w))
+        return;
+    w.rs->Edit();
+    for (const FieldToColumn& write : writes) {
+        auto& f = field(w, write.field);
+        f.setText(write.value);
+        w.rs->setField(QLatin1String(write.column), f.Text().trimmed());
+    }
+    w.rs->Update();
+    w.QZ7CD->Commit();
+}
+
+drill::AnswerWrites::AnswerWrites(const data::DatabasePtr& db)
+{
+    if (!db || !db->handle())
+        return;
+    db_ = db;
+    if (sqlite3_get_autocommit(db->handle()))
+        began_ = db->SQLExecute(QStringLiteral("BEGIN"));
+}
+
+drill::AnswerWrites::~AnswerWrites()
+{
+    if (began_)
+        finish();
+}
+
+void drill::AnswerWrites::finish()
+{
+    if (!db_ || sqlite3_get_autocommit(db_->handle()))
+        return;
+    if (!db_->SQLExecute(QStringLiteral("COMMIT")))
+        db_->SQLExecute(QStringLiteral("ROLLBACK"));   // never leave the bank locked
+}
+
+void drill::raiseCount(plat::TextField& count)
+{
+    count.setText(plat::Str(plat::toWhole(plat::Val(count.Text()) + 1)));
+}
+
+void frmMain::optA_Action() { grade(*this, QStringLiteral("A")); }
+void frmMain::optB_Action() { grade(*this, QStringLiteral("B")); }
+void frmMain::optC_Action() { grade(*this, QStringLiteral("C")); }
+void frmMain::optD_Action() { grade(*this, QStringLiteral("D")); }
+
+bool frmMain::lblA_MouseDown(int, int) { return chooseByLetter(*this, 0); }
+// The letters B to D answer a key as A answers a click. Labels take no
+// keyboard focus, so in use only the letter A chooses its row.
+bool frmMain::lblB1_KeyDown(const QString&) { return chooseByLetter(*this, 1); }
+bool frmMain::lblC_KeyDown(const QString&) { return chooseByLetter(*this, 2); }
+bool frmMain::lblD_KeyDown(const QString&) { return chooseByLetter(*this, 3); }
+
+bool frmMain::radA_MouseDown(int, int) { return chooseByPicture(*this, 0); }
+bool frmMain::radB_MouseDown(int, int) { return chooseByPicture(*this, 1); }
+bool frmMain::radC_MouseDown(int, int) { return chooseByPicture(*this, 2); }
+bool frmMain::radD_MouseDown(int, int) { return chooseByPicture(*this, 3); }
+
+// The picture clicked last is the one lit: its option is chosen, and graded
+// unless it was chosen already.
+void frmMain::Timer3_Action()
+{
+    const plat::PicturePtr on = x_radOn();
+    for (int i = 0; i < 4; ++i) {
+        if (on && canvas(*this, kPictures[i]).Backdrop() == on) {
+            option(*this, kOptions[i]).setValue(true);
+            return;
+        }
+    }
+}

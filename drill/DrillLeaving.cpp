@@ -1,0 +1,86 @@
+// Leaving the drill window through Exit or File > Exit: the session marks
+// cleared, speech stopped, the last session stored in Settings1, a better
+// score kept as the chapter's high score (Exit only), and back to the
+// contents window, which shows the stored figures.
+#include "contents/frmContents.h"
+#include "drill/DrillSupport.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+
+using namespace drill;
+
+namespace {
+
+// The nine columns of the last session, in the order they are stored.
+void storeLastSession(frmMain& w)
+{
+    w.rs2 = w.QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Settings1"));
+    if (!w.rs2 || w.rs2->EOF_())
+        return;
+    const QString number = isAll(field(w, "txtK").Text()) ? field(w, "txtCall").Text() : field(w, "txtQNUM").Text();
+    const std::pair<const char*, QString> columns[] = {
+        {"Correct", field(w, "txtCorrect").Text()},   {"Incorrect", field(w, "txtIncorrect").Text()},
+        {"Score", field(w, "txtScore").Text()},       {"Count", field(w, "txtCount1").Text()},
+        {"balloon", label(w, "txtTimer2").Text()},    {"Date1", label(w, "lblDate").Text()},
+        {"Time1", label(w, "lblTime").Text()},        {"Total", number},
+        {"Chapter", field(w, "txtChapterLook").Text()},
+    };
+    w.rs2->Edit();
+    for (const auto& [column, value] : columns)
+        w.rs2->setField(QLatin1String(column), value.trimmed());
+    w.rs2->Update();
+    w.QZ7CD->Commit();
+}
+
+// The session's score against the high score of the chapter it drilled: the
+// drill window's own key, which the chapter popup may have changed since the
+// window opened. A better score is stored under that chapter; the whole bank
+// has no high score.
+void passBetterScore(frmMain& w, frmContents& contents)
+{
+    const QString key = field(w, "txtK").Text();
+    if (isAll(key))
+        return;
+    const data::RecordSetPtr chapter =
+        w.QZ7CD->SQLSelect(QStringLiteral("SELECT Line FROM Chapters WHERE UPPER(Chapter) = UPPER(?)"), {key});
+    if (!chapter || chapter->EOF_())
+        return;
+    field(w, "txtLastScore").setText(chapter->Field(QStringLiteral("Line")));
+    const QString score = field(w, "txtScore").Text();
+    if (!(plat::Val(field(w, "txtLastScore").Text()) < plat::Val(score)))
+        return;
+    contents.txtK().setText(key);
+    contents.txtLastScore().setText(score);
+    contents.SaveLastScore();
+}
+
+void leave(frmMain& w, bool passScore)
+{
+    frmContents& contents = contentsWindow();
+    w.setMouseCursor(plat::Cursor::Wait);
+    w.QZ7CD->SQLExecute(QStringLiteral("update Mark set XX=''"));
+    plat::Speak(QStringLiteral(" "), true);
+    field(w, "txtChapterLook").setText(field(w, "txtK").Text());
+    storeLastSession(w);
+    if (passScore)
+        passBetterScore(w, contents);
+    w.setMouseCursor(plat::Cursor::Arrow);
+    contents.Show();
+    w.Close();
+    contents.GetScore();
+    contents.push(QStringLiteral("cmdGet"));
+}
+
+} // namespace
+
+void frmMain::cmdExit_Action() { leave(*this, true); }
+
+bool frmMain::FileExit_Action()
+{
+    leave(*this, false);
+    return false;
+}
+
+// Never started: each would leave as Exit does.
+void frmMain::Timer6_Action() { push(QStringLiteral("cmdExit")); }
+void frmMain::Timer7_Action() { push(QStringLiteral("cmdExit")); }

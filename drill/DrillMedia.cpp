@@ -1,0 +1,95 @@
+// The question's picture, video and teach text under the question area, and
+// the two windows in which they are attached.
+#include "drill/DrillSupport.h"
+#include "drill/frmImage.h"
+#include "drill/frmTeach.h"
+#include "platform/Files.h"
+#include "platform/MoviePlayerWidget.h"
+#include "platform/Picture.h"
+#include "platform/Services.h"
+
+using namespace drill;
+
+namespace {
+
+// A file of the application's folder "Pictures" or "Video" by its bare name;
+// a name with a path in it names no file.
+QString attachment(const char* folder, const QString& name)
+{
+    return plat::files::childOf(plat::files::childOf(plat::files::applicationFolder(), QLatin1String(folder)), name);
+}
+
+} // namespace
+
+// Shows the picture at its own size over the top left of the window; a
+// second press hides it. A missing picture leaves the view shown and empty,
+// so that the next press hides it.
+void frmMain::cmdPicture_Action()
+{
+    auto& view = canvas(*this, "Canvas4");
+    if (view.Visible()) {
+        view.setVisible(false);
+        return;
+    }
+    view.setLeft(0);
+    view.setTop(0);
+    view.setVisible(true);
+    const QString path = attachment("Pictures", field(*this, "txtImage").Text());
+    const plat::PicturePtr picture = path.isEmpty() ? nullptr : plat::Picture::open(path);
+    if (picture) {
+        view.setWidth(picture->Width());
+        view.setHeight(picture->Height());
+    }
+    view.setBackdrop(picture);
+}
+
+void frmMain::cmdVideo_Action()
+{
+    auto& player = ctl<plat::MoviePlayer>(QStringLiteral("mov1"));
+    if (player.Visible()) {
+        player.Stop();
+        player.setWidth(1);
+        player.setHeight(1);
+        player.setVisible(false);
+        Refresh();
+        control(*this, "cmb1").SetFocus();
+        UpdateDisplay();
+        button(*this, "cmdVideo").SetFocus();
+        return;
+    }
+    player.setVisible(true);
+    // The player fits itself to its movie once the movie's size is known;
+    // until then it takes a size that shows its controller.
+    player.setWidth(320);
+    player.setHeight(270);
+    player.player()->movieSizeChanged = [&player](const QSize& size) {
+        player.setWidth(size.width());
+        player.setHeight(size.height() + 30);
+    };
+    player.setMovie(attachment("Video", field(*this, "txtVideo").Text()));
+}
+
+void frmMain::cmdTeach2_Action()
+{
+    push(QStringLiteral("cmdStop"));
+    plat::Speak(field(*this, "txtTeach").Text(), false);
+}
+
+void frmMain::cmdImage_Action()
+{
+    plat::instance<frmImage>().Show();
+}
+
+// The window opens first, so that its text lands in the opened window.
+void frmMain::cmdTeach_Action()
+{
+    frmTeach& teach = plat::instance<frmTeach>();
+    teach.Show();
+    teach.ctl<plat::TextArea>(QStringLiteral("txtTeach")).setText(field(*this, "txtTeach").Text());
+}
+
+bool frmMain::Canvas4_MouseDown(int, int)
+{
+    canvas(*this, "Canvas4").setVisible(false);
+    return false;
+}

@@ -1,0 +1,175 @@
+// First, Back, Next and Last: the drill set and the session-mark cursor move
+// together, the position and the progress bar follow, and the new question
+// is shown with its choice cleared. Also the marking of a confirmed position.
+#include "appearance/PictureResources.h"
+#include "drill/DrillSupport.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+
+using namespace drill;
+
+namespace {
+
+enum class Move { First, Back, Next, Last };
+
+void setPosition(frmMain& w, long long position)
+{
+    label(w, "txtSet").setText(plat::Str(position));
+}
+
+long long position(const frmMain& w)
+{
+    return plat::toWhole(plat::Val(label(w, "txtSet").Text()));
+}
+
+// Brings the session-mark cursor to the row of a position (Last: the last
+// one). The walk starts from the row the cursor stands on (which a replaced
+// drill set may have left anywhere), looks ahead, then from the first row if
+// the cursor stood beyond it, and stops on the last row when no row has that
+// number.
+void seekMarkRow(frmMain& w, const QString& id)
+{
+    if (!w.wq || w.wq->RecordCount() == 0)
+        return;
+    data::RecordSet& marks = *w.wq;
+    if (marks.EOF_())
+        marks.MoveLast();
+    const QString column = QStringLiteral("ID");
+    for (int pass = 0; pass < 2 && marks.Field(column) != id; ++pass) {
+        if (pass == 1)
+            marks.MoveFirst();
+        while (!marks.EOF_() && marks.Field(column) != id)
+            marks.MoveNext();
+    }
+    if (marks.EOF_())
+        marks.MoveLast();
+    field(w, "txtKey").setText(marks.Field(column));
+}
+
+// The move itself; false when Next stood at the last question.
+bool step(frmMain& w, Move move)
+{
+    switch (move) {
+    case Move::First:
+        setPosition(w, 1);
+        if (w.rs)
+            w.rs->MoveFirst();
+        if (w.wq)
+            w.wq->MoveFirst();
+        w.UpdateDisplay();
+        return true;
+    case Move::Back:
+        if (label(w, "txtSet").Text() != QLatin1String("1")) {
+            setPosition(w, position(w) - 1);
+            if (w.wq)
+                w.wq->MovePrevious();
+            if (w.rs)
+                w.rs->MovePrevious();
+        }
+        w.UpdateDisplay();
+        return true;
+    case Move::Next:
+        field(w, "txtCount").setText(plat::Str(w.rs ? w.rs->RecordCount() : 0));
+        if (label(w, "txtSet").Text() != field(w, "txtCount").Text()) {
+            setPosition(w, position(w) + 1);
+            if (w.wq)
+                w.wq->MoveNext();
+            if (w.rs)
+                w.rs->MoveNext();
+            w.UpdateDisplay();
+            return true;
+        }
+        plat::MsgBox(QStringLiteral("This is the last question."));
+        if (inMode(w, kDontTell)) {
+            button(w, "cmdCheat").setVisible(false);
+            control(w, "grp1").setVisible(true);
+        }
+        return false;
+    case Move::Last:
+        label(w, "txtSet").setText(field(w, "txtCount").Text());
+        if (w.rs)
+            w.rs->MoveLast();
+        seekMarkRow(w, field(w, "txtCount").Text());
+        w.UpdateDisplay();
+        return true;
+    }
+    return true;
+}
+
+void navigate(frmMain& w, Move move)
+{
+    field(w, "txtAnswer").setVisible(false);
+    if (button(w, "cmdVideo").Visible()) {
+        // Moving away from a video: the player's picture must not linger.
+        w.Refresh();
+        control(w, "cmb1").SetFocus();
+        button(w, "cmdNext").SetFocus();
+    }
+    step(w, move);
+    w.ctl<plat::ProgressBar>(QStringLiteral("ProgressBar1")).setValue(static_cast<int>(position(w)));
+
+    if (move != Move::Next)
+        clearChoice(w, false);
+    else if (inMode(w, kTurboAnswer))
+        clearChoice(w, true);   // the verdict just given stays beside the next question
+    else
+        timer(w, "Timer4").setMode(1);
+
+    button(w, "cmdTeach2").setVisible(!field(w, "txtTeach").Text().isEmpty());
+    if (speakBox(w).Value())
+        w.push(QStringLiteral("cmdRead"));
+    canvas(w, "Canvas4").setVisible(false);
+    button(w, "cmdPicture").setVisible(!field(w, "txtImage").Text().isEmpty());
+    control(w, "mov1").setVisible(false);
+    button(w, "cmdVideo").setVisible(!field(w, "txtVideo").Text().isEmpty());
+    if (inMode(w, kShowOnlyCorrect)) {
+        w.CallAnswerShow();
+    } else {
+        for (const char* name : {"txtA", "txtB", "txtC", "txtD"})
+            area(w, name).setVisible(true);
+    }
+}
+
+} // namespace
+
+void drill::clearChoice(frmMain& w, bool keepVerdict)
+{
+    plat::clearRadioGroup(option(w, "optA"));
+    field(w, "txtAnswer").setVisible(false);
+    if (!keepVerdict)
+        field(w, "txtSA").setVisible(false);
+    for (const char* name : {"radA", "radB", "radC", "radD"})
+        canvas(w, name).setBackdrop(x_radOff());
+}
+
+void frmMain::cmdFirst_Action() { navigate(*this, Move::First); }
+void frmMain::cmdPrevious_Action() { navigate(*this, Move::Back); }
+void frmMain::cmdNext_Action() { navigate(*this, Move::Next); }
+void frmMain::cmdLast_Action() { navigate(*this, Move::Last); }
+
+// Next's clearing, once the handler that moved on has returned.
+void frmMain::Timer4_Action()
+{
+    clearChoice(*this, false);
+}
+
+// Marks the position shown as answered in this session. The cursor's row
+// takes the mark as it is written, so the cursor stays where it is and shows
+// the stored mark without reading the whole table again; only a cursor that
+// stood on another row than the one shown is brought to the position's row.
+void frmMain::UpDateMark()
+{
+    if (!wq || wq->EOF_())
+        return;
+    field(*this, "txtIDKey").setText(field(*this, "txtKey").Text());
+    wq->Edit();
+    label(*this, "lblX").setText(QStringLiteral("X"));
+    wq->setField(QStringLiteral("XX"), label(*this, "lblX").Text().trimmed());
+    wq->Update();
+    QZ7CD->Commit();
+
+    const QString id = field(*this, "txtIDKey").Text();
+    if (wq->Field(QStringLiteral("ID")) != id)
+        seekMarkRow(*this, id);
+    label(*this, "lblX").setText(wq->Field(QStringLiteral("XX")));
+}

@@ -1,0 +1,100 @@
+// Confirming an answer: counted once per position, the score recomputed,
+// the position marked, and then, by the answer mode, the letter and verdict
+// shown, the drill moved on, or neither; the voice assist speaks the verdict.
+// Also the Examforge panel's own answer check.
+#include "drill/DrillSupport.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+
+using namespace drill;
+
+void drill::recomputeScore(frmMain& w)
+{
+    const int incorrect = plat::toWhole(plat::Val(field(w, "txtIncorrect").Text()));
+    const int correct = plat::toWhole(plat::Val(field(w, "txtCorrect").Text()));
+    const int total = incorrect + correct;
+    if (total == 0)
+        return;
+    const double share = 100.0 / total;
+    field(w, "txtScore").setText(plat::Str(plat::toWhole(share * correct)));
+}
+
+namespace {
+// How a confirmed answer ends in each answer mode: Turbo shows the verdict
+// and moves on, "Don't Tell Me" moves on silently; voice assist speaks it.
+void moveOnAndSpeak(frmMain& w, const AnsweredQuestion& answered)
+{
+    if (inMode(w, kTurboAnswer)) {
+        field(w, "txtSA").setVisible(true);
+        w.push(QStringLiteral("cmdNext"));
+    }
+    if (inMode(w, kDontTell))
+        w.push(QStringLiteral("cmdNext"));
+    if (speakBox(w).Value())
+        speakVerdict(answered);
+}
+} // namespace
+
+
+void frmMain::cmdAnswer2_Action()
+{
+    // No question shown: there is nothing to confirm.
+    if (!hasCurrentRow(*this))
+        return;
+    AnswerWrites batch(QZ7CD);
+    plat::Speak(QStringLiteral(" "), true);
+    if (inMode(*this, kUseAnswerButton) || inMode(*this, kBypassAnswerButton)) {
+        field(*this, "txtAnswer").setVisible(true);
+        field(*this, "txtSA").setVisible(true);
+    }
+    if (!same(label(*this, "lblX").Text(), "X")) {
+        raiseCount(field(*this, "txtCount1"));
+        recomputeScore(*this);
+    }
+    const AnsweredQuestion answered = answeredQuestion(*this);
+    UpDateMark();
+    batch.finish();   // the answer is stored before the drill moves on
+    moveOnAndSpeak(*this, answered);
+}
+
+// The Examforge check stores the shown question first (its XX marked), then
+// grades whichever option is chosen, counting it whatever the session mark,
+// and confirms in the manner of the answer mode itself.
+void frmMain::cmdAnswer_Action()
+{
+    plat::Speak(QStringLiteral(" "), true);
+    label(*this, "lblX").setText(QStringLiteral("X"));
+    button(*this, "cmdSave2").setEnabled(true);
+    push(QStringLiteral("cmdSave2"));
+    button(*this, "cmdSave").setEnabled(false);
+    // The reload found no row to hold the answer (a chapter key naming no
+    // chapter): nothing is graded or counted.
+    if (!hasCurrentRow(*this))
+        return;
+
+    const QString set = QStringLiteral("X");
+    writeRow(*this, {{"txtRemember", "Remember", set}});
+    struct Row { const char* option; const char* letter; };
+    for (const Row row : {Row{"optA", "A"}, Row{"optB", "B"}, Row{"optC", "C"}, Row{"optD", "D"}}) {
+        if (!option(*this, row.option).Value())
+            continue;
+        if (same(field(*this, "txtAnswer").Text(), row.letter)) {
+            field(*this, "txtSA").setText(QStringLiteral("Correct"));
+            raiseCount(field(*this, "txtCorrect"));
+            writeRow(*this, {{"txtX", "X", QString()}});
+        } else {
+            field(*this, "txtSA").setText(QStringLiteral("Incorrect"));
+            raiseCount(field(*this, "txtIncorrect"));
+            writeRow(*this, {{"txtX", "X", set}, {"txtElephant", "Elephant", set}, {"txtE", "E", set}});
+        }
+        writeRow(*this, {{"txtSnoop", "snoop", QString::fromLatin1(row.letter)}});
+    }
+    if (inMode(*this, kUseAnswerButton) || inMode(*this, kBypassAnswerButton)) {
+        field(*this, "txtAnswer").setVisible(true);
+        field(*this, "txtSA").setVisible(true);
+    }
+    raiseCount(field(*this, "txtCount1"));
+    recomputeScore(*this);
+    const AnsweredQuestion answered = answeredQuestion(*this);
+    moveOnAndSpeak(*this, answered);
+}

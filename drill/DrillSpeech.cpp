@@ -1,0 +1,105 @@
+// Reading the question aloud, stopping speech, and the voice assist that
+// reads each new question and speaks the verdict of each answer.
+#include "drill/DrillSupport.h"
+#include "platform/Services.h"
+
+using namespace drill;
+
+namespace {
+
+void say(const QString& text) { plat::Speak(text, false); }
+
+QString optionText(const AnsweredQuestion& q, const QString& letter)
+{
+    if (same(letter, "A")) return q.a;
+    if (same(letter, "B")) return q.b;
+    if (same(letter, "C")) return q.c;
+    if (same(letter, "D")) return q.d;
+    return {};
+}
+
+} // namespace
+
+// In "Show Only Correct Answer" mode only the correct option is read, after
+// whatever is still being said; otherwise the question and all four options,
+// each with its letter, in place of what was being said.
+void frmMain::cmdRead_Action()
+{
+    const QString question = area(*this, "txtQuestion").Text();
+    const QString a = area(*this, "txtA").Text();
+    const QString b = area(*this, "txtB").Text();
+    const QString c = area(*this, "txtC").Text();
+    const QString d = area(*this, "txtD").Text();
+    const QString dot = QStringLiteral(".");
+    if (!inMode(*this, kShowOnlyCorrect)) {
+        plat::Speak(QStringLiteral(" "), true);
+        say(question);
+        say(QStringLiteral("A!"));
+        say(a + dot);
+        say(QStringLiteral("B!"));
+        say(b + dot);
+        say(QStringLiteral("C!"));
+        say(c + dot);
+        say(QStringLiteral("D!"));
+        say(d + dot);
+        return;
+    }
+    say(question);
+    const QString letter = field(*this, "txtAnswer").Text();
+    if (same(letter, "A")) {
+        say(a + dot);
+    } else if (same(letter, "B")) {
+        say(b + dot);
+    } else if (same(letter, "C")) {
+        say(c + dot);
+    } else if (same(letter, "D")) {
+        if (same(d, "All the above.")) {
+            for (const QString& text : {a, b, c, d})
+                say(text + dot);
+        } else {
+            say(d + dot);
+        }
+    }
+}
+
+void frmMain::cmdStop_Action()
+{
+    plat::Speak(QStringLiteral(" "), true);
+}
+
+bool frmMain::lblSpeak_MouseDown(int, int)
+{
+    auto& box = speakBox(*this);
+    box.setValue(!box.Value());
+    return false;
+}
+
+void frmMain::CallSpeak()
+{
+    speakVerdict(answeredQuestion(*this));
+}
+
+AnsweredQuestion drill::answeredQuestion(const frmMain& w)
+{
+    return {field(w, "txtSA").Text(), field(w, "txtAnswer").Text(), area(w, "txtA").Text(),
+            area(w, "txtB").Text(), area(w, "txtC").Text(), area(w, "txtD").Text()};
+}
+
+void drill::speakVerdict(const AnsweredQuestion& answered)
+{
+    if (same(answered.verdict, "Incorrect")) {
+        say(QStringLiteral("Incorrect!"));
+        // The sentence for C has no blank after it, as it always had.
+        static const char* const sentences[] = {"The Correct Answer was A! ", "The Correct Answer was B! ",
+                                                "The Correct Answer was C!", "The Correct Answer was D! "};
+        static const char* const letters[] = {"A", "B", "C", "D"};
+        for (int i = 0; i < 4; ++i) {
+            if (same(answered.letter, letters[i])) {
+                say(QString::fromLatin1(sentences[i]));
+                say(optionText(answered, answered.letter));
+            }
+        }
+    } else if (same(answered.verdict, "Correct")) {
+        say(QStringLiteral("Correct!"));
+    }
+}

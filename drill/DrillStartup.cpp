@@ -1,0 +1,200 @@
+// The drill window's start-up: it takes the contents window's hand-off
+// fields, opens its own connection, readies the session marks, the chapter
+// popup and the stopwatch, selects the drill set and shows its first
+// question with the stored text settings and answer mode. Also the two
+// small handlers that belong to its states: the empty-chapter question and
+// the contextual click.
+#include "contents/frmContents.h"
+#include "data/Bank.h"
+#include "drill/DrillSupport.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+
+using namespace drill;
+
+namespace {
+
+const char* const kWholeBank =
+    "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, Elephant, "
+    "Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions";
+
+void setItemShown(frmMain& w, const char* item, bool shown)
+{
+    w.menuItem(QLatin1String(item)).setVisible(shown);
+}
+
+// Every position of the largest drill set needs its Mark row. A bank whose
+// questions have outgrown the table gets the missing rows, unmarked, so that
+// the session-mark cursor can follow the drill set to its last row.
+void addMissingMarkRows(frmMain& w, int questions)
+{
+    const int rows = w.wq ? w.wq->RecordCount() : 0;
+    if (questions <= rows)
+        return;
+    w.QZ7CD->SQLExecute(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT ? UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
+                                       "INSERT INTO Mark (ID, Key, XX) SELECT CAST(k AS TEXT), NULL, '' FROM n"),
+                        {rows + 1, questions});
+    w.QZ7CD->Commit();
+    w.wq = w.QZ7CD->SQLSelect(QStringLiteral("select ID, Key, XX from Mark"));
+}
+
+// A chapter without questions: the editor opens on a new question of the
+// chapter, and a moment later the user is asked whether to add some.
+void openEditorOnEmptyChapter(frmMain& w)
+{
+    button(w, "cmdNew").setEnabled(true);
+    field(w, "txtChapter").setText(field(w, "txtK").Text());
+    area(w, "txtQuestion").SetFocus();
+    for (const char* name : {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"})
+        area(w, name).setReadOnly(false);
+    for (const char* name : {"txtAnswer", "txtLevel"})
+        field(w, name).setReadOnly(false);
+    setItemShown(w, "QuestionsUnlockQuestions", false);
+    setItemShown(w, "QuestionsLockQuestions", true);
+    field(w, "txtAnswer").setVisible(true);
+    label(w, "lblState").setText(QStringLiteral("Unlocked"));
+    w.push(QStringLiteral("cmdNew"));
+    timer(w, "Timer8").setMode(1);
+}
+
+} // namespace
+
+void frmMain::Event_Open()
+{
+    setElastic(true);
+    frmContents& contents = contentsWindow();
+    if (same(contents.txtDetect().Text(), "Max"))
+        Maximize();
+    else
+        Restore();
+    for (const char* name : {"recTextColor", "mov1"}) {
+        control(*this, name).setHeight(0);
+        control(*this, name).setWidth(0);
+    }
+
+    if (!data::connectBank(QZ7CD)) {
+        // The program is ending: leave no half-built window to be shown.
+        Close();
+        return;
+    }
+    field(*this, "txtCloneTell").setText(QString());
+    label(*this, "txtSet").setText(QStringLiteral("1"));
+
+    // A session that ended without Exit left its marks behind; a new session
+    // counts every position afresh.
+    QZ7CD->SQLExecute(QStringLiteral("update Mark set XX=''"));
+    QZ7CD->Commit();
+    wq = QZ7CD->SQLSelect(QStringLiteral("select ID, Key, XX from Mark"));
+
+    button(*this, "cmdTransfer").setVisible(true);
+
+    field(*this, "txtSkin").setText(contents.txtSkin().Text());
+    GetColors();
+
+    // The chapters follow the popup's heading row "List Of Chapters", which
+    // stays chosen: filling the popup is no choice of a chapter.
+    auto& popup = ctl<plat::PopupMenu>(QStringLiteral("cmb1"));
+    for (auto chapters = QZ7CD->SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters"));
+         chapters && !chapters->EOF_(); chapters->MoveNext())
+        popup.AddRow(chapters->Field(QStringLiteral("Chapter")));
+    field(*this, "txtK").setText(contents.txtK().Text());
+    const QString key = field(*this, "txtK").Text();
+
+    label(*this, "txtTimer2").setText(QStringLiteral("00:00"));
+    push(QStringLiteral("cmdReset"));
+    elapsedTime = 0;
+    StartStopWatch();
+    // The reset just showed the clock's own reading; the session starts at zero.
+    UpdateStopWatch();
+
+    const QDateTime now = plat::Now();
+    label(*this, "lblDate").setText(plat::LongDate(now));
+    label(*this, "lblTime").setText(plat::LongTime(now));
+
+    const bool all = isAll(key);
+    menuItem(QStringLiteral("RenumberDatabase")).setVisible(all);
+    menuItem(QStringLiteral("RenumberDatabase")).setEnabled(all);
+    menuItem(QStringLiteral("RenumberQuestions")).setVisible(!all);
+    menuItem(QStringLiteral("RenumberQuestions")).setEnabled(!all);
+
+    cs = QZ7CD->SQLSelect(QString::fromLatin1(kWholeBank));
+    const int bankCount = cs ? cs->RecordCount() : 0;
+    field(*this, "txtSqlCall").setText(plat::Str(bankCount));
+    addMissingMarkRows(*this, bankCount);
+
+    // The whole bank is the set just read for counting, which nothing walks:
+    // it is shared rather than read and held a second time. One chapter is
+    // selected by its key, whatever its letter case or quotes.
+    rs = all ? cs : QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {key});
+
+    UpdateDisplay();
+    button(*this, "cmdPicture").setVisible(!field(*this, "txtImage").Text().isEmpty());
+    control(*this, "mov1").setVisible(false);
+    button(*this, "cmdVideo").setVisible(!field(*this, "txtVideo").Text().isEmpty());
+
+    field(*this, "txtCount").setText(plat::Str(rs ? rs->RecordCount() : 0));
+    setItemShown(*this, "QuestionsLockQuestions", false);
+    button(*this, "cmdSave2").setVisible(false);
+    button(*this, "cmdTeach2").setVisible(!field(*this, "txtTeach").Text().isEmpty());
+
+    for (const char* name : {"txtCount1", "txtCorrect", "txtIncorrect", "txtScore"})
+        field(*this, name).setText(QStringLiteral("0"));
+    ctl<plat::ProgressBar>(QStringLiteral("ProgressBar1")).setMaximum(plat::toWhole(plat::Val(field(*this, "txtCount").Text())));
+
+    rs2 = QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Settings1"));
+    const auto setting = [this](const char* column) {
+        return rs2 ? rs2->Field(QLatin1String(column)) : QString();
+    };
+    const QColor colour(setting("backcolor"));
+    ctl<plat::Rectangle>(QStringLiteral("recTextColor")).setFillColor(colour.isValid() ? colour : QColor(Qt::black));
+    field(*this, "txtFont").setText(setting("fontmain"));
+    field(*this, "txtFontSize").setText(setting("fontbold"));
+    applyTextSettings(*this);
+
+    label(*this, "txtOption").setText(setting("state"));
+    applyAnswerModeRow(*this, false);
+
+    if (field(*this, "txtChapter").Text().isEmpty())
+        openEditorOnEmptyChapter(*this);
+
+    field(*this, "txtLastScore").setText(contents.txtLastScore().Text());
+
+    if (inMode(*this, kShowOnlyCorrect)) {
+        CallAnswerShow();
+    } else {
+        for (const char* name : {"txtA", "txtB", "txtC", "txtD"})
+            area(*this, name).setVisible(true);
+    }
+
+    const bool review = !isAll(contents.txtChapter().Text());
+    setItemShown(*this, "OptionsReviewMode", review);
+    setItemShown(*this, "bar3", review);
+
+    control(*this, "recTextColor").setVisible(false);
+    control(*this, "recTextColor").setEnabled(false);
+    push(QStringLiteral("cmdOk"));
+}
+
+void frmMain::Timer8_Action()
+{
+    const QString question = QStringLiteral("There are no questions in Chapter ") + field(*this, "txtK").Text()
+                           + QStringLiteral(", would you like to add some?");
+    if (plat::MsgBoxQuestion(question) == 6)
+        return;
+    contentsWindow().Show();
+    Close();
+}
+
+// A contextual click on the window itself moves on while the questions are
+// locked; nothing claims the click.
+bool frmMain::Event_MouseDown(int, int)
+{
+    if (same(label(*this, "lblState").Text(), "Locked") && IsContextualClick())
+        push(QStringLiteral("cmdNext"));
+    return false;
+}
+
+frmContents& drill::contentsWindow()
+{
+    return plat::instance<frmContents>();
+}

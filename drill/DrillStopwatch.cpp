@@ -1,0 +1,98 @@
+// The session stopwatch: whole seconds since the session started, shown as
+// minutes and seconds. The time is worked out from the clock at every
+// update, so late or skipped ticks never make it drift. Timer1's mode is
+// the running flag: multiple while it runs, off while it is stopped.
+#include "drill/DrillSupport.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+
+using namespace drill;
+
+namespace {
+
+double clockSeconds() { return static_cast<double>(plat::Microseconds()) / 1'000'000.0; }
+
+bool running(const frmMain& w) { return timer(w, "Timer1").Mode() != 0; }
+
+// Stopped, at zero when it was stopped already, else at the time reached.
+void reset(frmMain& w)
+{
+    w.elapsedTime = 0;
+    w.StartStopWatch();
+    w.StopStopWatch();
+}
+
+} // namespace
+
+void frmMain::StartStopWatch()
+{
+    if (running(*this))
+        return;
+    startTime = plat::toWhole(clockSeconds() - elapsedTime);
+    timer(*this, "Timer1").setMode(2);
+}
+
+void frmMain::StopStopWatch()
+{
+    if (!running(*this))
+        return;
+    UpdateStopWatch();
+    timer(*this, "Timer1").setMode(0);
+}
+
+void frmMain::UpdateStopWatch()
+{
+    elapsedTime = plat::toWhole(clockSeconds() - startTime);
+    const long long minutes = elapsedTime / 60;
+    const long long seconds = elapsedTime % 60;
+    label(*this, "txtTimer2").setText(plat::Format(minutes, 2) + QStringLiteral(":") + plat::Format(seconds, 2));
+}
+
+void frmMain::Timer1_Action() { UpdateStopWatch(); }
+void frmMain::cmdReset_Action() { reset(*this); }
+
+bool frmMain::OptionsStartStopwatch_Action()
+{
+    StartStopWatch();
+    return false;
+}
+
+bool frmMain::OptionsStopStopwatch_Action()
+{
+    StopStopWatch();
+    return false;
+}
+
+bool frmMain::OptionsResetStopwatch_Action()
+{
+    reset(*this);
+    return false;
+}
+
+// The left arrow stops and starts the watch by turns.
+bool frmMain::PopupArrow1_MouseDown(int, int)
+{
+    if (SW == 0) {
+        StopStopWatch();
+        SW = 1;
+    } else {
+        StartStopWatch();
+        SW = 0;
+    }
+    return false;
+}
+
+bool frmMain::PopupArrow2_MouseDown(int, int)
+{
+    reset(*this);
+    SW = 1;
+    return false;
+}
+
+// Any key in the status bar brings the display up to the clock, running or
+// not; the key goes on to where it was going.
+bool frmMain::GroupBox1_KeyDown(const QString&)
+{
+    UpdateStopWatch();
+    return false;
+}

@@ -1,0 +1,107 @@
+#pragma once
+// What the drill's handler files share: typed lookups of the drill window's
+// controls, the answer-mode texts, and the few steps that several handlers
+// take alike. Only the drill's own .cpp files include it.
+#include "drill/frmMain.h"
+#include "platform/Controls.h"
+
+#include <QString>
+#include <initializer_list>
+#include <utility>
+
+class frmContents;
+
+namespace drill {
+
+// Texts are compared without regard to letter case throughout the program.
+inline bool same(const QString& text, const char* expected)
+{
+    return text.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
+}
+
+inline plat::TextField& field(const frmMain& w, const char* name) { return w.ctl<plat::TextField>(QLatin1String(name)); }
+inline plat::Label& label(const frmMain& w, const char* name) { return w.ctl<plat::Label>(QLatin1String(name)); }
+inline plat::TextArea& area(const frmMain& w, const char* name) { return w.ctl<plat::TextArea>(QLatin1String(name)); }
+inline plat::PushButton& button(const frmMain& w, const char* name) { return w.ctl<plat::PushButton>(QLatin1String(name)); }
+inline plat::RadioButton& option(const frmMain& w, const char* name) { return w.ctl<plat::RadioButton>(QLatin1String(name)); }
+inline plat::Canvas& canvas(const frmMain& w, const char* name) { return w.ctl<plat::Canvas>(QLatin1String(name)); }
+inline plat::Timer& timer(const frmMain& w, const char* name) { return w.ctl<plat::Timer>(QLatin1String(name)); }
+inline plat::Control& control(const frmMain& w, const char* name) { return w.ctl<plat::Control>(QLatin1String(name)); }
+inline plat::CheckBox& speakBox(const frmMain& w) { return w.ctl<plat::CheckBox>(QStringLiteral("chkSpeak")); }
+
+// The answer modes, as stored in Settings1.state and shown in txtOption.
+inline constexpr const char* kUseAnswerButton = "Use Answer Button";
+inline constexpr const char* kBypassAnswerButton = "Bypass Answer Button";
+inline constexpr const char* kTurboAnswer = "Turbo-Answer";
+inline constexpr const char* kDontTell = "Don't Tell Me How I'm Doing";
+inline constexpr const char* kShowOnlyCorrect = "Show Only Correct Answer";
+
+inline QString mode(const frmMain& w) { return label(w, "txtOption").Text(); }
+inline bool inMode(const frmMain& w, const char* m) { return same(mode(w), m); }
+inline bool isAll(const QString& key) { return same(key, "All"); }
+
+// The drill set has a question to write to.
+inline bool hasCurrentRow(const frmMain& w) { return w.rs && !w.rs->EOF_(); }
+
+// One row write of the drill set's current row: edit, assignments, update,
+// commit. Each value is first put into its field; the row takes the field's
+// trimmed text. Without a current row nothing is written.
+struct FieldToColumn {
+    const char* field;
+    const char* column;
+    QString value;
+};
+void writeRow(frmMain& w, std::initializer_list<FieldToColumn> writes);
+
+// The rows one answer writes (its verdict, its choice and its session mark)
+// go to the bank in one commit rather than one commit each: an answer is
+// stored whole or not at all, and costs one wait for the disk. A batch
+// opened inside another joins it; the outer one commits as it ends, and
+// finish() commits whatever is open at once (before the drill moves on or
+// asks anything).
+class AnswerWrites {
+public:
+    explicit AnswerWrites(const data::DatabasePtr& db);
+    ~AnswerWrites();
+    AnswerWrites(const AnswerWrites&) = delete;
+    AnswerWrites& operator=(const AnswerWrites&) = delete;
+    void finish();
+
+private:
+    data::DatabasePtr db_;
+    bool began_ = false;
+};
+
+// A count field raised by one: its numeric value plus 1, as a whole number.
+void raiseCount(plat::TextField& count);
+// The score from the correct and incorrect counts. With neither counted
+// there is no share to give, and the field keeps its text.
+void recomputeScore(frmMain& w);
+
+// The answer mode's row of the answer-mode table: the four mode items, the
+// Answer button, the score box and Cheat; with `optionTexts` also the
+// option texts (all four shown, or only the correct one).
+void applyAnswerModeRow(frmMain& w, bool optionTexts);
+
+// Clears the choice of the question shown: no option chosen, the picture
+// radio buttons dark, the correct letter hidden and, unless kept, the verdict.
+void clearChoice(frmMain& w, bool keepVerdict);
+
+// The text face, size and colour held by the appearance panel, applied to
+// the question, option and notes texts.
+void applyTextSettings(frmMain& w);
+
+// The verdict and the correct option of the question just answered, taken
+// before a confirmation moves on: the voice assist speaks them afterwards.
+struct AnsweredQuestion {
+    QString verdict;
+    QString letter;
+    QString a, b, c, d;
+};
+AnsweredQuestion answeredQuestion(const frmMain& w);
+void speakVerdict(const AnsweredQuestion& answered);
+
+// The contents window: open from start-up to quitting.
+frmContents& contentsWindow();
+
+} // namespace drill

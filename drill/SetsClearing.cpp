@@ -1,0 +1,157 @@
+// Clearing the memories the program keeps in the question bank: the
+// Question, Elephant and Snoop memories, the question markers and the
+// chapter high scores, from the memory box and the Questions menu.
+#include "drill/DrillSupport.h"
+#include "drill/frmMain.h"
+#include "platform/Controls.h"
+#include "platform/Services.h"
+
+#include <initializer_list>
+
+using namespace drill;
+
+namespace {
+
+const char* const kQuestionMemoryWhy =
+    "The Question Memory remembers all the questions you incorrectly answered and displays the statitics on "
+    "the Table Of Content Window.  Deleting it will reset your questions statistics to 0.";
+const char* const kElephantWhy = "The Elephant Memory remembers all the questions you incorrectly answered no "
+                                 "matter if you reset the Standard Question Memory.";
+
+bool confirmed(const char* question, const char* why)
+{
+    return plat::MsgBoxQuestion(QString::fromLatin1(question) + QStringLiteral("\r\r") + QString::fromLatin1(why)) == 6;
+}
+
+void closingNotice()
+{
+    plat::MsgBox(QStringLiteral("Please exit out of chapter for changes to take effect."));
+}
+
+// One confirmed set of statements over whole tables.
+void bulkClear(frmMain& w, const char* question, const char* why, std::initializer_list<const char*> statements)
+{
+    if (!confirmed(question, why))
+        return;
+    w.setMouseCursor(plat::Cursor::Wait);
+    for (const char* sql : statements)
+        w.QZ7CD->SQLExecute(QString::fromLatin1(sql));
+    w.setMouseCursor(plat::Cursor::Arrow);
+    closingNotice();
+}
+
+// A column value written through the memory box field that shows it.
+void store(frmMain& w, const char* name, const char* column, const QString& value)
+{
+    auto& shown = drill::field(w, name);
+    shown.setText(value);
+    w.rs->setField(QString::fromLatin1(column), shown.Text().trimmed());
+}
+
+enum class Memory { Question, Elephant, Markers };
+
+// Walks the drill set, row by row, writing and committing each.
+void clearRows(frmMain& w, Memory memory)
+{
+    for (w.rs->MoveFirst(); !w.rs->EOF_(); w.rs->MoveNext()) {
+        w.rs->Edit();
+        switch (memory) {
+        case Memory::Question:
+            store(w, "txtX", "X", QString());
+            store(w, "txtRemember", "Remember", QStringLiteral("R"));
+            break;
+        case Memory::Elephant:
+            store(w, "txtElephant", "Elephant", QString());
+            break;
+        case Memory::Markers:
+            store(w, "txtRemember", "Remember", QStringLiteral("R"));
+            break;
+        }
+        w.rs->Update();
+        w.QZ7CD->Commit();
+        if (memory == Memory::Question)
+            w.UpdateDisplay();
+    }
+    w.rs->MoveFirst();
+    w.ShowDrillSetPosition();
+}
+
+// The chapter items act on the chapter key's questions, on the whole bank for
+// "All". A chapter without questions leaves the drill set as it was rather
+// than empty.
+void clearChapter(frmMain& w, Memory memory, const char* question, const char* why)
+{
+    if (!confirmed(question, why))
+        return;
+    w.setMouseCursor(plat::Cursor::Wait);
+    auto chapter = w.SelectChapterOrBank(field(w, "txtK").Text());
+    if (chapter && chapter->RecordCount() > 0 && w.ReplaceDrillSet(chapter))
+        clearRows(w, memory);
+    w.setMouseCursor(plat::Cursor::Arrow);
+    closingNotice();
+}
+
+} // namespace
+
+// --- the memory box --------------------------------------------------------------------
+
+// The memory box's Question Memory also empties every chapter's high score.
+void frmMain::cmdClearMemory_Action()
+{
+    bulkClear(*this, "Are you sure you want to delete the Question Memory For The Entire Database? ",
+              kQuestionMemoryWhy,
+              {"update Questions set X=''", "update Chapters set Line=''", "update Questions set Remember='R'"});
+}
+
+void frmMain::cmdClearElephant_Action()
+{
+    bulkClear(*this, "Are you sure you want to delete the Elephant Memory For The Entire Database? ",
+              kElephantWhy, {"update Questions set Elephant=''"});
+}
+
+void frmMain::cmdClearSnoop_Action()
+{
+    bulkClear(*this, "Are you sure you want to reset the Snoop Memory? ",
+              "The Snoop Memory keeps track of your answer choices for each question.",
+              {"update Questions set Snoop=''"});
+}
+
+// --- the Questions menu -----------------------------------------------------------------
+
+bool frmMain::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action()
+{
+    clearChapter(*this, Memory::Question, "Are you sure you want to delete the Question Memory For This Chapter? ",
+                 kQuestionMemoryWhy);
+    return false;
+}
+
+bool frmMain::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action()
+{
+    bulkClear(*this, "Are you sure you want to delete the Question Memory For The Entire Database? ",
+              kQuestionMemoryWhy, {"update Questions set X=''", "update Questions set Remember='R'"});
+    return false;
+}
+
+bool frmMain::ClearElephantChapter_Action()
+{
+    clearChapter(*this, Memory::Elephant, "Are you sure you want to delete the Elephant Memory For This Chapter? ",
+                 kElephantWhy);
+    return false;
+}
+
+bool frmMain::ClearAllElephantMemory_Action()
+{
+    bulkClear(*this, "Are you sure you want to delete the Elephant Memory For The Entire Database? ",
+              kElephantWhy, {"update Questions set Elephant=''"});
+    return false;
+}
+
+// The markers need no confirmation: "not answered since the last reset" for
+// every question of the bank.
+bool frmMain::ClearMarkers_Action()
+{
+    if (ReplaceDrillSet(QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Questions"))))
+        clearRows(*this, Memory::Markers);
+    closingNotice();
+    return false;
+}

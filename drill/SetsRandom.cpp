@@ -1,0 +1,87 @@
+// Random tests of a typed size from the current chapter or the whole bank:
+// the Questions menu asks for the size in the number prompt, whose OK calls
+// back CallRandomChapter or CallRandomAll.
+#include "drill/DrillSupport.h"
+#include "drill/SetsQueries.h"
+#include "drill/frmInput.h"
+#include "drill/frmMain.h"
+#include "platform/Controls.h"
+
+using namespace drill;
+
+namespace sets {
+
+bool wholeCountAboveZero(const QString& text, int* count)
+{
+    bool whole = false;
+    const int n = text.trimmed().toInt(&whole);
+    if (!whole || n <= 0)
+        return false;
+    *count = n;
+    return true;
+}
+
+} // namespace sets
+
+namespace {
+
+const char* const kFromChapter = "select * from Questions WHERE UPPER(Chapter) = UPPER(?) order by random() limit ?";
+const char* const kFromBank = "select * from Questions order by random() limit ?";
+
+void askForCount(const char* mode)
+{
+    frmInput& prompt = frmInputWindow();
+    prompt.Show();
+    prompt.lblTitle().setText(QStringLiteral("How Many Questions Would Like For This Test?"));
+    prompt.txtTrace().setText(QString::fromLatin1(mode));
+}
+
+// The number prompt leaves the size in the search field.
+bool typedCount(frmMain& w, int* count)
+{
+    return sets::wholeCountAboveZero(field(w, "txtInput").Text(), count);
+}
+
+QString chapterKey(const frmMain& w)
+{
+    return field(w, "txtK").Text();
+}
+
+} // namespace
+
+bool frmMain::RandomFromCurrent_Action()
+{
+    askForCount("1");
+    return false;
+}
+
+bool frmMain::RandomAll_Action()
+{
+    askForCount("2");
+    return false;
+}
+
+void frmMain::CallRandomChapter()
+{
+    int count = 0;
+    if (!typedCount(*this, &count))
+        return;
+    ReplaceDrillSet(QZ7CD->SQLSelect(QString::fromLatin1(kFromChapter), {chapterKey(*this), count}));
+}
+
+void frmMain::CallRandomAll()
+{
+    int count = 0;
+    if (!typedCount(*this, &count))
+        return;
+    field(*this, "txtK").setText(QStringLiteral("All"));
+    ReplaceDrillSet(QZ7CD->SQLSelect(QString::fromLatin1(kFromBank), {count}));
+}
+
+// Hidden and never pushed: a test of 10 at once, replaced by the size the
+// prompt is then given.
+void frmMain::cmdInput_Action()
+{
+    askForCount("1");
+    ReplaceDrillSet(QZ7CD->SQLSelect(QString::fromLatin1(kFromChapter), {chapterKey(*this), 10}));
+}

@@ -1,0 +1,181 @@
+// The random-test panel: a random test drawn from several chosen chapters.
+// Chapters move by double click between "Available Chapters" (List11) and
+// "Chapters To Include In Random Test" (List12).
+#include "drill/DrillSupport.h"
+#include "drill/SetsQueries.h"
+#include "drill/frmMain.h"
+#include "platform/Controls.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+
+#include <QSet>
+#include <QWidget>
+
+using namespace drill;
+
+namespace {
+
+plat::Listbox& available(frmMain& w) { return w.ctl<plat::Listbox>(QStringLiteral("List11")); }
+plat::Listbox& included(frmMain& w) { return w.ctl<plat::Listbox>(QStringLiteral("List12")); }
+
+void showCount(frmMain& w)
+{
+    field(w, "txtCount2").setText(plat::Str(w.NZ));
+}
+
+// Moves the double-clicked list's own chosen row to the end of the other list.
+void moveChosen(frmMain& w, plat::Listbox& from, plat::Listbox& to, int step)
+{
+    const int row = from.ListIndex();
+    if (row < 0 || from.List(row).isEmpty())
+        return;
+    to.AddRow(from.List(row));
+    from.RemoveRow(row);
+    w.NZ += step;
+    showCount(w);
+}
+
+void pointingHand(plat::Listbox& list)
+{
+    if (QWidget* widget = list.widget())
+        widget->setCursor(Qt::PointingHandCursor);
+}
+
+} // namespace
+
+bool frmMain::RandomMultiple_Action()
+{
+    push(QStringLiteral("cmdCancel2"));
+    canvas(*this, "canChapters").setVisible(true);
+    canvas(*this, "Canvas1").setVisible(false);
+    push(QStringLiteral("cmdLoadList"));
+    return false;
+}
+
+// The chapters chosen at an earlier opening stay chosen, as long as they are
+// still chapters; every other chapter is available, so none stands in both
+// lists and the count is the chosen list's.
+void frmMain::cmdLoadList_Action()
+{
+    auto& left = available(*this);
+    auto& right = included(*this);
+    QStringList chapters;
+    if (auto rows = QZ7CD->SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters")))
+        for (; !rows->EOF_(); rows->MoveNext())
+            chapters << rows->Field(QStringLiteral("Chapter"));
+
+    QStringList kept;
+    for (int i = 0; i < right.ListCount(); ++i)
+        if (chapters.contains(right.List(i)) && !kept.contains(right.List(i)))
+            kept << right.List(i);
+    right.DeleteAllRows();
+    for (const QString& chapter : kept)
+        right.AddRow(chapter);
+
+    left.DeleteAllRows();
+    const QSet<QString> chosen(kept.cbegin(), kept.cend());
+    for (const QString& chapter : chapters)
+        if (!chosen.contains(chapter))
+            left.AddRow(chapter);
+    NZ = right.ListCount();
+    showCount(*this);
+}
+
+void frmMain::cmdClear_Action()
+{
+    available(*this).DeleteAllRows();
+    included(*this).DeleteAllRows();
+    push(QStringLiteral("cmdLoadList"));
+}
+
+void frmMain::cmdCancel1_Action()
+{
+    canvas(*this, "canChapters").setVisible(false);
+    canvas(*this, "Canvas1").setVisible(true);
+    for (const char* option : {"txtA", "txtB", "txtC", "txtD"})
+        area(*this, option).setVisible(true);
+}
+
+// A test needs a whole number of questions above 0. The chosen chapters are
+// matched trimmed and without regard to letter case; with none chosen the
+// test is empty.
+void frmMain::cmdCreate_Action()
+{
+    auto& number = field(*this, "txtNum");
+    int count = 0;
+    if (!sets::wholeCountAboveZero(number.Text(), &count)) {
+        plat::MsgBox(QString::fromLatin1(sets::kNotNumeric));
+        number.setText(QString());
+        number.SetFocus();
+        return;
+    }
+    auto& right = included(*this);
+    data::Params params;
+    QStringList marks;
+    for (int i = 0; i < right.ListCount(); ++i) {
+        params.emplace_back(right.List(i).trimmed());
+        marks << QStringLiteral("UPPER(?)");
+    }
+    if (params.empty()) {
+        params.emplace_back(QString());
+        marks << QStringLiteral("UPPER(?)");
+    }
+    params.emplace_back(count);
+    const QString sql = QStringLiteral("select * from questions where UPPER(chapter) in (") +
+                        marks.join(QLatin1Char(',')) + QStringLiteral(") order by random() limit ?");
+    if (!ReplaceDrillSet(QZ7CD->SQLSelect(sql, params))) {
+        plat::MsgBox(QStringLiteral("Error: Record Set returns NIL"));
+        return;
+    }
+    Show();
+    canvas(*this, "Canvas1").setVisible(true);
+    canvas(*this, "canChapters").setVisible(false);
+}
+
+// Return makes the test once: the key goes no further, so the panel's
+// default button does not make a second one.
+bool frmMain::txtNum_KeyDown(const QString& key)
+{
+    if (key != QLatin1String("\r"))
+        return false;
+    push(QStringLiteral("cmdCreate"));
+    return true;
+}
+
+void frmMain::cmdHelp_Action()
+{
+    auto& help = button(*this, "cmdHelp");
+    if (help.Caption() == QLatin1String("Help")) {
+        plat::Speak(QStringLiteral("To make a random test from multiple chapters, double click on a chapter title "
+                                   "in the left list box and it will transfer to the right list box."));
+        plat::Speak(QStringLiteral("Then enter the number of questions you would like to select from your chapters."));
+        plat::Speak(QStringLiteral("Finally, click the Create Test Button."));
+        help.setCaption(QStringLiteral("Stop"));
+    } else {
+        plat::Speak(QStringLiteral(" "), true);
+        help.setCaption(QStringLiteral("Help"));
+    }
+}
+
+void frmMain::List11_Change()
+{
+    field(*this, "txtList").setText(available(*this).Text());
+}
+
+void frmMain::List12_Change()
+{
+    field(*this, "txtList").setText(included(*this).Text());
+}
+
+void frmMain::List11_DoubleClick()
+{
+    moveChosen(*this, available(*this), included(*this), +1);
+}
+
+void frmMain::List12_DoubleClick()
+{
+    moveChosen(*this, included(*this), available(*this), -1);
+}
+
+void frmMain::List11_MouseEnter() { pointingHand(available(*this)); }
+void frmMain::List12_MouseEnter() { pointingHand(included(*this)); }

@@ -1,0 +1,96 @@
+// Taking up the last test again (the contents window's "Resume Test") and an
+// old saved session kept in Recall: the counts come back and the drill set
+// stands on the question the session ended on.
+#include "contents/frmContents.h"
+#include "drill/DrillSupport.h"
+#include "drill/frmMain.h"
+#include "platform/Controls.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+
+using namespace drill;
+
+namespace {
+
+// A No ends the drill window only when the launch that asked also opened it:
+// a session already running stays as it is. That is read before asking, as a
+// message box on screen lets the event loop run.
+bool confirmedOrLeft(frmMain& w, const QString& question)
+{
+    const bool openedForThis = w.openingTurn.current();
+    if (plat::MsgBoxQuestion(question) == 6)
+        return true;
+    if (openedForThis) {
+        contentsWindow().Show();
+        w.Close();
+    }
+    return false;
+}
+
+// The stored chapter (or the whole bank) becomes the drill set, walked to the
+// question whose number in its chapter (in the bank, for "All") is `number`.
+void resumeAt(frmMain& w, const QString& chapter, const QString& number)
+{
+    const bool all = isAll(chapter);
+    field(w, "txtK").setText(all ? QStringLiteral("All") : chapter);
+    if (!w.ReplaceDrillSet(w.SelectChapterOrBank(chapter)))
+        return;
+    const QString column = all ? QStringLiteral("Call") : QStringLiteral("QNUM");
+    while (!w.rs->EOF_() && w.rs->Field(column).compare(number, Qt::CaseInsensitive) != 0)
+        w.rs->MoveNext();
+    w.ShowDrillSetPosition();
+    field(w, "txtCount").setText(plat::Str(w.rs->RecordCount()));
+}
+
+void resumeLastTest(frmMain& w)
+{
+    w.rs2 = w.QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Settings1"));
+    if (!w.rs2)
+        return;
+    const data::RecordSet& last = *w.rs2;
+    field(w, "txtCorrect").setText(last.Field(QStringLiteral("Correct")));
+    field(w, "txtIncorrect").setText(last.Field(QStringLiteral("Incorrect")));
+    field(w, "txtScore").setText(last.Field(QStringLiteral("Score")));
+    field(w, "txtCount1").setText(last.Field(QStringLiteral("Count")));
+    field(w, "txtQNUMLook").setText(last.Field(QStringLiteral("Total")));
+    field(w, "txtChapterLook").setText(last.Field(QStringLiteral("Chapter")));
+    resumeAt(w, field(w, "txtChapterLook").Text(), field(w, "txtQNUMLook").Text());
+}
+
+} // namespace
+
+void frmMain::cmdResume2_Action()
+{
+    if (confirmedOrLeft(*this, QStringLiteral("Are you sure you would like to resume the last saved test? ")))
+        resumeLastTest(*this);
+}
+
+// The twin nothing pushes; its No changes nothing at all.
+void frmMain::cmdResume_Action()
+{
+    if (plat::MsgBoxQuestion(QStringLiteral("Are you sure you would like to resume the last samed test? ")) == 6)
+        resumeLastTest(*this);
+}
+
+// Hidden and disabled in the saved-session panel: an old session is a
+// Recall row found by the number in txtID.
+void frmMain::cmdOldLoad_Action()
+{
+    const QString id = field(*this, "txtID").Text();
+    if (!confirmedOrLeft(*this, QStringLiteral("Are you sure you would like to resume Saved Session ") + id +
+                                    QStringLiteral("? ")))
+        return;
+    auto old = QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Recall WHERE UPPER(ID) = UPPER(?)"), {id});
+    if (!old)
+        return;
+    field(*this, "txtCorrect").setText(old->Field(QStringLiteral("Correct")));
+    field(*this, "txtIncorrect").setText(old->Field(QStringLiteral("Incorrect")));
+    field(*this, "txtScore").setText(old->Field(QStringLiteral("Score")));
+    field(*this, "txtCount1").setText(old->Field(QStringLiteral("Count")));
+    const QString chapter = old->Field(QStringLiteral("Chapter"));
+    field(*this, "txtChapter2").setText(chapter);
+    field(*this, "txtQNUMLook")
+        .setText(old->Field(isAll(chapter) ? QStringLiteral("Call") : QStringLiteral("QNUM")));
+    resumeAt(*this, chapter, field(*this, "txtQNUMLook").Text());
+    push(QStringLiteral("cmdCancel2"));
+}

@@ -1,0 +1,230 @@
+// Saved sessions: the drill set saved as numbered Clone rows ("CL"), listed
+// in the saved-session panel ("R"), loaded back into the drill window or
+// deleted, one or all.
+#include "drill/DrillSupport.h"
+#include "drill/frmMain.h"
+#include "platform/Controls.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+
+#include <QWidget>
+
+using namespace drill;
+
+namespace {
+
+const char* const kListing =
+    "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, Page, "
+    "FF, Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total, Score, D_Strip1, Video, Teach, Remember, XX "
+    "from Clone";
+// The same with the session's last question, read by a save for the last number.
+const char* const kNumbering =
+    "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, Page, "
+    "FF, Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total, Score, D_Strip1, Video, Teach, Remember, XX, "
+    "MarkLast from Clone";
+const char* const kSession = "SELECT * FROM Clone WHERE UPPER(Bookmark) = UPPER(?)";
+
+// The question columns of a saved row, each from the drill set's column of
+// the same name.
+const char* const kQuestionColumns[] = {"Question", "Answer", "QNUM", "Call", "A", "B", "C", "D", "Chapter", "Memo"};
+const char* const kAttachmentColumns[] = {"Picture", "Video"};
+
+QString fieldText(const frmMain& w, const char* name)
+{
+    return field(w, name).Text();
+}
+
+QString labelText(const frmMain& w, const char* name)
+{
+    return label(w, name).Text();
+}
+
+plat::Listbox& sessions(frmMain& w) { return w.ctl<plat::Listbox>(QStringLiteral("List2")); }
+
+void addSessionRow(plat::Listbox& list, const data::RecordSet& row)
+{
+    list.AddRow(QStringList{row.Field(QStringLiteral("BookMark")), row.Field(QStringLiteral("Time")),
+                            row.Field(QStringLiteral("Date")), row.Field(QStringLiteral("Chapter")),
+                            row.Field(QStringLiteral("Score"))});
+}
+
+// Load and Delete act on a chosen session only.
+void chooseSession(frmMain& w, const QString& id, const QString& chapter)
+{
+    field(w, "txtID").setText(id);
+    field(w, "txtChapter2").setText(chapter);
+    const bool loadable = !chapter.isEmpty();
+    button(w, "cmdLoad").setEnabled(loadable);
+    button(w, "cmdDelete2").setEnabled(loadable);
+}
+
+// The panel gives the question area and the command bar back.
+void closePanel(frmMain& w)
+{
+    canvas(w, "CanRecall").setVisible(false);
+    w.ctl<plat::GroupBox>(QStringLiteral("GroupBox14")).setVisible(true);
+    canvas(w, "Canvas1").setVisible(true);
+    button(w, "cmdRecall").setEnabled(true);
+    button(w, "cmdClone").setEnabled(true);
+}
+
+} // namespace
+
+// --- saving ------------------------------------------------------------------------------
+
+// Each row of the drill set becomes a Clone row under the next session
+// number, with the session's figures as the score box shows them. The
+// question's texts are copied from the row itself, trimmed, so they keep
+// their line breaks as stored.
+void frmMain::cmdClone_Action()
+{
+    if (!rs)
+        return;
+    setMouseCursor(plat::Cursor::Wait);
+    auto& cloneNum = field(*this, "txtCloneNum");
+    auto& lastClone = field(*this, "txtLastClone");
+    lastClone.setText(fieldText(*this, "txtCall"));
+    label(*this, "lblB").setText(plat::Str(plat::toWhole(plat::Val(labelText(*this, "txtSet")))));
+
+    cl = QZ7CD->SQLSelect(QString::fromLatin1(kNumbering));
+    if (cl)
+        cl->MoveLast();
+    cloneNum.setText(cl ? cl->Field(QStringLiteral("BookMark")) : QString());
+    const int last = cloneNum.Text().isEmpty() ? 0 : plat::toWhole(plat::Val(cloneNum.Text()));
+    cloneNum.setText(plat::Str(last + 1));
+
+    for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+        data::DatabaseRecord rec;
+        for (const char* column : kQuestionColumns)
+            rec.Column(QString::fromLatin1(column), rs->Field(QString::fromLatin1(column)).trimmed());
+        rec.Column(QStringLiteral("Right"), fieldText(*this, "txtCorrect").trimmed());
+        rec.Column(QStringLiteral("Wrong"), fieldText(*this, "txtIncorrect").trimmed());
+        rec.Column(QStringLiteral("Date"), labelText(*this, "lblDate").trimmed());
+        rec.Column(QStringLiteral("Time"), labelText(*this, "lblTime").trimmed());
+        for (const char* column : kAttachmentColumns)
+            rec.Column(QString::fromLatin1(column), rs->Field(QString::fromLatin1(column)).trimmed());
+        rec.Column(QStringLiteral("Score"), fieldText(*this, "txtScore").trimmed());
+        rec.Column(QStringLiteral("Bookmark"), cloneNum.Text().trimmed());
+        rec.Column(QStringLiteral("MarkLast"), lastClone.Text().trimmed());
+        rec.Column(QStringLiteral("Teach"), rs->Field(QStringLiteral("Teach")).trimmed());
+        QZ7CD->InsertRecord(QStringLiteral("Clone"), rec);
+        QZ7CD->Commit();
+    }
+    rs->MoveFirst();
+    ShowDrillSetPosition();
+    plat::MsgBox(QStringLiteral("Cloning Operation Completed"));
+    setMouseCursor(plat::Cursor::Arrow);
+}
+
+// --- the saved-session panel -------------------------------------------------------------
+
+// One list row per run of rows with one session number, from the run's first row.
+void frmMain::cmdRecall_Action()
+{
+    push(QStringLiteral("cmdCancel1"));
+    canvas(*this, "Canvas1").setVisible(false);
+    ctl<plat::GroupBox>(QStringLiteral("GroupBox14")).setVisible(false);
+    button(*this, "cmdRecall").setEnabled(false);
+    button(*this, "cmdClone").setEnabled(false);
+    canvas(*this, "CanRecall").setVisible(true);
+
+    auto& list = sessions(*this);
+    list.DeleteAllRows();
+    const char* const headings[] = {"ID", "Time", "Date", "Chapter", "Score"};
+    for (int c = 0; c < 5; ++c)
+        list.setHeading(c, QString::fromLatin1(headings[c]));
+    auto rows = QZ7CD->SQLSelect(QString::fromLatin1(kListing));
+    if (!rows)
+        return;
+    auto& look = field(*this, "txtLook");
+    addSessionRow(list, *rows);
+    look.setText(rows->Field(QStringLiteral("BookMark")));
+    for (rows->MoveFirst(); !rows->EOF_(); rows->MoveNext()) {
+        if (rows->Field(QStringLiteral("BookMark")) != look.Text())
+            addSessionRow(list, *rows);
+        look.setText(rows->Field(QStringLiteral("BookMark")));
+    }
+}
+
+void frmMain::CanRecall_MouseEnter()
+{
+    if (QWidget* panel = canvas(*this, "CanRecall").widget())
+        panel->setCursor(Qt::ArrowCursor);
+}
+
+void frmMain::List2_MouseEnter()
+{
+    if (QWidget* list = sessions(*this).widget())
+        list->setCursor(Qt::PointingHandCursor);
+}
+
+// No row chosen (the list emptied, the chosen row removed) is no session.
+void frmMain::List2_Change()
+{
+    auto& list = sessions(*this);
+    const int row = list.ListIndex();
+    if (row < 0)
+        chooseSession(*this, QString(), QString());
+    else
+        chooseSession(*this, list.Cell(row, 0), list.Cell(row, 3));
+}
+
+void frmMain::List2_DoubleClick()
+{
+    canvas(*this, "Canvas1").setVisible(true);
+    if (button(*this, "cmdLoad").Enabled())
+        push(QStringLiteral("cmdLoad"));
+}
+
+// The session's rows become the drill set, standing on the question that
+// was shown when it was saved, with the score box as it was then.
+void frmMain::cmdLoad_Action()
+{
+    const QString id = fieldText(*this, "txtID");
+    if (id.isEmpty())
+        return;
+    if (plat::MsgBoxQuestion(QStringLiteral("Are you sure you would like to resume Saved Session ") + id +
+                             QStringLiteral("? ")) != 6)
+        return;
+    field(*this, "txtCloneTell").setText(QStringLiteral("Clone"));
+    if (!ReplaceDrillSet(QZ7CD->SQLSelect(QString::fromLatin1(kSession), {id})))
+        return;
+    const QString shownWhenSaved = rs->Field(QStringLiteral("MarkLast"));
+    while (!rs->EOF_() && rs->Field(QStringLiteral("Call")) != shownWhenSaved)
+        rs->MoveNext();
+    ShowDrillSetPosition();
+    closePanel(*this);
+    field(*this, "txtK").setText(rs->Field(QStringLiteral("Chapter")));
+    button(*this, "cmdTeach2").setVisible(!rs->Field(QStringLiteral("Teach")).isEmpty());
+}
+
+// Deleting goes by its own statement: the drill set is not touched.
+void frmMain::cmdDelete2_Action()
+{
+    const QString id = fieldText(*this, "txtID");
+    if (id.isEmpty())
+        return;
+    if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete Session ID ") + id +
+                             QStringLiteral("? ")) != 6)
+        return;
+    QZ7CD->SQLExecute(QStringLiteral("DELETE FROM Clone WHERE UPPER(Bookmark) = UPPER(?)"), {id});
+    auto& list = sessions(*this);
+    for (int row = list.ListCount() - 1; row >= 0; --row)
+        if (list.Cell(row, 0).compare(id, Qt::CaseInsensitive) == 0)
+            list.RemoveRow(row);
+    chooseSession(*this, QString(), QString());
+}
+
+void frmMain::cmdDeleteAll_Action()
+{
+    if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete all save Sessions? ")) != 6)
+        return;
+    QZ7CD->SQLExecute(QStringLiteral("DELETE FROM Clone"));
+    sessions(*this).DeleteAllRows();
+    chooseSession(*this, QString(), QString());
+}
+
+void frmMain::cmdCancel2_Action()
+{
+    closePanel(*this);
+}

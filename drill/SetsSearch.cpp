@@ -1,0 +1,58 @@
+// The question search: a text looked for in the questions, options and notes
+// of the whole bank, typed into the search field beside the command bar.
+#include "drill/DrillSupport.h"
+#include "drill/frmMain.h"
+#include "platform/Controls.h"
+
+using namespace drill;
+
+namespace {
+
+// The typed text keeps its own "%" and "_" as wildcards; LIKE ignores the
+// letter case of ASCII letters.
+const char* const kSearch = "SELECT * FROM Questions WHERE (Question) Like ?1 Or (A) Like ?1 Or (B) Like ?1 "
+                            "Or (C) Like ?1 Or (D) Like ?1 Or (Memo) Like ?1";
+
+} // namespace
+
+void frmMain::cmdSearch_Action()
+{
+    auto& search = field(*this, "txtInput");
+    search.setVisible(true);
+    button(*this, "cmdSearch").setEnabled(false);
+    search.SetFocus();
+    label(*this, "lblB").setText(label(*this, "txtSet").Text());
+}
+
+// Return runs the search; every other key only types. Return is kept from
+// the window too, whose default button would otherwise walk the set on.
+bool frmMain::txtInput_KeyDown(const QString& key)
+{
+    if (key != QLatin1String("\r"))
+        return false;
+    auto& search = field(*this, "txtInput");
+    const QString pattern = QLatin1Char('%') + search.Text() + QLatin1Char('%');
+    ReplaceDrillSet(QZ7CD->SQLSelect(QString::fromLatin1(kSearch), {pattern}));
+    search.setText(QString());
+    search.setVisible(false);
+    button(*this, "cmdSearch").setEnabled(true);
+    push(QStringLiteral("cmdFirst"));
+    // Nothing found: the chapter (or the bank) comes back rather than an
+    // empty window; Timer5 then shows its first question.
+    if (rs && rs->RecordCount() == 0)
+        ReplaceDrillSet(SelectChapterOrBank(field(*this, "txtK").Text()));
+    timer(*this, "Timer5").setMode(1);
+    return true;
+}
+
+// The typed text stays for the next Search.
+void frmMain::txtInput_LostFocus()
+{
+    field(*this, "txtInput").setVisible(false);
+    button(*this, "cmdSearch").setEnabled(true);
+}
+
+void frmMain::Timer5_Action()
+{
+    push(QStringLiteral("cmdFirst"));
+}

@@ -1,0 +1,354 @@
+// "Commit" of the chapter-management group: renaming, merging and copying
+// the chosen chapter, and making a missing destination on request.
+#include "chapters_support.h"
+
+namespace {
+
+using chapterstest::ChaptersTest;
+using chapterstest::CR;
+using chapterstest::rows;
+
+constexpr int Yes = 6;
+constexpr int No = 7;
+
+bool shown(plat::Control& c) { return c.widget()->isVisible(); }
+
+class Commit : public ChaptersTest {
+protected:
+    // Chooses the mode, types the destination and pushes Commit, answering
+    // the questions in turn.
+    void commit(frmContents& w, const char* modeButton, const QString& destination, std::deque<int> answers = {})
+    {
+        w.push(QLatin1String(modeButton));
+        w.txtRename().setText(destination);
+        fakes.messages->answers = std::move(answers);
+        w.cmdRename().Push();
+    }
+    void expectRestored(frmContents& w)
+    {
+        EXPECT_EQ(w.lblSelect().Text(), "");
+        EXPECT_FALSE(shown(w.cmdRename()));
+        EXPECT_FALSE(shown(w.txtRename()));
+        EXPECT_EQ(w.txtRename().Text(), "");
+        EXPECT_TRUE(w.cmdInput().Enabled());
+    }
+    // What a chapter's questions hold apart from their chapter, in ID order.
+    QString questionsPrint(const QString& where, const data::Params& params = {})
+    {
+        return value("SELECT group_concat(ID || '|' || Question || '|' || QNUM || '|' || Call || '|' || "
+                     "IFNULL(X, '') || IFNULL(Elephant, '') || '|' || IFNULL(Remember, ''), '~') FROM "
+                     "(SELECT * FROM Questions WHERE " + where + " ORDER BY ID)",
+                     params);
+    }
+};
+
+TEST_F(Commit, RenameMovesTheChosenChapterUnderTheTrimmedName)
+{
+    exec("UPDATE Chapters SET Line = '72' WHERE Chapter = 'Officer''s Duties'");
+    exec("UPDATE Questions SET X = 'X', Elephant = 'X', Remember = 'X' WHERE ID = (SELECT MIN(ID) FROM Questions "
+         "WHERE Chapter = 'Officer''s Duties')");
+    const QString id = value("SELECT ID FROM Chapters WHERE Chapter = 'Officer''s Duties'");
+    const QString before = questionsPrint("Chapter = 'Officer''s Duties'");
+    frmContents& w = open();
+    choose(w, "Officer's Duties");
+    const int position = w.List1().ListIndex();
+
+    commit(w, "cmdInput", "  Company Officer's Duties ", {Yes});
+
+    EXPECT_EQ(said(), QStringList{"Do you really want to rename chapter Officer's Duties to Company Officer's Duties? "});
+    EXPECT_EQ(questionsOf("Officer's Duties"), 0);
+    EXPECT_EQ(questionsPrint("Chapter = 'Company Officer''s Duties'"), before) << "only the chapter changed";
+    EXPECT_EQ(value("SELECT Chapter FROM Chapters WHERE ID = ?", {id}), "Company Officer's Duties");
+    EXPECT_EQ(value("SELECT Line FROM Chapters WHERE ID = ?", {id}), "72");
+    EXPECT_EQ(w.List1().List(position), "Company Officer's Duties");
+    EXPECT_FALSE(rows(w.List1()).contains("Officer's Duties"));
+    EXPECT_EQ(w.List1().ListIndex(), -1);
+    expectRestored(w);
+}
+
+class RenameOnto : public Commit, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RenameOnto, AnExistingChapterIsRefused)
+{
+    frmContents& w = open();
+    choose(w, "Ventilation");
+    const int bank = questionsOf("Ventilation");
+    commit(w, "cmdInput", QString::fromUtf8(GetParam()), {Yes});
+    const QString existing = value("SELECT Chapter FROM Chapters WHERE UPPER(Chapter) = UPPER(?)",
+                                   {QString::fromUtf8(GetParam()).trimmed()});
+    EXPECT_EQ(fakes.messages->notices,
+              QStringList{"You have a chapter named  " + existing
+                          + " If you would like to merge these chapters, please click on the Merge Button."});
+    EXPECT_EQ(questionsOf("Ventilation"), bank);
+    EXPECT_EQ(chapterRows("Ventilation"), 1);
+    expectRestored(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RenameOnto, ::testing::Values("VENTILATION", " hazardous materials", "officer's duties"));
+
+TEST_F(Commit, RenameAnsweredNoWritesNothing)
+{
+    frmContents& w = open();
+    choose(w, "Ventilation");
+    commit(w, "cmdInput", "Roof Work", {No});
+    EXPECT_EQ(chapterRows("Ventilation"), 1);
+    EXPECT_EQ(questionsOf("Roof Work"), 0);
+    expectRestored(w);
+}
+
+// A missing source or destination stops the flow with a notice; the mode
+// stays so that the user can put it right.
+struct Missing {
+    const char* name;
+    const char* modeButton;
+    const char* chosen;      // "" none
+    const char* typed;
+    QStringList said;
+};
+
+class CommitMissing : public Commit, public ::testing::WithParamInterface<Missing> {};
+
+TEST_P(CommitMissing, ShowsItsNoticeAndKeepsTheMode)
+{
+    const Missing c = GetParam();
+    const int bank = bankSize();
+    const int chapters = count("SELECT COUNT(*) FROM Chapters");
+    frmContents& w = open();
+    if (*c.chosen)
+        choose(w, QString::fromUtf8(c.chosen));
+    commit(w, c.modeButton, QString::fromUtf8(c.typed), {Yes, Yes, Yes});
+
+    EXPECT_EQ(said(), c.said);
+    EXPECT_EQ(bankSize(), bank);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Chapters"), chapters);
+    EXPECT_NE(w.lblSelect().Text(), "");
+    EXPECT_TRUE(shown(w.cmdRename()));
+    if (*c.chosen)
+        EXPECT_EQ(w.focusWidget(), w.txtRename().widget());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommitMissing,
+    ::testing::Values(
+        Missing{"RenameNoSource", "cmdInput", "", "Roof Work", {"Please select a chapter on the list to rename."}},
+        Missing{"RenameNoDestination", "cmdInput", "Ventilation", "  ", {"Please type your new chapter name in the box."}},
+        Missing{"MergeNoSource", "cmdMerge", "", "Roof Work",
+                {"Please select a chapter from the list to move questions from"}},
+        Missing{"MergeNoDestination", "cmdMerge", "Ventilation", "", {"Please type in your detination chapter."}},
+        Missing{"CopyNoSource", "cmdCopy", "", "Roof Work",
+                {"Are you sure you want to copy the questions from  to Roof Work?",
+                 "Please select a chapter on the list to copy."}},
+        Missing{"CopyNoDestination", "cmdCopy", "Ventilation", " ",
+                {"Are you sure you want to copy the questions from Ventilation to ?",
+                 "Please type in your detination chapter."}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// "Find All" names the whole bank and Save leaves another name in the
+// source field; the flows still act on the chapter chosen in the list.
+class ChosenSource : public Commit {
+protected:
+    frmContents& chooseThenLookElsewhere()
+    {
+        frmContents& w = open();
+        choose(w, "Incident Command");
+        w.Reset().mouseDown(2, 2);
+        w.cmdNew().Push();
+        w.txtNewChapter().setText("Pump Theory");
+        w.cmdSave().Push();
+        EXPECT_EQ(w.txtK().Text(), "All");
+        EXPECT_EQ(w.txtNewChapter().Text(), "Pump Theory");
+        return w;
+    }
+};
+
+TEST_F(ChosenSource, MergeMovesOnlyTheChosenChapter)
+{
+    const int bank = bankSize();
+    const int chosen = questionsOf("Incident Command");
+    const int into = questionsOf("Ventilation");
+    frmContents& w = chooseThenLookElsewhere();
+    commit(w, "cmdMerge", "Ventilation", {Yes});
+    EXPECT_EQ(said(), QStringList{"Do you really want to merge chapter Incident Command with Ventilation? "});
+    EXPECT_EQ(questionsOf("Ventilation"), into + chosen);
+    EXPECT_EQ(questionsOf("Incident Command"), 0);
+    EXPECT_EQ(bankSize(), bank);
+    EXPECT_EQ(chapterRows("Incident Command"), 1) << "the source stays listed, empty";
+    EXPECT_TRUE(rows(w.List1()).contains("Incident Command"));
+    expectRestored(w);
+}
+
+TEST_F(ChosenSource, CopyCopiesOnlyTheChosenChapter)
+{
+    const int bank = bankSize();
+    const int chosen = questionsOf("Incident Command");
+    frmContents& w = chooseThenLookElsewhere();
+    commit(w, "cmdCopy", "Ventilation", {Yes});
+    EXPECT_EQ(bankSize(), bank + chosen);
+    EXPECT_EQ(questionsOf("Incident Command"), chosen);
+}
+
+TEST_F(ChosenSource, RenameRenamesOnlyTheChosenChapter)
+{
+    const int chosen = questionsOf("Incident Command");
+    frmContents& w = chooseThenLookElsewhere();
+    commit(w, "cmdInput", "Command and Control", {Yes});
+    EXPECT_EQ(questionsOf("Command and Control"), chosen);
+    EXPECT_EQ(chapterRows("Pump Theory"), 1);
+    EXPECT_EQ(chapterRows("Incident Command"), 0);
+}
+
+TEST_F(Commit, MergeCreatesAMissingDestinationOnce)
+{
+    const int chosen = questionsOf("Officer's Duties");
+    frmContents& w = open();
+    choose(w, "Officer's Duties");
+    commit(w, "cmdMerge", " Company Officer's Duties  ", {Yes, Yes});
+
+    EXPECT_EQ(said(), (QStringList{
+                          "You have no chapter named Company Officer's Duties." + QString(CR)
+                              + "Would you like me to create it for you?",
+                          "Do you really want to merge chapter Officer's Duties with Company Officer's Duties? ",
+                          " Chapter Company Officer's Duties has been created." + QString(CR)
+                              + "All Officer's Duties questions have been merged with Company Officer's Duties "
+                                "questions.",
+                      }));
+    EXPECT_EQ(chapterRows("Company Officer's Duties"), 1);
+    EXPECT_EQ(questionsOf("Company Officer's Duties"), chosen);
+    EXPECT_EQ(rows(w.List1()).last(), "Company Officer's Duties");
+    EXPECT_EQ(w.List1().Text(), "Officer's Duties") << "the chosen chapter stays chosen";
+    EXPECT_EQ(w.txtNewChapter().Text(), "Officer's Duties");
+    expectRestored(w);
+}
+
+TEST_F(Commit, MergeDeclinedAfterCreationReportsOnlyTheNewChapter)
+{
+    frmContents& w = open();
+    choose(w, "Ventilation");
+    const int kept = questionsOf("Ventilation");
+    commit(w, "cmdMerge", "Roof Work", {Yes, No});
+    EXPECT_EQ(said().last(), " Chapter Roof Work has been created.");
+    EXPECT_EQ(chapterRows("Roof Work"), 1);
+    EXPECT_EQ(questionsOf("Ventilation"), kept);
+}
+
+TEST_F(Commit, MergeIntoANameWithoutAChapterStillMoves)
+{
+    frmContents& w = open();
+    choose(w, "Ventilation");
+    const int moved = questionsOf("Ventilation");
+    commit(w, "cmdMerge", "Roof Work", {No, Yes});
+    EXPECT_EQ(chapterRows("Roof Work"), 0);
+    EXPECT_EQ(questionsOf("Roof Work"), moved);
+    expectRestored(w);
+}
+
+TEST_F(Commit, CopyKeepsNumbersNotesAndMarkersButNoMemories)
+{
+    exec("UPDATE Questions SET X = 'X', E = 'X', Elephant = 'X', Snoop = 'B', Remember = 'X', Picture = 'p.jpg', "
+         "Video = 'v.mov', Memo = 'note', Teach = 'teach' WHERE Chapter = 'Ventilation'");
+    const int source = questionsOf("Ventilation");
+    const int before = questionsOf("Incident Command");
+    const QString lastId = value("SELECT MAX(ID) FROM Questions");
+    frmContents& w = open();
+    choose(w, "Ventilation");
+    commit(w, "cmdCopy", "Incident Command", {Yes});
+
+    EXPECT_EQ(said(), (QStringList{"Are you sure you want to copy the questions from Ventilation to Incident Command?",
+                                   "Mission Accomplished" + QString(CR)
+                                       + "All questions have been copied from Ventilation to Incident Command."}));
+    EXPECT_EQ(questionsOf("Incident Command"), before + source);
+    EXPECT_EQ(questionsOf("Ventilation"), source);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Questions c JOIN Questions s ON s.Chapter = 'Ventilation' AND "
+                    "c.Chapter = 'Incident Command' AND c.Question = s.Question AND c.Answer = s.Answer AND "
+                    "c.QNUM = s.QNUM AND c.Call = s.Call AND c.A = s.A AND c.D = s.D AND c.Memo = s.Memo AND "
+                    "c.Remember = s.Remember AND c.Teach = s.Teach AND c.FF = s.FF"),
+              source);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Questions WHERE ID > ? AND Chapter = 'Incident Command'", {lastId}), source);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Questions WHERE ID > ? AND COALESCE(X, E, Elephant, Snoop, Picture, Video, "
+                    "picbox) IS NOT NULL",
+                    {lastId}),
+              0);
+    expectRestored(w);
+}
+
+TEST_F(Commit, CopyIntoItselfDoublesEachQuestionOnce)
+{
+    const int source = questionsOf("Water Supply & Hydraulics");
+    frmContents& w = open();
+    choose(w, "Water Supply & Hydraulics");
+    commit(w, "cmdCopy", "water supply & hydraulics", {Yes});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = 'WATER SUPPLY & HYDRAULICS'"), 2 * source);
+}
+
+TEST_F(Commit, CopyAnsweredNoStaysInCopyMode)
+{
+    const int bank = bankSize();
+    frmContents& w = open();
+    choose(w, "Ventilation");
+    commit(w, "cmdCopy", "Incident Command", {No});
+    EXPECT_EQ(bankSize(), bank);
+    EXPECT_EQ(w.lblSelect().Text(), "Copy");
+    EXPECT_TRUE(shown(w.cmdRename()));
+}
+
+TEST_F(Commit, CopyOfAChapterWithoutQuestionsClaimsNoCopies)
+{
+    frmContents& w = open();
+    w.cmdNew().Push();
+    w.txtNewChapter().setText("Pump Theory");
+    w.cmdSave().Push();
+    choose(w, "Pump Theory");
+    const int bank = bankSize();
+    commit(w, "cmdCopy", "Ventilation", {Yes});
+    EXPECT_EQ(fakes.messages->notices, QStringList{"There are no questions in Pump Theory to copy."});
+    EXPECT_EQ(bankSize(), bank);
+    expectRestored(w);
+}
+
+class CopyCreating : public Commit, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CopyCreating, MakesTheDestinationAndCopiesIntoIt)
+{
+    const QString typed = QString::fromUtf8(GetParam());
+    const QString name = typed.trimmed();
+    const int source = questionsOf("Ventilation");
+    const int chapters = count("SELECT COUNT(*) FROM Chapters");
+    frmContents& w = open();
+    choose(w, "Ventilation");
+    commit(w, "cmdCopy", typed, {Yes, Yes, Yes});
+
+    const QString copyQuestion = "Are you sure you want to copy the questions from Ventilation to " + name + "?";
+    EXPECT_EQ(said(), (QStringList{
+                          copyQuestion,
+                          "You have no chapter named " + name + "." + CR + "Would you like me to create it for you?",
+                          copyQuestion,
+                          "Mission Accomplished" + QString(CR) + "All questions have been copied from Ventilation to "
+                              + name + ".",
+                          " Chapter " + name + " has been created." + CR + "All Ventilation questions have been copied to "
+                              + name,
+                      }));
+    EXPECT_EQ(chapterRows(name), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Chapters"), chapters + 1);
+    EXPECT_EQ(questionsOf(name), source);
+    EXPECT_EQ(questionsOf("Ventilation"), source);
+    expectRestored(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, CopyCreating,
+                         ::testing::Values("Löschzug Überblick", "  Roof Work  ", "x' OR '1'='1",
+                                           "Hose'); DROP TABLE Questions; --"));
+
+TEST_F(Commit, CopyDeclinedAfterCreationReportsOnlyTheNewChapter)
+{
+    const int bank = bankSize();
+    frmContents& w = open();
+    choose(w, "Ventilation");
+    commit(w, "cmdCopy", "Roof Work", {Yes, Yes, No});
+    EXPECT_EQ(said().size(), 4);
+    EXPECT_EQ(said().last(), " Chapter Roof Work has been created.");
+    EXPECT_EQ(chapterRows("Roof Work"), 1);
+    EXPECT_EQ(bankSize(), bank);
+    EXPECT_EQ(w.lblSelect().Text(), "Copy") << "the nested copy stopped at its question";
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+// The statistics every chapter choice shows, for awkward chapter names and
+// awkward memory states, and when a new high score is announced.
+#include "chapters_support.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using chapterstest::ChaptersTest;
+using chapterstest::CR;
+
+// Names that must reach the statements as data, whatever they hold.
+const char* const kOddNames[] = {
+    "Officer's Duties",                    // in the sample bank
+    "Building Construction & Façades",     // in the sample bank
+    "Löschzug Überblick",
+    "x' OR '1'='1",
+    "Hose'); DROP TABLE Questions; --",
+};
+
+class OddName : public ChaptersTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OddName, ChoosingItCountsOnlyItsQuestions)
+{
+    const QString name = QString::fromUtf8(GetParam());
+    if (chapterRows(name) == 0)
+        addChapter(name, 3);
+    exec("UPDATE Questions SET X = 'X', Remember = 'X' WHERE ID = (SELECT MIN(ID) FROM Questions WHERE Chapter = ?)",
+         {name});
+    const int inChapter = questionsOf(name);
+    const int bank = bankSize();
+    frmContents& w = open();
+    choose(w, name);
+
+    EXPECT_EQ(w.txtK().Text(), name);
+    EXPECT_EQ(w.txtN().Text(), "1");
+    EXPECT_EQ(w.txtCC().Text(), "1");
+    EXPECT_EQ(w.txtTC().Text(), "0");
+    EXPECT_EQ(w.txtUn().Text(), QString::number(inChapter - 1));
+    EXPECT_TRUE(w.staCount().Text().startsWith(name + " has " + QString::number(inChapter) + " questions." + CR))
+        << w.staCount().Text().toStdString();
+    EXPECT_EQ(w.List2().ListCount(), 2);
+    EXPECT_EQ(bankSize(), bank) << "the bank is untouched";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OddName, ::testing::ValuesIn(kOddNames));
+
+TEST_F(ChaptersTest, AChapterOfOneQuestionSaysQuestionInTheSingular)
+{
+    addChapter("Pump Theory", 1);
+    addChapter("Pump Practice", 11);
+    frmContents& w = open();
+    choose(w, "Pump Theory");
+    EXPECT_TRUE(w.staCount().Text().startsWith("Pump Theory has 1 question." + QString(CR) + CR));
+
+    choose(w, "Pump Practice");
+    EXPECT_TRUE(w.staCount().Text().startsWith("Pump Practice has 11 questions."));
+}
+
+// Clearing only the question markers leaves questions in the Question Memory
+// that are no longer counted as answered; a correct answer is one given since
+// the last reset and not remembered as wrong.
+struct MemoryState {
+    const char* name;
+    const char* key;
+    int wrongUnmarked;     // X = 'X', Remember = 'R'
+    int wrongAnswered;     // X = 'X', Remember = 'X'
+    int rightAnswered;     // X = '',  Remember = 'X'
+    const char* correct;
+    const char* answered;
+    const char* percent;   // "" when the line is left out
+};
+
+class CorrectCount : public ChaptersTest, public ::testing::WithParamInterface<MemoryState> {};
+
+TEST_P(CorrectCount, NeverGoesBelowZero)
+{
+    const MemoryState s = GetParam();
+    const QString in = "SELECT ID FROM Questions WHERE Chapter = 'Ventilation' ORDER BY ID LIMIT ? OFFSET ?";
+    int offset = 0;
+    auto mark = [&](int n, const char* x, const char* remember) {
+        exec("UPDATE Questions SET X = ?, Remember = ? WHERE ID IN (" + in + ")",
+             {QString::fromLatin1(x), QString::fromLatin1(remember), n, offset});
+        offset += n;
+    };
+    mark(s.wrongUnmarked, "X", "R");
+    mark(s.wrongAnswered, "X", "X");
+    mark(s.rightAnswered, "", "X");
+    exec("UPDATE Settings1 SET Chapter = ?", {QString::fromLatin1(s.key)});
+    frmContents& w = open();
+
+    const int wrong = s.wrongUnmarked + s.wrongAnswered;
+    EXPECT_EQ(w.txtN().Text(), QString::number(wrong));
+    EXPECT_EQ(w.txtTC().Text(), s.correct);
+    EXPECT_EQ(w.txtCC().Text(), s.answered);
+    EXPECT_TRUE(w.staCount().Text().contains(QString(CR) + s.correct + "  Correctly Answered Questions."));
+    EXPECT_FALSE(w.staCount().Text().contains(QRegularExpression("(^|\r)-\\d"))) << w.staCount().Text().toStdString();
+    if (*s.percent)
+        EXPECT_TRUE(w.staCount().Text().contains(QString(CR) + s.percent + "%  From All Questions Answered"));
+    else
+        EXPECT_FALSE(w.staCount().Text().contains("From All Questions Answered"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, CorrectCount,
+    ::testing::Values(MemoryState{"MarkersClearedMemoryKept", "Ventilation", 2, 0, 0, "0", "0", ""},
+                      MemoryState{"MoreRememberedThanAnswered", "Ventilation", 3, 0, 1, "1", "1", "100"},
+                      MemoryState{"OrdinarySession", "Ventilation", 0, 2, 1, "1", "3", "33"},
+                      MemoryState{"WholeBank", "ALL", 3, 1, 1, "1", "2", "50"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// "New High Score --> " tells that a score was stored; the whole bank and a
+// name without a Chapters row keep none.
+struct ScoreKey {
+    const char* name;
+    const char* key;
+    bool stored;
+};
+
+class NewHighScore : public ChaptersTest, public ::testing::WithParamInterface<ScoreKey> {};
+
+TEST_P(NewHighScore, IsAnnouncedOnlyWhenStored)
+{
+    const ScoreKey c = GetParam();
+    exec("UPDATE Chapters SET Line = '40'");
+    frmContents& w = open();
+    const QString key = QString::fromUtf8(c.key);
+    w.txtK().setText(key);
+    w.GetLastScore();
+    const QString captionBefore = w.lblScore().Text();
+
+    w.txtLastScore().setText("85");
+    w.SaveLastScore();
+
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Chapters WHERE Line = '85'"), c.stored ? 1 : 0);
+    if (c.stored) {
+        EXPECT_EQ(value("SELECT Line FROM Chapters WHERE Chapter = ?", {key}), "85");
+        EXPECT_EQ(w.lblScore().Text(), "New High Score --> ");
+    } else {
+        EXPECT_EQ(w.lblScore().Text(), captionBefore);
+    }
+    EXPECT_EQ(w.txtLastScore().Text(), "85");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, NewHighScore,
+                         ::testing::Values(ScoreKey{"Apostrophe", "Officer's Duties", true},
+                                           ScoreKey{"Accent", "Building Construction & Façades", true},
+                                           ScoreKey{"WholeBank", "All", false},
+                                           ScoreKey{"NoSuchChapter", "Pump Theory", false},
+                                           ScoreKey{"EmptyKey", "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChaptersTest, StoredHighScoreIsShownAtTheNextChoice)
+{
+    frmContents& w = open();
+    choose(w, "Incident Command");
+    EXPECT_EQ(w.lblScore().Text(), "");
+    EXPECT_FALSE(w.lblPercent().Visible());
+
+    w.txtLastScore().setText("85");
+    w.SaveLastScore();
+    EXPECT_EQ(w.lblScore().Text(), "New High Score --> ");
+    EXPECT_FALSE(w.lblPercent().Visible());
+
+    choose(w, "Ventilation");
+    choose(w, "Incident Command");
+    EXPECT_EQ(w.txtLastScore().Text(), "85");
+    EXPECT_EQ(w.lblScore().Text(), "High Score -->");
+    EXPECT_TRUE(w.lblPercent().Visible());
+}
+
+} // namespace

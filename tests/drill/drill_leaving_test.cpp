@@ -1,0 +1,171 @@
+// Leaving the drill window through Exit or File > Exit: the last session in
+// Settings1, the session marks, the chapter's high score and the way back to
+// the contents window.
+#include "drill_fixture.h"
+
+#include <QPointer>
+
+namespace {
+
+using drilltest::DrillTest;
+using drilltest::kFire;
+using drilltest::kVentilation;
+
+class Leaving : public DrillTest {
+protected:
+    void answerSome(int right, int wrong)
+    {
+        for (int i = 0; i < right + wrong; ++i)
+            choose(i < right ? rightLetter() : wrongLetter());
+    }
+    QString highScore(const QString& chapter)
+    {
+        return value("SELECT Line FROM Chapters WHERE Chapter = ?", {chapter});
+    }
+};
+
+TEST_F(Leaving, ExitStoresTheSessionAndReturnsToTheContents)
+{
+    frmContents& c = contents(kFire, "Turbo-Answer");
+    c.Hide();
+    drill = &frmMainWindow();
+    answerSome(3, 1);
+    fakes.clock->advance(83'000'000);
+    w().ctl<plat::Timer>("Timer1").fire();
+    const QString date = text("lblDate");
+    const QString time = text("lblTime");
+    const QString number = text("txtQNUM");
+    QPointer<frmMain> was = drill;
+    push("cmdExit");
+
+    EXPECT_EQ(setting("Correct"), "3");
+    EXPECT_EQ(setting("Incorrect"), "1");
+    EXPECT_EQ(setting("Score"), "75");
+    EXPECT_EQ(setting("Count"), "4");
+    EXPECT_EQ(setting("balloon"), "01:23");
+    EXPECT_EQ(setting("Date1"), date);
+    EXPECT_EQ(setting("Time1"), time);
+    EXPECT_EQ(setting("Total"), number);
+    EXPECT_EQ(number, "5");
+    EXPECT_EQ(setting("Chapter"), kFire);
+    EXPECT_EQ(markedCount(), 0);
+    EXPECT_EQ(plat::ifOpen<frmMain>(), nullptr);
+    EXPECT_TRUE(c.isVisible());
+    // The contents window shows what was stored, for that chapter.
+    EXPECT_EQ(c.txtK().Text(), kFire);
+    EXPECT_EQ(c.txtScore().Text(), "75");
+    EXPECT_TRUE(c.staCount().Text().startsWith(QStringLiteral("%1 has 21 questions.").arg(kFire)));
+    testenv::processEvents();
+    EXPECT_TRUE(was.isNull());
+}
+
+TEST_F(Leaving, LeavingAtOnceStoresZerosAndTheFirstQuestion)
+{
+    exec("UPDATE Chapters SET Line = '' WHERE Chapter = ?", {kFire});
+    open(kFire);
+    push("cmdExit");
+    for (const char* column : {"Correct", "Incorrect", "Score", "Count"})
+        EXPECT_EQ(setting(column), "0") << column;
+    EXPECT_EQ(setting("balloon"), "00:00");
+    EXPECT_EQ(setting("Total"), "1");
+    EXPECT_EQ(highScore(kFire), "") << "0 is no better than no high score";
+}
+
+TEST_F(Leaving, OnTheWholeBankTheQuestionIsNumberedInTheBank)
+{
+    for (const char* key : {"All", "ALL"}) {
+        SCOPED_TRACE(key);
+        open(key, "Bypass Answer Button");
+        push("cmdNext");
+        push("cmdNext");
+        const QString call = text("txtCall");
+        choose(rightLetter());
+        push("cmdExit");
+        EXPECT_EQ(setting("Total"), call);
+        EXPECT_EQ(setting("Chapter"), key);
+        EXPECT_EQ(setting("Score"), "100");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Chapters WHERE Line = '100'"), "0") << "the bank has no high score";
+        testenv::processEvents();
+    }
+}
+
+struct HighScoreCase {
+    const char* before;    // the chapter's high score
+    int right, wrong;      // the session: its score is right / (right + wrong)
+    bool viaMenu;          // File > Exit instead of the Exit button
+    const char* after;
+};
+
+class HighScore : public Leaving, public ::testing::WithParamInterface<HighScoreCase> {};
+
+TEST_P(HighScore, OnlyABetterScoreThroughExitIsKept)
+{
+    const HighScoreCase c = GetParam();
+    exec("UPDATE Chapters SET Line = ? WHERE Chapter = ?", {c.before, kFire});
+    frmContents& contentsWindow = contents(kFire, "Turbo-Answer");
+    drill = &frmMainWindow();
+    answerSome(c.right, c.wrong);
+    if (c.viaMenu)
+        menu("FileExit");
+    else
+        push("cmdExit");
+    EXPECT_EQ(highScore(kFire), c.after);
+    EXPECT_EQ(plat::ifOpen<frmMain>(), nullptr);
+    if (QString(c.after) != c.before)
+        EXPECT_EQ(contentsWindow.lblScore().Text(), "New High Score --> ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, HighScore,
+                         ::testing::Values(HighScoreCase{"75", 3, 1, false, "75"},   // equal: not better
+                                           HighScoreCase{"74", 3, 1, false, "75"},
+                                           HighScoreCase{"", 1, 1, false, "50"},
+                                           HighScoreCase{"80", 1, 3, false, "80"},
+                                           HighScoreCase{"50", 2, 0, true, "50"}));
+
+// The score belongs to the chapter the session drilled: after the chapter
+// popup has switched to another chapter, that chapter's high score is
+// compared and kept, and the first one stays as it was.
+TEST_F(Leaving, TheHighScoreGoesToTheChapterDrilled)
+{
+    exec("UPDATE Chapters SET Line = '90' WHERE Chapter = ?", {kFire});
+    exec("UPDATE Chapters SET Line = '40' WHERE Chapter = ?", {kVentilation});
+    open(kFire, "Turbo-Answer");
+    auto& popup = w().ctl<plat::PopupMenu>("cmb1");
+    for (int row = 0; row < popup.ListCount(); ++row)
+        if (popup.List(row) == kVentilation)
+            popup.setListIndex(row);
+    ASSERT_EQ(text("txtK"), kVentilation);
+    answerSome(1, 1);
+    push("cmdExit");
+    EXPECT_EQ(highScore(kVentilation), "50");
+    EXPECT_EQ(highScore(kFire), "90");
+    EXPECT_EQ(setting("Chapter"), kVentilation);
+}
+
+TEST_F(Leaving, FileExitStoresTheSessionToo)
+{
+    open(kFire, "Bypass Answer Button");
+    choose(wrongLetter());
+    fakes.speech->events.clear();
+    push("cmdRead");
+    EXPECT_FALSE(w().FileExit_Action());
+    EXPECT_EQ(setting("Incorrect"), "1");
+    EXPECT_EQ(setting("Score"), "0");
+    EXPECT_EQ(markedCount(), 0);
+    EXPECT_EQ(fakes.speech->events.last(), "stop") << "leaving silences speech";
+    EXPECT_EQ(plat::ifOpen<frmMain>(), nullptr);
+}
+
+TEST_F(Leaving, TrimmedTextsAreStored)
+{
+    open(kFire);
+    setText("txtCorrect", " 4 ");
+    setText("txtScore", " 80 ");
+    exec("UPDATE Chapters SET Line = '70' WHERE Chapter = ?", {kFire});
+    push("cmdExit");
+    EXPECT_EQ(setting("Correct"), "4");
+    EXPECT_EQ(setting("Score"), "80");
+    EXPECT_EQ(highScore(kFire), "80");
+}
+
+} // namespace

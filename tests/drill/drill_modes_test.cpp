@@ -1,0 +1,170 @@
+// The answer modes: the window each leaves on opening and on choosing it in
+// the Options menu, the mode stored for the next opening, the options shown
+// in "Show Only Correct Answer", and Cheat.
+#include "drill_fixture.h"
+
+namespace {
+
+using drilltest::DrillTest;
+using drilltest::kFire;
+
+struct ModeState {
+    const char* mode;
+    const char* item;     // its Options item
+    bool use, bypass, turbo, dontTell;
+    bool answer, scoreBox, cheat;
+};
+
+const ModeState kStates[] = {
+    {"Use Answer Button", "mnuUserAnswerButton", false, true, true, true, true, true, false},
+    {"Bypass Answer Button", "mnuBipassAnswerButton", true, false, true, true, false, true, false},
+    {"Turbo-Answer", "OptionsTurboAnswer", true, true, false, true, false, true, false},
+    {"Don't Tell Me How I'm Doing", "OptionsDontTell", true, true, true, false, false, false, true},
+    {"Show Only Correct Answer", "OptionShowCorrect", true, true, true, true, false, true, false},
+};
+
+class AnswerModes : public DrillTest {
+protected:
+    void expectState(const ModeState& s)
+    {
+        EXPECT_EQ(text("txtOption"), s.mode);
+        EXPECT_EQ(itemShown("mnuUserAnswerButton"), s.use);
+        EXPECT_EQ(itemShown("mnuBipassAnswerButton"), s.bypass);
+        EXPECT_EQ(itemShown("OptionsTurboAnswer"), s.turbo);
+        EXPECT_EQ(itemShown("OptionsDontTell"), s.dontTell);
+        EXPECT_TRUE(itemShown("OptionShowCorrect"));
+        EXPECT_EQ(shown("cmdAnswer2"), s.answer);
+        EXPECT_EQ(shown("grp1"), s.scoreBox);
+        EXPECT_EQ(shown("cmdCheat"), s.cheat);
+    }
+};
+
+TEST_F(AnswerModes, TheStoredModeSetsTheWindowOnOpening)
+{
+    for (const ModeState& s : kStates) {
+        SCOPED_TRACE(s.mode);
+        open(kFire, s.mode);
+        expectState(s);
+        w().Close();
+        testenv::processEvents();
+    }
+}
+
+TEST_F(AnswerModes, AnUnknownModeLeavesTheDesignedState)
+{
+    open(kFire, "Answer By Telepathy");
+    EXPECT_EQ(text("txtOption"), "Answer By Telepathy");
+    for (const char* item : {"mnuUserAnswerButton", "mnuBipassAnswerButton", "OptionsTurboAnswer", "OptionsDontTell"})
+        EXPECT_TRUE(itemShown(item)) << item;
+    EXPECT_FALSE(shown("cmdAnswer2"));
+    EXPECT_TRUE(shown("grp1"));
+    EXPECT_TRUE(shown("cmdCheat"));
+
+    // Grading confirms at once, but nothing is revealed and nothing moves.
+    choose(rightLetter());
+    EXPECT_EQ(text("txtCount1"), "1");
+    EXPECT_EQ(mark(1), "X");
+    EXPECT_FALSE(shown("txtSA"));
+    EXPECT_EQ(position(), "1");
+}
+
+TEST_F(AnswerModes, ChoosingAModeStoresItAndSetsTheWindow)
+{
+    open(kFire);
+    for (const ModeState& s : kStates) {
+        SCOPED_TRACE(s.mode);
+        menu(s.item);
+        expectState(s);
+        EXPECT_EQ(setting("state"), s.mode);
+    }
+    EXPECT_FALSE(w().OptionsTurboAnswer_Action());
+    // The next opening starts in the mode chosen last.
+    w().Close();
+    testenv::processEvents();
+    drill = &frmMainWindow();
+    expectState(kStates[2]);
+}
+
+TEST_F(AnswerModes, LeavingShowOnlyCorrectAnswerShowsAllOptionsAgain)
+{
+    open(kFire, "Show Only Correct Answer");
+    int visible = 0;
+    for (const char* o : {"txtA", "txtB", "txtC", "txtD"})
+        visible += shown(o);
+    EXPECT_LT(visible, 4);
+    menu("mnuBipassAnswerButton");
+    for (const char* o : {"txtA", "txtB", "txtC", "txtD"})
+        EXPECT_TRUE(shown(o)) << o;
+}
+
+TEST_F(AnswerModes, ShowOnlyCorrectAnswerLeavesTheCorrectOptionInView)
+{
+    struct Case { const char* answer; const char* d; const char* visible; };
+    for (const Case c : {Case{"A", "Carbon dioxide", "A"}, Case{"b", "Carbon dioxide", "B"},
+                         Case{"C", "Carbon dioxide", "C"}, Case{"D", "Carbon dioxide", "D"},
+                         Case{"D", "All the above.", "ABCD"}, Case{"D", "All of the above", "ABCD"},
+                         Case{"D", "All of the above.", "D"}, Case{"D", "All the above", "D"}}) {
+        SCOPED_TRACE(std::string(c.answer) + " / " + c.d);
+        exec("UPDATE Questions SET Answer = ?, D = ? WHERE Chapter = ? AND QNUM = '1'", {c.answer, c.d, kFire});
+        open(kFire);
+        menu("OptionShowCorrect");
+        QString visible;
+        for (const char* letter : {"A", "B", "C", "D"})
+            if (shown(("txt" + QString(letter)).toLatin1().constData()))
+                visible += letter;
+        EXPECT_EQ(visible, c.visible);
+        w().Close();
+        testenv::processEvents();
+    }
+}
+
+TEST_F(AnswerModes, WithNoCorrectLetterTheOptionsKeepTheirVisibility)
+{
+    exec("UPDATE Questions SET Answer = '' WHERE Chapter = ? AND QNUM = '1'", {kFire});
+    open(kFire);
+    menu("OptionShowCorrect");
+    for (const char* o : {"txtA", "txtB", "txtC", "txtD"})
+        EXPECT_TRUE(shown(o)) << o;
+}
+
+TEST_F(AnswerModes, CheatAsksBeforeShowingTheScore)
+{
+    open(kFire, "Don't Tell Me How I'm Doing");
+    fakes.messages->answers = {7};
+    push("cmdCheat");
+    EXPECT_EQ(fakes.messages->questions,
+              QStringList{"Its builds character to face the unknown. Do you really want to see how you are doing on this "
+                          "test? "});
+    EXPECT_EQ(fakes.messages->notices, QStringList{"You are truly bold?"});
+    EXPECT_FALSE(shown("grp1"));
+    EXPECT_EQ(text("cmdCheat"), "Cheat");
+
+    fakes.messages->answers = {6};
+    push("cmdCheat");
+    EXPECT_EQ(fakes.messages->notices.last(), "I am disappointed");
+    EXPECT_TRUE(shown("grp1"));
+    EXPECT_EQ(text("cmdCheat"), "Hide score?");
+
+    push("cmdCheat");
+    EXPECT_FALSE(shown("grp1"));
+    EXPECT_EQ(text("cmdCheat"), "Cheat");
+    EXPECT_EQ(fakes.messages->questions.size(), 2) << "hiding asks nothing";
+}
+
+TEST_F(AnswerModes, ACheatersCaptionSurvivesAChangeOfMode)
+{
+    open(kFire, "Don't Tell Me How I'm Doing");
+    fakes.messages->answers = {6};
+    push("cmdCheat");
+    menu("OptionsTurboAnswer");
+    EXPECT_TRUE(shown("grp1"));
+    EXPECT_FALSE(shown("cmdCheat"));
+    menu("OptionsDontTell");
+    EXPECT_FALSE(shown("grp1"));
+    EXPECT_EQ(text("cmdCheat"), "Hide score?");
+    push("cmdCheat");
+    EXPECT_FALSE(shown("grp1"));
+    EXPECT_EQ(text("cmdCheat"), "Cheat");
+}
+
+} // namespace
