@@ -161,6 +161,7 @@ void applyOther(Control& c, const std::map<QString, QString>& o)
         if (has("HasHeading")) lb->setHasHeading(on("HasHeading"));
         if (has("HeadingIndex")) lb->setHeadingIndex(val("HeadingIndex").toInt());
         if (has("EnableDrag")) lb->setEnableDrag(on("EnableDrag"));
+        if (has("ScrollbarHorizontal")) lb->setScrollbarHorizontal(on("ScrollbarHorizontal"));
     } else if (auto* r = dynamic_cast<RadioButton*>(&c)) {
         if (has("Value")) r->setValue(on("Value"));
     } else if (auto* k = dynamic_cast<CheckBox*>(&c)) {

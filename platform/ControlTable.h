@@ -12,7 +12,7 @@ namespace plat {
 // Recognised keys: Bold, Underline, Default, Cancel, TextSize, TextAlign, Alignment,
 // TextColor, BackColor, FillColor, TopLeftColor, BottomRightColor, BorderWidth,
 // Multiline, Transparent, Border, Password, ReadOnly, LimitText, Styled,
-// ScrollbarVertical, ColumnCount, ColumnWidths, HasHeading, HeadingIndex,
+// ScrollbarVertical, ScrollbarHorizontal, ColumnCount, ColumnWidths, HasHeading, HeadingIndex,
 // InitialValue, ListIndex, EnableDrag, Value, Maximum, Mode, Period, Facing,
 // HelpTag, EraseBackground. Boolean keys take "=false" to switch off.
 struct ControlSpec {

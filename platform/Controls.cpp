@@ -467,6 +467,8 @@ Listbox::Listbox(Window* w, const QString& name, QWidget* parent)
     tree_->setColumnCount(1);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->setUniformRowHeights(true);
+    // A list box has no horizontal scroll bar unless its design asks for one.
+    tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tree_->header()->setStretchLastSection(true);
     QObject::connect(tree_, &QTreeWidget::itemSelectionChanged, tree_, [this] { if (Change) Change(); });
     QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, tree_, [this] { if (DoubleClick) DoubleClick(); });
@@ -559,6 +561,10 @@ void Listbox::setRowTextColor(int row, const QColor& colour)
 {
     for (int c = 0; c < ColumnCount(); ++c)
         setCellTextColor(row, c, colour);
+}
+void Listbox::setScrollbarHorizontal(bool on)
+{
+    tree_->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 void Listbox::setEnableDrag(bool on) { tree_->setDragEnabled(on); }
 void Listbox::AcceptTextDrop()

@@ -208,6 +208,7 @@ public:
     void setCellTextColor(int row, int column, const QColor& colour);
     void setRowTextColor(int row, const QColor& colour);
     void setEnableDrag(bool on);
+    void setScrollbarHorizontal(bool on);
     // Rows dragged out carry their first cells as text. Once a list accepts
     // dropped text, a drop runs DropObject and never changes the rows.
     void AcceptTextDrop();

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -126,6 +127,8 @@ TEST_F(WindowTest, ControlsComeFromTheTableInWindowCoordinates)
     EXPECT_TRUE(title.Bold());
     EXPECT_EQ(w.ctl<plat::PopupMenu>(QStringLiteral("cmb1")).Text(), QStringLiteral("List Of Chapters"));
     EXPECT_EQ(w.ctl<plat::Listbox>(QStringLiteral("List1")).ColumnCount(), 3);
+    EXPECT_EQ(w.ctl<plat::Listbox>(QStringLiteral("List1")).tree()->horizontalScrollBarPolicy(),
+              Qt::ScrollBarAlwaysOff);
     EXPECT_FALSE(w.ctl<plat::PushButton>(QStringLiteral("cmdHidden")).widget()->isVisible());
     EXPECT_TRUE(ok.widget()->isVisible());
     EXPECT_EQ(w.findControl(QStringLiteral("nope")), nullptr);
