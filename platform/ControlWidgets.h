@@ -16,6 +16,15 @@ private:
     Control* control_;
 };
 
+// Names a control's widget and routes its events to the control.
+template <class W>
+W* place(Control* c, W* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    new EventRouter(c, widget);
+    return widget;
+}
+
 // Draws a backdrop picture at its top-left corner, then the control's Paint.
 class CanvasWidget : public QWidget {
 public:

@@ -1,0 +1,156 @@
+#include "platform/ControlWidgets.h"
+#include "platform/Controls.h"
+#include "platform/Graphics.h"
+
+#include <QAbstractScrollArea>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace plat {
+
+namespace {
+
+QString keyText(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Backspace: return QString(QChar(8));
+    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Delete: return QString(QChar(127));
+    case Qt::Key_Left: return QString(QChar(28));
+    case Qt::Key_Right: return QString(QChar(29));
+    case Qt::Key_Up: return QString(QChar(30));
+    case Qt::Key_Down: return QString(QChar(31));
+    default: return e->text();
+    }
+}
+
+
+// A drop on a list box that accepts dropped text: the rows never change.
+bool listDrop(Control* c, QEvent* event)
+{
+    auto* list = dynamic_cast<Listbox*>(c);
+    if (!list || !list->acceptsTextDrop())
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (!drop->mimeData() || !drop->mimeData()->hasText()) {
+        drop->ignore();
+        return true;
+    }
+    // Copy, so that the list the row came from keeps it too.
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (event->type() == QEvent::Drop && c->DropObject)
+        c->DropObject(drop->mimeData()->text(), int(Qt::CopyAction));
+    return true;
+}
+
+} // namespace
+
+// ---- event routing -----------------------------------------------------------
+
+EventRouter::EventRouter(Control* control, QWidget* widget) : QObject(widget), control_(control)
+{
+    widget->installEventFilter(this);
+    // List boxes get their mouse events on the viewport.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        area->viewport()->installEventFilter(this);
+}
+
+bool EventRouter::eventFilter(QObject*, QEvent* event)
+{
+    Control* c = control_;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (c->MouseDown) {
+            const QPoint p = me->position().toPoint();
+            if (c->MouseDown(p.x(), p.y()))
+                return c->kind() != Kind::Listbox && c->kind() != Kind::TextField;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (c->MouseUp) {
+            const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+            c->MouseUp(p.x(), p.y());
+        }
+        break;
+    case QEvent::Enter:
+        if (c->MouseEnter)
+            c->MouseEnter();
+        break;
+    case QEvent::Leave:
+        if (c->MouseExit)
+            c->MouseExit();
+        break;
+    case QEvent::KeyPress:
+        if (c->KeyDown) {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            const bool consumed = c->KeyDown(keyText(ke));
+            // The spelling text area lets every key on into its text.
+            if (consumed && c->kind() != Kind::MagicSpellerTA)
+                return true;
+        }
+        break;
+    case QEvent::KeyRelease:
+        if (c->KeyUp)
+            c->KeyUp(keyText(static_cast<QKeyEvent*>(event)));
+        break;
+    case QEvent::FocusIn:
+        if (c->GotFocus)
+            c->GotFocus();
+        break;
+    case QEvent::FocusOut:
+        if (c->LostFocus)
+            c->LostFocus();
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return listDrop(c, event);
+    default:
+        break;
+    }
+    return false;
+}
+
+CanvasWidget::CanvasWidget(Control* control, QWidget* parent) : QWidget(parent), control_(control) {}
+
+void CanvasWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (pic_) {
+        if (stretch_)
+            p.drawImage(rect(), pic_->image());
+        else
+            p.drawImage(0, 0, pic_->image());
+    }
+    if (control_ && control_->Paint) {
+        Graphics g(&p, width(), height());
+        control_->Paint(g);
+    }
+}
+
+RectangleWidget::RectangleWidget(QWidget* parent) : QWidget(parent) {}
+
+void RectangleWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), fill);
+    for (int i = 0; i < border; ++i) {
+        p.setPen(topLeft);
+        p.drawLine(i, i, width() - 1 - i, i);
+        p.drawLine(i, i, i, height() - 1 - i);
+        p.setPen(bottomRight);
+        p.drawLine(i, height() - 1 - i, width() - 1 - i, height() - 1 - i);
+        p.drawLine(width() - 1 - i, i, width() - 1 - i, height() - 1 - i);
+    }
+}
+
+} // namespace plat

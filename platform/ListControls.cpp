@@ -1,0 +1,210 @@
+#include "platform/Controls.h"
+#include "platform/ControlWidgets.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QTreeWidget>
+
+namespace plat {
+
+namespace {
+
+// A list box's tree: rows dragged out of it carry their text.
+class ListTree : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+protected:
+    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override
+    {
+        QMimeData* data = QTreeWidget::mimeData(items);
+        if (!data)
+            return data;
+        QStringList rows;
+        for (const QTreeWidgetItem* item : items)
+            rows << item->text(0);
+        data->setText(rows.join(QLatin1Char('\n')));
+        return data;
+    }
+};
+
+} // namespace
+
+// ---- Listbox ------------------------------------------------------------------------------
+
+Listbox::Listbox(Window* w, const QString& name, QWidget* parent)
+    : Control(w, name, Kind::Listbox), tree_(place(this, new ListTree(parent), name))
+{
+    tree_->setRootIsDecorated(false);
+    tree_->setHeaderHidden(true);
+    tree_->setColumnCount(1);
+    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree_->setUniformRowHeights(true);
+    // A list box has no horizontal scroll bar unless its design asks for one.
+    tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tree_->header()->setStretchLastSection(true);
+    QObject::connect(tree_, &QTreeWidget::itemSelectionChanged, tree_, [this] { if (Change) Change(); });
+    QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, tree_, [this] { if (DoubleClick) DoubleClick(); });
+}
+QWidget* Listbox::widget() { return tree_; }
+void Listbox::AddRow(const QString& text) { AddRow(QStringList{text}); }
+void Listbox::AddRow(const QStringList& cells) { tree_->addTopLevelItem(new QTreeWidgetItem(cells)); }
+void Listbox::InsertRow(int row, const QString& text)
+{
+    tree_->insertTopLevelItem(std::clamp(row, 0, ListCount()), new QTreeWidgetItem(QStringList{text}));
+}
+void Listbox::RemoveRow(int row)
+{
+    if (row >= 0 && row < ListCount())
+        delete tree_->takeTopLevelItem(row);
+}
+void Listbox::DeleteAllRows() { tree_->clear(); }
+int Listbox::ListCount() const { return tree_->topLevelItemCount(); }
+QString Listbox::List(int row) const { return Cell(row, 0); }
+QString Listbox::Cell(int row, int column) const
+{
+    QTreeWidgetItem* item = tree_->topLevelItem(row);
+    return item ? item->text(column) : QString();
+}
+void Listbox::setCell(int row, int column, const QString& text)
+{
+    if (QTreeWidgetItem* item = tree_->topLevelItem(row))
+        item->setText(column, text);
+}
+int Listbox::ListIndex() const
+{
+    const auto sel = tree_->selectedItems();
+    return sel.isEmpty() ? -1 : tree_->indexOfTopLevelItem(sel.first());
+}
+void Listbox::setListIndex(int row)
+{
+    if (row < 0 || row >= ListCount()) {
+        tree_->clearSelection();
+        tree_->setCurrentItem(nullptr);
+        return;
+    }
+    QTreeWidgetItem* item = tree_->topLevelItem(row);
+    tree_->setCurrentItem(item);
+    item->setSelected(true);
+}
+bool Listbox::Selected(int row) const
+{
+    QTreeWidgetItem* item = tree_->topLevelItem(row);
+    return item && item->isSelected();
+}
+QString Listbox::Text() const { return List(ListIndex()); }
+int Listbox::ColumnCount() const { return tree_->columnCount(); }
+void Listbox::setColumnCount(int n) { tree_->setColumnCount(std::max(1, n)); }
+void Listbox::setColumnWidths(const QString& widths)
+{
+    const QStringList parts = widths.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString p = parts[i].trimmed();
+        if (p.endsWith(QLatin1Char('%')))
+            tree_->setColumnWidth(i, Width() * p.chopped(1).toInt() / 100);
+        else if (p != QLatin1String("*"))
+            tree_->setColumnWidth(i, p.toInt());
+    }
+}
+void Listbox::setHasHeading(bool on) { tree_->setHeaderHidden(!on); }
+QString Listbox::Heading(int column) const { return tree_->headerItem()->text(column); }
+void Listbox::setHeading(int column, const QString& text) { tree_->headerItem()->setText(column, text); }
+void Listbox::setHeadingIndex(int column)
+{
+    if (column >= 0)
+        tree_->header()->setSortIndicator(column, Qt::AscendingOrder);
+    sortColumn_ = column;
+}
+void Listbox::Sort()
+{
+    if (sortColumn_ >= 0)
+        tree_->sortItems(sortColumn_, Qt::AscendingOrder);
+}
+void Listbox::setCellBackground(int row, int column, const QColor& colour)
+{
+    if (QTreeWidgetItem* item = tree_->topLevelItem(row))
+        item->setBackground(column, colour);
+}
+void Listbox::setCellTextColor(int row, int column, const QColor& colour)
+{
+    if (QTreeWidgetItem* item = tree_->topLevelItem(row))
+        item->setForeground(column, colour);
+}
+void Listbox::setRowTextColor(int row, const QColor& colour)
+{
+    for (int c = 0; c < ColumnCount(); ++c)
+        setCellTextColor(row, c, colour);
+}
+void Listbox::setScrollbarHorizontal(bool on)
+{
+    tree_->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+void Listbox::setEnableDrag(bool on) { tree_->setDragEnabled(on); }
+void Listbox::AcceptTextDrop()
+{
+    acceptTextDrop_ = true;
+    tree_->setAcceptDrops(true);
+    tree_->viewport()->setAcceptDrops(true);
+}
+
+// ---- PopupMenu, ComboBox ---------------------------------------------------------------------
+
+PopupMenu::PopupMenu(Window* w, const QString& name, QWidget* parent, bool editable)
+    : Control(w, name, editable ? Kind::ComboBox : Kind::PopupMenu),
+      combo_(place(this, new QComboBox(parent), name))
+{
+    combo_->setEditable(editable);
+    combo_->setMaxVisibleItems(25);
+    QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_, [this] { if (Change) Change(); });
+    if (editable)
+        QObject::connect(combo_, &QComboBox::editTextChanged, combo_, [this] { if (Change) Change(); });
+}
+QWidget* PopupMenu::widget() { return combo_; }
+void PopupMenu::AddRow(const QString& text)
+{
+    const QSignalBlocker block(combo_);   // adding rows is not a choice
+    const bool first = combo_->count() == 0 && !combo_->isEditable();
+    combo_->addItem(text);
+    if (first)
+        combo_->setCurrentIndex(-1);
+}
+void PopupMenu::DeleteAllRows()
+{
+    const QSignalBlocker block(combo_);
+    combo_->clear();
+}
+void PopupMenu::RemoveRow(int row)
+{
+    const QSignalBlocker block(combo_);
+    combo_->removeItem(row);
+}
+int PopupMenu::ListCount() const { return combo_->count(); }
+QString PopupMenu::List(int row) const { return combo_->itemText(row); }
+int PopupMenu::ListIndex() const { return combo_->currentIndex(); }
+void PopupMenu::setListIndex(int row)
+{
+    if (row == combo_->currentIndex()) {
+        // Choosing the chosen row again still counts as a choice.
+        if (row >= 0 && Change)
+            Change();
+        return;
+    }
+    combo_->setCurrentIndex(row);
+}
+QString PopupMenu::Text() const { return combo_->isEditable() ? combo_->currentText() : combo_->itemText(combo_->currentIndex()); }
+void PopupMenu::setText(const QString& text)
+{
+    if (combo_->isEditable())
+        combo_->setEditText(text);
+}
+void PopupMenu::setInitialValue(const QString& rows)
+{
+    const QSignalBlocker block(combo_);
+    combo_->clear();
+    for (const QString& r : rows.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        combo_->addItem(r);
+}
+
+ComboBox::ComboBox(Window* w, const QString& name, QWidget* parent) : PopupMenu(w, name, parent, true) {}
+
+} // namespace plat
