@@ -1,6 +1,7 @@
 // The question shown: the drill set's current row copied into the drill
 // window's fields, with the session mark of its position.
 #include "drill/DrillSupport.h"
+#include "drill/Statements.h"
 #include "platform/Text.h"
 
 using namespace drill;
@@ -71,11 +72,16 @@ void frmMain::UpDateXX()
         QZ7CD->Commit();
     }
     const int call = plat::toWhole(plat::Val(field(*this, "txtCall").Text()));
-    rs = QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)"),
-                          {field(*this, "txtChapter").Text()});
-    const QString number = label(*this, "lblB").Text();
-    while (rs && !rs->EOF_() && rs->Field(QStringLiteral("QNUM")) != number)
-        rs->MoveNext();
-    UpdateDisplay();
+    showChapterAt(*this, field(*this, "txtChapter").Text(), label(*this, "lblB").Text());
     label(*this, "lblB").setText(plat::Str(call));
+}
+
+void drill::showChapterAt(frmMain& w, const QString& chapter, const QString& qnum)
+{
+    w.setMouseCursor(plat::Cursor::Wait);
+    w.rs = w.QZ7CD->SQLSelect(QString::fromLatin1(drill::kChapter), {chapter});
+    while (w.rs && !w.rs->EOF_() && w.rs->Field(QStringLiteral("QNUM")) != qnum)
+        w.rs->MoveNext();
+    w.UpdateDisplay();
+    w.setMouseCursor(plat::Cursor::Arrow);
 }

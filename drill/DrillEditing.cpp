@@ -3,6 +3,7 @@
 // the Examforge panel's Transport button, and the navigation locked while a
 // question is edited.
 #include "drill/DrillSupport.h"
+#include "drill/Statements.h"
 #include "platform/Text.h"
 
 using namespace drill;
@@ -62,15 +63,7 @@ void frmMain::cmdSave2_Action()
         rs->Update();
         QZ7CD->Commit();
     }
-    rs = QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)"),
-                          {field(*this, "txtK").Text()});
-    setMouseCursor(plat::Cursor::Wait);
-    const QString number = label(*this, "lblB").Text();
-    while (rs && !rs->EOF_() && rs->Field(QStringLiteral("QNUM")) != number)
-        rs->MoveNext();
-    UpdateDisplay();
-    setMouseCursor(plat::Cursor::Arrow);
-    label(*this, "lblB").setText(number);
+    showChapterAt(*this, field(*this, "txtK").Text(), label(*this, "lblB").Text());
     UnlockStuff();
 }
 

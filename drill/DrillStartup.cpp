@@ -7,16 +7,13 @@
 #include "contents/frmContents.h"
 #include "data/Bank.h"
 #include "drill/DrillSupport.h"
+#include "drill/Statements.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 
 using namespace drill;
 
 namespace {
-
-const char* const kWholeBank =
-    "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, Elephant, "
-    "Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions";
 
 void setItemShown(frmMain& w, const char* item, bool shown)
 {
@@ -35,7 +32,7 @@ void addMissingMarkRows(frmMain& w, int questions)
                                        "INSERT INTO Mark (ID, Key, XX) SELECT CAST(k AS TEXT), NULL, '' FROM n"),
                         {rows + 1, questions});
     w.QZ7CD->Commit();
-    w.wq = w.QZ7CD->SQLSelect(QStringLiteral("select ID, Key, XX from Mark"));
+    w.wq = w.QZ7CD->SQLSelect(QString::fromLatin1(kMarks));
 }
 
 // A chapter without questions: the editor opens on a new question of the
@@ -84,7 +81,7 @@ void frmMain::Event_Open()
     // counts every position afresh.
     QZ7CD->SQLExecute(QStringLiteral("update Mark set XX=''"));
     QZ7CD->Commit();
-    wq = QZ7CD->SQLSelect(QStringLiteral("select ID, Key, XX from Mark"));
+    wq = QZ7CD->SQLSelect(QString::fromLatin1(kMarks));
 
     button(*this, "cmdTransfer").setVisible(true);
 
@@ -125,7 +122,7 @@ void frmMain::Event_Open()
     // The whole bank is the set just read for counting, which nothing walks:
     // it is shared rather than read and held a second time. One chapter is
     // selected by its key, whatever its letter case or quotes.
-    rs = all ? cs : QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {key});
+    rs = all ? cs : QZ7CD->SQLSelect(QString::fromLatin1(kChapter), {key});
 
     UpdateDisplay();
     button(*this, "cmdPicture").setVisible(!field(*this, "txtImage").Text().isEmpty());

@@ -87,6 +87,10 @@ void applyAnswerModeRow(frmMain& w, bool optionTexts);
 // radio buttons dark, the correct letter hidden and, unless kept, the verdict.
 void clearChoice(frmMain& w, bool keepVerdict);
 
+// Reads the chapter afresh as the drill set and shows its question numbered
+// `qnum` (QNUM), or the end of the set when none has that number.
+void showChapterAt(frmMain& w, const QString& chapter, const QString& qnum);
+
 // The text face, size and colour held by the appearance panel, applied to
 // the question, option and notes texts.
 void applyTextSettings(frmMain& w);
