@@ -50,7 +50,6 @@ void BM_RowWriteRecordSet(benchmark::State& state)
         rs->Edit();
         rs->setField(QStringLiteral("X"), (++flip & 1) ? QStringLiteral("X") : QString());
         rs->Update();
-        db->Commit();
     }
 }
 

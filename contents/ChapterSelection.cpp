@@ -1,12 +1,13 @@
 // Choosing a chapter (or the whole bank) in the contents window, and the
 // question bank's statistics that every choice refreshes.
-#include "contents/ChapterQueries.h"
+#include "data/DrillQueries.h"
+#include "data/ContentsQueries.h"
+#include "contents/ChapterSelectionPanel.h"
 #include "contents/frmContents.h"
 #include "platform/Text.h"
 
 #include <QWidget>
 
-using contents::countQuestions;
 using contents::isAllKey;
 
 namespace {
@@ -50,30 +51,23 @@ void frmContents::cmdGet_Action()
     const QString key = txtK().Text();
     const bool all = isAllKey(key);
 
-    const long long bank = contents::countBank(QZ7CD);
-    const long long chapter = all ? bank : contents::countChapter(QZ7CD, key);
+    const long long bank = data::countBank(QZ7CD);
+    const long long chapter = all ? bank : data::countChapter(QZ7CD, key);
 
     List2().DeleteAllRows();
-    QString incorrect = QStringLiteral("SELECT Question FROM Questions WHERE UPPER(X) = 'X'");
-    data::Params params;
-    if (!all) {
-        incorrect += QStringLiteral(" AND UPPER(Chapter) = UPPER(?)");
-        params.emplace_back(key);
-    }
-    rs = QZ7CD->SQLSelect(incorrect, params);
+    rs = data::incorrectQuestionTexts(QZ7CD, key, all);
     long long wrong = 0;
     for (; rs && !rs->EOF_(); rs->MoveNext(), ++wrong) {
         List2().AddRow(rs->Field(QStringLiteral("Question")));
         List2().AddRow(QString());
     }
-    const long long unanswered = countQuestions(QZ7CD, QStringLiteral("UPPER(Remember) = 'R'"), key, all);
-    const long long answered = countQuestions(QZ7CD, QStringLiteral("UPPER(Remember) = 'X'"), key, all);
+    const long long unanswered = data::countQuestions(QZ7CD, data::QuestionCount::Unanswered, key, all);
+    const long long answered = data::countQuestions(QZ7CD, data::QuestionCount::Answered, key, all);
     // Clearing the question markers alone leaves questions in the Question
     // Memory that no longer count as answered: a correct answer is one given
     // since the last reset and not remembered as wrong, so no figure drops
     // below zero.
-    const long long correct = countQuestions(
-        QZ7CD, QStringLiteral("UPPER(Remember) = 'X' AND UPPER(COALESCE(X, '')) <> 'X'"), key, all);
+    const long long correct = data::countQuestions(QZ7CD, data::QuestionCount::AnsweredCorrectly, key, all);
 
     txtCC().setText(plat::Str(answered));
     // No answered question leaves no percentage to give; the text omits its line.

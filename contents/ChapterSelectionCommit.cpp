@@ -1,32 +1,32 @@
 // "Commit" of the chapter-management group: renaming the chosen chapter,
 // merging its questions into another chapter or copying them there, making
 // a missing destination chapter on request.
-#include "contents/ChapterQueries.h"
+#include "data/DrillQueries.h"
+#include "data/ContentsQueries.h"
 #include "contents/ChapterSelectionPanel.h"
 #include "contents/frmContents.h"
 #include "platform/Services.h"
+#include "platform/Text.h"
 
 using contents::chosenChapter;
 
 namespace {
 
 const QChar CR(13);
-constexpr int kYes = 6;
 
-bool asked(const QString& question) { return plat::MsgBoxQuestion(question) == kYes; }
+bool asked(const QString& question) { return plat::MsgBoxQuestion(question) == plat::kYes; }
 
 // Gives every question of `source` the chapter name `destination`; the
 // number of questions moved.
 int moveQuestions(frmContents& w, const QString& source, const QString& destination)
 {
     int moved = 0;
-    w.cs = contents::chapterQuestions(w.QZ7CD, source);
+    w.cs = data::chapterQuestions(w.QZ7CD, source);
     for (; w.cs && !w.cs->EOF_(); w.cs->MoveNext()) {
         w.cs->Edit();
         w.cs->setField(QStringLiteral("Chapter"), destination);
         if (w.cs->Update())
             ++moved;
-        w.QZ7CD->Commit();
     }
     return moved;
 }
@@ -74,9 +74,9 @@ void createDestination(frmContents& w, Variant variant)
     w.txtNewChapter().setText(source);
     mode.Push();
 
-    const long long before = contents::countChapter(w.QZ7CD, destination);
+    const long long before = data::countChapter(w.QZ7CD, destination);
     w.push(QStringLiteral("cmdRename"));
-    const bool written = contents::countChapter(w.QZ7CD, destination) > before;
+    const bool written = data::countChapter(w.QZ7CD, destination) > before;
 
     QString notice = QStringLiteral(" Chapter ") + destination + QStringLiteral(" has been created.");
     if (written && variant == Variant::Merge)
@@ -106,17 +106,16 @@ void renameChapter(frmContents& w)
         w.txtRename().setVisible(false);
         w.cmdRename().setVisible(false);
         w.CheckList();
-        if (w.txtCheck().Text().compare(destination, Qt::CaseInsensitive) == 0) {
+        if (plat::sameText(w.txtCheck().Text(), destination)) {
             plat::MsgBox(QStringLiteral("You have a chapter named  ") + w.txtCheck().Text()
                          + QStringLiteral(" If you would like to merge these chapters, please click on the Merge Button."));
         } else {
             moveQuestions(w, source, destination);
-            const data::RecordSetPtr row = contents::chapterRow(w.QZ7CD, source);
+            const data::RecordSetPtr row = data::chapterByName(w.QZ7CD, source);
             if (row && !row->EOF_()) {
                 row->Edit();
                 row->setField(QStringLiteral("Chapter"), destination);
                 row->Update();
-                w.QZ7CD->Commit();
             }
             w.LoadList();
         }
@@ -186,7 +185,7 @@ void frmContents::CallCopy()
     // The select holds the source's rows as they were: the copies made while
     // walking it are not copied again, also when copying a chapter into itself.
     int copied = 0;
-    rs = contents::chapterQuestions(QZ7CD, source);
+    rs = data::chapterQuestions(QZ7CD, source);
     for (; rs && !rs->EOF_(); rs->MoveNext()) {
         data::DatabaseRecord record;
         for (const char* column : {"Question", "Answer", "QNUM", "Call", "A", "B", "C", "D"})
@@ -196,7 +195,6 @@ void frmContents::CallCopy()
             record.Column(QLatin1String(column), rs->Field(QLatin1String(column)));
         if (QZ7CD->InsertRecord(QStringLiteral("Questions"), record))
             ++copied;
-        QZ7CD->Commit();
     }
     if (copied > 0)
         plat::MsgBox(QStringLiteral("Mission Accomplished") + CR + QStringLiteral("All questions have been copied from ")

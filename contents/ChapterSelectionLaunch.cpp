@@ -1,9 +1,12 @@
 // The contents window's launches: into the drill window in each of its
 // modes, and to the other windows reached from here.
-#include "contents/ChapterQueries.h"
+#include "data/DrillQueries.h"
+#include "data/ContentsQueries.h"
+#include "contents/ChapterSelectionPanel.h"
 #include "contents/frmContents.h"
 #include "drill/frmMain.h"
 #include "platform/Services.h"
+#include "platform/Text.h"
 #include "registry/frmNR.h"
 #include "registry/frmSkill.h"
 #include "review/frmReview.h"
@@ -28,7 +31,7 @@ void switchDrillChapter(const QString& key)
     auto& popup = drill().ctl<plat::PopupMenu>(QStringLiteral("cmb1"));
     int row = -1;
     for (int i = 0; i < popup.ListCount() && row < 0; ++i)
-        if (popup.List(i).compare(key, Qt::CaseInsensitive) == 0)
+        if (plat::sameText(popup.List(i), key))
             row = i;
     if (row < 0) {
         popup.AddRow(key);
@@ -78,7 +81,7 @@ void frmContents::cmdLoadAll_Action()
     push(QStringLiteral("cmdGet"));
     // Answered questions are drilled again as well: only a bank without any
     // question has nothing to offer.
-    if (contents::countBank(QZ7CD) == 0) {
+    if (data::countBank(QZ7CD) == 0) {
         plat::MsgBox(QStringLiteral("Does not appear to be any questions available.  Please make sure you have "
                                     "created a chapter and have added questions."));
         return;

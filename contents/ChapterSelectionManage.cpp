@@ -1,16 +1,23 @@
 // The chapter-management group ("Examforge Upgrade Module"): adding and
 // deleting chapters, the choice of a mode for Commit, and the chapter list
 // it reloads.
-#include "contents/ChapterQueries.h"
+#include "data/ContentsQueries.h"
+#include "data/DrillQueries.h"
 #include "contents/ChapterSelectionPanel.h"
 #include "contents/frmContents.h"
 #include "data/Bank.h"
 #include "platform/Services.h"
+#include "platform/Text.h"
 
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace contents {
+
+bool isAllKey(const QString& key)
+{
+    return plat::sameText(key, "All");
+}
 
 QString chosenChapter(const frmContents& w)
 {
@@ -46,7 +53,7 @@ void frmContents::cmdSave_Action()
         txtNewChapter().SetFocus();
         return;
     }
-    if (const data::RecordSetPtr existing = contents::chapterRow(QZ7CD, name); existing && !existing->EOF_()) {
+    if (const data::RecordSetPtr existing = data::chapterByName(QZ7CD, name); existing && !existing->EOF_()) {
         plat::MsgBox(QStringLiteral("You already have a chapter named ") + existing->Field(QStringLiteral("Chapter"))
                      + QStringLiteral("."));
         txtNewChapter().SetFocus();
@@ -61,7 +68,6 @@ void frmContents::cmdSave_Action()
     data::DatabaseRecord record;
     record.Column(QStringLiteral("Chapter"), name);
     QZ7CD->InsertRecord(QStringLiteral("Chapters"), record);
-    QZ7CD->Commit();
 
     List1().AddRow(name);
     cmdSave().setEnabled(false);
@@ -81,21 +87,18 @@ void frmContents::cmdDelete_Action()
     }
     if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete chapter ") + chapter
                              + QStringLiteral("? This process will remove not only the chapter, but all the questions "
-                                              "associated with this chapter.  This process cannot be undone."))
-        != 6)
+                                              "associated with this chapter.  This process cannot be undone.")) != plat::kYes)
         return;
 
     // A deleted row leaves the set: the next one becomes the current row.
-    cs = contents::chapterQuestions(QZ7CD, chapter);
+    cs = data::chapterQuestions(QZ7CD, chapter);
     while (cs && !cs->EOF_()) {
         if (!cs->DeleteRecord())
             cs->MoveNext();
-        QZ7CD->Commit();
     }
-    rs = contents::chapterRow(QZ7CD, chapter);
+    rs = data::chapterByName(QZ7CD, chapter);
     if (rs && !rs->EOF_()) {
         rs->DeleteRecord();
-        QZ7CD->Commit();
     }
 
     {
@@ -147,13 +150,13 @@ void frmContents::LoadList()
 {
     const QSignalBlocker quiet(List1().tree());
     List1().DeleteAllRows();
-    rs = QZ7CD->SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters"));
+    rs = data::chapterList(QZ7CD);
     for (; rs && !rs->EOF_(); rs->MoveNext())
         List1().AddRow(rs->Field(QStringLiteral("Chapter")));
 }
 
 void frmContents::CheckList()
 {
-    const data::RecordSetPtr found = contents::chapterRow(QZ7CD, txtRename().Text().trimmed());
+    const data::RecordSetPtr found = data::chapterByName(QZ7CD, txtRename().Text().trimmed());
     txtCheck().setText(found ? found->Field(QStringLiteral("Chapter")) : QString());
 }

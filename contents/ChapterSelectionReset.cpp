@@ -1,6 +1,8 @@
 // "Reset Stats": forgetting which questions of the chapter key (or of the
 // whole bank) were answered, and answered wrongly, since the last reset.
-#include "contents/ChapterQueries.h"
+#include "data/DrillQueries.h"
+#include "data/ContentsQueries.h"
+#include "contents/ChapterSelectionPanel.h"
 #include "contents/frmContents.h"
 #include "drill/frmMain.h"
 #include "platform/Services.h"
@@ -22,10 +24,10 @@ void frmContents::cmdReset_Action()
                    : QStringLiteral("Are you sure you want to delete the Question Memory For This Chapter? "))
         + CR + CR + why;
 
-    if (plat::MsgBoxQuestion(question) == 6) {
+    if (plat::MsgBoxQuestion(question) == plat::kYes) {
         setMouseCursor(plat::Cursor::Wait);
-        rs = wholeBank ? QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Questions"))
-                       : contents::chapterQuestions(QZ7CD, txtK().Text());
+        rs = wholeBank ? data::allQuestions(QZ7CD)
+                       : data::chapterQuestions(QZ7CD, txtK().Text());
         if (rs) {
             // The drill window's memory-box fields carry the values, as they
             // do for an answer given there.
@@ -39,7 +41,6 @@ void frmContents::cmdReset_Action()
                 marker.setText(QStringLiteral("R"));
                 rs->setField(QStringLiteral("Remember"), marker.Text().trimmed());
                 rs->Update();
-                QZ7CD->Commit();
             }
             rs->MoveFirst();
         }

@@ -1,24 +1,17 @@
 // The last session and the chapter's high score, as the contents window
 // shows them.
+#include "data/ContentsQueries.h"
 #include "contents/frmContents.h"
 
 namespace {
 
 const QChar CR(13);
 
-// The high score is that of the first Chapters row bearing the key's name.
-data::RecordSetPtr keyedChapters(const data::DatabasePtr& db, const QString& key)
-{
-    return db->SQLSelect(QStringLiteral("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)"), {key});
-}
-
 } // namespace
 
 void frmContents::GetScore()
 {
-    const data::RecordSetPtr s = QZ7CD->SQLSelect(QStringLiteral(
-        "SELECT Correct, Incorrect, Score, Count, Total, Chapter, balloon, Date1, Time1, skin, First, User "
-        "FROM Settings1"));
+    const data::RecordSetPtr s = data::lastSession(QZ7CD);
     auto field = [&s](const char* column) { return s ? s->Field(QLatin1String(column)) : QString(); };
     txtCorrect().setText(field("Correct"));
     txtIncorrect().setText(field("Incorrect"));
@@ -50,9 +43,10 @@ void frmContents::GetScore()
     txtChapter().setText(txtK().Text());
 }
 
+// The high score is that of the first Chapters row bearing the key's name.
 void frmContents::GetLastScore()
 {
-    rs = keyedChapters(QZ7CD, txtK().Text());
+    rs = data::chaptersNamed(QZ7CD, txtK().Text());
     txtLastScore().setText(rs ? rs->Field(QStringLiteral("Line")) : QString());
     const bool has = !txtLastScore().Text().isEmpty();
     lblScore().setText(has ? QStringLiteral("High Score -->") : QString());
@@ -63,13 +57,12 @@ void frmContents::GetLastScore()
 // caption announces a new one only when one was stored.
 void frmContents::SaveLastScore()
 {
-    rs = keyedChapters(QZ7CD, txtK().Text());
+    rs = data::chaptersNamed(QZ7CD, txtK().Text());
     if (!rs || rs->EOF_())
         return;
     rs->Edit();
     rs->setField(QStringLiteral("Line"), txtLastScore().Text().trimmed());
     const bool stored = rs->Update();
-    QZ7CD->Commit();
     if (stored)
         lblScore().setText(QStringLiteral("New High Score --> "));
 }

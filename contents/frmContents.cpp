@@ -1,19 +1,13 @@
 // The contents window's start-up, its resizing, the stored window mode and
 // the commands of MenuBar1.
+#include "data/DrillQueries.h"
+#include "data/ContentsQueries.h"
 #include "contents/frmContents.h"
 #include "app/frmAbout.h"
 #include "contents/MenuBar1.h"
 #include "data/Bank.h"
 #include "platform/Services.h"
-
-namespace {
-
-bool sameText(const QString& a, const char* b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
+#include "platform/Text.h"
 
 void frmContents::Event_Open()
 {
@@ -25,7 +19,7 @@ void frmContents::Event_Open()
     }
     grpExamforge().setVisible(true);
 
-    rs = QZ7CD->SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters"));
+    rs = data::chapterList(QZ7CD);
     for (; rs && !rs->EOF_(); rs->MoveNext())
         List1().AddRow(rs->Field(QStringLiteral("Chapter")));
 
@@ -43,7 +37,7 @@ void frmContents::Event_Open()
 
     // The first Recall row holds the window mode; a bank without one reads
     // as no mode at all.
-    const data::RecordSetPtr recall = QZ7CD->SQLSelect(QStringLiteral("select * from Recall"));
+    const data::RecordSetPtr recall = data::recallRows(QZ7CD);
     txtDetect().setText(recall ? recall->Field(QStringLiteral("Count")) : QString());
     setTitle(Title() + QStringLiteral(" - ") + txtDetect().Text());
     applyWindowMode(txtDetect().Text());
@@ -51,10 +45,10 @@ void frmContents::Event_Open()
 
 void frmContents::applyWindowMode(const QString& mode)
 {
-    if (sameText(mode, "Max")) {
+    if (plat::sameText(mode, "Max")) {
         contents::setAutoEnable(QStringLiteral("mnuMax"), false);
         contents::setAutoEnable(QStringLiteral("mnuNormal"), true);
-    } else if (sameText(mode, "Normal")) {
+    } else if (plat::sameText(mode, "Normal")) {
         contents::setAutoEnable(QStringLiteral("mnuMax"), true);
         contents::setAutoEnable(QStringLiteral("mnuNormal"), false);
     }
@@ -65,7 +59,7 @@ void frmContents::Event_Resizing() { Refresh(); }
 
 void frmContents::Timer2_Action()
 {
-    if (sameText(txtDetect().Text(), "Max"))
+    if (plat::sameText(txtDetect().Text(), "Max"))
         Maximize();
 }
 
@@ -75,13 +69,12 @@ namespace {
 // windows will when they open.
 QString storeWindowMode(const data::DatabasePtr& db, const QString& mode)
 {
-    const data::RecordSetPtr recall = db->SQLSelect(QStringLiteral("select * from Recall"));
+    const data::RecordSetPtr recall = data::recallRows(db);
     if (!recall || recall->EOF_())
         return {};
     recall->Edit();
     recall->setField(QStringLiteral("Count"), mode);
     recall->Update();
-    db->Commit();
     return recall->Field(QStringLiteral("Count"));
 }
 

@@ -1,5 +1,6 @@
 // The contents window's skin: its window picture and the colour of its skin
 // labels, applied at start-up and when the user picks a skin.
+#include "data/DrillQueries.h"
 #include "appearance/ContentsSkin.h"
 #include "contents/frmContents.h"
 #include "platform/Graphics.h"
@@ -50,11 +51,10 @@ void frmContents::cmbSkin_Change()
     List2().Refresh();
     Refresh();
     txtSkin().setText(name);
-    rs2 = QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Settings1"));
+    rs2 = data::settingsRow(QZ7CD);
     if (rs2 && !rs2->EOF_()) {
         rs2->Edit();
         rs2->setField(QStringLiteral("skin"), name.trimmed());
         rs2->Update();
-        QZ7CD->Commit();
     }
 }

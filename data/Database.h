@@ -25,8 +25,8 @@ private:
 
 // One connection to an SQLite file. It never creates the file: a missing,
 // unreadable or non-database file is a failed Connect(). Every write is
-// committed when it is made (autocommit), so Commit() only exists for the
-// callers' habit of committing after a write.
+// committed when it is made (autocommit); writes that belong together go
+// through a data::Transaction (data/Transaction.h).
 class Database : public std::enable_shared_from_this<Database> {
 public:
     explicit Database(QString path);
@@ -43,13 +43,14 @@ public:
     std::shared_ptr<RecordSet> SQLSelect(const QString& sql, const Params& params = {});
     bool SQLExecute(const QString& sql, const Params& params = {});
     bool InsertRecord(const QString& table, const DatabaseRecord& record);
-    void Commit() {}
     QString ErrorMessage() const { return error_; }
-
-    sqlite3* handle() const { return db_; }
+    // Inside a transaction that has not ended yet.
+    bool inTransaction() const;
 
 private:
     friend class RecordSet;
+    friend class Transaction;
+    long long transactions_ = 0;   // transactions begun, so that each knows its own
     QString path_;
     sqlite3* db_ = nullptr;
     QString error_;

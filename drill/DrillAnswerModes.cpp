@@ -1,6 +1,7 @@
 // The five answer modes: stored in Settings1.state, shown in txtOption, and
 // each with its state of the window (menu items, Answer, score box, Cheat
 // and which option texts show). Also the Cheat button.
+#include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "platform/Services.h"
 
@@ -26,7 +27,7 @@ const ModeRow kModes[] = {
 const ModeRow* rowOf(const QString& mode)
 {
     for (const ModeRow& row : kModes)
-        if (same(mode, row.mode))
+        if (plat::sameText(mode, row.mode))
             return &row;
     return nullptr;
 }
@@ -34,14 +35,13 @@ const ModeRow* rowOf(const QString& mode)
 // Stores the mode, reads it back into txtOption and sets the window for it.
 bool chooseMode(frmMain& w, const char* mode)
 {
-    w.rs2 = w.QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Settings1"));
+    w.rs2 = data::settingsRow(w.QZ7CD);
     if (w.rs2)
         w.rs2->Edit();
     label(w, "txtOption").setText(QString::fromLatin1(mode));
     if (w.rs2) {
         w.rs2->setField(QStringLiteral("state"), label(w, "txtOption").Text().trimmed());
         w.rs2->Update();
-        w.QZ7CD->Commit();
         label(w, "txtOption").setText(w.rs2->Field(QStringLiteral("state")));
     }
     applyAnswerModeRow(w, true);
@@ -64,7 +64,7 @@ void drill::applyAnswerModeRow(frmMain& w, bool optionTexts)
     button(w, "cmdCheat").setVisible(row->cheat);
     if (!optionTexts)
         return;
-    if (same(row->mode, kShowOnlyCorrect)) {
+    if (plat::sameText(row->mode, kShowOnlyCorrect)) {
         w.CallAnswerShow();
         return;
     }
@@ -87,12 +87,12 @@ void frmMain::CallAnswerShow()
     const char* const texts[] = {"txtA", "txtB", "txtC", "txtD"};
     int shown = -1;
     for (int i = 0; i < 4; ++i)
-        if (same(letter, rows[i]))
+        if (plat::sameText(letter, rows[i]))
             shown = i;
     if (shown < 0)
         return;
     const QString d = area(*this, "txtD").Text();
-    const bool all = shown == 3 && (same(d, "All the above.") || same(d, "All of the above"));
+    const bool all = shown == 3 && (plat::sameText(d, "All the above.") || plat::sameText(d, "All of the above"));
     for (int i = 0; i < 4; ++i)
         area(*this, texts[i]).setVisible(all || i == shown);
 }
@@ -100,13 +100,13 @@ void frmMain::CallAnswerShow()
 void frmMain::cmdCheat_Action()
 {
     auto& cheat = button(*this, "cmdCheat");
-    if (same(cheat.Caption(), "Hide score?")) {
+    if (plat::sameText(cheat.Caption(), "Hide score?")) {
         control(*this, "grp1").setVisible(false);
         cheat.setCaption(QStringLiteral("Cheat"));
         return;
     }
     if (plat::MsgBoxQuestion(QStringLiteral("Its builds character to face the unknown. Do you really want to see how "
-                                            "you are doing on this test? ")) == 6) {
+                                            "you are doing on this test? ")) == plat::kYes) {
         plat::MsgBox(QStringLiteral("I am disappointed"));
         control(*this, "grp1").setVisible(true);
         cheat.setCaption(QStringLiteral("Hide score?"));

@@ -2,6 +2,7 @@
 // question-area pictures and the colour of its 36 captions and status
 // labels; the question, option and notes texts in the face, size and colour
 // stored in Settings1.
+#include "data/DrillQueries.h"
 #include "appearance/PictureResources.h"
 #include "drill/DrillSupport.h"
 #include "platform/Text.h"
@@ -88,7 +89,7 @@ void frmMain::GetColors()
 {
     const QString name = field(*this, "txtSkin").Text();
     for (const DrillSkin& skin : kSkins) {
-        if (!same(name, skin.name))
+        if (!plat::sameText(name, skin.name))
             continue;
         setBackdrop(skin.window());
         canvas(*this, "Canvas1").setBackdrop(skin.panel());
@@ -121,7 +122,7 @@ void drill::applyTextSettings(frmMain& w)
 
 void frmMain::CallFonts()
 {
-    rs2 = QZ7CD ? QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Settings1")) : nullptr;
+    rs2 = data::settingsRow(QZ7CD);
     if (!rs2 || rs2->EOF_())
         return;
     ctl<plat::Rectangle>(QStringLiteral("recTextColor")).setFillColor(colourOf(rs2->Field(QStringLiteral("backcolor"))));
@@ -135,7 +136,7 @@ void frmMain::cmdOk_Action()
 {
     canvas(*this, "canFont").setVisible(false);
     applyTextSettings(*this);
-    rs2 = QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Settings1"));
+    rs2 = data::settingsRow(QZ7CD);
     if (!rs2 || rs2->EOF_())
         return;
     rs2->Edit();
@@ -144,5 +145,4 @@ void frmMain::cmdOk_Action()
     rs2->setField(QStringLiteral("backcolor"),
                   storedColour(ctl<plat::Rectangle>(QStringLiteral("recTextColor")).FillColor()));
     rs2->Update();
-    QZ7CD->Commit();
 }

@@ -1,7 +1,7 @@
 // The question shown: the drill set's current row copied into the drill
 // window's fields, with the session mark of its position.
+#include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
-#include "drill/Statements.h"
 #include "platform/Text.h"
 
 using namespace drill;
@@ -50,7 +50,7 @@ void frmMain::UpdateDisplay()
     field(*this, "txtKey").setText(wq ? wq->Field(QStringLiteral("ID")) : QString());
 
     // Only the first display after a saved session was loaded restores its figures.
-    if (same(field(*this, "txtCloneTell").Text(), "Clone")) {
+    if (plat::sameText(field(*this, "txtCloneTell").Text(), "Clone")) {
         field(*this, "txtCorrect").setText(row ? row->Field(QStringLiteral("Right")) : QString());
         field(*this, "txtIncorrect").setText(row ? row->Field(QStringLiteral("Wrong")) : QString());
         field(*this, "txtScore").setText(row ? row->Field(QStringLiteral("Score")) : QString());
@@ -69,7 +69,6 @@ void frmMain::UpDateXX()
         label(*this, "lblX").setText(QStringLiteral("X"));
         rs->setField(QStringLiteral("XX"), label(*this, "lblX").Text().trimmed());
         rs->Update();
-        QZ7CD->Commit();
     }
     const int call = plat::toWhole(plat::Val(field(*this, "txtCall").Text()));
     showChapterAt(*this, field(*this, "txtChapter").Text(), label(*this, "lblB").Text());
@@ -79,7 +78,7 @@ void frmMain::UpDateXX()
 void drill::showChapterAt(frmMain& w, const QString& chapter, const QString& qnum)
 {
     w.setMouseCursor(plat::Cursor::Wait);
-    w.rs = w.QZ7CD->SQLSelect(QString::fromLatin1(drill::kChapter), {chapter});
+    w.rs = data::chapterQuestions(w.QZ7CD, chapter);
     while (w.rs && !w.rs->EOF_() && w.rs->Field(QStringLiteral("QNUM")) != qnum)
         w.rs->MoveNext();
     w.UpdateDisplay();

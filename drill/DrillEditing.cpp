@@ -2,8 +2,8 @@
 // on a new question of an empty chapter, "Update" storing the question shown,
 // the Examforge panel's Transport button, and the navigation locked while a
 // question is edited.
+#include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
-#include "drill/Statements.h"
 #include "platform/Text.h"
 
 using namespace drill;
@@ -61,7 +61,6 @@ void frmMain::cmdSave2_Action()
         for (const auto& [column, value] : columns)
             rs->setField(QLatin1String(column), value.trimmed());
         rs->Update();
-        QZ7CD->Commit();
     }
     showChapterAt(*this, field(*this, "txtK").Text(), label(*this, "lblB").Text());
     UnlockStuff();
@@ -73,7 +72,7 @@ void frmMain::cmdTransfer_Action()
     chapters.DeleteAllRows();
     auto& panel = control(*this, "grpExamforge");
     panel.setVisible(!panel.Visible());
-    for (auto rows = QZ7CD->SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters")); rows && !rows->EOF_();
+    for (auto rows = data::chapterList(QZ7CD); rows && !rows->EOF_();
          rows->MoveNext())
         chapters.AddRow(rows->Field(QStringLiteral("Chapter")));
 }

@@ -3,10 +3,9 @@
 // memory flags and the chosen letter written to its row, and, in every mode
 // but "Use Answer Button", the confirmation.
 #include "appearance/PictureResources.h"
+#include "data/Transaction.h"
 #include "drill/DrillSupport.h"
 #include "platform/Text.h"
-
-#include <sqlite3.h>
 
 using namespace drill;
 
@@ -20,9 +19,9 @@ void grade(frmMain& w, const QString& letter)
     // No question, no answer: nothing is counted and nothing is written.
     if (!hasCurrentRow(w))
         return;
-    AnswerWrites batch(w.QZ7CD);
+    data::Transaction batch(w.QZ7CD);
     const bool unmarked = label(w, "lblX").Text().isEmpty();
-    if (field(w, "txtAnswer").Text().compare(letter, Qt::CaseInsensitive) == 0) {
+    if (plat::sameText(field(w, "txtAnswer").Text(), letter)) {
         field(w, "txtSA").setText(QStringLiteral("Correct"));
         if (unmarked)
             raiseCount(field(w, "txtCorrect"));
@@ -37,6 +36,7 @@ void grade(frmMain& w, const QString& letter)
     writeRow(w, {{"txtSnoop", "snoop", letter}, {"txtRemember", "Remember", QStringLiteral("X")}});
     if (!inMode(w, kUseAnswerButton))
         w.push(QStringLiteral("cmdAnswer2"));
+    batch.commit();
 }
 
 // Lights the picture of row `lit` and darkens the other three.
@@ -75,30 +75,6 @@ void drill::writeRow(frmMain& w, std::initializer_list<FieldToColumn> writes)
         w.rs->setField(QLatin1String(write.column), f.Text().trimmed());
     }
     w.rs->Update();
-    w.QZ7CD->Commit();
-}
-
-drill::AnswerWrites::AnswerWrites(const data::DatabasePtr& db)
-{
-    if (!db || !db->handle())
-        return;
-    db_ = db;
-    if (sqlite3_get_autocommit(db->handle()))
-        began_ = db->SQLExecute(QStringLiteral("BEGIN"));
-}
-
-drill::AnswerWrites::~AnswerWrites()
-{
-    if (began_)
-        finish();
-}
-
-void drill::AnswerWrites::finish()
-{
-    if (!db_ || sqlite3_get_autocommit(db_->handle()))
-        return;
-    if (!db_->SQLExecute(QStringLiteral("COMMIT")))
-        db_->SQLExecute(QStringLiteral("ROLLBACK"));   // never leave the bank locked
 }
 
 void drill::raiseCount(plat::TextField& count)

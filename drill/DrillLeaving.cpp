@@ -2,6 +2,7 @@
 // cleared, speech stopped, the last session stored in Settings1, a better
 // score kept as the chapter's high score (Exit only), and back to the
 // contents window, which shows the stored figures.
+#include "data/DrillQueries.h"
 #include "contents/frmContents.h"
 #include "drill/DrillSupport.h"
 #include "platform/Services.h"
@@ -14,7 +15,7 @@ namespace {
 // The nine columns of the last session, in the order they are stored.
 void storeLastSession(frmMain& w)
 {
-    w.rs2 = w.QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Settings1"));
+    w.rs2 = data::settingsRow(w.QZ7CD);
     if (!w.rs2 || w.rs2->EOF_())
         return;
     const QString number = isAll(field(w, "txtK").Text()) ? field(w, "txtCall").Text() : field(w, "txtQNUM").Text();
@@ -29,7 +30,6 @@ void storeLastSession(frmMain& w)
     for (const auto& [column, value] : columns)
         w.rs2->setField(QLatin1String(column), value.trimmed());
     w.rs2->Update();
-    w.QZ7CD->Commit();
 }
 
 // The session's score against the high score of the chapter it drilled: the
@@ -42,7 +42,7 @@ void passBetterScore(frmMain& w, frmContents& contents)
     if (isAll(key))
         return;
     const data::RecordSetPtr chapter =
-        w.QZ7CD->SQLSelect(QStringLiteral("SELECT Line FROM Chapters WHERE UPPER(Chapter) = UPPER(?)"), {key});
+        data::chapterHighScore(w.QZ7CD, key);
     if (!chapter || chapter->EOF_())
         return;
     field(w, "txtLastScore").setText(chapter->Field(QStringLiteral("Line")));
@@ -58,7 +58,7 @@ void leave(frmMain& w, bool passScore)
 {
     frmContents& contents = contentsWindow();
     w.setMouseCursor(plat::Cursor::Wait);
-    w.QZ7CD->SQLExecute(QStringLiteral("update Mark set XX=''"));
+    data::clearSessionMarks(w.QZ7CD);
     plat::Speak(QStringLiteral(" "), true);
     field(w, "txtChapterLook").setText(field(w, "txtK").Text());
     storeLastSession(w);

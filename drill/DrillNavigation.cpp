@@ -166,7 +166,6 @@ void frmMain::UpDateMark()
     label(*this, "lblX").setText(QStringLiteral("X"));
     wq->setField(QStringLiteral("XX"), label(*this, "lblX").Text().trimmed());
     wq->Update();
-    QZ7CD->Commit();
 
     const QString id = field(*this, "txtIDKey").Text();
     if (wq->Field(QStringLiteral("ID")) != id)

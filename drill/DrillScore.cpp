@@ -2,6 +2,7 @@
 // the position marked, and then, by the answer mode, the letter and verdict
 // shown, the drill moved on, or neither; the voice assist speaks the verdict.
 // Also the Examforge panel's own answer check.
+#include "data/Transaction.h"
 #include "drill/DrillSupport.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
@@ -41,19 +42,19 @@ void frmMain::cmdAnswer2_Action()
     // No question shown: there is nothing to confirm.
     if (!hasCurrentRow(*this))
         return;
-    AnswerWrites batch(QZ7CD);
+    data::Transaction batch(QZ7CD);
     plat::Speak(QStringLiteral(" "), true);
     if (inMode(*this, kUseAnswerButton) || inMode(*this, kBypassAnswerButton)) {
         field(*this, "txtAnswer").setVisible(true);
         field(*this, "txtSA").setVisible(true);
     }
-    if (!same(label(*this, "lblX").Text(), "X")) {
+    if (!plat::sameText(label(*this, "lblX").Text(), "X")) {
         raiseCount(field(*this, "txtCount1"));
         recomputeScore(*this);
     }
     const AnsweredQuestion answered = answeredQuestion(*this);
     UpDateMark();
-    batch.finish();   // the answer is stored before the drill moves on
+    batch.commit();   // the answer is stored before the drill moves on
     moveOnAndSpeak(*this, answered);
 }
 
@@ -78,7 +79,7 @@ void frmMain::cmdAnswer_Action()
     for (const Row row : {Row{"optA", "A"}, Row{"optB", "B"}, Row{"optC", "C"}, Row{"optD", "D"}}) {
         if (!option(*this, row.option).Value())
             continue;
-        if (same(field(*this, "txtAnswer").Text(), row.letter)) {
+        if (plat::sameText(field(*this, "txtAnswer").Text(), row.letter)) {
             field(*this, "txtSA").setText(QStringLiteral("Correct"));
             raiseCount(field(*this, "txtCorrect"));
             writeRow(*this, {{"txtX", "X", QString()}});

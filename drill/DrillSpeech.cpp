@@ -11,10 +11,10 @@ void say(const QString& text) { plat::Speak(text, false); }
 
 QString optionText(const AnsweredQuestion& q, const QString& letter)
 {
-    if (same(letter, "A")) return q.a;
-    if (same(letter, "B")) return q.b;
-    if (same(letter, "C")) return q.c;
-    if (same(letter, "D")) return q.d;
+    if (plat::sameText(letter, "A")) return q.a;
+    if (plat::sameText(letter, "B")) return q.b;
+    if (plat::sameText(letter, "C")) return q.c;
+    if (plat::sameText(letter, "D")) return q.d;
     return {};
 }
 
@@ -46,14 +46,14 @@ void frmMain::cmdRead_Action()
     }
     say(question);
     const QString letter = field(*this, "txtAnswer").Text();
-    if (same(letter, "A")) {
+    if (plat::sameText(letter, "A")) {
         say(a + dot);
-    } else if (same(letter, "B")) {
+    } else if (plat::sameText(letter, "B")) {
         say(b + dot);
-    } else if (same(letter, "C")) {
+    } else if (plat::sameText(letter, "C")) {
         say(c + dot);
-    } else if (same(letter, "D")) {
-        if (same(d, "All the above.")) {
+    } else if (plat::sameText(letter, "D")) {
+        if (plat::sameText(d, "All the above.")) {
             for (const QString& text : {a, b, c, d})
                 say(text + dot);
         } else {
@@ -87,19 +87,19 @@ AnsweredQuestion drill::answeredQuestion(const frmMain& w)
 
 void drill::speakVerdict(const AnsweredQuestion& answered)
 {
-    if (same(answered.verdict, "Incorrect")) {
+    if (plat::sameText(answered.verdict, "Incorrect")) {
         say(QStringLiteral("Incorrect!"));
         // The sentence for C has no blank after it, as it always had.
         static const char* const sentences[] = {"The Correct Answer was A! ", "The Correct Answer was B! ",
                                                 "The Correct Answer was C!", "The Correct Answer was D! "};
         static const char* const letters[] = {"A", "B", "C", "D"};
         for (int i = 0; i < 4; ++i) {
-            if (same(answered.letter, letters[i])) {
+            if (plat::sameText(answered.letter, letters[i])) {
                 say(QString::fromLatin1(sentences[i]));
                 say(optionText(answered, answered.letter));
             }
         }
-    } else if (same(answered.verdict, "Correct")) {
+    } else if (plat::sameText(answered.verdict, "Correct")) {
         say(QStringLiteral("Correct!"));
     }
 }

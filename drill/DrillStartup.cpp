@@ -4,10 +4,10 @@
 // question with the stored text settings and answer mode. Also the two
 // small handlers that belong to its states: the empty-chapter question and
 // the contextual click.
+#include "data/DrillQueries.h"
 #include "contents/frmContents.h"
 #include "data/Bank.h"
 #include "drill/DrillSupport.h"
-#include "drill/Statements.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 
@@ -28,11 +28,8 @@ void addMissingMarkRows(frmMain& w, int questions)
     const int rows = w.wq ? w.wq->RecordCount() : 0;
     if (questions <= rows)
         return;
-    w.QZ7CD->SQLExecute(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT ? UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
-                                       "INSERT INTO Mark (ID, Key, XX) SELECT CAST(k AS TEXT), NULL, '' FROM n"),
-                        {rows + 1, questions});
-    w.QZ7CD->Commit();
-    w.wq = w.QZ7CD->SQLSelect(QString::fromLatin1(kMarks));
+    data::addSessionMarkRows(w.QZ7CD, rows + 1, questions);
+    w.wq = data::sessionMarks(w.QZ7CD);
 }
 
 // A chapter without questions: the editor opens on a new question of the
@@ -60,7 +57,7 @@ void frmMain::Event_Open()
 {
     setElastic(true);
     frmContents& contents = contentsWindow();
-    if (same(contents.txtDetect().Text(), "Max"))
+    if (plat::sameText(contents.txtDetect().Text(), "Max"))
         Maximize();
     else
         Restore();
@@ -79,9 +76,8 @@ void frmMain::Event_Open()
 
     // A session that ended without Exit left its marks behind; a new session
     // counts every position afresh.
-    QZ7CD->SQLExecute(QStringLiteral("update Mark set XX=''"));
-    QZ7CD->Commit();
-    wq = QZ7CD->SQLSelect(QString::fromLatin1(kMarks));
+    data::clearSessionMarks(QZ7CD);
+    wq = data::sessionMarks(QZ7CD);
 
     button(*this, "cmdTransfer").setVisible(true);
 
@@ -91,7 +87,7 @@ void frmMain::Event_Open()
     // The chapters follow the popup's heading row "List Of Chapters", which
     // stays chosen: filling the popup is no choice of a chapter.
     auto& popup = ctl<plat::PopupMenu>(QStringLiteral("cmb1"));
-    for (auto chapters = QZ7CD->SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters"));
+    for (auto chapters = data::chapterList(QZ7CD);
          chapters && !chapters->EOF_(); chapters->MoveNext())
         popup.AddRow(chapters->Field(QStringLiteral("Chapter")));
     field(*this, "txtK").setText(contents.txtK().Text());
@@ -114,7 +110,7 @@ void frmMain::Event_Open()
     menuItem(QStringLiteral("RenumberQuestions")).setVisible(!all);
     menuItem(QStringLiteral("RenumberQuestions")).setEnabled(!all);
 
-    cs = QZ7CD->SQLSelect(QString::fromLatin1(kWholeBank));
+    cs = data::wholeBank(QZ7CD);
     const int bankCount = cs ? cs->RecordCount() : 0;
     field(*this, "txtSqlCall").setText(plat::Str(bankCount));
     addMissingMarkRows(*this, bankCount);
@@ -122,7 +118,7 @@ void frmMain::Event_Open()
     // The whole bank is the set just read for counting, which nothing walks:
     // it is shared rather than read and held a second time. One chapter is
     // selected by its key, whatever its letter case or quotes.
-    rs = all ? cs : QZ7CD->SQLSelect(QString::fromLatin1(kChapter), {key});
+    rs = all ? cs : data::chapterQuestions(QZ7CD, key);
 
     UpdateDisplay();
     button(*this, "cmdPicture").setVisible(!field(*this, "txtImage").Text().isEmpty());
@@ -138,7 +134,7 @@ void frmMain::Event_Open()
         field(*this, name).setText(QStringLiteral("0"));
     ctl<plat::ProgressBar>(QStringLiteral("ProgressBar1")).setMaximum(plat::toWhole(plat::Val(field(*this, "txtCount").Text())));
 
-    rs2 = QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Settings1"));
+    rs2 = data::settingsRow(QZ7CD);
     const auto setting = [this](const char* column) {
         return rs2 ? rs2->Field(QLatin1String(column)) : QString();
     };
@@ -176,7 +172,7 @@ void frmMain::Timer8_Action()
 {
     const QString question = QStringLiteral("There are no questions in Chapter ") + field(*this, "txtK").Text()
                            + QStringLiteral(", would you like to add some?");
-    if (plat::MsgBoxQuestion(question) == 6)
+    if (plat::MsgBoxQuestion(question) == plat::kYes)
         return;
     contentsWindow().Show();
     Close();
@@ -186,7 +182,7 @@ void frmMain::Timer8_Action()
 // locked; nothing claims the click.
 bool frmMain::Event_MouseDown(int, int)
 {
-    if (same(label(*this, "lblState").Text(), "Locked") && IsContextualClick())
+    if (plat::sameText(label(*this, "lblState").Text(), "Locked") && IsContextualClick())
         push(QStringLiteral("cmdNext"));
     return false;
 }

@@ -4,6 +4,7 @@
 // take alike. Only the drill's own .cpp files include it.
 #include "drill/frmMain.h"
 #include "platform/Controls.h"
+#include "platform/Text.h"
 
 #include <QString>
 #include <initializer_list>
@@ -12,12 +13,6 @@
 class frmContents;
 
 namespace drill {
-
-// Texts are compared without regard to letter case throughout the program.
-inline bool same(const QString& text, const char* expected)
-{
-    return text.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
-}
 
 inline plat::TextField& field(const frmMain& w, const char* name) { return w.ctl<plat::TextField>(QLatin1String(name)); }
 inline plat::Label& label(const frmMain& w, const char* name) { return w.ctl<plat::Label>(QLatin1String(name)); }
@@ -37,14 +32,13 @@ inline constexpr const char* kDontTell = "Don't Tell Me How I'm Doing";
 inline constexpr const char* kShowOnlyCorrect = "Show Only Correct Answer";
 
 inline QString mode(const frmMain& w) { return label(w, "txtOption").Text(); }
-inline bool inMode(const frmMain& w, const char* m) { return same(mode(w), m); }
-inline bool isAll(const QString& key) { return same(key, "All"); }
+inline bool inMode(const frmMain& w, const char* m) { return plat::sameText(mode(w), m); }
+inline bool isAll(const QString& key) { return plat::sameText(key, "All"); }
 
 // The drill set has a question to write to.
 inline bool hasCurrentRow(const frmMain& w) { return w.rs && !w.rs->EOF_(); }
 
-// One row write of the drill set's current row: edit, assignments, update,
-// commit. Each value is first put into its field; the row takes the field's
+// One row write of the drill set's current row: edit, assignments, update. Each value is first put into its field; the row takes the field's
 // trimmed text. Without a current row nothing is written.
 struct FieldToColumn {
     const char* field;
@@ -54,23 +48,8 @@ struct FieldToColumn {
 void writeRow(frmMain& w, std::initializer_list<FieldToColumn> writes);
 
 // The rows one answer writes (its verdict, its choice and its session mark)
-// go to the bank in one commit rather than one commit each: an answer is
-// stored whole or not at all, and costs one wait for the disk. A batch
-// opened inside another joins it; the outer one commits as it ends, and
-// finish() commits whatever is open at once (before the drill moves on or
-// asks anything).
-class AnswerWrites {
-public:
-    explicit AnswerWrites(const data::DatabasePtr& db);
-    ~AnswerWrites();
-    AnswerWrites(const AnswerWrites&) = delete;
-    AnswerWrites& operator=(const AnswerWrites&) = delete;
-    void finish();
-
-private:
-    data::DatabasePtr db_;
-    bool began_ = false;
-};
+// go to the bank in one data::Transaction: the grading opens it and the
+// confirmation commits it before the drill moves on or asks anything.
 
 // A count field raised by one: its numeric value plus 1, as a whole number.
 void raiseCount(plat::TextField& count);

@@ -13,10 +13,3 @@ void frmMain::List12_Open()
 }
 
 void frmMain::List12_DropObject(const QString&, int) {}
-
-// Doubles every "'" of a text, for a text inside a single-quoted SQL literal.
-QString frmMain::EscapeSQLData(const QString& text)
-{
-    QString escaped = text;
-    return escaped.replace(QLatin1Char('\''), QLatin1String("''"));
-}

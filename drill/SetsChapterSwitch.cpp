@@ -1,7 +1,7 @@
 // The chapter popup of the drill window: choosing a chapter there starts a
 // fresh drill of it without going back to the contents window.
+#include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
-#include "drill/SetsQueries.h"
 #include "drill/frmMain.h"
 #include "platform/Text.h"
 
@@ -16,7 +16,7 @@ void frmMain::cmb1_Change()
     field(*this, "txtSA").setVisible(false);
     label(*this, "lblX").setText(QString());
     field(*this, "txtK").setText(chosen);
-    cs = QZ7CD->SQLSelect(QString::fromLatin1(sets::kWholeBank));
+    cs = data::wholeBank(QZ7CD);
     field(*this, "txtSqlCall").setText(plat::Str(cs ? cs->RecordCount() : 0));
     ReplaceDrillSet(SelectChapterOrBank(chosen));
     field(*this, "txtCount").setText(plat::Str(rs ? rs->RecordCount() : 0));

@@ -1,6 +1,7 @@
 // Clearing the memories the program keeps in the question bank: the
 // Question, Elephant and Snoop memories, the question markers and the
 // chapter high scores, from the memory box and the Questions menu.
+#include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "drill/frmMain.h"
 #include "platform/Controls.h"
@@ -20,7 +21,7 @@ const char* const kElephantWhy = "The Elephant Memory remembers all the question
 
 bool confirmed(const char* question, const char* why)
 {
-    return plat::MsgBoxQuestion(QString::fromLatin1(question) + QStringLiteral("\r\r") + QString::fromLatin1(why)) == 6;
+    return plat::MsgBoxQuestion(QString::fromLatin1(question) + QStringLiteral("\r\r") + QString::fromLatin1(why)) == plat::kYes;
 }
 
 void closingNotice()
@@ -28,14 +29,15 @@ void closingNotice()
     plat::MsgBox(QStringLiteral("Please exit out of chapter for changes to take effect."));
 }
 
-// One confirmed set of statements over whole tables.
-void bulkClear(frmMain& w, const char* question, const char* why, std::initializer_list<const char*> statements)
+// One confirmed set of writes over whole tables.
+using BankWrite = bool (*)(const data::DatabasePtr&);
+void bulkClear(frmMain& w, const char* question, const char* why, std::initializer_list<BankWrite> writes)
 {
     if (!confirmed(question, why))
         return;
     w.setMouseCursor(plat::Cursor::Wait);
-    for (const char* sql : statements)
-        w.QZ7CD->SQLExecute(QString::fromLatin1(sql));
+    for (BankWrite write : writes)
+        write(w.QZ7CD);
     w.setMouseCursor(plat::Cursor::Arrow);
     closingNotice();
 }
@@ -68,7 +70,6 @@ void clearRows(frmMain& w, Memory memory)
             break;
         }
         w.rs->Update();
-        w.QZ7CD->Commit();
         if (memory == Memory::Question)
             w.UpdateDisplay();
     }
@@ -100,20 +101,20 @@ void frmMain::cmdClearMemory_Action()
 {
     bulkClear(*this, "Are you sure you want to delete the Question Memory For The Entire Database? ",
               kQuestionMemoryWhy,
-              {"update Questions set X=''", "update Chapters set Line=''", "update Questions set Remember='R'"});
+              {&data::clearQuestionMemory, &data::clearHighScores, &data::resetAnswerMarkers});
 }
 
 void frmMain::cmdClearElephant_Action()
 {
     bulkClear(*this, "Are you sure you want to delete the Elephant Memory For The Entire Database? ",
-              kElephantWhy, {"update Questions set Elephant=''"});
+              kElephantWhy, {&data::clearElephantMemory});
 }
 
 void frmMain::cmdClearSnoop_Action()
 {
     bulkClear(*this, "Are you sure you want to reset the Snoop Memory? ",
               "The Snoop Memory keeps track of your answer choices for each question.",
-              {"update Questions set Snoop=''"});
+              {&data::clearSnoopMemory});
 }
 
 // --- the Questions menu -----------------------------------------------------------------
@@ -128,7 +129,7 @@ bool frmMain::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_A
 bool frmMain::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action()
 {
     bulkClear(*this, "Are you sure you want to delete the Question Memory For The Entire Database? ",
-              kQuestionMemoryWhy, {"update Questions set X=''", "update Questions set Remember='R'"});
+              kQuestionMemoryWhy, {&data::clearQuestionMemory, &data::resetAnswerMarkers});
     return false;
 }
 
@@ -142,7 +143,7 @@ bool frmMain::ClearElephantChapter_Action()
 bool frmMain::ClearAllElephantMemory_Action()
 {
     bulkClear(*this, "Are you sure you want to delete the Elephant Memory For The Entire Database? ",
-              kElephantWhy, {"update Questions set Elephant=''"});
+              kElephantWhy, {&data::clearElephantMemory});
     return false;
 }
 
@@ -150,7 +151,7 @@ bool frmMain::ClearAllElephantMemory_Action()
 // every question of the bank.
 bool frmMain::ClearMarkers_Action()
 {
-    if (ReplaceDrillSet(QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Questions"))))
+    if (ReplaceDrillSet(data::allQuestions(QZ7CD)))
         clearRows(*this, Memory::Markers);
     closingNotice();
     return false;

@@ -1,6 +1,7 @@
 // Random tests of a typed size from the current chapter or the whole bank:
 // the Questions menu asks for the size in the number prompt, whose OK calls
 // back CallRandomChapter or CallRandomAll.
+#include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "drill/SetsQueries.h"
 #include "drill/frmInput.h"
@@ -24,9 +25,6 @@ bool wholeCountAboveZero(const QString& text, int* count)
 } // namespace sets
 
 namespace {
-
-const char* const kFromChapter = "select * from Questions WHERE UPPER(Chapter) = UPPER(?) order by random() limit ?";
-const char* const kFromBank = "select * from Questions order by random() limit ?";
 
 void askForCount(const char* mode)
 {
@@ -66,7 +64,7 @@ void frmMain::CallRandomChapter()
     int count = 0;
     if (!typedCount(*this, &count))
         return;
-    ReplaceDrillSet(QZ7CD->SQLSelect(QString::fromLatin1(kFromChapter), {chapterKey(*this), count}));
+    ReplaceDrillSet(data::randomFromChapter(QZ7CD, chapterKey(*this), count));
 }
 
 void frmMain::CallRandomAll()
@@ -75,7 +73,7 @@ void frmMain::CallRandomAll()
     if (!typedCount(*this, &count))
         return;
     field(*this, "txtK").setText(QStringLiteral("All"));
-    ReplaceDrillSet(QZ7CD->SQLSelect(QString::fromLatin1(kFromBank), {count}));
+    ReplaceDrillSet(data::randomFromBank(QZ7CD, count));
 }
 
 // Hidden and never pushed: a test of 10 at once, replaced by the size the
@@ -83,5 +81,5 @@ void frmMain::CallRandomAll()
 void frmMain::cmdInput_Action()
 {
     askForCount("1");
-    ReplaceDrillSet(QZ7CD->SQLSelect(QString::fromLatin1(kFromChapter), {chapterKey(*this), 10}));
+    ReplaceDrillSet(data::randomFromChapter(QZ7CD, chapterKey(*this), 10));
 }

@@ -1,6 +1,7 @@
 // The random-test panel: a random test drawn from several chosen chapters.
 // Chapters move by double click between "Available Chapters" (List11) and
 // "Chapters To Include In Random Test" (List12).
+#include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "drill/SetsQueries.h"
 #include "drill/frmMain.h"
@@ -60,7 +61,7 @@ void frmMain::cmdLoadList_Action()
     auto& left = available(*this);
     auto& right = included(*this);
     QStringList chapters;
-    if (auto rows = QZ7CD->SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters")))
+    if (auto rows = data::chapterList(QZ7CD))
         for (; !rows->EOF_(); rows->MoveNext())
             chapters << rows->Field(QStringLiteral("Chapter"));
 
@@ -110,20 +111,10 @@ void frmMain::cmdCreate_Action()
         return;
     }
     auto& right = included(*this);
-    data::Params params;
-    QStringList marks;
-    for (int i = 0; i < right.ListCount(); ++i) {
-        params.emplace_back(right.List(i).trimmed());
-        marks << QStringLiteral("UPPER(?)");
-    }
-    if (params.empty()) {
-        params.emplace_back(QString());
-        marks << QStringLiteral("UPPER(?)");
-    }
-    params.emplace_back(count);
-    const QString sql = QStringLiteral("select * from questions where UPPER(chapter) in (") +
-                        marks.join(QLatin1Char(',')) + QStringLiteral(") order by random() limit ?");
-    if (!ReplaceDrillSet(QZ7CD->SQLSelect(sql, params))) {
+    QStringList chapters;
+    for (int i = 0; i < right.ListCount(); ++i)
+        chapters << right.List(i);
+    if (!ReplaceDrillSet(data::randomFromChapters(QZ7CD, chapters, count))) {
         plat::MsgBox(QStringLiteral("Error: Record Set returns NIL"));
         return;
     }

@@ -1,6 +1,7 @@
 // Taking up the last test again (the contents window's "Resume Test") and an
 // old saved session kept in Recall: the counts come back and the drill set
 // stands on the question the session ended on.
+#include "data/DrillQueries.h"
 #include "contents/frmContents.h"
 #include "drill/DrillSupport.h"
 #include "drill/frmMain.h"
@@ -18,7 +19,7 @@ namespace {
 bool confirmedOrLeft(frmMain& w, const QString& question)
 {
     const bool openedForThis = w.openingTurn.current();
-    if (plat::MsgBoxQuestion(question) == 6)
+    if (plat::MsgBoxQuestion(question) == plat::kYes)
         return true;
     if (openedForThis) {
         contentsWindow().Show();
@@ -36,7 +37,7 @@ void resumeAt(frmMain& w, const QString& chapter, const QString& number)
     if (!w.ReplaceDrillSet(w.SelectChapterOrBank(chapter)))
         return;
     const QString column = all ? QStringLiteral("Call") : QStringLiteral("QNUM");
-    while (!w.rs->EOF_() && w.rs->Field(column).compare(number, Qt::CaseInsensitive) != 0)
+    while (!w.rs->EOF_() && !plat::sameText(w.rs->Field(column), number))
         w.rs->MoveNext();
     w.ShowDrillSetPosition();
     field(w, "txtCount").setText(plat::Str(w.rs->RecordCount()));
@@ -44,7 +45,7 @@ void resumeAt(frmMain& w, const QString& chapter, const QString& number)
 
 void resumeLastTest(frmMain& w)
 {
-    w.rs2 = w.QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Settings1"));
+    w.rs2 = data::settingsRow(w.QZ7CD);
     if (!w.rs2)
         return;
     const data::RecordSet& last = *w.rs2;
@@ -68,7 +69,7 @@ void frmMain::cmdResume2_Action()
 // The twin nothing pushes; its No changes nothing at all.
 void frmMain::cmdResume_Action()
 {
-    if (plat::MsgBoxQuestion(QStringLiteral("Are you sure you would like to resume the last samed test? ")) == 6)
+    if (plat::MsgBoxQuestion(QStringLiteral("Are you sure you would like to resume the last samed test? ")) == plat::kYes)
         resumeLastTest(*this);
 }
 
@@ -80,7 +81,7 @@ void frmMain::cmdOldLoad_Action()
     if (!confirmedOrLeft(*this, QStringLiteral("Are you sure you would like to resume Saved Session ") + id +
                                     QStringLiteral("? ")))
         return;
-    auto old = QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Recall WHERE UPPER(ID) = UPPER(?)"), {id});
+    auto old = data::oldSession(QZ7CD, id);
     if (!old)
         return;
     field(*this, "txtCorrect").setText(old->Field(QStringLiteral("Correct")));

@@ -1,6 +1,7 @@
 // Saved sessions: the drill set saved as numbered Clone rows ("CL"), listed
 // in the saved-session panel ("R"), loaded back into the drill window or
 // deleted, one or all.
+#include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "drill/frmMain.h"
 #include "platform/Controls.h"
@@ -12,17 +13,6 @@
 using namespace drill;
 
 namespace {
-
-const char* const kListing =
-    "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, Page, "
-    "FF, Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total, Score, D_Strip1, Video, Teach, Remember, XX "
-    "from Clone";
-// The same with the session's last question, read by a save for the last number.
-const char* const kNumbering =
-    "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, Page, "
-    "FF, Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total, Score, D_Strip1, Video, Teach, Remember, XX, "
-    "MarkLast from Clone";
-const char* const kSession = "SELECT * FROM Clone WHERE UPPER(Bookmark) = UPPER(?)";
 
 // The question columns of a saved row, each from the drill set's column of
 // the same name.
@@ -86,7 +76,7 @@ void frmMain::cmdClone_Action()
     lastClone.setText(fieldText(*this, "txtCall"));
     label(*this, "lblB").setText(plat::Str(plat::toWhole(plat::Val(labelText(*this, "txtSet")))));
 
-    cl = QZ7CD->SQLSelect(QString::fromLatin1(kNumbering));
+    cl = data::savedSessionNumbering(QZ7CD);
     if (cl)
         cl->MoveLast();
     cloneNum.setText(cl ? cl->Field(QStringLiteral("BookMark")) : QString());
@@ -108,7 +98,6 @@ void frmMain::cmdClone_Action()
         rec.Column(QStringLiteral("MarkLast"), lastClone.Text().trimmed());
         rec.Column(QStringLiteral("Teach"), rs->Field(QStringLiteral("Teach")).trimmed());
         QZ7CD->InsertRecord(QStringLiteral("Clone"), rec);
-        QZ7CD->Commit();
     }
     rs->MoveFirst();
     ShowDrillSetPosition();
@@ -133,7 +122,7 @@ void frmMain::cmdRecall_Action()
     const char* const headings[] = {"ID", "Time", "Date", "Chapter", "Score"};
     for (int c = 0; c < 5; ++c)
         list.setHeading(c, QString::fromLatin1(headings[c]));
-    auto rows = QZ7CD->SQLSelect(QString::fromLatin1(kListing));
+    auto rows = data::savedSessionRows(QZ7CD);
     if (!rows)
         return;
     auto& look = field(*this, "txtLook");
@@ -184,10 +173,10 @@ void frmMain::cmdLoad_Action()
     if (id.isEmpty())
         return;
     if (plat::MsgBoxQuestion(QStringLiteral("Are you sure you would like to resume Saved Session ") + id +
-                             QStringLiteral("? ")) != 6)
+                             QStringLiteral("? ")) != plat::kYes)
         return;
     field(*this, "txtCloneTell").setText(QStringLiteral("Clone"));
-    if (!ReplaceDrillSet(QZ7CD->SQLSelect(QString::fromLatin1(kSession), {id})))
+    if (!ReplaceDrillSet(data::savedSession(QZ7CD, id)))
         return;
     const QString shownWhenSaved = rs->Field(QStringLiteral("MarkLast"));
     while (!rs->EOF_() && rs->Field(QStringLiteral("Call")) != shownWhenSaved)
@@ -205,21 +194,21 @@ void frmMain::cmdDelete2_Action()
     if (id.isEmpty())
         return;
     if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete Session ID ") + id +
-                             QStringLiteral("? ")) != 6)
+                             QStringLiteral("? ")) != plat::kYes)
         return;
-    QZ7CD->SQLExecute(QStringLiteral("DELETE FROM Clone WHERE UPPER(Bookmark) = UPPER(?)"), {id});
+    data::deleteSavedSession(QZ7CD, id);
     auto& list = sessions(*this);
     for (int row = list.ListCount() - 1; row >= 0; --row)
-        if (list.Cell(row, 0).compare(id, Qt::CaseInsensitive) == 0)
+        if (plat::sameText(list.Cell(row, 0), id))
             list.RemoveRow(row);
     chooseSession(*this, QString(), QString());
 }
 
 void frmMain::cmdDeleteAll_Action()
 {
-    if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete all save Sessions? ")) != 6)
+    if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete all save Sessions? ")) != plat::kYes)
         return;
-    QZ7CD->SQLExecute(QStringLiteral("DELETE FROM Clone"));
+    data::deleteAllSavedSessions(QZ7CD);
     sessions(*this).DeleteAllRows();
     chooseSession(*this, QString(), QString());
 }

@@ -1,5 +1,6 @@
 // The question search: a text looked for in the questions, options and notes
 // of the whole bank, typed into the search field beside the command bar.
+#include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "drill/frmMain.h"
 #include "platform/Controls.h"
@@ -7,11 +8,6 @@
 using namespace drill;
 
 namespace {
-
-// The typed text keeps its own "%" and "_" as wildcards; LIKE ignores the
-// letter case of ASCII letters.
-const char* const kSearch = "SELECT * FROM Questions WHERE (Question) Like ?1 Or (A) Like ?1 Or (B) Like ?1 "
-                            "Or (C) Like ?1 Or (D) Like ?1 Or (Memo) Like ?1";
 
 } // namespace
 
@@ -31,8 +27,9 @@ bool frmMain::txtInput_KeyDown(const QString& key)
     if (key != QLatin1String("\r"))
         return false;
     auto& search = field(*this, "txtInput");
-    const QString pattern = QLatin1Char('%') + search.Text() + QLatin1Char('%');
-    ReplaceDrillSet(QZ7CD->SQLSelect(QString::fromLatin1(kSearch), {pattern}));
+    // The typed text keeps its own "%" and "_" as wildcards; LIKE ignores the
+    // letter case of ASCII letters.
+    ReplaceDrillSet(data::searchQuestions(QZ7CD, search.Text()));
     search.setText(QString());
     search.setVisible(false);
     button(*this, "cmdSearch").setEnabled(true);

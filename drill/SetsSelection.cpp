@@ -1,8 +1,8 @@
 // The drill sets of the Questions menu and of the entry buttons that the
 // contents window pushes, and the replacement step every set shares.
 #include "contents/frmContents.h"
+#include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
-#include "drill/SetsQueries.h"
 #include "drill/frmMain.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
@@ -14,48 +14,33 @@ namespace {
 
 const char* const kNoIncorrect = "You have no incorrectly answered questions currently stored.";
 
-// Which key decides between the whole-bank and the chapter statement.
-enum class Test { None, DrillKey, ContentsKey };
+// Which form of a set's query a launch takes: always the whole bank's,
+// always the chapter's, or decided by the drill window's or the contents
+// window's key ("All" is the whole bank).
+enum class Form { Bank, Chapter, DrillKey, ContentsKey };
 
-// One drill set: its statement for "All" and for a chapter (nullptr: the
-// other form serves every key), and the notice for an empty set (nullptr:
-// an empty set stays).
+// One drill set: its query, which form of it, and the notice for an empty
+// set (nullptr: an empty set stays).
 struct SetSpec {
-    Test test;
-    const char* all;
-    const char* chapter;
+    Form form;
+    data::DrillSet set;
     const char* notice;
 };
 
-const char* const kX = "SELECT * FROM Questions WHERE UPPER(X) = 'X'";
-const char* const kXChapter = "SELECT * FROM Questions WHERE UPPER(X) = 'X' And UPPER(Chapter) = UPPER(?)";
-const char* const kElephant = "SELECT * FROM Questions WHERE UPPER(Elephant) = 'X'";
-const char* const kElephantChapter =
-    "SELECT * FROM Questions WHERE UPPER(Elephant) = 'X' And UPPER(Chapter) = UPPER(?)";
-
-const SetSpec kAllIncorrect{Test::None, kX, nullptr, kNoIncorrect};
-const SetSpec kChapterIncorrect{Test::None, nullptr, kXChapter, kNoIncorrect};
-const SetSpec kChapterElephant{Test::None, nullptr, kElephantChapter, kNoIncorrect};
-const SetSpec kAllElephant{Test::None, kElephant, nullptr, kNoIncorrect};
-const SetSpec kLevel1{Test::DrillKey, "SELECT * FROM Questions WHERE UPPER(FF) = '1'",
-                      "SELECT * FROM Questions WHERE UPPER(FF) = '1' And UPPER(Chapter) = UPPER(?)",
-                      "THERE ARE NO LEVEL 1 QUESTIONS."};
-const SetSpec kLevel2{Test::DrillKey, "SELECT * FROM Questions WHERE UPPER(FF) = '2'",
-                      "SELECT * FROM Questions WHERE UPPER(FF) = '2' And UPPER(Chapter) = UPPER(?)",
-                      "THERE ARE NO LEVEL 2 QUESTIONS."};
-const SetSpec kBothLevels{Test::DrillKey, sets::kWholeBank, sets::kChapter, nullptr};
-const SetSpec kStoredOrder{Test::DrillKey, sets::kWholeBank, sets::kChapter, nullptr};
-const SetSpec kRandomOrder{Test::DrillKey,
-                           "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, "
-                           "Memo, FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions "
-                           "order by random()",
-                           "SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?) order by random()", nullptr};
-const SetSpec kUnanswered{Test::ContentsKey, "SELECT * FROM Questions WHERE UPPER(Remember) = 'R'",
-                          "SELECT * FROM Questions WHERE UPPER(Remember) = 'R' And UPPER(Chapter) = UPPER(?)",
-                          "You have no unanswered questions currently stored."};
-const SetSpec kIncorrectEntry{Test::ContentsKey, kX, kXChapter, kNoIncorrect};
-const SetSpec kReloadChapter{Test::None, nullptr, sets::kChapter, nullptr};
-const SetSpec kReloadDatabase{Test::DrillKey, sets::kWholeBank, sets::kChapter, nullptr};
+using data::DrillSet;
+const SetSpec kAllIncorrect{Form::Bank, DrillSet::Incorrect, kNoIncorrect};
+const SetSpec kChapterIncorrect{Form::Chapter, DrillSet::Incorrect, kNoIncorrect};
+const SetSpec kChapterElephant{Form::Chapter, DrillSet::Elephant, kNoIncorrect};
+const SetSpec kAllElephant{Form::Bank, DrillSet::Elephant, kNoIncorrect};
+const SetSpec kLevel1{Form::DrillKey, DrillSet::Level1, "THERE ARE NO LEVEL 1 QUESTIONS."};
+const SetSpec kLevel2{Form::DrillKey, DrillSet::Level2, "THERE ARE NO LEVEL 2 QUESTIONS."};
+const SetSpec kBothLevels{Form::DrillKey, DrillSet::Stored, nullptr};
+const SetSpec kStoredOrder{Form::DrillKey, DrillSet::Stored, nullptr};
+const SetSpec kRandomOrder{Form::DrillKey, DrillSet::RandomOrder, nullptr};
+const SetSpec kUnanswered{Form::ContentsKey, DrillSet::Unanswered, "You have no unanswered questions currently stored."};
+const SetSpec kIncorrectEntry{Form::ContentsKey, DrillSet::Incorrect, kNoIncorrect};
+const SetSpec kReloadChapter{Form::Chapter, DrillSet::Stored, nullptr};
+const SetSpec kReloadDatabase{Form::DrillKey, DrillSet::Stored, nullptr};
 
 QString drillKey(const frmMain& w)
 {
@@ -68,14 +53,13 @@ data::RecordSetPtr selectSet(frmMain& w, const SetSpec& spec)
 {
     const QString key = drillKey(w);
     bool all = false;
-    switch (spec.test) {
-    case Test::None: all = spec.chapter == nullptr; break;
-    case Test::DrillKey: all = isAll(key); break;
-    case Test::ContentsKey: all = isAll(contentsWindow().txtK().Text()); break;
+    switch (spec.form) {
+    case Form::Bank: all = true; break;
+    case Form::Chapter: all = false; break;
+    case Form::DrillKey: all = isAll(key); break;
+    case Form::ContentsKey: all = isAll(contentsWindow().txtK().Text()); break;
     }
-    if (all)
-        return w.QZ7CD->SQLSelect(QString::fromLatin1(spec.all));
-    return w.QZ7CD->SQLSelect(QString::fromLatin1(spec.chapter), {key});
+    return all ? data::drillSetOfBank(w.QZ7CD, spec.set) : data::drillSetOfChapter(w.QZ7CD, spec.set, key);
 }
 
 // Replaces the drill set; an empty one ends the window when the set has a notice.
@@ -89,8 +73,7 @@ void runSet(frmMain& w, const SetSpec& spec)
 // The sets of questions tagged in their notes, over the whole bank.
 void runMemoSet(frmMain& w, const char* marker)
 {
-    w.ReplaceDrillSet(w.QZ7CD->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE (Memo) Like ?"),
-                                         {QLatin1Char('%') + QLatin1String(marker) + QLatin1Char('%')}));
+    w.ReplaceDrillSet(data::questionsTagged(w.QZ7CD, QLatin1String(marker)));
 }
 
 } // namespace
@@ -107,8 +90,8 @@ bool frmMain::ReplaceDrillSet(data::RecordSetPtr set)
     if (!set)
         return false;
     rs = std::move(set);
-    QZ7CD->SQLExecute(QStringLiteral("update Mark set XX=''"));
-    wq = QZ7CD->SQLSelect(QString::fromLatin1(sets::kMarks));
+    data::clearSessionMarks(QZ7CD);
+    wq = data::sessionMarks(QZ7CD);
     rs->MoveFirst();
     drill::clearChoice(*this, false);
     ShowDrillSetPosition();
@@ -146,9 +129,7 @@ bool frmMain::EmptySetReturn(const QString& notice)
 
 data::RecordSetPtr frmMain::SelectChapterOrBank(const QString& key)
 {
-    if (isAll(key))
-        return QZ7CD->SQLSelect(QString::fromLatin1(sets::kWholeBank));
-    return QZ7CD->SQLSelect(QString::fromLatin1(sets::kChapter), {key});
+    return isAll(key) ? data::wholeBank(QZ7CD) : data::chapterQuestions(QZ7CD, key);
 }
 
 // --- the Questions menu ------------------------------------------------------------
@@ -225,14 +206,13 @@ void frmMain::cmdElephant_Action()
 {
     const QString key = drillKey(*this);
     const bool all = isAll(contentsWindow().txtK().Text());
-    const auto elephant = all ? QZ7CD->SQLSelect(QString::fromLatin1(kElephant))
-                              : QZ7CD->SQLSelect(QString::fromLatin1(kElephantChapter), {key});
+    const auto elephant = all ? data::drillSetOfBank(QZ7CD, DrillSet::Elephant)
+                              : data::drillSetOfChapter(QZ7CD, DrillSet::Elephant, key);
     if (!ReplaceDrillSet(elephant) || rs->RecordCount() > 0)
         return;
     plat::MsgBox(QStringLiteral("You have no Elephant Memory questions currently stored.\r\r"
                                 "Question Database Resetting."));
-    ReplaceDrillSet(all ? QZ7CD->SQLSelect(QString::fromLatin1(sets::kWholeBank))
-                        : QZ7CD->SQLSelect(QString::fromLatin1(sets::kChapter), {key}));
+    ReplaceDrillSet(all ? data::wholeBank(QZ7CD) : data::chapterQuestions(QZ7CD, key));
     contentsWindow().Show();
 }
 
@@ -243,7 +223,7 @@ void frmMain::cmdFindFast_Action()
     if (!rs)
         return;
     const QString wanted = contentsWindow().txtQuestion().Text();
-    while (!rs->EOF_() && rs->Field(QStringLiteral("Question")).compare(wanted, Qt::CaseInsensitive) != 0)
+    while (!rs->EOF_() && !plat::sameText(rs->Field(QStringLiteral("Question")), wanted))
         rs->MoveNext();
     ShowDrillSetPosition();
 }

@@ -250,7 +250,6 @@ public:
     void CallFonts();
     void CallRandomChapter();
     void CallRandomAll();
-    QString EscapeSQLData(const QString& text);
     void UpDateMark();
     void CallMixColors();
     void CallAnswerShow();

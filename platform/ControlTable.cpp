@@ -57,6 +57,18 @@ std::map<QString, QString> parseOther(const char* other)
     return out;
 }
 
+// The keys applyOther and applyText read, and AcceptTabs, which a designed
+// field carries although Tab already moves on from every field; anything
+// else in a table is a slip.
+const char* const kSettingKeys[] = {
+    "AcceptTabs",
+    "Bold", "Underline", "Default", "Cancel", "TextSize", "TextFont", "TextAlign", "Alignment", "TextColor",
+    "BackColor", "FillColor", "TopLeftColor", "BottomRightColor", "BorderWidth", "Multiline", "Transparent",
+    "Border", "Password", "ReadOnly", "LimitText", "Styled", "ScrollbarVertical", "ScrollbarHorizontal",
+    "ColumnCount", "ColumnWidths", "HasHeading", "HeadingIndex", "InitialValue", "ListIndex", "EnableDrag",
+    "Value", "Maximum", "Mode", "Period", "Facing", "HelpTag", "EraseBackground",
+};
+
 bool truthy(const QString& v) { return v.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0 && v != QLatin1String("0"); }
 
 QColor colour(const QString& v) { return QColor(v.startsWith(QLatin1Char('#')) ? v : QLatin1Char('#') + v); }
@@ -187,8 +199,31 @@ void applyOther(Control& c, const std::map<QString, QString>& o)
 
 } // namespace
 
+QStringList unknownSettingKeys(const char* other)
+{
+    QStringList unknown;
+    for (const auto& [key, value] : parseOther(other)) {
+        bool known = false;
+        for (const char* k : kSettingKeys)
+            known = known || key == QLatin1String(k);
+        if (!known)
+            unknown << key;
+    }
+    return unknown;
+}
+
+void checkSettingKeys(const ControlSpec* specs, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QStringList unknown = unknownSettingKeys(specs[i].other);
+        if (!unknown.isEmpty())
+            qFatal("control %s: unknown setting %s", specs[i].name, qPrintable(unknown.join(QStringLiteral(", "))));
+    }
+}
+
 void createControls(Window& window, const ControlSpec* specs, int count)
 {
+    checkSettingKeys(specs, count);
     for (int i = 0; i < count; ++i) {
         const ControlSpec& s = specs[i];
         Control* parent = (s.parent && *s.parent) ? window.findControl(QString::fromLatin1(s.parent)) : nullptr;

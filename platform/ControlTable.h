@@ -2,6 +2,8 @@
 #include "platform/Control.h"
 #include "platform/Picture.h"
 
+#include <QStringList>
+
 namespace plat {
 
 // One designed control: a line of a window's control table. Positions are
@@ -14,7 +16,8 @@ namespace plat {
 // Multiline, Transparent, Border, Password, ReadOnly, LimitText, Styled,
 // ScrollbarVertical, ScrollbarHorizontal, ColumnCount, ColumnWidths, HasHeading, HeadingIndex,
 // InitialValue, ListIndex, EnableDrag, Value, Maximum, Mode, Period, Facing,
-// HelpTag, EraseBackground. Boolean keys take "=false" to switch off.
+// HelpTag, EraseBackground, AcceptTabs (kept, read by nothing). Boolean keys
+// take "=false" to switch off. Any other key stops the program (checkSettingKeys).
 struct ControlSpec {
     Kind kind;
     const char* name;
@@ -29,6 +32,13 @@ struct ControlSpec {
 };
 
 class Window;
+
+// The keys of a settings string that no control kind reads (a misspelling,
+// say "TextSzie"); empty when all are known.
+QStringList unknownSettingKeys(const char* other);
+// Stops the program, naming the control, when a table holds such a key: a
+// slip in a table is found the first time the window is built, not guessed at.
+void checkSettingKeys(const ControlSpec* specs, int count);
 
 // Creates the controls of a table, in order, on a window (parents first).
 void createControls(Window& window, const ControlSpec* specs, int count);

@@ -91,7 +91,10 @@ void installDefaultServices();
 
 // Shortcuts used throughout the program.
 void MsgBox(const QString& text);
-int MsgBoxQuestion(const QString& text);   // 6 Yes, 7 No
+// The answers of a question box.
+inline constexpr int kYes = 6;
+inline constexpr int kNo = 7;
+int MsgBoxQuestion(const QString& text);   // kYes or kNo
 void Speak(const QString& text, bool interrupt = false);
 qint64 Microseconds();
 QDateTime Now();

@@ -10,6 +10,9 @@ double Val(const QString& text);
 QString Str(long long value);
 // A real to a whole number: the one conversion used everywhere (rounds to nearest).
 int toWhole(double value);
+// Texts are compared without regard to letter case throughout the program.
+inline bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+inline bool sameText(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 // Formats with "00" and the like: at least `digits` digits.
 QString Format(long long value, int digits);
 

@@ -1,6 +1,7 @@
 #include "data/Bank.h"
 #include "data/Database.h"
 #include "data/RecordSet.h"
+#include "data/Transaction.h"
 #include "platform/Services.h"
 #include "support/TestEnv.h"
 
@@ -126,7 +127,6 @@ TEST_F(RecordSetTest, RowWriteIsSeenByAnotherConnection)
     rs->setField(QStringLiteral("Remember"), QStringLiteral("X"));
     EXPECT_EQ(rs->Field(QStringLiteral("Snoop")), QStringLiteral("B"));
     ASSERT_TRUE(rs->Update());
-    conn->Commit();
     EXPECT_EQ(rs->Field(QStringLiteral("Snoop")), QStringLiteral("B"));
 
     auto other = std::make_shared<data::Database>(path);
@@ -207,6 +207,72 @@ TEST(BankConnection, AFileThatIsNotADatabaseFails)
     EXPECT_FALSE(data::connectBank(prop));
     EXPECT_TRUE(plat::quitRequested());
     testenv::removeBank();
+}
+
+// --- writes that belong together ------------------------------------------------
+
+int snoopRows(const QString& path, const char* snoop)
+{
+    auto other = std::make_shared<data::Database>(path);
+    if (!other->Connect())
+        return -1;
+    auto rows = other->SQLSelect(QStringLiteral("SELECT ID FROM Questions WHERE Snoop = ?"), {QString::fromLatin1(snoop)});
+    return rows ? rows->RecordCount() : -1;
+}
+
+TEST_F(RecordSetTest, TransactionStoresItsWritesTogetherOnCommit)
+{
+    data::Transaction batch(conn);
+    EXPECT_TRUE(batch.began());
+    ASSERT_TRUE(conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q1'")));
+    ASSERT_TRUE(conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q3'")));
+    EXPECT_EQ(snoopRows(path, "T"), 0);   // not yet seen by another connection
+    EXPECT_TRUE(batch.commit());
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(snoopRows(path, "T"), 2);
+}
+
+TEST_F(RecordSetTest, TransactionNotCommittedIsRolledBack)
+{
+    {
+        data::Transaction batch(conn);
+        conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T'"));
+    }
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(snoopRows(path, "T"), 0);
+}
+
+// A joined object's commit stores the outer writes too; the outer's later
+// writes then commit as they run, and its end rolls back nothing.
+TEST_F(RecordSetTest, JoinedTransactionCommitsTheOpenOne)
+{
+    data::Transaction outer(conn);
+    conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q1'"));
+    {
+        data::Transaction inner(conn);
+        EXPECT_FALSE(inner.began());
+        EXPECT_TRUE(inner.commit());
+    }
+    EXPECT_EQ(snoopRows(path, "T"), 1);
+    conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q3'"));
+    EXPECT_TRUE(outer.commit());
+    EXPECT_EQ(snoopRows(path, "T"), 2);
+}
+
+// A commit the database refuses (here a deferred reference to no row) is
+// reported, and the bank is left unlocked with none of the writes.
+TEST_F(RecordSetTest, RefusedCommitIsReportedAndRolledBack)
+{
+    ASSERT_TRUE(conn->SQLExecute(QStringLiteral("CREATE TABLE P (id INTEGER PRIMARY KEY)")));
+    ASSERT_TRUE(conn->SQLExecute(
+        QStringLiteral("CREATE TABLE C (p INTEGER REFERENCES P(id) DEFERRABLE INITIALLY DEFERRED)")));
+    ASSERT_TRUE(conn->SQLExecute(QStringLiteral("PRAGMA foreign_keys = ON")));
+    data::Transaction batch(conn);
+    conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T'"));
+    conn->SQLExecute(QStringLiteral("INSERT INTO C (p) VALUES (99)"));
+    EXPECT_FALSE(batch.commit());
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(snoopRows(path, "T"), 0);
 }
 
 } // namespace

@@ -515,12 +515,4 @@ TEST_F(DrillWindowObject, ANewWindowStartsWithEmptyProperties)
     EXPECT_EQ(w.NZ, 0);
 }
 
-TEST_F(DrillWindowObject, EscapeSQLDataDoublesQuotes)
-{
-    frmMain w;
-    EXPECT_EQ(w.EscapeSQLData(QStringLiteral("Officer's Duties")), QStringLiteral("Officer''s Duties"));
-    EXPECT_EQ(w.EscapeSQLData(QStringLiteral("''")), QStringLiteral("''''"));
-    EXPECT_EQ(w.EscapeSQLData(QString()), QString());
-}
-
 } // namespace

@@ -1,0 +1,169 @@
+#include "data/DrillQueries.h"
+
+namespace data {
+
+namespace {
+
+RecordSetPtr select(const DatabasePtr& db, const char* sql, const Params& params = {})
+{
+    return db ? db->SQLSelect(QString::fromLatin1(sql), params) : nullptr;
+}
+
+bool execute(const DatabasePtr& db, const char* sql, const Params& params = {})
+{
+    return db && db->SQLExecute(QString::fromLatin1(sql), params);
+}
+
+const char* const kWholeBank =
+    "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
+    "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions";
+const char* const kChapter = "SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)";
+
+struct SetStatements {
+    const char* bank;
+    const char* chapter;
+};
+
+SetStatements statementsOf(DrillSet set)
+{
+    switch (set) {
+    case DrillSet::Incorrect:
+        return {"SELECT * FROM Questions WHERE UPPER(X) = 'X'",
+                "SELECT * FROM Questions WHERE UPPER(X) = 'X' And UPPER(Chapter) = UPPER(?)"};
+    case DrillSet::Elephant:
+        return {"SELECT * FROM Questions WHERE UPPER(Elephant) = 'X'",
+                "SELECT * FROM Questions WHERE UPPER(Elephant) = 'X' And UPPER(Chapter) = UPPER(?)"};
+    case DrillSet::Level1:
+        return {"SELECT * FROM Questions WHERE UPPER(FF) = '1'",
+                "SELECT * FROM Questions WHERE UPPER(FF) = '1' And UPPER(Chapter) = UPPER(?)"};
+    case DrillSet::Level2:
+        return {"SELECT * FROM Questions WHERE UPPER(FF) = '2'",
+                "SELECT * FROM Questions WHERE UPPER(FF) = '2' And UPPER(Chapter) = UPPER(?)"};
+    case DrillSet::Stored:
+        return {kWholeBank, kChapter};
+    case DrillSet::RandomOrder:
+        return {"select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, "
+                "Memo, FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions "
+                "order by random()",
+                "SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?) order by random()"};
+    case DrillSet::Unanswered:
+        return {"SELECT * FROM Questions WHERE UPPER(Remember) = 'R'",
+                "SELECT * FROM Questions WHERE UPPER(Remember) = 'R' And UPPER(Chapter) = UPPER(?)"};
+    }
+    return {kWholeBank, kChapter};
+}
+
+} // namespace
+
+RecordSetPtr wholeBank(const DatabasePtr& db) { return select(db, kWholeBank); }
+RecordSetPtr allQuestions(const DatabasePtr& db) { return select(db, "SELECT * FROM Questions"); }
+RecordSetPtr chapterQuestions(const DatabasePtr& db, const QString& key) { return select(db, kChapter, {key}); }
+
+RecordSetPtr drillSetOfBank(const DatabasePtr& db, DrillSet set) { return select(db, statementsOf(set).bank); }
+
+RecordSetPtr drillSetOfChapter(const DatabasePtr& db, DrillSet set, const QString& key)
+{
+    return select(db, statementsOf(set).chapter, {key});
+}
+
+RecordSetPtr questionsTagged(const DatabasePtr& db, const QString& marker)
+{
+    return select(db, "SELECT * FROM Questions WHERE (Memo) Like ?", {QLatin1Char('%') + marker + QLatin1Char('%')});
+}
+
+RecordSetPtr searchQuestions(const DatabasePtr& db, const QString& text)
+{
+    return select(db,
+                  "SELECT * FROM Questions WHERE (Question) Like ?1 Or (A) Like ?1 Or (B) Like ?1 "
+                  "Or (C) Like ?1 Or (D) Like ?1 Or (Memo) Like ?1",
+                  {QLatin1Char('%') + text + QLatin1Char('%')});
+}
+
+RecordSetPtr randomFromChapter(const DatabasePtr& db, const QString& key, int count)
+{
+    return select(db, "select * from Questions WHERE UPPER(Chapter) = UPPER(?) order by random() limit ?",
+                  {key, count});
+}
+
+RecordSetPtr randomFromBank(const DatabasePtr& db, int count)
+{
+    return select(db, "select * from Questions order by random() limit ?", {count});
+}
+
+RecordSetPtr randomFromChapters(const DatabasePtr& db, const QStringList& chapters, int count)
+{
+    Params params;
+    QStringList marks;
+    for (const QString& chapter : chapters) {
+        params.emplace_back(chapter.trimmed());
+        marks << QStringLiteral("UPPER(?)");
+    }
+    if (params.empty()) {
+        params.emplace_back(QString());
+        marks << QStringLiteral("UPPER(?)");
+    }
+    params.emplace_back(count);
+    const QString sql = QStringLiteral("select * from questions where UPPER(chapter) in (") +
+                        marks.join(QLatin1Char(',')) + QStringLiteral(") order by random() limit ?");
+    return db ? db->SQLSelect(sql, params) : nullptr;
+}
+
+bool clearQuestionMemory(const DatabasePtr& db) { return execute(db, "update Questions set X=''"); }
+bool resetAnswerMarkers(const DatabasePtr& db) { return execute(db, "update Questions set Remember='R'"); }
+bool clearHighScores(const DatabasePtr& db) { return execute(db, "update Chapters set Line=''"); }
+bool clearElephantMemory(const DatabasePtr& db) { return execute(db, "update Questions set Elephant=''"); }
+bool clearSnoopMemory(const DatabasePtr& db) { return execute(db, "update Questions set Snoop=''"); }
+
+RecordSetPtr sessionMarks(const DatabasePtr& db) { return select(db, "select ID, Key, XX from Mark"); }
+bool clearSessionMarks(const DatabasePtr& db) { return execute(db, "update Mark set XX=''"); }
+
+bool addSessionMarkRows(const DatabasePtr& db, int first, int last)
+{
+    return execute(db,
+                   "WITH RECURSIVE n(k) AS (SELECT ? UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
+                   "INSERT INTO Mark (ID, Key, XX) SELECT CAST(k AS TEXT), NULL, '' FROM n",
+                   {first, last});
+}
+
+RecordSetPtr settingsRow(const DatabasePtr& db) { return select(db, "SELECT * FROM Settings1"); }
+RecordSetPtr chapterList(const DatabasePtr& db) { return select(db, "select ID, Chapter, Line from Chapters"); }
+
+RecordSetPtr chapterHighScore(const DatabasePtr& db, const QString& key)
+{
+    return select(db, "SELECT Line FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {key});
+}
+
+RecordSetPtr savedSessionRows(const DatabasePtr& db)
+{
+    return select(db,
+                  "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, "
+                  "Memo, Page, FF, Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total, Score, D_Strip1, Video, "
+                  "Teach, Remember, XX from Clone");
+}
+
+RecordSetPtr savedSessionNumbering(const DatabasePtr& db)
+{
+    return select(db,
+                  "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, "
+                  "Memo, Page, FF, Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total, Score, D_Strip1, Video, "
+                  "Teach, Remember, XX, MarkLast from Clone");
+}
+
+RecordSetPtr savedSession(const DatabasePtr& db, const QString& id)
+{
+    return select(db, "SELECT * FROM Clone WHERE UPPER(Bookmark) = UPPER(?)", {id});
+}
+
+bool deleteSavedSession(const DatabasePtr& db, const QString& id)
+{
+    return execute(db, "DELETE FROM Clone WHERE UPPER(Bookmark) = UPPER(?)", {id});
+}
+
+bool deleteAllSavedSessions(const DatabasePtr& db) { return execute(db, "DELETE FROM Clone"); }
+
+RecordSetPtr oldSession(const DatabasePtr& db, const QString& id)
+{
+    return select(db, "SELECT * FROM Recall WHERE UPPER(ID) = UPPER(?)", {id});
+}
+
+} // namespace data

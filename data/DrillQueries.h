@@ -1,0 +1,76 @@
+#pragma once
+#include "data/Database.h"
+#include "data/RecordSet.h"
+
+#include <QString>
+#include <QStringList>
+
+// The statements of the drill window, as named queries over the bank. Every
+// value goes in as a bound parameter; chapter keys compare as
+// UPPER(Chapter) = UPPER(?), so letter case and quotes in a name are safe.
+// A select gives nullptr when the bank rejects it; a write gives false.
+namespace data {
+
+// --- questions ---------------------------------------------------------------------
+// Every question, in the column order the drill window reads.
+RecordSetPtr wholeBank(const DatabasePtr& db);
+// Every question, all columns.
+RecordSetPtr allQuestions(const DatabasePtr& db);
+// The questions of one chapter.
+RecordSetPtr chapterQuestions(const DatabasePtr& db, const QString& key);
+
+// The named drill sets of the Questions menu and the contents window's entries.
+enum class DrillSet {
+    Incorrect,     // remembered as wrongly answered (X)
+    Elephant,      // in the Elephant memory
+    Level1,        // level 1 questions (FF)
+    Level2,        // level 2 questions
+    Stored,        // every question, in stored order
+    RandomOrder,   // every question, shuffled
+    Unanswered,    // not answered since the last reset (Remember 'R')
+};
+RecordSetPtr drillSetOfBank(const DatabasePtr& db, DrillSet set);
+RecordSetPtr drillSetOfChapter(const DatabasePtr& db, DrillSet set, const QString& key);
+
+// The questions whose notes hold `marker`, over the whole bank.
+RecordSetPtr questionsTagged(const DatabasePtr& db, const QString& marker);
+// The questions whose text, options or notes hold `text` ("%" and "_" stay wildcards).
+RecordSetPtr searchQuestions(const DatabasePtr& db, const QString& text);
+
+// Random tests of `count` questions.
+RecordSetPtr randomFromChapter(const DatabasePtr& db, const QString& key, int count);
+RecordSetPtr randomFromBank(const DatabasePtr& db, int count);
+// From several chapters, matched without regard to letter case; none chosen is an empty test.
+RecordSetPtr randomFromChapters(const DatabasePtr& db, const QStringList& chapters, int count);
+
+// --- the memories kept in the bank ---------------------------------------------------
+bool clearQuestionMemory(const DatabasePtr& db);   // every X emptied
+bool resetAnswerMarkers(const DatabasePtr& db);    // every question unanswered again
+bool clearHighScores(const DatabasePtr& db);       // every chapter's Line emptied
+bool clearElephantMemory(const DatabasePtr& db);
+bool clearSnoopMemory(const DatabasePtr& db);
+
+// --- session marks: row k of Mark stands for position k of the drill set -------------
+RecordSetPtr sessionMarks(const DatabasePtr& db);
+bool clearSessionMarks(const DatabasePtr& db);
+// Adds the unmarked rows numbered first to last.
+bool addSessionMarkRows(const DatabasePtr& db, int first, int last);
+
+// --- settings and chapters ------------------------------------------------------------
+// The one Settings1 row: answer mode, text settings, skin, the last session.
+RecordSetPtr settingsRow(const DatabasePtr& db);
+// Every chapter: ID, Chapter, Line.
+RecordSetPtr chapterList(const DatabasePtr& db);
+// The high score (Line) of the chapters bearing a key.
+RecordSetPtr chapterHighScore(const DatabasePtr& db, const QString& key);
+
+// --- saved sessions (Clone) and old ones (Recall) -------------------------------------
+RecordSetPtr savedSessionRows(const DatabasePtr& db);
+// The same with each row's last question shown (MarkLast), for the next session number.
+RecordSetPtr savedSessionNumbering(const DatabasePtr& db);
+RecordSetPtr savedSession(const DatabasePtr& db, const QString& id);
+bool deleteSavedSession(const DatabasePtr& db, const QString& id);
+bool deleteAllSavedSessions(const DatabasePtr& db);
+RecordSetPtr oldSession(const DatabasePtr& db, const QString& id);
+
+} // namespace data

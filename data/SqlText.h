@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+// Text helpers for statements: identifiers the program writes into SQL
+// itself, and the one escape for a text inside a single-quoted literal.
+namespace data {
+
+// A table or column name in double quotes, its own quotes doubled.
+QString quotedIdentifier(const QString& name);
+
+// Doubles every "'" of a text, for a text inside a single-quoted SQL
+// literal. Values the user types go in as bound parameters instead.
+QString EscapeSQLData(const QString& text);
+
+} // namespace data
