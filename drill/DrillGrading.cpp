@@ -20,20 +20,8 @@ void grade(frmMain& w, const QString& letter)
     if (!hasCurrentRow(w))
         return;
     data::Transaction batch(w.QZ7CD);
-    const bool unmarked = label(w, "lblX").Text().isEmpty();
-    if (plat::sameText(field(w, "txtAnswer").Text(), letter)) {
-        field(w, "txtSA").setText(QStringLiteral("Correct"));
-        if (unmarked)
-            raiseCount(field(w, "txtCorrect"));
-        writeRow(w, {{"txtX", "X", QString()}});
-    } else {
-        field(w, "txtSA").setText(QStringLiteral("Incorrect"));
-        if (unmarked)
-            raiseCount(field(w, "txtIncorrect"));
-        const QString set = QStringLiteral("X");
-        writeRow(w, {{"txtX", "X", set}, {"txtElephant", "Elephant", set}, {"txtE", "E", set}});
-    }
-    writeRow(w, {{"txtSnoop", "snoop", letter}, {"txtRemember", "Remember", QStringLiteral("X")}});
+    gradeChoice(w, letter, label(w, "lblX").Text().isEmpty());
+    writeRow(w, {{"txtRemember", "Remember", QStringLiteral("X")}});
     if (!inMode(w, kUseAnswerButton))
         w.push(QStringLiteral("cmdAnswer2"));
     batch.commit();
@@ -63,6 +51,24 @@ bool chooseByPicture(frmMain& w, int row)
 }
 
 } // namespace
+
+Verdict drill::gradeChoice(frmMain& w, const QString& letter, bool counted)
+{
+    const Verdict verdict = plat::sameText(field(w, "txtAnswer").Text(), letter) ? Verdict::Correct : Verdict::Incorrect;
+    field(w, "txtSA").setText(QString::fromLatin1(verdictText(verdict)));
+    const QString set = QStringLiteral("X");
+    if (verdict == Verdict::Correct) {
+        if (counted)
+            raiseCount(field(w, "txtCorrect"));
+        writeRow(w, {{"txtX", "X", QString()}});
+    } else {
+        if (counted)
+            raiseCount(field(w, "txtIncorrect"));
+        writeRow(w, {{"txtX", "X", set}, {"txtElephant", "Elephant", set}, {"txtE", "E", set}});
+    }
+    writeRow(w, {{"txtSnoop", "snoop", letter}});
+    return verdict;
+}
 
 void drill::writeRow(frmMain& w, std::initializer_list<FieldToColumn> writes)
 {

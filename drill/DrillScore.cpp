@@ -73,23 +73,11 @@ void frmMain::cmdAnswer_Action()
     if (!hasCurrentRow(*this))
         return;
 
-    const QString set = QStringLiteral("X");
-    writeRow(*this, {{"txtRemember", "Remember", set}});
+    writeRow(*this, {{"txtRemember", "Remember", QStringLiteral("X")}});
     struct Row { const char* option; const char* letter; };
-    for (const Row row : {Row{"optA", "A"}, Row{"optB", "B"}, Row{"optC", "C"}, Row{"optD", "D"}}) {
-        if (!option(*this, row.option).Value())
-            continue;
-        if (plat::sameText(field(*this, "txtAnswer").Text(), row.letter)) {
-            field(*this, "txtSA").setText(QStringLiteral("Correct"));
-            raiseCount(field(*this, "txtCorrect"));
-            writeRow(*this, {{"txtX", "X", QString()}});
-        } else {
-            field(*this, "txtSA").setText(QStringLiteral("Incorrect"));
-            raiseCount(field(*this, "txtIncorrect"));
-            writeRow(*this, {{"txtX", "X", set}, {"txtElephant", "Elephant", set}, {"txtE", "E", set}});
-        }
-        writeRow(*this, {{"txtSnoop", "snoop", QString::fromLatin1(row.letter)}});
-    }
+    for (const Row row : {Row{"optA", "A"}, Row{"optB", "B"}, Row{"optC", "C"}, Row{"optD", "D"}})
+        if (option(*this, row.option).Value())
+            gradeChoice(*this, QString::fromLatin1(row.letter), true);
     if (inMode(*this, kUseAnswerButton) || inMode(*this, kBypassAnswerButton)) {
         field(*this, "txtAnswer").setVisible(true);
         field(*this, "txtSA").setVisible(true);

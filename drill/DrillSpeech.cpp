@@ -81,13 +81,13 @@ void frmMain::CallSpeak()
 
 AnsweredQuestion drill::answeredQuestion(const frmMain& w)
 {
-    return {field(w, "txtSA").Text(), field(w, "txtAnswer").Text(), area(w, "txtA").Text(),
+    return {verdictOf(field(w, "txtSA").Text()), field(w, "txtAnswer").Text(), area(w, "txtA").Text(),
             area(w, "txtB").Text(), area(w, "txtC").Text(), area(w, "txtD").Text()};
 }
 
 void drill::speakVerdict(const AnsweredQuestion& answered)
 {
-    if (plat::sameText(answered.verdict, "Incorrect")) {
+    if (answered.verdict == Verdict::Incorrect) {
         say(QStringLiteral("Incorrect!"));
         // The sentence for C has no blank after it, as it always had.
         static const char* const sentences[] = {"The Correct Answer was A! ", "The Correct Answer was B! ",
@@ -99,7 +99,7 @@ void drill::speakVerdict(const AnsweredQuestion& answered)
                 say(optionText(answered, answered.letter));
             }
         }
-    } else if (plat::sameText(answered.verdict, "Correct")) {
+    } else if (answered.verdict == Verdict::Correct) {
         say(QStringLiteral("Correct!"));
     }
 }

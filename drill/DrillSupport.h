@@ -51,6 +51,25 @@ void writeRow(frmMain& w, std::initializer_list<FieldToColumn> writes);
 // go to the bank in one data::Transaction: the grading opens it and the
 // confirmation commits it before the drill moves on or asks anything.
 
+// The verdict on a choice; txtSA mirrors it as "Correct" or "Incorrect".
+enum class Verdict { None, Correct, Incorrect };
+inline const char* verdictText(Verdict v)
+{
+    return v == Verdict::Correct ? "Correct" : v == Verdict::Incorrect ? "Incorrect" : "";
+}
+inline Verdict verdictOf(const QString& shown)
+{
+    if (plat::sameText(shown, "Correct"))
+        return Verdict::Correct;
+    return plat::sameText(shown, "Incorrect") ? Verdict::Incorrect : Verdict::None;
+}
+
+// The one grading of a choice (a letter) against the question shown: the
+// verdict shown in txtSA, the correct or incorrect count raised when the
+// answer counts, the question's memory flags (X, Elephant, E) and the chosen
+// letter (snoop) written to its row.
+Verdict gradeChoice(frmMain& w, const QString& letter, bool counted);
+
 // A count field raised by one: its numeric value plus 1, as a whole number.
 void raiseCount(plat::TextField& count);
 // The score from the correct and incorrect counts. With neither counted
@@ -77,7 +96,7 @@ void applyTextSettings(frmMain& w);
 // The verdict and the correct option of the question just answered, taken
 // before a confirmation moves on: the voice assist speaks them afterwards.
 struct AnsweredQuestion {
-    QString verdict;
+    Verdict verdict;
     QString letter;
     QString a, b, c, d;
 };
