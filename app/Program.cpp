@@ -1,7 +1,7 @@
 #include "app/Program.h"
 #include "app/frmSplash.h"
 #include "contents/MenuBar1.h"
-#include "drill/App.h"
+#include "app/App.h"
 #include "platform/Services.h"
 
 namespace app {

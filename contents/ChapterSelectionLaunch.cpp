@@ -150,9 +150,16 @@ void frmContents::cmdReport2_Action()
 void frmContents::cmdTerms_Action() { plat::instance<frmTerms>().Show(); }
 void frmContents::cmdExit_Action() { plat::Quit(); }
 
+// This window hides while the review is up; leaving it brings this one back,
+// if it is still open.
 void frmContents::cmdReview_Action()
 {
-    plat::instance<frmReview>().Show();
+    frmReview& review = plat::instance<frmReview>();
+    review.afterClose = [] {
+        if (frmContents* contents = plat::ifOpen<frmContents>())
+            contents->Show();
+    };
+    review.Show();
     Hide();
 }
 

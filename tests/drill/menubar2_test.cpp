@@ -1,6 +1,6 @@
 // MenuBar2, the drill window's menu bar: its menus, items, texts, shortcuts and
 // states as built, its item lookup and its 38 menu handlers.
-#include "drill/App.h"
+#include "app/App.h"
 #include "drill/frmMain.h"
 #include "drill/frmMainTables.h"
 #include "platform/Controls.h"

@@ -1,3 +1,3 @@
-#include "drill/App.h"
+#include "app/App.h"
 
 App::App() = default;
