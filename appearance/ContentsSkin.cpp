@@ -41,6 +41,45 @@ const ContentsSkin* findContentsSkin(const QString& name)
 }
 
 namespace {
+
+struct SkinListColours {
+    const char* name;
+    ListColours colours;
+};
+
+QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
+
+} // namespace
+
+ListColours listColours(const QString& skin)
+{
+    static const SkinListColours table[] = {
+        {"Apple", {true, rgb(218, 218, 218), rgb(148, 148, 148), rgb(0, 0, 0)}},
+        {"Beach 1", {true, rgb(81, 119, 158), rgb(84, 123, 141), rgb(255, 255, 255)}},
+        {"Beach 2", {true, rgb(110, 151, 183), rgb(160, 165, 169), rgb(255, 255, 255)}},
+        {"Beach 3", {true, rgb(133, 150, 168), rgb(84, 123, 141), rgb(255, 255, 255)}},
+        {"Beach 4", {true, rgb(88, 126, 165), rgb(84, 123, 141), rgb(255, 255, 255)}},
+        {"Beach 5", {true, rgb(88, 126, 165), rgb(84, 123, 141), rgb(255, 255, 255)}},
+        {"Blue Linin", {true, rgb(94, 131, 182), rgb(182, 184, 186), rgb(255, 255, 255)}},
+        {"Bluff", {true, rgb(108, 144, 159), rgb(84, 123, 141), rgb(255, 255, 255)}},
+        {"Breakers", {true, rgb(89, 114, 97), rgb(84, 123, 141), rgb(255, 255, 255)}},
+        {"Dune", {true, rgb(214, 221, 233), rgb(182, 184, 186), rgb(0, 0, 0)}},
+        {"Fire", {true, rgb(50, 50, 50), rgb(182, 184, 186), rgb(255, 255, 255)}},
+        {"Gray", {true, rgb(154, 159, 163), rgb(182, 184, 186), rgb(255, 255, 255)}},
+        {"Quillmoor 1", {false, QColor(), QColor(), rgb(80, 80, 80)}},
+        {"Quillmoor 2", {true, rgb(60, 84, 108), rgb(182, 184, 186), rgb(255, 255, 255)}},
+        {"Plasma", {true, rgb(5, 89, 154), rgb(182, 184, 186), rgb(255, 255, 255)}},
+        {"Corvale Cherry", {true, rgb(235, 235, 235), rgb(248, 247, 173), rgb(80, 80, 80)}},
+        {"Sunset", {true, rgb(127, 96, 84), rgb(232, 136, 49), rgb(255, 255, 255)}},
+        {"White", {true, rgb(255, 255, 255), rgb(182, 184, 186), rgb(80, 80, 80)}},
+    };
+    for (const SkinListColours& s : table)
+        if (skin.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0)
+            return s.colours;
+    return {false, QColor(), QColor(), rgb(255, 255, 255)};
+}
+
+namespace {
 const QStringList kChapterManagementLabels = {
     QStringLiteral("lbl4"), QStringLiteral("lblSelect"), QStringLiteral("lblSource"), QStringLiteral("lblDes"),
 };

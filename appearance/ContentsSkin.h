@@ -27,6 +27,17 @@ const std::vector<ContentsSkin>& contentsSkins();
 // The skin of that name, letter case ignored; nullptr for any other text.
 const ContentsSkin* findContentsSkin(const QString& name);
 
+// The colours of the contents window's two lists for a skin: behind every
+// row but the selected one, behind the selected row, and of the text. A skin
+// without row colours (and any text that names no skin) paints no background.
+struct ListColours {
+    bool painted;
+    QColor row;
+    QColor selected;
+    QColor text;
+};
+ListColours listColours(const QString& skin);
+
 // The contents window's labels whose text colour follows the skin.
 const QStringList& skinLabels();
 QColor labelColour(LabelColours set, const QString& label);

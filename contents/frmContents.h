@@ -117,6 +117,10 @@ public:
     void cmdReLoad_Action();
     void cmdPrint_Action();
     void cmbSkin_Change();
+    bool List1_CellBackgroundPaint(plat::Graphics& g, int row, int column);
+    bool List1_CellTextPaint(plat::Graphics& g, int row, int column, int x, int y);
+    bool List2_CellBackgroundPaint(plat::Graphics& g, int row, int column);
+    bool List2_CellTextPaint(plat::Graphics& g, int row, int column, int x, int y);
     void cmdTerms_Action();
     void cmdExit_Action();
     void PushButton1_Action();
@@ -192,4 +196,7 @@ private:
     void applyWindowMode(const QString& mode);
     void hideBehindDrill();
     void applyLabelColours(appearance::LabelColours set);
+    void bindListColours();
+    void redrawLists();
+    bool paintListRow(plat::Graphics& g, const plat::Listbox& list, int row);
 };

@@ -162,6 +162,7 @@ frmContents::frmContents() : plat::Window(QString::fromLatin1(kClassName), 1280,
     plat::createControls(*this, kControls);
     plat::applyTabOrder(*this, kControls, static_cast<int>(std::size(kControls)));
     plat::bindEvents(*this, kBindings);
+    bindListColours();
     plat::addMenuHandlers(*this, kMenuHandlers);
 }
 

@@ -1,8 +1,11 @@
-// The contents window's skin: its window picture and the colour of its skin
-// labels, applied at start-up and when the user picks a skin.
-#include "data/DrillQueries.h"
+// The contents window's skin: its window picture, the colour of its skin
+// labels, applied at start-up and when the user picks a skin, and the
+// colours of its two lists.
 #include "appearance/ContentsSkin.h"
 #include "contents/frmContents.h"
+#include "data/AppearanceQueries.h"
+#include "data/DrillQueries.h"
+#include "platform/Controls.h"
 #include "platform/Graphics.h"
 
 namespace {
@@ -42,19 +45,70 @@ void frmContents::cmbSkin_Change()
     // The popup's heading row is no skin: choosing it changes nothing, where
     // it used to be stored as the skin's name.
     const QString name = cmbSkin().Text();
-    const appearance::ContentsSkin* skin = appearance::findContentsSkin(name);
-    if (!skin)
+    if (name == QLatin1String("Available Skins"))
         return;
-    setBackdrop(skin->picture());
-    applyLabelColours(skin->onChoice);
-    List1().Refresh();
-    List2().Refresh();
-    Refresh();
+    if (const appearance::ContentsSkin* skin = appearance::findContentsSkin(name)) {
+        setBackdrop(skin->picture());
+        applyLabelColours(skin->onChoice);
+    }
+    redrawLists();
     txtSkin().setText(name);
     rs2 = data::settingsRow(QZ7CD);
-    if (rs2 && !rs2->EOF_()) {
-        rs2->Edit();
-        rs2->setField(QStringLiteral("skin"), name.trimmed());
-        rs2->Update();
+    data::storeSettings(rs2, {{"skin", name.trimmed()}});
+    Refresh();
+}
+
+// The lists draw their cells in the colours of the skin in txtSkin, read
+// anew for every cell, so they follow a change at their next redraw.
+void frmContents::redrawLists()
+{
+    for (plat::Listbox* list : {&List1(), &List2()}) {
+        list->Refresh();
+        list->InvalidateCell(-1, -1);
     }
+}
+
+bool frmContents::List1_CellBackgroundPaint(plat::Graphics& g, int row, int)
+{
+    return paintListRow(g, List1(), row);
+}
+bool frmContents::List2_CellBackgroundPaint(plat::Graphics& g, int row, int)
+{
+    return paintListRow(g, List2(), row);
+}
+bool frmContents::List1_CellTextPaint(plat::Graphics& g, int, int, int, int)
+{
+    g.setForeColor(appearance::listColours(txtSkin().Text()).text);
+    return false;
+}
+bool frmContents::List2_CellTextPaint(plat::Graphics& g, int, int, int, int)
+{
+    g.setForeColor(appearance::listColours(txtSkin().Text()).text);
+    return false;
+}
+
+bool frmContents::paintListRow(plat::Graphics& g, const plat::Listbox& list, int row)
+{
+    const appearance::ListColours colours = appearance::listColours(txtSkin().Text());
+    if (colours.painted) {
+        g.setForeColor(row == list.ListIndex() ? colours.selected : colours.row);
+        g.FillRect(0, 0, list.Width(), list.Height());
+    }
+    return true;
+}
+
+void frmContents::bindListColours()
+{
+    List1().CellBackgroundPaint = [this](plat::Graphics& g, int row, int column) {
+        return List1_CellBackgroundPaint(g, row, column);
+    };
+    List2().CellBackgroundPaint = [this](plat::Graphics& g, int row, int column) {
+        return List2_CellBackgroundPaint(g, row, column);
+    };
+    List1().CellTextPaint = [this](plat::Graphics& g, int row, int column, int x, int y) {
+        return List1_CellTextPaint(g, row, column, x, y);
+    };
+    List2().CellTextPaint = [this](plat::Graphics& g, int row, int column, int x, int y) {
+        return List2_CellTextPaint(g, row, column, x, y);
+    };
 }

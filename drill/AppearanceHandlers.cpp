@@ -1,16 +1,147 @@
-#include "drill/frmMain.h"
+// The drill window's painted skin and its appearance panel: the skin's
+// window picture stretched over the window at every paint, its question-area
+// picture scaled to Canvas1 at every resize, and the panel's face, size and
+// colour handlers.
+#include "appearance/DrillSkins.h"
+#include "contents/frmContents.h"
+#include "data/AppearanceQueries.h"
+#include "data/DrillQueries.h"
+#include "drill/DrillSupport.h"
+#include "platform/Graphics.h"
+#include "platform/Services.h"
 
-// Handlers of the skins, colours and fonts. Empty bodies do nothing yet.
+using namespace drill;
 
-void frmMain::Event_Paint(plat::Graphics&) {}
-void frmMain::Event_Resized() {}
-void frmMain::Event_Resizing() {}
-bool frmMain::lblFont_MouseDown(int, int) { return false; }
-bool frmMain::txtFontSize_KeyDown(const QString&) { return false; }
-bool frmMain::recTextColor_MouseDown(int, int) { return false; }
-void frmMain::cmdDefaults_Action() {}
-void frmMain::cmdColor_Action() {}
-void frmMain::cmb2_Open() {}
-void frmMain::cmb2_Change() {}
-bool frmMain::ChangeType_Action() { return false; }
-void frmMain::DrawMyCanvas() {}
+namespace {
+
+// The skin the contents window holds now: a skin picked there while the
+// drill window is open shows at the next paint and resize.
+const appearance::DrillPainting* paintedSkin()
+{
+    const frmContents* contents = plat::ifOpen<frmContents>();
+    return contents ? appearance::findDrillPainting(contents->txtSkin().Text()) : nullptr;
+}
+
+const char* const kFacePrompt = "Select A New Type Face";
+
+plat::Rectangle& swatch(const frmMain& w) { return w.ctl<plat::Rectangle>(QStringLiteral("recTextColor")); }
+
+// The row read last, or the settings row afresh when the window has none yet.
+data::RecordSetPtr& heldSettings(frmMain& w)
+{
+    if (!w.rs2)
+        w.rs2 = data::settingsRow(w.QZ7CD);
+    return w.rs2;
+}
+
+} // namespace
+
+void frmMain::Event_Paint(plat::Graphics& g)
+{
+    // A picture that cannot be loaded draws nothing: the designed backdrop stays.
+    if (const appearance::DrillPainting* skin = paintedSkin())
+        g.DrawPicture(skin->window(), 0, 0, g.Width(), g.Height());
+}
+
+void frmMain::DrawMyCanvas()
+{
+    const appearance::DrillPainting* skin = paintedSkin();
+    if (!skin)
+        return;
+    const plat::PicturePtr panel = skin->panel();
+    if (!panel)
+        return;
+    plat::Canvas& canvas1 = canvas(*this, "Canvas1");
+    plat::PicturePtr scaled = plat::Picture::create(canvas1.Width(), canvas1.Height(), 32);
+    scaled->graphics()->DrawPicture(panel, 0, 0, scaled->Width(), scaled->Height());
+    canvas1.setBackdrop(std::move(scaled));
+}
+
+void frmMain::Event_Resized()
+{
+    DrawMyCanvas();
+    Refresh();
+}
+
+void frmMain::Event_Resizing() { DrawMyCanvas(); }
+
+// --- the appearance panel ---------------------------------------------------
+
+namespace {
+
+void openFontPanel(frmMain& w)
+{
+    canvas(w, "canFont").setVisible(true);
+    w.ctl<plat::PopupMenu>(QStringLiteral("cmb2")).setText(QString::fromLatin1(kFacePrompt));
+}
+
+} // namespace
+
+bool frmMain::lblFont_MouseDown(int, int)
+{
+    openFontPanel(*this);
+    return true;
+}
+
+bool frmMain::ChangeType_Action()
+{
+    openFontPanel(*this);
+    return false;
+}
+
+void frmMain::cmb2_Open()
+{
+    plat::PopupMenu& faces = ctl<plat::PopupMenu>(QStringLiteral("cmb2"));
+    for (const QString& face : plat::services().desktop->fonts())
+        faces.AddRow(face);
+}
+
+void frmMain::cmb2_Change()
+{
+    // Only a face picked from the list is taken: the prompt the panel puts
+    // into the box, and half-typed names, used to be stored as the face.
+    plat::PopupMenu& faces = ctl<plat::PopupMenu>(QStringLiteral("cmb2"));
+    const QString face = faces.Text();
+    bool listed = false;
+    for (int i = 0; i < faces.ListCount() && !listed; ++i)
+        listed = faces.List(i) == face;
+    if (!listed || face == QLatin1String(kFacePrompt))
+        return;
+    field(*this, "txtFont").setText(face);
+    rs2 = data::settingsRow(QZ7CD);
+    data::storeSettings(rs2, {{"fontmain", face}, {"fontbold", field(*this, "txtFontSize").Text()}});
+}
+
+bool frmMain::txtFontSize_KeyDown(const QString& key)
+{
+    if (key == QLatin1String("\r") || key == QLatin1String("\n") || key == QString(QChar(3)))
+        push(QStringLiteral("cmdOk"));
+    return false;
+}
+
+bool frmMain::recTextColor_MouseDown(int, int)
+{
+    push(QStringLiteral("cmdColor"));
+    return true;
+}
+
+void frmMain::cmdColor_Action()
+{
+    QColor chosen(Qt::black);
+    if (!plat::services().dialogs->selectColor(chosen, QStringLiteral("Choose a color")))
+        return;
+    swatch(*this).setFillColor(chosen);
+    data::storeSettings(heldSettings(*this), {{"backcolor", appearance::storedColour(chosen)}});
+}
+
+void frmMain::cmdDefaults_Action()
+{
+    swatch(*this).setFillColor(QColor(Qt::black));
+    data::storeSettings(heldSettings(*this), {{"backcolor", appearance::storedColour(swatch(*this).FillColor())},
+                                              {"fontmain", QStringLiteral("System")},
+                                              {"fontbold", QStringLiteral("0")},
+                                              {"fontItal", QStringLiteral("10")}});
+    field(*this, "txtFont").setText(QStringLiteral("System"));
+    field(*this, "txtFontSize").setText(QStringLiteral("0"));
+    push(QStringLiteral("cmdOk"));
+}

@@ -2,8 +2,10 @@
 // question-area pictures and the colour of its 36 captions and status
 // labels; the question, option and notes texts in the face, size and colour
 // stored in Settings1.
-#include "data/DrillQueries.h"
+#include "appearance/DrillSkins.h"
 #include "appearance/PictureResources.h"
+#include "data/AppearanceQueries.h"
+#include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "platform/Text.h"
 
@@ -74,15 +76,6 @@ void colourLabels(frmMain& w, const QColor& white, const QColor& black, bool mix
 
 const char* const kTextAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"};
 
-QColor colourOf(const QString& stored)
-{
-    const QColor c(stored);
-    return c.isValid() ? c : kBlack;
-}
-
-// The stored form of a colour: "#RRGGBB".
-QString storedColour(const QColor& c) { return c.name(QColor::HexRgb).toUpper(); }
-
 } // namespace
 
 void frmMain::GetColors()
@@ -125,7 +118,8 @@ void frmMain::CallFonts()
     rs2 = data::settingsRow(QZ7CD);
     if (!rs2 || rs2->EOF_())
         return;
-    ctl<plat::Rectangle>(QStringLiteral("recTextColor")).setFillColor(colourOf(rs2->Field(QStringLiteral("backcolor"))));
+    ctl<plat::Rectangle>(QStringLiteral("recTextColor"))
+        .setFillColor(appearance::readColour(rs2->Field(QStringLiteral("backcolor"))));
     field(*this, "txtFont").setText(rs2->Field(QStringLiteral("fontmain")));
     field(*this, "txtFontSize").setText(rs2->Field(QStringLiteral("fontbold")));
     applyTextSettings(*this);
@@ -137,12 +131,8 @@ void frmMain::cmdOk_Action()
     canvas(*this, "canFont").setVisible(false);
     applyTextSettings(*this);
     rs2 = data::settingsRow(QZ7CD);
-    if (!rs2 || rs2->EOF_())
-        return;
-    rs2->Edit();
-    rs2->setField(QStringLiteral("fontmain"), field(*this, "txtFont").Text().trimmed());
-    rs2->setField(QStringLiteral("fontbold"), field(*this, "txtFontSize").Text().trimmed());
-    rs2->setField(QStringLiteral("backcolor"),
-                  storedColour(ctl<plat::Rectangle>(QStringLiteral("recTextColor")).FillColor()));
-    rs2->Update();
+    data::storeSettings(rs2, {{"fontmain", field(*this, "txtFont").Text()},
+                              {"fontbold", field(*this, "txtFontSize").Text()},
+                              {"backcolor", appearance::storedColour(
+                                                ctl<plat::Rectangle>(QStringLiteral("recTextColor")).FillColor())}});
 }

@@ -1,4 +1,5 @@
 #include "platform/Control.h"
+#include "platform/Graphics.h"
 #include "platform/Window.h"
 
 #include <QFont>
@@ -137,10 +138,7 @@ void Control::setTextFont(const QString& face)
 {
     if (QWidget* w = widget()) {
         QFont f = w->font();
-        if (face.isEmpty() || face.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
-            f.setFamily(QWidget().font().family());
-        else
-            f.setFamily(face);
+        f.setFamily(resolveFontFace(face));
         w->setFont(f);
     }
 }

@@ -213,6 +213,15 @@ public:
     // dropped text, a drop runs DropObject and never changes the rows.
     void AcceptTextDrop();
     bool acceptsTextDrop() const { return acceptTextDrop_; }
+    // Cell paint events, run for every cell drawn. CellBackgroundPaint draws
+    // on the cell's own surface (row, column) and returns true when the list
+    // is to draw no background of its own. CellTextPaint (row, column, text
+    // x, y) sets the surface's ForeColor for the text and returns true when
+    // it drew the text itself.
+    std::function<bool(Graphics&, int, int)> CellBackgroundPaint;
+    std::function<bool(Graphics&, int, int, int, int)> CellTextPaint;
+    // Marks a cell (row and column -1: every cell) for redrawing.
+    void InvalidateCell(int row, int column);
     QTreeWidget* tree() const { return tree_; }
 private:
     QTreeWidget* tree_;

@@ -1,5 +1,6 @@
 #include "platform/Graphics.h"
 #include <QFontMetricsF>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -17,7 +18,10 @@ double defaultTextSize()
 
 QString resolveFontFace(const QString& face)
 {
-    if (face.isEmpty() || face.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
+    // A face that is not installed would otherwise be replaced by whatever
+    // the font matcher finds nearest, rarely the system face it stands for.
+    if (face.isEmpty() || face.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
+        || !QFontDatabase::hasFamily(face))
         return QGuiApplication::font().family();
     return face;
 }

@@ -1,7 +1,12 @@
 #include "platform/Controls.h"
 #include "platform/ControlWidgets.h"
 
+#include "platform/Graphics.h"
+
+#include <QApplication>
 #include <QComboBox>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QTreeWidget>
@@ -28,6 +33,58 @@ protected:
     }
 };
 
+// Runs a list box's cell paint events around the standard drawing of a cell.
+class CellPaintDelegate : public QStyledItemDelegate {
+public:
+    CellPaintDelegate(Listbox* list, QObject* parent) : QStyledItemDelegate(parent), list_(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!list_->CellBackgroundPaint && !list_->CellTextPaint) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        const QRect r = cell.rect;
+        bool backgroundDrawn = false;
+        if (list_->CellBackgroundPaint) {
+            painter->save();
+            painter->setClipRect(r);
+            painter->translate(r.topLeft());
+            Graphics g(painter, r.width(), r.height());
+            backgroundDrawn = list_->CellBackgroundPaint(g, index.row(), index.column());
+            painter->restore();
+        }
+        QColor text = cell.palette.color((cell.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                 : QPalette::Text);
+        if (list_->CellTextPaint) {
+            painter->save();
+            painter->translate(r.topLeft());
+            Graphics g(painter, r.width(), r.height());
+            g.setForeColor(text);
+            const bool drawn = list_->CellTextPaint(g, index.row(), index.column(), 0, 0);
+            painter->restore();
+            if (drawn)
+                return;
+            text = g.ForeColor();
+        }
+        if (backgroundDrawn) {
+            // The handler's background stands: no selection band over it.
+            cell.state &= ~QStyle::State_Selected;
+            cell.backgroundBrush = QBrush();
+        }
+        cell.palette.setColor(QPalette::Text, text);
+        cell.palette.setColor(QPalette::HighlightedText, text);
+        const QWidget* widget = cell.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    }
+
+private:
+    Listbox* list_;
+};
+
 } // namespace
 
 // ---- Listbox ------------------------------------------------------------------------------
@@ -43,6 +100,7 @@ Listbox::Listbox(Window* w, const QString& name, QWidget* parent)
     // A list box has no horizontal scroll bar unless its design asks for one.
     tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tree_->header()->setStretchLastSection(true);
+    tree_->setItemDelegate(new CellPaintDelegate(this, tree_));
     QObject::connect(tree_, &QTreeWidget::itemSelectionChanged, tree_, [this] { if (Change) Change(); });
     QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, tree_, [this] { if (DoubleClick) DoubleClick(); });
 }
@@ -138,6 +196,15 @@ void Listbox::setRowTextColor(int row, const QColor& colour)
 void Listbox::setScrollbarHorizontal(bool on)
 {
     tree_->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+void Listbox::InvalidateCell(int row, int column)
+{
+    QTreeWidgetItem* item = row >= 0 ? tree_->topLevelItem(row) : nullptr;
+    if (item)
+        tree_->viewport()->update(tree_->visualItemRect(item));
+    else
+        tree_->viewport()->update();
+    (void)column;
 }
 void Listbox::setEnableDrag(bool on) { tree_->setDragEnabled(on); }
 void Listbox::AcceptTextDrop()

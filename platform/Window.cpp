@@ -320,9 +320,10 @@ void Window::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (!opened_)
         return;
-    Event_Resizing();
+    // The controls take their new sizes first: the handlers draw to them.
     if (elastic_)
         rescale();
+    Event_Resizing();
     Event_Resized();
 }
 

@@ -11,25 +11,30 @@ constexpr int kDrillW = 1277, kDrillH = 765;
 constexpr int kPanelW = 808, kPanelH = 542;
 constexpr double kPanelVeil = 0.18;
 
-Artwork window(const char* file, SceneFn scene, std::uint32_t seed)
+// Window pictures carry the captions of the skin's label colour set; the
+// panels carry the black option letters.
+constexpr Captions W = Captions::White, B = Captions::Black;
+
+Artwork window(const char* file, SceneFn scene, std::uint32_t seed, Captions captions)
 {
-    return {file, kWinW, kWinH, scene, nullptr, 0, seed};
+    return {file, kWinW, kWinH, scene, nullptr, 0, seed, captions};
 }
-Artwork window(const char* file, TextureFn texture, std::uint32_t seed)
+Artwork window(const char* file, TextureFn texture, std::uint32_t seed, Captions captions)
 {
-    return {file, kWinW, kWinH, nullptr, texture, 0, seed};
+    return {file, kWinW, kWinH, nullptr, texture, 0, seed, captions};
 }
 Artwork panel(const char* file, SceneFn scene, std::uint32_t seed, double veil = kPanelVeil)
 {
-    return {file, kPanelW, kPanelH, scene, nullptr, veil, seed};
+    return {file, kPanelW, kPanelH, scene, nullptr, veil, seed, B};
 }
 Artwork panel(const char* file, TextureFn texture, std::uint32_t seed, double veil = 0)
 {
-    return {file, kPanelW, kPanelH, nullptr, texture, veil, seed};
+    return {file, kPanelW, kPanelH, nullptr, texture, veil, seed, B};
 }
-Artwork sized(const char* file, int w, int h, SceneFn scene, std::uint32_t seed, double veil = 0)
+Artwork sized(const char* file, int w, int h, SceneFn scene, std::uint32_t seed, double veil = 0,
+              Captions captions = Captions::Any)
 {
-    return {file, w, h, scene, nullptr, veil, seed};
+    return {file, w, h, scene, nullptr, veil, seed, captions};
 }
 
 } // namespace
@@ -37,20 +42,20 @@ Artwork sized(const char* file, int w, int h, SceneFn scene, std::uint32_t seed,
 const std::vector<Artwork>& catalogue()
 {
     static const std::vector<Artwork> all = {
-        window("sunset", sunsetSea, 11),
-        window("beach1.jpg", beachMidday, 12),
-        window("Bluff.jpg", bluff, 13),
-        window("Cherry.jpg", cherryBlossom, 14),
-        window("Beach3.jpg", beachLagoon, 15),
-        window("Beach22.jpg", beachGolden, 16),
-        window("Beach4.jpg", beachRocky, 17),
-        window("Dune2.jpg", dunesNoon, 18),
-        window("Gray.jpg", brushedGray, 19),
-        window("Apple2", apples, 20),
-        window("White.jpg", whitePaper, 21),
-        window("Quillmoor11.jpg", moorDay, 22),
-        sized("Quillmoor13.jpg", kDrillW, kDrillH, moorDayLate, 23),
-        sized("Dune3.jpg", kDrillW, kDrillH, dunesNoon, 24),
+        window("sunset", sunsetSea, 11, W),
+        window("beach1.jpg", beachMidday, 12, W),
+        window("Bluff.jpg", bluff, 13, W),
+        window("Cherry.jpg", cherryBlossom, 14, W),
+        window("Beach3.jpg", beachLagoon, 15, W),
+        window("Beach22.jpg", beachGolden, 16, W),
+        window("Beach4.jpg", beachRocky, 17, B),
+        window("Dune2.jpg", dunesNoon, 18, B),
+        window("Gray.jpg", brushedGray, 19, W),
+        window("Apple2", apples, 20, B),
+        window("White.jpg", whitePaper, 21, B),
+        window("Quillmoor11.jpg", moorDay, 22, B),
+        sized("Quillmoor13.jpg", kDrillW, kDrillH, moorDayLate, 23, 0, B),
+        sized("Dune3.jpg", kDrillW, kDrillH, dunesNoon, 24, 0, B),
         panel("beach1C.jpg", beachMidday, 12),
         panel("Beach3c.jpg", beachLagoon, 15),
         panel("Beach22c.jpg", beachGolden, 16),
@@ -67,16 +72,16 @@ const std::vector<Artwork>& catalogue()
         sized("radOff.jpg", 22, 21, optionUnlit, 1),
         sized("lighthouseTerms2.jpg", 241, 430, lighthouse, 31),
         sized("Terminology.jpg", 271, 83, titleTerminology, 32),
-        window("Fire.jpg", fire, 33),
+        window("Fire.jpg", fire, 33, W),
         panel("FireC", fire, 34, 0.35),
         sized("vocabulary.jpg", 173, 54, titleVocabulary, 35),
-        window("breakers", breakers, 36),
+        window("breakers", breakers, 36, Captions::Mixed),
         panel("BreakersC", breakers, 36),
         panel("QuillmoorNitec.jpg", moorNight, 37, 0.5),
-        window("QuillmoorNite.jpg", moorNight, 37),
-        window("back1.jpg", blueLinen, 38),
-        window("Plasma.jpg", plasma, 39),
-        window("Beach5.jpg", beachDuneGrass, 40),
+        window("QuillmoorNite.jpg", moorNight, 37, W),
+        window("back1.jpg", blueLinen, 38, W),
+        window("Plasma.jpg", plasma, 39, W),
+        window("Beach5.jpg", beachDuneGrass, 40, W),
         panel("Plasmac.jpg", plasma, 39),
         panel("bluec.jpg", blueLinen, 41, 0.35),
         panel("Beach5c.jpg", beachDuneGrass, 40),
@@ -111,6 +116,7 @@ QImage render(const Artwork& art)
     }
     if (art.veil > 0)
         veil(img, Qt::white, art.veil);
+    keepLegible(img, art.captions);
     return img;
 }
 

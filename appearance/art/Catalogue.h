@@ -15,6 +15,7 @@ struct Artwork {
     TextureFn texture;
     double veil;            // white wash that keeps question text readable on panels
     std::uint32_t seed;
+    Captions captions = Captions::Any;   // the captions drawn over it
 };
 
 const std::vector<Artwork>& catalogue();

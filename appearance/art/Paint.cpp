@@ -276,4 +276,60 @@ void vignette(QImage& img, double strength)
     }
 }
 
+namespace {
+
+double toLinear(int c)
+{
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+int toSrgb(double v)
+{
+    v = std::clamp(v, 0.0, 1.0);
+    const double s = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+    return std::clamp(int(std::lround(s * 255)), 0, 255);
+}
+
+// Luminance bounds with room for the JPEG coding and the grain: white text
+// on 0.13 reads at 5.8:1, black text on 0.26 at 6.2:1.
+constexpr double kDarkest = 0.26;
+constexpr double kBrightest = 0.13;
+
+QRgb toned(QRgb c, bool blackText)
+{
+    double r = toLinear(qRed(c)), g = toLinear(qGreen(c)), b = toLinear(qBlue(c));
+    const double lum = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    if (!blackText && lum > kBrightest) {
+        const double k = kBrightest / lum;
+        r *= k, g *= k, b *= k;
+    } else if (blackText && lum < kDarkest) {
+        const double t = (kDarkest - lum) / (1 - lum);
+        r += (1 - r) * t, g += (1 - g) * t, b += (1 - b) * t;
+    } else {
+        return c;
+    }
+    return qRgb(toSrgb(r), toSrgb(g), toSrgb(b));
+}
+
+// Where the mixed caption set draws black: the status bar along the bottom,
+// and the lower left corner (chapter management, "Use Voice Assist").
+bool blackInMix(int x, int y, int w, int h) { return y >= h * 0.92 || (x <= w * 0.30 && y >= h * 0.70); }
+
+} // namespace
+
+void keepLegible(QImage& img, Captions captions)
+{
+    if (captions == Captions::Any)
+        return;
+    const int w = img.width(), h = img.height();
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const bool blackText = captions == Captions::Black
+                                   || (captions == Captions::Mixed && blackInMix(x, y, w, h));
+            line[x] = toned(line[x], blackText);
+        }
+    }
+}
+
 } // namespace art

@@ -62,6 +62,17 @@ void palm(QPainter& p, Rng& rng, QPointF base, double height, double lean, const
 // Pixel passes applied after the painter is done.
 void addGrain(QImage& img, std::uint32_t seed, int amount);
 void veil(QImage& img, const QColor& c, double alpha);
+
+// The colour of the captions the windows draw over a picture.
+enum class Captions {
+    Any,      // no caption sits on it
+    White,    // every caption white: the picture is kept dark enough
+    Black,    // every caption black: the picture is kept light enough
+    Mixed,    // white, but black along the bottom and in the lower left corner
+};
+// Pulls the picture's too-bright (or too-dark) pixels toward a tone on which
+// the captions keep a contrast of 4.5:1 and more, keeping each pixel's hue.
+void keepLegible(QImage& img, Captions captions);
 void vignette(QImage& img, double strength);
 
 } // namespace art

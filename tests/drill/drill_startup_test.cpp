@@ -3,6 +3,7 @@
 // menus and the text settings; an empty chapter; stale session marks and a
 // Mark table too short for the bank.
 #include "drill_fixture.h"
+#include "platform/Graphics.h"
 
 #include "appearance/PictureResources.h"
 #include "drill/frmTeach.h"
@@ -142,7 +143,8 @@ TEST_F(DrillStartup, TheStoredTextSettingsDressTheQuestionAndOptions)
         auto& a = w().ctl<plat::TextArea>(name);
         EXPECT_EQ(a.TextSize(), 17);
         EXPECT_EQ(a.TextColor(), QColor(0x1F, 0x3A, 0x93));
-        EXPECT_EQ(a.widget()->font().family(), QFont(QStringLiteral("Courier")).family());
+        // A face that is not installed is shown in the system face.
+        EXPECT_EQ(a.widget()->font().family(), plat::resolveFontFace(QStringLiteral("Courier")));
     }
     EXPECT_EQ(text("txtFont"), "Courier");
     EXPECT_EQ(text("txtFontSize"), "17");

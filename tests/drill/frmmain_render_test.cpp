@@ -7,6 +7,7 @@
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -60,11 +61,14 @@ TEST_F(DrillWindowPicture, RendersThePanelsWhereTheyBelong)
                              "mov1", "txtK", "cmdPrint2", "radA", "txtPrintBox"})
         EXPECT_FALSE(w.findControl(QString::fromLatin1(name))->widget()->isVisible()) << name;
 
-    // Where the memory box would be, the window's backdrop shows through.
+    // Where the memory box would be, the skin's picture, stretched over the
+    // window, shows through.
     const plat::PicturePtr backdrop = x_QuillmoorNite();
     ASSERT_NE(backdrop, nullptr);
-    if (backdrop->Width() > 1100 && backdrop->Height() > 320)
-        EXPECT_EQ(surface.pixel(1100, 320), backdrop->image().convertToFormat(surface.format()).pixel(1100, 320));
+    const QImage stretched = backdrop->image().scaled(surface.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QColor seen = surface.pixelColor(1100, 320), drawn = stretched.pixelColor(1100, 320);
+    EXPECT_LE(std::abs(seen.red() - drawn.red()) + std::abs(seen.green() - drawn.green())
+                  + std::abs(seen.blue() - drawn.blue()), 24);
 
     // Captions are legible: the letters of the option rows at 20 points, the
     // other texts at the platform's size.

@@ -1,0 +1,141 @@
+// The appearance panel: opening it, choosing a face from the installed
+// fonts, the size field's Return, the colour chooser, Defaults, and what
+// each stores in Settings1; the drill window's painted skin and a face that
+// is not installed.
+#include "appearance/PictureResources.h"
+#include "drill_fixture.h"
+#include "platform/Graphics.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace {
+
+using drilltest::DrillTest;
+
+class AppearancePanel : public DrillTest {
+protected:
+    void SetUp() override
+    {
+        DrillTest::SetUp();
+        exec("UPDATE Settings1 SET fontmain = 'System', fontbold = '0', backcolor = '#000000', fontItal = '12'");
+        open(drilltest::kFire);
+    }
+    plat::PopupMenu& faces() const { return w().ctl<plat::PopupMenu>(QStringLiteral("cmb2")); }
+    void pick(const QString& face) const
+    {
+        for (int i = 0; i < faces().ListCount(); ++i)
+            if (faces().List(i) == face)
+                faces().setListIndex(i);
+    }
+    QString settings(const char* column) { return value(QStringLiteral("SELECT %1 FROM Settings1").arg(QLatin1String(column))); }
+};
+
+TEST_F(AppearancePanel, TypeLabelAndMenuOpenThePanelWithItsPrompt)
+{
+    EXPECT_FALSE(shown("canFont"));
+    w().findControl(QStringLiteral("lblFont"))->mouseDown(1, 1);
+    EXPECT_TRUE(shown("canFont"));
+    EXPECT_EQ(faces().Text(), "Select A New Type Face");
+    push("cmdOk");
+    EXPECT_FALSE(shown("canFont"));
+    w().dispatchMenu(QStringLiteral("ChangeType"));
+    EXPECT_TRUE(shown("canFont"));
+    // The prompt in the box is no face: nothing was stored by it.
+    EXPECT_EQ(settings("fontmain"), "System");
+    EXPECT_EQ(text("txtFont"), "System");
+}
+
+TEST_F(AppearancePanel, PickedFaceIsStoredWithTheSizeTextAndAppliedAtOk)
+{
+    EXPECT_EQ(faces().ListCount(), fakes.desktop->fontList.size());
+    w().dispatchMenu(QStringLiteral("ChangeType"));
+    setText("txtFontSize", "14pt");
+    pick("Times");
+    EXPECT_EQ(text("txtFont"), "Times");
+    EXPECT_EQ(settings("fontmain"), "Times");
+    EXPECT_EQ(settings("fontbold"), "14pt");
+    EXPECT_TRUE(shown("canFont"));
+
+    // Typing into the box is no choice either.
+    faces().setText(QStringLiteral("Tim"));
+    EXPECT_EQ(settings("fontmain"), "Times");
+
+    // Return in the size field is Ok: hidden, applied, stored.
+    w().findControl(QStringLiteral("txtFontSize"))->keyDown(QStringLiteral("\r"));
+    EXPECT_FALSE(shown("canFont"));
+    for (const char* name : {"txtQuestion", "txtA", "txtD", "txtNotes"})
+        EXPECT_DOUBLE_EQ(w().findControl(QLatin1String(name))->widget()->font().pointSizeF(), 14.0) << name;
+}
+
+TEST_F(AppearancePanel, ColourChooserStoresAtOnceAndAppliesAtOk)
+{
+    fakes.dialogs->colours.push_back(QColor(0x12, 0x80, 0x40));
+    fakes.dialogs->colours.push_back(std::nullopt);
+    w().findControl(QStringLiteral("recTextColor"))->mouseDown(2, 2);
+    EXPECT_EQ(fakes.dialogs->colourPrompts, QStringList{"Choose a color"});
+    EXPECT_EQ(fakes.dialogs->colourStarts.front(), QColor(Qt::black));
+    EXPECT_EQ(settings("backcolor"), "#128040");
+    EXPECT_EQ(w().ctl<plat::TextArea>(QStringLiteral("txtA")).widget()->palette().color(QPalette::Text), QColor(Qt::black));
+    push("cmdOk");
+    EXPECT_EQ(w().ctl<plat::TextArea>(QStringLiteral("txtA")).widget()->palette().color(QPalette::Text),
+              QColor(0x12, 0x80, 0x40));
+
+    // A cancelled chooser changes nothing.
+    w().findControl(QStringLiteral("recTextColor"))->mouseDown(2, 2);
+    EXPECT_EQ(settings("backcolor"), "#128040");
+}
+
+TEST_F(AppearancePanel, DefaultsResetTheRowAndClose)
+{
+    exec("UPDATE Settings1 SET fontmain = 'Courier', fontbold = '20', backcolor = '#FF0000'");
+    w().CallFonts();
+    w().dispatchMenu(QStringLiteral("ChangeType"));
+    push("cmdDefaults");
+    EXPECT_FALSE(shown("canFont"));
+    EXPECT_EQ(settings("fontmain"), "System");
+    EXPECT_EQ(settings("fontbold"), "0");
+    EXPECT_EQ(settings("fontItal"), "10");
+    EXPECT_EQ(settings("backcolor"), "#000000");
+    EXPECT_EQ(text("txtFont"), "System");
+    EXPECT_EQ(text("txtFontSize"), "0");
+    EXPECT_EQ(w().findControl(QStringLiteral("txtQuestion"))->widget()->font().family(), QGuiApplication::font().family());
+}
+
+// A stored face that is not installed shows in the system face, and stays stored as typed.
+TEST_F(AppearancePanel, FaceNotInstalledFallsBackToTheSystemFace)
+{
+    const QString installed = QFontDatabase::families().value(0);
+    ASSERT_FALSE(installed.isEmpty());
+    exec("UPDATE Settings1 SET fontmain = ?", {installed});
+    w().CallFonts();
+    EXPECT_EQ(w().findControl(QStringLiteral("txtB"))->widget()->font().family(), installed);
+
+    exec("UPDATE Settings1 SET fontmain = 'Nonesuch Grotesque'");
+    w().CallFonts();
+    for (const char* name : {"txtQuestion", "txtB", "txtNotes"})
+        EXPECT_EQ(w().findControl(QLatin1String(name))->widget()->font().family(), QGuiApplication::font().family()) << name;
+    EXPECT_EQ(text("txtFont"), "Nonesuch Grotesque");
+    EXPECT_EQ(settings("fontmain"), "Nonesuch Grotesque");
+}
+
+// The painted skin follows the contents window's choice while the drill window is open.
+TEST_F(AppearancePanel, PaintingFollowsTheContentsWindowsSkin)
+{
+    frmContents& c = plat::instance<frmContents>();
+    c.txtSkin().setText(QStringLiteral("dune"));
+    w().setSize(1000, 640);
+    testenv::processEvents();
+    const plat::PicturePtr scaled = w().ctl<plat::Canvas>(QStringLiteral("Canvas1")).Backdrop();
+    ASSERT_TRUE(scaled);
+    EXPECT_NE(scaled, x_Dune3c());
+    EXPECT_EQ(scaled->Width(), w().ctl<plat::Canvas>(QStringLiteral("Canvas1")).Width());
+
+    // A name that is no skin keeps the canvas's picture.
+    c.txtSkin().setText(QStringLiteral("Dune "));
+    w().setSize(1100, 700);
+    testenv::processEvents();
+    EXPECT_EQ(w().ctl<plat::Canvas>(QStringLiteral("Canvas1")).Backdrop(), scaled);
+}
+
+} // namespace
