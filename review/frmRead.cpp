@@ -72,13 +72,20 @@ void frmRead::build(Form form, bool speak)
     link->updateDisplay();
 }
 
-void frmRead::cmdYes_Action()
+// What every spoken rebuild starts with: the form marker, speech cut off,
+// the text emptied, and on show the button that offers the other numbering.
+void frmRead::beginRebuild(const QString& guide, bool numbered)
 {
-    txtGuide().setText(QString());
+    txtGuide().setText(guide);
     stopSpeech();
     txtRead().setText(QString());
-    cmdNo().setVisible(true);
-    cmdYes().setVisible(false);
+    cmdNo().setVisible(numbered);
+    cmdYes().setVisible(!numbered);
+}
+
+void frmRead::cmdYes_Action()
+{
+    beginRebuild(QString(), true);
     txtV().SetFocus();
     setReviewTitle();
     build(Form::Numbered, true);
@@ -86,21 +93,13 @@ void frmRead::cmdYes_Action()
 
 void frmRead::cmdNo_Action()
 {
-    txtGuide().setText(QString());
-    stopSpeech();
-    txtRead().setText(QString());
-    cmdNo().setVisible(false);
-    cmdYes().setVisible(true);
+    beginRebuild(QString(), false);
     build(Form::Unnumbered, true);
 }
 
 void frmRead::PushButton1_Action()
 {
-    txtGuide().setText(QStringLiteral("Show All"));
-    stopSpeech();
-    txtRead().setText(QString());
-    cmdNo().setVisible(false);
-    cmdYes().setVisible(true);
+    beginRebuild(QStringLiteral("Show All"), false);
     build(Form::ShowAll, true);
 }
 

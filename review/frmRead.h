@@ -42,6 +42,7 @@ public:
 
 private:
     void setReviewTitle();
+    void beginRebuild(const QString& guide, bool numbered);
     // Rebuilds the review text from the drill set's current row to its end.
     void build(review::Form form, bool speak);
 };
