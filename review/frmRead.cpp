@@ -51,8 +51,10 @@ void frmRead::build(Form form, bool speak)
 {
     review::DrillLink* link = review::drillLink();
     const data::RecordSetPtr rs = link ? link->drillSet() : nullptr;
-    if (!rs)
+    if (!rs) {
+        txtRead().setText(QString());
         return;
+    }
     const int start = rs->position();
     QString text;
     int number = 0;
@@ -73,12 +75,13 @@ void frmRead::build(Form form, bool speak)
 }
 
 // What every spoken rebuild starts with: the form marker, speech cut off,
-// the text emptied, and on show the button that offers the other numbering.
+// and on show the button that offers the other numbering. The build that
+// follows replaces the whole text, so emptying it first would only cost a
+// second pass over a long document.
 void frmRead::beginRebuild(const QString& guide, bool numbered)
 {
     txtGuide().setText(guide);
     stopSpeech();
-    txtRead().setText(QString());
     cmdNo().setVisible(numbered);
     cmdYes().setVisible(!numbered);
 }
