@@ -1,8 +1,6 @@
 // The chapter review window's statements over Recall, with every value bound.
 #include "data/ReviewQueries.h"
 
-#include <sqlite3.h>
-
 namespace data {
 
 namespace {
@@ -11,7 +9,13 @@ namespace {
 // the smallest rowid, since rows are stored in rowid order.
 constexpr const char* kNotModeRow = "rowid > (SELECT MIN(rowid) FROM Recall)";
 
-int changes(const DatabasePtr& db) { return db && db->handle() ? sqlite3_changes(db->handle()) : 0; }
+// What the connection's last statement did, asked on the same connection.
+qlonglong lastResult(const DatabasePtr& db, const char* function)
+{
+    const RecordSetPtr rs = db->SQLSelect(QStringLiteral("SELECT %1()").arg(QLatin1String(function)));
+    return rs ? rs->cell(0).toLongLong() : 0;
+}
+int changes(const DatabasePtr& db) { return static_cast<int>(lastResult(db, "changes")); }
 
 } // namespace
 
@@ -45,7 +49,7 @@ std::int64_t insertReviewEntry(const DatabasePtr& db, const QString& title, cons
     record.Column(QStringLiteral("Time"), text);
     if (!db->InsertRecord(QStringLiteral("Recall"), record))
         return 0;
-    return sqlite3_last_insert_rowid(db->handle());
+    return lastResult(db, "last_insert_rowid");
 }
 
 bool updateReviewEntry(const DatabasePtr& db, std::int64_t id, const QString& title, const QString& text)
