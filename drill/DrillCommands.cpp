@@ -11,13 +11,14 @@ using namespace drill;
 namespace {
 
 // Review mode reads one chapter; the whole bank is refused.
-void review(frmMain& w)
+void openReview(frmMain& w)
 {
     if (isAll(field(w, "txtK").Text())) {
         plat::MsgBox(QStringLiteral("Cannot Use Review Mode When Selecting All Chapters. Select a single chapter "
                                     "to use this feature"));
         return;
     }
+    installReviewLink();
     plat::instance<frmRead>().Show();
 }
 
@@ -27,12 +28,13 @@ void showUserGuide() { plat::ShowURL(plat::services().makerSite + QStringLiteral
 
 void frmMain::cmdTerms_Action() { plat::instance<frmTerms>().Show(); }
 void frmMain::cmdBuild_Action() { plat::instance<frmBuild>().Show(); }
-void frmMain::cmdReview1_Action() { review(*this); }
-void frmMain::cmdReview_Action() { review(*this); }
+void frmMain::cmdReview1_Action() { openReview(*this); }
+void frmMain::cmdReview_Action() { openReview(*this); }
 
 // The item is shown only when the contents window's chapter is one chapter.
 bool frmMain::OptionsReviewMode_Action()
 {
+    installReviewLink();
     plat::instance<frmRead>().Show();
     return false;
 }

@@ -106,4 +106,7 @@ void speakVerdict(const AnsweredQuestion& answered);
 // The contents window: open from start-up to quitting.
 frmContents& contentsWindow();
 
+// Gives review mode its way into this window (drill/ReviewLink.cpp).
+void installReviewLink();
+
 } // namespace drill

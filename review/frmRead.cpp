@@ -1,8 +1,134 @@
+// Review mode's handlers: the text built at opening and rebuilt by "Number",
+// "Don't Number", "Show Me All Answers" and "Read", speech stopped by "Stop"
+// and "Exit".
+#include "platform/Services.h"
+#include "platform/SpellTextArea.h"
+#include "platform/Text.h"
 #include "review/frmRead.h"
-#include "platform/WindowFrame.h"
 
-frmRead::frmRead() : plat::Window(QString::fromLatin1(kClassName), 1024, 700)
+using review::Form;
+
+namespace {
+
+void stopSpeech() { plat::Speak(QStringLiteral(" "), true); }
+
+// Brings the set back to the row it stood on before a walk.
+void returnTo(data::RecordSet& rs, int position)
 {
-    setTitle(QString::fromLatin1(kTitle));
-    plat::applyFrame(*this, plat::FrameSpec{});
+    rs.MoveFirst();
+    if (position < 0) {
+        rs.MovePrevious();
+        return;
+    }
+    for (int i = 0; i < position && !rs.EOF_(); ++i)
+        rs.MoveNext();
 }
+
+} // namespace
+
+void frmRead::Event_Open()
+{
+    setElastic(true);
+    txtRead().speller()->setCheckSpellingAsYouType(true);
+    txtV().SetFocus();
+    setReviewTitle();
+    txtRead().setText(QString());
+    build(Form::Numbered, false);
+}
+
+void frmRead::setReviewTitle()
+{
+    review::DrillLink* link = review::drillLink();
+    setTitle(QString::fromLatin1(kTitlePrefix) + (link ? link->contentsChapterKey() : QString()));
+}
+
+// The walk starts at the question the drill window shows, taking the first
+// entry from its fields as they stand, and the later ones from the rows they
+// mirror. The drill set then goes back to the row it stood on, so that it
+// stays with the drill window's position, progress bar and session-mark
+// cursor, which the walk does not move.
+void frmRead::build(Form form, bool speak)
+{
+    review::DrillLink* link = review::drillLink();
+    const data::RecordSetPtr rs = link ? link->drillSet() : nullptr;
+    if (!rs) {
+        txtRead().setText(QString());
+        return;
+    }
+    const int start = rs->position();
+    QString text;
+    int number = 0;
+    for (review::ReviewQuestion q = link->shownQuestion(); !rs->EOF_(); q = review::questionOf(*rs)) {
+        ++number;
+        const QString entry = review::reviewEntry(form, plat::Str(number), q);
+        text += entry;
+        if (speak)
+            plat::Speak(entry, false);
+        rs->MoveNext();
+    }
+    if (number > 0)
+        link->setItemNumber(plat::Str(number));
+    // The text area breaks lines at LF; the entries keep their CRs.
+    txtRead().setText(QString(text).replace(QChar(13), QChar(10)));
+    returnTo(*rs, start);
+    link->updateDisplay();
+}
+
+// What every spoken rebuild starts with: the form marker, speech cut off,
+// and on show the button that offers the other numbering. The build that
+// follows replaces the whole text, so emptying it first would only cost a
+// second pass over a long document.
+void frmRead::beginRebuild(const QString& guide, bool numbered)
+{
+    txtGuide().setText(guide);
+    stopSpeech();
+    cmdNo().setVisible(numbered);
+    cmdYes().setVisible(!numbered);
+}
+
+void frmRead::cmdYes_Action()
+{
+    beginRebuild(QString(), true);
+    txtV().SetFocus();
+    setReviewTitle();
+    build(Form::Numbered, true);
+}
+
+void frmRead::cmdNo_Action()
+{
+    beginRebuild(QString(), false);
+    build(Form::Unnumbered, true);
+}
+
+void frmRead::PushButton1_Action()
+{
+    beginRebuild(QStringLiteral("Show All"), false);
+    build(Form::ShowAll, true);
+}
+
+// Re-reads the review in the numbering on show: the button on show offers
+// the other one.
+void frmRead::cmdRead_Action()
+{
+    txtGuide().setText(QString());
+    stopSpeech();
+    txtRead().setText(QString());
+    if (cmdYes().Visible())
+        plat::Push(cmdNo());
+    else if (cmdNo().Visible())
+        plat::Push(cmdYes());
+}
+
+void frmRead::cmdStop_Action() { stopSpeech(); }
+
+void frmRead::cmdExit_Action()
+{
+    stopSpeech();
+    if (review::DrillLink* link = review::drillLink())
+        link->showDrillWindow();
+    Close();
+}
+
+// The review printout is the printing center's question-and-answer printout;
+// it is wired up where that printout is built.
+void frmRead::cmdPrint_Action() {}

@@ -1,10 +1,48 @@
 #pragma once
+#include "platform/Controls.h"
 #include "platform/Window.h"
+#include "review/ReviewText.h"
 
-// The review-mode window.
+// Review mode: the drill set, from the question the drill window shows to
+// its end, as one text of questions with their correct answers (numbered,
+// unnumbered, or with all four options), read aloud entry by entry. The
+// window has no connection of its own: it reads the drill window's set
+// through review::DrillLink.
 class frmRead : public plat::Window {
 public:
     static constexpr const char* kClassName = "frmRead";
-    static constexpr const char* kTitle = "Review Mode";
+    static constexpr const char* kTitle = "Review Chapter";
+    static constexpr const char* kTitlePrefix = "Review of Chapter  - ";
     frmRead();
+
+    void Event_Open() override;
+    void Event_Paint(plat::Graphics& g) override;
+
+    // --- control accessors, in creation order
+    plat::PushButton& cmdRead() const { return ctl<plat::PushButton>("cmdRead"); }
+    plat::PushButton& cmdPrint() const { return ctl<plat::PushButton>("cmdPrint"); }
+    plat::PushButton& cmdStop() const { return ctl<plat::PushButton>("cmdStop"); }
+    plat::PushButton& cmdExit() const { return ctl<plat::PushButton>("cmdExit"); }
+    plat::PushButton& cmdNo() const { return ctl<plat::PushButton>("cmdNo"); }
+    plat::GroupBox& frm1() const { return ctl<plat::GroupBox>("frm1"); }
+    plat::MagicSpellerTA& txtRead() const { return ctl<plat::MagicSpellerTA>("txtRead"); }
+    plat::TextField& txtV() const { return ctl<plat::TextField>("txtV"); }
+    plat::PushButton& cmdYes() const { return ctl<plat::PushButton>("cmdYes"); }
+    plat::PushButton& PushButton1() const { return ctl<plat::PushButton>("PushButton1"); }
+    plat::TextField& txtGuide() const { return ctl<plat::TextField>("txtGuide"); }
+
+    // --- control event handlers
+    void cmdRead_Action();
+    void cmdPrint_Action();
+    void cmdStop_Action();
+    void cmdExit_Action();
+    void cmdNo_Action();
+    void cmdYes_Action();
+    void PushButton1_Action();
+
+private:
+    void setReviewTitle();
+    void beginRebuild(const QString& guide, bool numbered);
+    // Rebuilds the review text from the drill set's current row to its end.
+    void build(review::Form form, bool speak);
 };

@@ -1,14 +1,196 @@
+// The chapter review window's handlers: the entries listed at opening, shown
+// on a list choice, added, changed and deleted by their identity, read aloud,
+// and leaving (by Exit or the close box) back to the contents window.
+#include "data/Bank.h"
+#include "data/ReviewQueries.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
 #include "review/frmReview.h"
-#include "platform/WindowFrame.h"
 
-frmReview::frmReview() : plat::Window(QString::fromLatin1(kClassName), 1115, 566)
+namespace {
+
+void stopSpeech() { plat::Speak(QStringLiteral(" "), true); }
+
+const QString kNew = QStringLiteral("New");
+
+} // namespace
+
+void frmReview::Event_Open()
 {
-    setTitle(QString::fromLatin1(kTitle));
-    plat::applyFrame(*this, plat::FrameSpec{});
+    if (!data::connectBank(QZ7CD))
+        return;
+    txtDef().setReadOnly(false);
+    txtTerm().setReadOnly(false);
+    rs = data::reviewEntries(QZ7CD);
+    for (; rs && !rs->EOF_(); rs->MoveNext()) {
+        List1().AddRow(rs->Field(QStringLiteral("Chapter")));
+        rowIds_.push_back(rs->rowId());
+    }
+    if (rs)
+        rs->MoveFirst();
+    UpDateDisplay();
+    recount();
 }
 
+void frmReview::UpDateDisplay()
+{
+    const QString title = rs ? rs->Field(QStringLiteral("Chapter")) : QString();
+    const QString text = rs ? rs->Field(QStringLiteral("Time")) : QString();
+    txtTerm().setText(title);
+    txtDef().setText(text);
+    lblTerm().setText(title);
+    lblDef().setText(text);
+}
+
+std::int64_t frmReview::rowEntry(int row) const
+{
+    return row >= 0 && row < static_cast<int>(rowIds_.size()) ? rowIds_[row] : 0;
+}
+
+int frmReview::rowOf(std::int64_t id) const
+{
+    for (int row = 0; row < static_cast<int>(rowIds_.size()); ++row)
+        if (rowIds_[row] == id)
+            return row;
+    return -1;
+}
+
+bool frmReview::newMode() const { return txtLook().Text() == kNew; }
+
+void frmReview::recount() { txtCount().setText(plat::Str(data::countReviewEntries(QZ7CD))); }
+
+void frmReview::disableWithoutEntry()
+{
+    if (shownEntry() != 0)
+        return;
+    cmdDelete().setEnabled(false);
+    if (!newMode())
+        cmdSave().setEnabled(false);
+}
+
+// A choice in the list ends "New" mode and shows the entry the row stands for.
+void frmReview::List1_Change()
+{
+    if (quietList_)
+        return;
+    cmdDelete().setEnabled(true);
+    if (!data::connectBank(QZ7CD))
+        return;
+    txtK().setText(List1().Text());
+    txtLook().setText(QString());
+    const std::int64_t id = rowEntry(List1().ListIndex());
+    rs = id ? data::reviewEntry(QZ7CD, id) : nullptr;
+    UpDateDisplay();
+    disableWithoutEntry();
+}
+
+void frmReview::txtTerm_KeyUp(const QString&) { lblTerm().setText(txtTerm().Text()); }
+
+void frmReview::txtDef_KeyUp(const QString&)
+{
+    lblDef().setText(txtDef().Text());
+    cmdNew().setEnabled(false);
+    cmdSave().setEnabled(true);
+    cmdDelete().setEnabled(false);
+    disableWithoutEntry();
+}
+
+bool frmReview::GroupBox1_KeyDown(const QString&) { return false; }
+
+void frmReview::cmdUnlock_Action()
+{
+    const bool unlocking = cmdUnlock().Caption() == QLatin1String("Unlock");
+    txtTerm().setReadOnly(!unlocking);
+    txtDef().setReadOnly(!unlocking);
+    cmdUnlock().setCaption(unlocking ? QStringLiteral("Lock") : QStringLiteral("Unlock"));
+    for (plat::PushButton* b : {&cmdNew(), &cmdDelete(), &cmdSave()})
+        b->setEnabled(unlocking);
+    disableWithoutEntry();
+}
+
+// The fields empty for a new entry; the stored one is no longer on show.
+void frmReview::cmdNew_Action()
+{
+    cmdNew().setEnabled(false);
+    cmdSave().setEnabled(true);
+    cmdDelete().setEnabled(false);
+    txtTerm().SetFocus();
+    for (plat::TextArea* a : {static_cast<plat::TextArea*>(&txtTerm()), static_cast<plat::TextArea*>(&txtDef())})
+        a->setText(QString());
+    lblTerm().setText(QString());
+    lblDef().setText(QString());
+    txtLook().setText(kNew);
+    rs = nullptr;
+}
+
+// "New" mode inserts and ends; otherwise the entry on show takes the fields.
+// Either way the list row shows the title as stored.
+void frmReview::cmdSave_Action()
+{
+    const QString title = txtTerm().Text().trimmed();
+    const QString text = txtDef().Text().trimmed();
+    if (newMode()) {
+        const std::int64_t id = data::insertReviewEntry(QZ7CD, title, text);
+        txtLook().setText(QString());
+        if (id) {
+            List1().AddRow(title);
+            rowIds_.push_back(id);
+            rs = data::reviewEntry(QZ7CD, id);
+        }
+        cmdSave().setEnabled(false);
+        cmdNew().setEnabled(true);
+        cmdDelete().setEnabled(true);
+        recount();
+    } else if (const std::int64_t id = shownEntry()) {
+        cmdSave().setEnabled(false);
+        cmdNew().setEnabled(true);
+        cmdDelete().setEnabled(true);
+        if (data::updateReviewEntry(QZ7CD, id, title, text))
+            List1().setCell(rowOf(id), 0, title);
+        rs = data::reviewEntry(QZ7CD, id);
+    }
+    disableWithoutEntry();
+}
+
+// Removes the entry on show and its own list row; the fields keep its texts.
+void frmReview::cmdDelete_Action()
+{
+    const std::int64_t id = shownEntry();
+    if (!id)
+        return;
+    const QString question =
+        QStringLiteral("Do you really want to delete definition ") + txtTerm().Text() + QStringLiteral("? ");
+    if (plat::MsgBoxQuestion(question) != 6)
+        return;
+    if (data::deleteReviewEntry(QZ7CD, id)) {
+        const int row = rowOf(id);
+        quietList_ = true;
+        List1().RemoveRow(row);
+        quietList_ = false;
+        rowIds_.erase(rowIds_.begin() + row);
+    }
+    rs = nullptr;
+    recount();
+    cmdDelete().setEnabled(false);
+    disableWithoutEntry();
+}
+
+void frmReview::PushButton1_Action() { txtDef().Paste(); }
+
+void frmReview::cmdRead_Action()
+{
+    stopSpeech();
+    plat::Speak(txtTerm().Text() + QStringLiteral(" !"), false);
+    plat::Speak(txtDef().Text() + QStringLiteral(" ."), false);
+}
+
+void frmReview::cmdExit_Action() { Close(); }
+
+// Exit and the close box alike: the contents window hid when this one came
+// up, and without it on screen the program could not go on.
 void frmReview::Event_Close()
 {
+    stopSpeech();
     if (afterClose)
         afterClose();
 }

@@ -38,7 +38,7 @@ TEST_F(Commands, ButtonsOpenTheirWindowsOnce)
     push("cmdBuild");
     expectOpenWithTitle<frmBuild>("Quillmoor Printing Center");
     push("cmdReview1");
-    expectOpenWithTitle<frmRead>("Review Mode");
+    expectOpenWithTitle<frmRead>("Review of Chapter  - Fire Behaviour");
     frmRead* first = plat::ifOpen<frmRead>();
     push("cmdReview");
     EXPECT_EQ(plat::ifOpen<frmRead>(), first) << "a second press brings the same window forward";
@@ -73,7 +73,7 @@ TEST_F(Commands, TheReviewChapterItemOpensReviewModeWithoutTheCheck)
     drill = &frmMainWindow();
     ASSERT_TRUE(itemShown("OptionsReviewMode"));
     menu("OptionsReviewMode");
-    expectOpenWithTitle<frmRead>("Review Mode");
+    expectOpenWithTitle<frmRead>("Review of Chapter  - All");
     EXPECT_TRUE(fakes.messages->notices.isEmpty());
 }
 

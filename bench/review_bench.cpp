@@ -1,0 +1,98 @@
+// Review mode over a chapter of 5,000 questions: a rebuild of the review text
+// ("Don't Number": the walk over the drill set, every entry composed, queued
+// for speech and shown, the set put back) against the same rows' texts
+// concatenated straight from a plain SQLite select (target 2x).
+#include "BenchSupport.h"
+#include "contents/MenuBar1.h"
+#include "contents/frmContents.h"
+#include "data/Database.h"
+#include "drill/frmMain.h"
+#include "platform/Services.h"
+#include "platform/SpeechQueue.h"
+#include "platform/testing/Fakes.h"
+#include "review/frmRead.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kQuestions = 5000;
+
+QString chapterBank() { return benchsupport::syntheticBank(kQuestions, 1); }
+
+frmRead& reviewWindow()
+{
+    static bool opened = false;
+    if (!opened) {
+        benchsupport::installBank(chapterBank());
+        frmContents& c = plat::instance<frmContents>();
+        c.txtK().setText(QStringLiteral("Chapter 1"));
+        c.txtChapter().setText(QStringLiteral("Chapter 1"));
+        frmMainWindow().push(QStringLiteral("cmdReview1"));
+        opened = true;
+    }
+    return plat::instance<frmRead>();
+}
+
+// The recording voice keeps every entry: it is emptied between rounds.
+void forgetSpeech()
+{
+    plat::Speak(QStringLiteral(" "), true);
+    plat::testing::installFakes();
+}
+
+void BM_ReviewRebuild(benchmark::State& state)
+{
+    frmRead& r = reviewWindow();
+    for (auto _ : state) {
+        r.cmdNo().Push();
+        state.PauseTiming();
+        forgetSpeech();
+        state.ResumeTiming();
+    }
+    state.counters["questions"] = kQuestions;
+}
+
+void BM_PlainSelectConcatenate(benchmark::State& state)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(chapterBank().toUtf8().constData(), &db);
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT Question, A, B, C, D, Answer, Teach FROM Questions WHERE UPPER(Chapter) = UPPER(?)",
+                           -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, "Chapter 1", -1, SQLITE_STATIC);
+        QString text;
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            for (int c = 0; c < 7; ++c)
+                text += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                                          sqlite3_column_bytes(stmt, c));
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(text);
+    }
+    sqlite3_close(db);
+}
+
+} // namespace
+
+BENCHMARK(BM_PlainSelectConcatenate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReviewRebuild)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    plat::testing::installFakes();
+    contents::installMenuBar1();
+    return benchsupport::runWithRatios(argc, argv, {{"BM_ReviewRebuild", "BM_PlainSelectConcatenate", 2.0}});
+}
