@@ -19,11 +19,6 @@ int changes(const DatabasePtr& db) { return static_cast<int>(lastResult(db, "cha
 
 } // namespace
 
-RecordSetPtr recallRows(const DatabasePtr& db)
-{
-    return db->SQLSelect(QStringLiteral("select * from Recall"));
-}
-
 RecordSetPtr reviewEntries(const DatabasePtr& db)
 {
     return db->SQLSelect(QStringLiteral("select * from Recall WHERE %1").arg(QLatin1String(kNotModeRow)));

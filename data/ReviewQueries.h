@@ -12,8 +12,6 @@
 // titles need not be unique.
 namespace data {
 
-// Every Recall row, in the table's own order ("select * from Recall").
-RecordSetPtr recallRows(const DatabasePtr& db);
 // The review entries: every Recall row but the first, in table order.
 RecordSetPtr reviewEntries(const DatabasePtr& db);
 // The number of review entries the table holds.
