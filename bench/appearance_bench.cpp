@@ -126,7 +126,7 @@ void BM_ResizeWithoutFiles(benchmark::State& state)
     drillWindow->DrawMyCanvas();   // loaded once
     QTemporaryDir empty;
     plat::files::setApplicationFolder(empty.path());
-    plat::Canvas& canvas1 = drillWindow->ctl<plat::Canvas>(QStringLiteral("Canvas1"));
+    plat::Canvas& canvas1 = drillWindow->Canvas1();
     for (auto _ : state) {
         drillWindow->DrawMyCanvas();
         if (!canvas1.Backdrop())
@@ -138,7 +138,7 @@ void BM_ResizeWithoutFiles(benchmark::State& state)
 void BM_PlainScale(benchmark::State& state)
 {
     const QImage panel = x_BreakersC()->image();
-    const QSize size = drillWindow->ctl<plat::Canvas>(QStringLiteral("Canvas1")).widget()->size();
+    const QSize size = drillWindow->Canvas1().widget()->size();
     for (auto _ : state) {
         QImage scaled(size, QImage::Format_RGB32);
         plainDraw(scaled, panel);

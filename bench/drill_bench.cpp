@@ -90,7 +90,7 @@ void BM_DrillOpenAll(benchmark::State& state)
     handOff(QStringLiteral("All"));
     for (auto _ : state) {
         frmMain& w = frmMainWindow();
-        benchmark::DoNotOptimize(w.ctl<plat::TextArea>(QStringLiteral("txtQuestion")).Text());
+        benchmark::DoNotOptimize(w.txtQuestion().Text());
         state.PauseTiming();
         rssWithAllOpen = std::max(rssWithAllOpen, residentKilobytes());
         closeDrill();
@@ -157,7 +157,7 @@ void BM_DrillOpenBaseline(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(big.selectAll());
         frmMain& w = frmMainWindow();
-        benchmark::DoNotOptimize(w.ctl<plat::TextArea>(QStringLiteral("txtQuestion")).Text());
+        benchmark::DoNotOptimize(w.txtQuestion().Text());
         state.PauseTiming();
         closeDrill();
         state.ResumeTiming();
@@ -190,16 +190,16 @@ void BM_GradedAnswer(benchmark::State& state)
     installBank(bigBank(), "Bypass Answer Button");
     handOff(QStringLiteral("All"));
     frmMain& w = frmMainWindow();
-    w.push(QStringLiteral("cmdNext"));
-    w.push(QStringLiteral("cmdNext"));
-    auto& a = w.ctl<plat::RadioButton>(QStringLiteral("optA"));
-    auto& b = w.ctl<plat::RadioButton>(QStringLiteral("optB"));
+    w.cmdNext().Push();
+    w.cmdNext().Push();
+    auto& a = w.optA();
+    auto& b = w.optB();
     bool flip = false;
     for (auto _ : state) {
         // Choosing the other option each time grades it anew.
         (flip = !flip) ? a.setValue(true) : b.setValue(true);
     }
-    benchmark::DoNotOptimize(w.ctl<plat::TextField>(QStringLiteral("txtSA")).Text());
+    benchmark::DoNotOptimize(w.txtSA().Text());
     closeDrill();
 }
 

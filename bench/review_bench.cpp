@@ -33,7 +33,7 @@ frmRead& reviewWindow()
         frmContents& c = plat::instance<frmContents>();
         c.txtK().setText(QStringLiteral("Chapter 1"));
         c.txtChapter().setText(QStringLiteral("Chapter 1"));
-        frmMainWindow().push(QStringLiteral("cmdReview1"));
+        frmMainWindow().cmdReview1().Push();
         opened = true;
     }
     return plat::instance<frmRead>();

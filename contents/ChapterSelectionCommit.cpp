@@ -59,9 +59,9 @@ void createDestination(frmContents& w, Variant variant)
 
     w.cmdNew().setEnabled(true);
     w.cmdSave().setEnabled(true);
-    w.push(QStringLiteral("cmdNew"));
+    w.cmdNew().Push();
     w.txtNewChapter().setText(destination);
-    w.push(QStringLiteral("cmdSave"));
+    w.cmdSave().Push();
     if (plat::quitRequested())
         return;
     w.CheckList();
@@ -120,7 +120,7 @@ void renameChapter(frmContents& w)
             w.LoadList();
         }
     }
-    w.push(QStringLiteral("cmdCancel"));
+    w.cmdCancel().Push();
 }
 
 void mergeChapter(frmContents& w)
@@ -142,7 +142,7 @@ void mergeChapter(frmContents& w)
     if (asked(QStringLiteral("Do you really want to merge chapter ") + source + QStringLiteral(" with ") + destination
               + QStringLiteral("? ")))
         moveQuestions(w, source, destination);
-    w.push(QStringLiteral("cmdCancel"));
+    w.cmdCancel().Push();
 }
 
 } // namespace

@@ -20,7 +20,7 @@ frmMain& drill() { return frmMainWindow(); }
 
 void setDrillKey(const QString& key)
 {
-    drill().ctl<plat::TextField>(QStringLiteral("txtK")).setText(key);
+    drill().txtK().setText(key);
 }
 
 // Starts the open drill window afresh on a chapter, as choosing it in the
@@ -28,7 +28,7 @@ void setDrillKey(const QString& key)
 // listed its chapters joins the popup first.
 void switchDrillChapter(const QString& key)
 {
-    auto& popup = drill().ctl<plat::PopupMenu>(QStringLiteral("cmb1"));
+    auto& popup = drill().cmb1();
     int row = -1;
     for (int i = 0; i < popup.ListCount() && row < 0; ++i)
         if (plat::sameText(popup.List(i), key))
@@ -98,21 +98,21 @@ void frmContents::PushButton1_Action()
         return;
     }
     drill().Show();
-    drill().push(QStringLiteral("cmdUnanswered"));
+    drill().cmdUnanswered().Push();
     hideBehindDrill();
 }
 
 void frmContents::PushButton2_Action()
 {
     drill().Show();
-    drill().push(QStringLiteral("cmdElephant"));
+    drill().cmdElephant().Push();
     hideBehindDrill();
 }
 
 void frmContents::cmdMistakes_Action()
 {
     drill().Show();
-    drill().push(QStringLiteral("cmdResume3"));
+    drill().cmdResume3().Push();
 }
 
 void frmContents::List2_DoubleClick()
@@ -122,13 +122,13 @@ void frmContents::List2_DoubleClick()
         return;
     txtQuestion().setText(question);
     drill().Show();
-    drill().push(QStringLiteral("cmdFindFast"));
+    drill().cmdFindFast().Push();
 }
 
 void frmContents::cmdReLoad_Action()
 {
     drill().Show();
-    drill().push(QStringLiteral("cmdResume2"));
+    drill().cmdResume2().Push();
 }
 
 void frmContents::cmdPrint_Action()
@@ -137,14 +137,14 @@ void frmContents::cmdPrint_Action()
         chkQuestions().setValue(false);
     txtK().setText(txtChapterLook().Text());
     drill().Show();
-    drill().push(QStringLiteral("cmdReport"));
+    drill().cmdReport().Push();
 }
 
 void frmContents::cmdReport2_Action()
 {
     txtK().setText(isAllKey(txtK().Text()) ? QStringLiteral("All") : txtChapter().Text());
     setDrillKey(txtK().Text());
-    drill().push(QStringLiteral("cmdReport2"));
+    drill().cmdReport2().Push();
 }
 
 void frmContents::cmdTerms_Action() { plat::instance<frmTerms>().Show(); }

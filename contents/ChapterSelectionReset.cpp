@@ -34,8 +34,8 @@ void frmContents::cmdReset_Action()
             for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
                 rs->Edit();
                 frmMain& drill = frmMainWindow();
-                auto& memory = drill.ctl<plat::TextField>(QStringLiteral("txtX"));
-                auto& marker = drill.ctl<plat::TextField>(QStringLiteral("txtRemember"));
+                auto& memory = drill.txtX();
+                auto& marker = drill.txtRemember();
                 memory.setText(QString());
                 rs->setField(QStringLiteral("X"), memory.Text().trimmed());
                 marker.setText(QStringLiteral("R"));

@@ -24,7 +24,7 @@ const appearance::DrillPainting* paintedSkin()
 
 const char* const kFacePrompt = "Select A New Type Face";
 
-plat::Rectangle& swatch(const frmMain& w) { return w.ctl<plat::Rectangle>(QStringLiteral("recTextColor")); }
+plat::Rectangle& swatch(const frmMain& w) { return w.recTextColor(); }
 
 // The row read last, or the settings row afresh when the window has none yet.
 data::RecordSetPtr& heldSettings(frmMain& w)
@@ -51,7 +51,7 @@ void frmMain::DrawMyCanvas()
     const plat::PicturePtr panel = skin->panel();
     if (!panel)
         return;
-    plat::Canvas& canvas1 = canvas(*this, "Canvas1");
+    plat::Canvas& canvas1 = Canvas1();
     plat::PicturePtr scaled = plat::Picture::create(canvas1.Width(), canvas1.Height(), 32);
     scaled->graphics()->DrawPicture(panel, 0, 0, scaled->Width(), scaled->Height());
     canvas1.setBackdrop(std::move(scaled));
@@ -71,8 +71,8 @@ namespace {
 
 void openFontPanel(frmMain& w)
 {
-    canvas(w, "canFont").setVisible(true);
-    w.ctl<plat::PopupMenu>(QStringLiteral("cmb2")).setText(QString::fromLatin1(kFacePrompt));
+    w.canFont().setVisible(true);
+    w.cmb2().setText(QString::fromLatin1(kFacePrompt));
 }
 
 } // namespace
@@ -91,7 +91,7 @@ bool frmMain::ChangeType_Action()
 
 void frmMain::cmb2_Open()
 {
-    plat::PopupMenu& faces = ctl<plat::PopupMenu>(QStringLiteral("cmb2"));
+    plat::PopupMenu& faces = cmb2();
     for (const QString& face : plat::services().desktop->fonts())
         faces.AddRow(face);
 }
@@ -100,28 +100,28 @@ void frmMain::cmb2_Change()
 {
     // Only a face picked from the list is taken: the prompt the panel puts
     // into the box, and half-typed names, used to be stored as the face.
-    plat::PopupMenu& faces = ctl<plat::PopupMenu>(QStringLiteral("cmb2"));
+    plat::PopupMenu& faces = cmb2();
     const QString face = faces.Text();
     bool listed = false;
     for (int i = 0; i < faces.ListCount() && !listed; ++i)
         listed = faces.List(i) == face;
     if (!listed || face == QLatin1String(kFacePrompt))
         return;
-    field(*this, "txtFont").setText(face);
+    txtFont().setText(face);
     rs2 = data::settingsRow(QZ7CD);
-    data::storeSettings(rs2, {{"fontmain", face}, {"fontbold", field(*this, "txtFontSize").Text()}});
+    data::storeSettings(rs2, {{"fontmain", face}, {"fontbold", txtFontSize().Text()}});
 }
 
 bool frmMain::txtFontSize_KeyDown(const QString& key)
 {
     if (key == QLatin1String("\r") || key == QLatin1String("\n") || key == QString(QChar(3)))
-        push(QStringLiteral("cmdOk"));
+        cmdOk().Push();
     return false;
 }
 
 bool frmMain::recTextColor_MouseDown(int, int)
 {
-    push(QStringLiteral("cmdColor"));
+    cmdColor().Push();
     return true;
 }
 
@@ -141,7 +141,7 @@ void frmMain::cmdDefaults_Action()
                                               {"fontmain", QStringLiteral("System")},
                                               {"fontbold", QStringLiteral("0")},
                                               {"fontItal", QStringLiteral("10")}});
-    field(*this, "txtFont").setText(QStringLiteral("System"));
-    field(*this, "txtFontSize").setText(QStringLiteral("0"));
-    push(QStringLiteral("cmdOk"));
+    txtFont().setText(QStringLiteral("System"));
+    txtFontSize().setText(QStringLiteral("0"));
+    cmdOk().Push();
 }

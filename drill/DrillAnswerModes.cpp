@@ -38,11 +38,11 @@ bool chooseMode(frmMain& w, const char* mode)
     w.rs2 = data::settingsRow(w.QZ7CD);
     if (w.rs2)
         w.rs2->Edit();
-    label(w, "txtOption").setText(QString::fromLatin1(mode));
+    w.txtOption().setText(QString::fromLatin1(mode));
     if (w.rs2) {
-        w.rs2->setField(QStringLiteral("state"), label(w, "txtOption").Text().trimmed());
+        w.rs2->setField(QStringLiteral("state"), w.txtOption().Text().trimmed());
         w.rs2->Update();
-        label(w, "txtOption").setText(w.rs2->Field(QStringLiteral("state")));
+        w.txtOption().setText(w.rs2->Field(QStringLiteral("state")));
     }
     applyAnswerModeRow(w, true);
     return false;
@@ -59,9 +59,9 @@ void drill::applyAnswerModeRow(frmMain& w, bool optionTexts)
     w.menuItem(QStringLiteral("mnuBipassAnswerButton")).setVisible(row->bypass);
     w.menuItem(QStringLiteral("OptionsTurboAnswer")).setVisible(row->turbo);
     w.menuItem(QStringLiteral("OptionsDontTell")).setVisible(row->dontTell);
-    button(w, "cmdAnswer2").setVisible(row->answer);
-    control(w, "grp1").setVisible(row->scoreBox);
-    button(w, "cmdCheat").setVisible(row->cheat);
+    w.cmdAnswer2().setVisible(row->answer);
+    w.grp1().setVisible(row->scoreBox);
+    w.cmdCheat().setVisible(row->cheat);
     if (!optionTexts)
         return;
     if (plat::sameText(row->mode, kShowOnlyCorrect)) {
@@ -82,7 +82,7 @@ bool frmMain::OptionShowCorrect_Action() { return chooseMode(*this, kShowOnlyCor
 // the above" answers need all four.
 void frmMain::CallAnswerShow()
 {
-    const QString letter = field(*this, "txtAnswer").Text();
+    const QString letter = txtAnswer().Text();
     const char* const rows[] = {"A", "B", "C", "D"};
     const char* const texts[] = {"txtA", "txtB", "txtC", "txtD"};
     int shown = -1;
@@ -91,7 +91,7 @@ void frmMain::CallAnswerShow()
             shown = i;
     if (shown < 0)
         return;
-    const QString d = area(*this, "txtD").Text();
+    const QString d = txtD().Text();
     const bool all = shown == 3 && (plat::sameText(d, "All the above.") || plat::sameText(d, "All of the above"));
     for (int i = 0; i < 4; ++i)
         area(*this, texts[i]).setVisible(all || i == shown);
@@ -99,16 +99,16 @@ void frmMain::CallAnswerShow()
 
 void frmMain::cmdCheat_Action()
 {
-    auto& cheat = button(*this, "cmdCheat");
+    auto& cheat = cmdCheat();
     if (plat::sameText(cheat.Caption(), "Hide score?")) {
-        control(*this, "grp1").setVisible(false);
+        grp1().setVisible(false);
         cheat.setCaption(QStringLiteral("Cheat"));
         return;
     }
     if (plat::MsgBoxQuestion(QStringLiteral("Its builds character to face the unknown. Do you really want to see how "
                                             "you are doing on this test? ")) == plat::kYes) {
         plat::MsgBox(QStringLiteral("I am disappointed"));
-        control(*this, "grp1").setVisible(true);
+        grp1().setVisible(true);
         cheat.setCaption(QStringLiteral("Hide score?"));
     } else {
         plat::MsgBox(QStringLiteral("You are truly bold?"));

@@ -80,12 +80,12 @@ const char* const kTextAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "txtD",
 
 void frmMain::GetColors()
 {
-    const QString name = field(*this, "txtSkin").Text();
+    const QString name = txtSkin().Text();
     for (const DrillSkin& skin : kSkins) {
         if (!plat::sameText(name, skin.name))
             continue;
         setBackdrop(skin.window());
-        canvas(*this, "Canvas1").setBackdrop(skin.panel());
+        Canvas1().setBackdrop(skin.panel());
         switch (skin.colours) {
         case Colours::White: CallWhite(); break;
         case Colours::Black: CallBlack(); break;
@@ -102,9 +102,9 @@ void frmMain::CallMixColors() { colourLabels(*this, kWhite, kBlack, true); }
 
 void drill::applyTextSettings(frmMain& w)
 {
-    const QString face = field(w, "txtFont").Text();
-    const double size = plat::Val(field(w, "txtFontSize").Text());
-    const QColor colour = w.ctl<plat::Rectangle>(QStringLiteral("recTextColor")).FillColor();
+    const QString face = w.txtFont().Text();
+    const double size = plat::Val(w.txtFontSize().Text());
+    const QColor colour = w.recTextColor().FillColor();
     for (const char* name : kTextAreas)
         area(w, name).setTextFont(face);
     for (const char* name : kTextAreas)
@@ -118,21 +118,21 @@ void frmMain::CallFonts()
     rs2 = data::settingsRow(QZ7CD);
     if (!rs2 || rs2->EOF_())
         return;
-    ctl<plat::Rectangle>(QStringLiteral("recTextColor"))
+    recTextColor()
         .setFillColor(appearance::readColour(rs2->Field(QStringLiteral("backcolor"))));
-    field(*this, "txtFont").setText(rs2->Field(QStringLiteral("fontmain")));
-    field(*this, "txtFontSize").setText(rs2->Field(QStringLiteral("fontbold")));
+    txtFont().setText(rs2->Field(QStringLiteral("fontmain")));
+    txtFontSize().setText(rs2->Field(QStringLiteral("fontbold")));
     applyTextSettings(*this);
 }
 
 // "Ok" closes the appearance panel and keeps its face, size and colour.
 void frmMain::cmdOk_Action()
 {
-    canvas(*this, "canFont").setVisible(false);
+    canFont().setVisible(false);
     applyTextSettings(*this);
     rs2 = data::settingsRow(QZ7CD);
-    data::storeSettings(rs2, {{"fontmain", field(*this, "txtFont").Text()},
-                              {"fontbold", field(*this, "txtFontSize").Text()},
+    data::storeSettings(rs2, {{"fontmain", txtFont().Text()},
+                              {"fontbold", txtFontSize().Text()},
                               {"backcolor", appearance::storedColour(
-                                                ctl<plat::Rectangle>(QStringLiteral("recTextColor")).FillColor())}});
+                                                recTextColor().FillColor())}});
 }

@@ -13,7 +13,7 @@ namespace {
 // Review mode reads one chapter; the whole bank is refused.
 void openReview(frmMain& w)
 {
-    if (isAll(field(w, "txtK").Text())) {
+    if (isAll(w.txtK().Text())) {
         plat::MsgBox(QStringLiteral("Cannot Use Review Mode When Selecting All Chapters. Select a single chapter "
                                     "to use this feature"));
         return;

@@ -44,35 +44,35 @@ void frmMain::UpdateDisplay()
         else
             field(*this, m.control).setText(value);
     }
-    field(*this, "txtCount").setText(plat::Str(row ? row->RecordCount() : 0));
+    txtCount().setText(plat::Str(row ? row->RecordCount() : 0));
     CallFonts();
-    label(*this, "lblX").setText(wq ? wq->Field(QStringLiteral("XX")) : QString());
-    field(*this, "txtKey").setText(wq ? wq->Field(QStringLiteral("ID")) : QString());
+    lblX().setText(wq ? wq->Field(QStringLiteral("XX")) : QString());
+    txtKey().setText(wq ? wq->Field(QStringLiteral("ID")) : QString());
 
     // Only the first display after a saved session was loaded restores its figures.
-    if (plat::sameText(field(*this, "txtCloneTell").Text(), "Clone")) {
-        field(*this, "txtCorrect").setText(row ? row->Field(QStringLiteral("Right")) : QString());
-        field(*this, "txtIncorrect").setText(row ? row->Field(QStringLiteral("Wrong")) : QString());
-        field(*this, "txtScore").setText(row ? row->Field(QStringLiteral("Score")) : QString());
-        field(*this, "txtLastClone").setText(row ? row->Field(QStringLiteral("MarkLast")) : QString());
+    if (plat::sameText(txtCloneTell().Text(), "Clone")) {
+        txtCorrect().setText(row ? row->Field(QStringLiteral("Right")) : QString());
+        txtIncorrect().setText(row ? row->Field(QStringLiteral("Wrong")) : QString());
+        txtScore().setText(row ? row->Field(QStringLiteral("Score")) : QString());
+        txtLastClone().setText(row ? row->Field(QStringLiteral("MarkLast")) : QString());
     }
-    field(*this, "txtCloneTell").setText(QString());
+    txtCloneTell().setText(QString());
 }
 
 // Marks the shown question's XX and shows it again from a fresh read of its
 // chapter. Nothing calls it.
 void frmMain::UpDateXX()
 {
-    label(*this, "lblB").setText(plat::Str(plat::toWhole(plat::Val(field(*this, "txtQNUM").Text()))));
+    lblB().setText(plat::Str(plat::toWhole(plat::Val(txtQNUM().Text()))));
     if (hasCurrentRow(*this)) {
         rs->Edit();
-        label(*this, "lblX").setText(QStringLiteral("X"));
-        rs->setField(QStringLiteral("XX"), label(*this, "lblX").Text().trimmed());
+        lblX().setText(QStringLiteral("X"));
+        rs->setField(QStringLiteral("XX"), lblX().Text().trimmed());
         rs->Update();
     }
-    const int call = plat::toWhole(plat::Val(field(*this, "txtCall").Text()));
-    showChapterAt(*this, field(*this, "txtChapter").Text(), label(*this, "lblB").Text());
-    label(*this, "lblB").setText(plat::Str(call));
+    const int call = plat::toWhole(plat::Val(txtCall().Text()));
+    showChapterAt(*this, txtChapter().Text(), lblB().Text());
+    lblB().setText(plat::Str(call));
 }
 
 void drill::showChapterAt(frmMain& w, const QString& chapter, const QString& qnum)

@@ -20,10 +20,10 @@ void grade(frmMain& w, const QString& letter)
     if (!hasCurrentRow(w))
         return;
     data::Transaction batch(w.QZ7CD);
-    gradeChoice(w, letter, label(w, "lblX").Text().isEmpty());
+    gradeChoice(w, letter, w.lblX().Text().isEmpty());
     writeRow(w, {{"txtRemember", "Remember", QStringLiteral("X")}});
     if (!inMode(w, kUseAnswerButton))
-        w.push(QStringLiteral("cmdAnswer2"));
+        w.cmdAnswer2().Push();
     batch.commit();
 }
 
@@ -46,7 +46,7 @@ bool chooseByPicture(frmMain& w, int row)
 {
     if (canvas(w, kPictures[row]).Backdrop() != x_radOn() || !x_radOn())
         light(w, row);
-    timer(w, "Timer3").setMode(1);
+    w.Timer3().setMode(1);
     return false;
 }
 
@@ -54,16 +54,16 @@ bool chooseByPicture(frmMain& w, int row)
 
 Verdict drill::gradeChoice(frmMain& w, const QString& letter, bool counted)
 {
-    const Verdict verdict = plat::sameText(field(w, "txtAnswer").Text(), letter) ? Verdict::Correct : Verdict::Incorrect;
-    field(w, "txtSA").setText(QString::fromLatin1(verdictText(verdict)));
+    const Verdict verdict = plat::sameText(w.txtAnswer().Text(), letter) ? Verdict::Correct : Verdict::Incorrect;
+    w.txtSA().setText(QString::fromLatin1(verdictText(verdict)));
     const QString set = QStringLiteral("X");
     if (verdict == Verdict::Correct) {
         if (counted)
-            raiseCount(field(w, "txtCorrect"));
+            raiseCount(w.txtCorrect());
         writeRow(w, {{"txtX", "X", QString()}});
     } else {
         if (counted)
-            raiseCount(field(w, "txtIncorrect"));
+            raiseCount(w.txtIncorrect());
         writeRow(w, {{"txtX", "X", set}, {"txtElephant", "Elephant", set}, {"txtE", "E", set}});
     }
     writeRow(w, {{"txtSnoop", "snoop", letter}});

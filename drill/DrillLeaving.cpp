@@ -18,13 +18,13 @@ void storeLastSession(frmMain& w)
     w.rs2 = data::settingsRow(w.QZ7CD);
     if (!w.rs2 || w.rs2->EOF_())
         return;
-    const QString number = isAll(field(w, "txtK").Text()) ? field(w, "txtCall").Text() : field(w, "txtQNUM").Text();
+    const QString number = isAll(w.txtK().Text()) ? w.txtCall().Text() : w.txtQNUM().Text();
     const std::pair<const char*, QString> columns[] = {
-        {"Correct", field(w, "txtCorrect").Text()},   {"Incorrect", field(w, "txtIncorrect").Text()},
-        {"Score", field(w, "txtScore").Text()},       {"Count", field(w, "txtCount1").Text()},
-        {"balloon", label(w, "txtTimer2").Text()},    {"Date1", label(w, "lblDate").Text()},
-        {"Time1", label(w, "lblTime").Text()},        {"Total", number},
-        {"Chapter", field(w, "txtChapterLook").Text()},
+        {"Correct", w.txtCorrect().Text()},   {"Incorrect", w.txtIncorrect().Text()},
+        {"Score", w.txtScore().Text()},       {"Count", w.txtCount1().Text()},
+        {"balloon", w.txtTimer2().Text()},    {"Date1", w.lblDate().Text()},
+        {"Time1", w.lblTime().Text()},        {"Total", number},
+        {"Chapter", w.txtChapterLook().Text()},
     };
     w.rs2->Edit();
     for (const auto& [column, value] : columns)
@@ -38,16 +38,16 @@ void storeLastSession(frmMain& w)
 // has no high score.
 void passBetterScore(frmMain& w, frmContents& contents)
 {
-    const QString key = field(w, "txtK").Text();
+    const QString key = w.txtK().Text();
     if (isAll(key))
         return;
     const data::RecordSetPtr chapter =
         data::chapterHighScore(w.QZ7CD, key);
     if (!chapter || chapter->EOF_())
         return;
-    field(w, "txtLastScore").setText(chapter->Field(QStringLiteral("Line")));
-    const QString score = field(w, "txtScore").Text();
-    if (!(plat::Val(field(w, "txtLastScore").Text()) < plat::Val(score)))
+    w.txtLastScore().setText(chapter->Field(QStringLiteral("Line")));
+    const QString score = w.txtScore().Text();
+    if (!(plat::Val(w.txtLastScore().Text()) < plat::Val(score)))
         return;
     contents.txtK().setText(key);
     contents.txtLastScore().setText(score);
@@ -60,7 +60,7 @@ void leave(frmMain& w, bool passScore)
     w.setMouseCursor(plat::Cursor::Wait);
     data::clearSessionMarks(w.QZ7CD);
     plat::Speak(QStringLiteral(" "), true);
-    field(w, "txtChapterLook").setText(field(w, "txtK").Text());
+    w.txtChapterLook().setText(w.txtK().Text());
     storeLastSession(w);
     if (passScore)
         passBetterScore(w, contents);
@@ -82,5 +82,5 @@ bool frmMain::FileExit_Action()
 }
 
 // Never started: each would leave as Exit does.
-void frmMain::Timer6_Action() { push(QStringLiteral("cmdExit")); }
-void frmMain::Timer7_Action() { push(QStringLiteral("cmdExit")); }
+void frmMain::Timer6_Action() { cmdExit().Push(); }
+void frmMain::Timer7_Action() { cmdExit().Push(); }

@@ -26,7 +26,7 @@ QString attachment(const char* folder, const QString& name)
 // so that the next press hides it.
 void frmMain::cmdPicture_Action()
 {
-    auto& view = canvas(*this, "Canvas4");
+    auto& view = Canvas4();
     if (view.Visible()) {
         view.setVisible(false);
         return;
@@ -34,7 +34,7 @@ void frmMain::cmdPicture_Action()
     view.setLeft(0);
     view.setTop(0);
     view.setVisible(true);
-    const QString path = attachment("Pictures", field(*this, "txtImage").Text());
+    const QString path = attachment("Pictures", txtImage().Text());
     const plat::PicturePtr picture = path.isEmpty() ? nullptr : plat::Picture::open(path);
     if (picture) {
         view.setWidth(picture->Width());
@@ -45,16 +45,16 @@ void frmMain::cmdPicture_Action()
 
 void frmMain::cmdVideo_Action()
 {
-    auto& player = ctl<plat::MoviePlayer>(QStringLiteral("mov1"));
+    auto& player = mov1();
     if (player.Visible()) {
         player.Stop();
         player.setWidth(1);
         player.setHeight(1);
         player.setVisible(false);
         Refresh();
-        control(*this, "cmb1").SetFocus();
+        cmb1().SetFocus();
         UpdateDisplay();
-        button(*this, "cmdVideo").SetFocus();
+        cmdVideo().SetFocus();
         return;
     }
     player.setVisible(true);
@@ -66,13 +66,13 @@ void frmMain::cmdVideo_Action()
         player.setWidth(size.width());
         player.setHeight(size.height() + 30);
     };
-    player.setMovie(attachment("Video", field(*this, "txtVideo").Text()));
+    player.setMovie(attachment("Video", txtVideo().Text()));
 }
 
 void frmMain::cmdTeach2_Action()
 {
-    push(QStringLiteral("cmdStop"));
-    plat::Speak(field(*this, "txtTeach").Text(), false);
+    cmdStop().Push();
+    plat::Speak(txtTeach().Text(), false);
 }
 
 void frmMain::cmdImage_Action()
@@ -85,11 +85,11 @@ void frmMain::cmdTeach_Action()
 {
     frmTeach& teach = plat::instance<frmTeach>();
     teach.Show();
-    teach.ctl<plat::TextArea>(QStringLiteral("txtTeach")).setText(field(*this, "txtTeach").Text());
+    teach.ctl<plat::TextArea>(QStringLiteral("txtTeach")).setText(txtTeach().Text());
 }
 
 bool frmMain::Canvas4_MouseDown(int, int)
 {
-    canvas(*this, "Canvas4").setVisible(false);
+    Canvas4().setVisible(false);
     return false;
 }

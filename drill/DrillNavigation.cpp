@@ -14,12 +14,12 @@ enum class Move { First, Back, Next, Last };
 
 void setPosition(frmMain& w, long long position)
 {
-    label(w, "txtSet").setText(plat::Str(position));
+    w.txtSet().setText(plat::Str(position));
 }
 
 long long position(const frmMain& w)
 {
-    return plat::toWhole(plat::Val(label(w, "txtSet").Text()));
+    return plat::toWhole(plat::Val(w.txtSet().Text()));
 }
 
 // Brings the session-mark cursor to the row of a position (Last: the last
@@ -43,7 +43,7 @@ void seekMarkRow(frmMain& w, const QString& id)
     }
     if (marks.EOF_())
         marks.MoveLast();
-    field(w, "txtKey").setText(marks.Field(column));
+    w.txtKey().setText(marks.Field(column));
 }
 
 // The move itself; false when Next stood at the last question.
@@ -59,7 +59,7 @@ bool step(frmMain& w, Move move)
         w.UpdateDisplay();
         return true;
     case Move::Back:
-        if (label(w, "txtSet").Text() != QLatin1String("1")) {
+        if (w.txtSet().Text() != QLatin1String("1")) {
             setPosition(w, position(w) - 1);
             if (w.wq)
                 w.wq->MovePrevious();
@@ -69,8 +69,8 @@ bool step(frmMain& w, Move move)
         w.UpdateDisplay();
         return true;
     case Move::Next:
-        field(w, "txtCount").setText(plat::Str(w.rs ? w.rs->RecordCount() : 0));
-        if (label(w, "txtSet").Text() != field(w, "txtCount").Text()) {
+        w.txtCount().setText(plat::Str(w.rs ? w.rs->RecordCount() : 0));
+        if (w.txtSet().Text() != w.txtCount().Text()) {
             setPosition(w, position(w) + 1);
             if (w.wq)
                 w.wq->MoveNext();
@@ -81,15 +81,15 @@ bool step(frmMain& w, Move move)
         }
         plat::MsgBox(QStringLiteral("This is the last question."));
         if (inMode(w, kDontTell)) {
-            button(w, "cmdCheat").setVisible(false);
-            control(w, "grp1").setVisible(true);
+            w.cmdCheat().setVisible(false);
+            w.grp1().setVisible(true);
         }
         return false;
     case Move::Last:
-        label(w, "txtSet").setText(field(w, "txtCount").Text());
+        w.txtSet().setText(w.txtCount().Text());
         if (w.rs)
             w.rs->MoveLast();
-        seekMarkRow(w, field(w, "txtCount").Text());
+        seekMarkRow(w, w.txtCount().Text());
         w.UpdateDisplay();
         return true;
     }
@@ -98,30 +98,30 @@ bool step(frmMain& w, Move move)
 
 void navigate(frmMain& w, Move move)
 {
-    field(w, "txtAnswer").setVisible(false);
-    if (button(w, "cmdVideo").Visible()) {
+    w.txtAnswer().setVisible(false);
+    if (w.cmdVideo().Visible()) {
         // Moving away from a video: the player's picture must not linger.
         w.Refresh();
-        control(w, "cmb1").SetFocus();
-        button(w, "cmdNext").SetFocus();
+        w.cmb1().SetFocus();
+        w.cmdNext().SetFocus();
     }
     step(w, move);
-    w.ctl<plat::ProgressBar>(QStringLiteral("ProgressBar1")).setValue(static_cast<int>(position(w)));
+    w.ProgressBar1().setValue(static_cast<int>(position(w)));
 
     if (move != Move::Next)
         clearChoice(w, false);
     else if (inMode(w, kTurboAnswer))
         clearChoice(w, true);   // the verdict just given stays beside the next question
     else
-        timer(w, "Timer4").setMode(1);
+        w.Timer4().setMode(1);
 
-    button(w, "cmdTeach2").setVisible(!field(w, "txtTeach").Text().isEmpty());
+    w.cmdTeach2().setVisible(!w.txtTeach().Text().isEmpty());
     if (speakBox(w).Value())
-        w.push(QStringLiteral("cmdRead"));
-    canvas(w, "Canvas4").setVisible(false);
-    button(w, "cmdPicture").setVisible(!field(w, "txtImage").Text().isEmpty());
-    control(w, "mov1").setVisible(false);
-    button(w, "cmdVideo").setVisible(!field(w, "txtVideo").Text().isEmpty());
+        w.cmdRead().Push();
+    w.Canvas4().setVisible(false);
+    w.cmdPicture().setVisible(!w.txtImage().Text().isEmpty());
+    w.mov1().setVisible(false);
+    w.cmdVideo().setVisible(!w.txtVideo().Text().isEmpty());
     if (inMode(w, kShowOnlyCorrect)) {
         w.CallAnswerShow();
     } else {
@@ -134,10 +134,10 @@ void navigate(frmMain& w, Move move)
 
 void drill::clearChoice(frmMain& w, bool keepVerdict)
 {
-    plat::clearRadioGroup(option(w, "optA"));
-    field(w, "txtAnswer").setVisible(false);
+    plat::clearRadioGroup(w.optA());
+    w.txtAnswer().setVisible(false);
     if (!keepVerdict)
-        field(w, "txtSA").setVisible(false);
+        w.txtSA().setVisible(false);
     for (const char* name : {"radA", "radB", "radC", "radD"})
         canvas(w, name).setBackdrop(x_radOff());
 }
@@ -161,14 +161,14 @@ void frmMain::UpDateMark()
 {
     if (!wq || wq->EOF_())
         return;
-    field(*this, "txtIDKey").setText(field(*this, "txtKey").Text());
+    txtIDKey().setText(txtKey().Text());
     wq->Edit();
-    label(*this, "lblX").setText(QStringLiteral("X"));
-    wq->setField(QStringLiteral("XX"), label(*this, "lblX").Text().trimmed());
+    lblX().setText(QStringLiteral("X"));
+    wq->setField(QStringLiteral("XX"), lblX().Text().trimmed());
     wq->Update();
 
-    const QString id = field(*this, "txtIDKey").Text();
+    const QString id = txtIDKey().Text();
     if (wq->Field(QStringLiteral("ID")) != id)
         seekMarkRow(*this, id);
-    label(*this, "lblX").setText(wq->Field(QStringLiteral("XX")));
+    lblX().setText(wq->Field(QStringLiteral("XX")));
 }

@@ -11,13 +11,13 @@ using namespace drill;
 
 void drill::recomputeScore(frmMain& w)
 {
-    const int incorrect = plat::toWhole(plat::Val(field(w, "txtIncorrect").Text()));
-    const int correct = plat::toWhole(plat::Val(field(w, "txtCorrect").Text()));
+    const int incorrect = plat::toWhole(plat::Val(w.txtIncorrect().Text()));
+    const int correct = plat::toWhole(plat::Val(w.txtCorrect().Text()));
     const int total = incorrect + correct;
     if (total == 0)
         return;
     const double share = 100.0 / total;
-    field(w, "txtScore").setText(plat::Str(plat::toWhole(share * correct)));
+    w.txtScore().setText(plat::Str(plat::toWhole(share * correct)));
 }
 
 namespace {
@@ -26,11 +26,11 @@ namespace {
 void moveOnAndSpeak(frmMain& w, const AnsweredQuestion& answered)
 {
     if (inMode(w, kTurboAnswer)) {
-        field(w, "txtSA").setVisible(true);
-        w.push(QStringLiteral("cmdNext"));
+        w.txtSA().setVisible(true);
+        w.cmdNext().Push();
     }
     if (inMode(w, kDontTell))
-        w.push(QStringLiteral("cmdNext"));
+        w.cmdNext().Push();
     if (speakBox(w).Value())
         speakVerdict(answered);
 }
@@ -45,11 +45,11 @@ void frmMain::cmdAnswer2_Action()
     data::Transaction batch(QZ7CD);
     plat::Speak(QStringLiteral(" "), true);
     if (inMode(*this, kUseAnswerButton) || inMode(*this, kBypassAnswerButton)) {
-        field(*this, "txtAnswer").setVisible(true);
-        field(*this, "txtSA").setVisible(true);
+        txtAnswer().setVisible(true);
+        txtSA().setVisible(true);
     }
-    if (!plat::sameText(label(*this, "lblX").Text(), "X")) {
-        raiseCount(field(*this, "txtCount1"));
+    if (!plat::sameText(lblX().Text(), "X")) {
+        raiseCount(txtCount1());
         recomputeScore(*this);
     }
     const AnsweredQuestion answered = answeredQuestion(*this);
@@ -64,10 +64,10 @@ void frmMain::cmdAnswer2_Action()
 void frmMain::cmdAnswer_Action()
 {
     plat::Speak(QStringLiteral(" "), true);
-    label(*this, "lblX").setText(QStringLiteral("X"));
-    button(*this, "cmdSave2").setEnabled(true);
-    push(QStringLiteral("cmdSave2"));
-    button(*this, "cmdSave").setEnabled(false);
+    lblX().setText(QStringLiteral("X"));
+    cmdSave2().setEnabled(true);
+    cmdSave2().Push();
+    cmdSave().setEnabled(false);
     // The reload found no row to hold the answer (a chapter key naming no
     // chapter): nothing is graded or counted.
     if (!hasCurrentRow(*this))
@@ -79,10 +79,10 @@ void frmMain::cmdAnswer_Action()
         if (option(*this, row.option).Value())
             gradeChoice(*this, QString::fromLatin1(row.letter), true);
     if (inMode(*this, kUseAnswerButton) || inMode(*this, kBypassAnswerButton)) {
-        field(*this, "txtAnswer").setVisible(true);
-        field(*this, "txtSA").setVisible(true);
+        txtAnswer().setVisible(true);
+        txtSA().setVisible(true);
     }
-    raiseCount(field(*this, "txtCount1"));
+    raiseCount(txtCount1());
     recomputeScore(*this);
     const AnsweredQuestion answered = answeredQuestion(*this);
     moveOnAndSpeak(*this, answered);

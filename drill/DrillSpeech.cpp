@@ -25,11 +25,11 @@ QString optionText(const AnsweredQuestion& q, const QString& letter)
 // each with its letter, in place of what was being said.
 void frmMain::cmdRead_Action()
 {
-    const QString question = area(*this, "txtQuestion").Text();
-    const QString a = area(*this, "txtA").Text();
-    const QString b = area(*this, "txtB").Text();
-    const QString c = area(*this, "txtC").Text();
-    const QString d = area(*this, "txtD").Text();
+    const QString question = txtQuestion().Text();
+    const QString a = txtA().Text();
+    const QString b = txtB().Text();
+    const QString c = txtC().Text();
+    const QString d = txtD().Text();
     const QString dot = QStringLiteral(".");
     if (!inMode(*this, kShowOnlyCorrect)) {
         plat::Speak(QStringLiteral(" "), true);
@@ -45,7 +45,7 @@ void frmMain::cmdRead_Action()
         return;
     }
     say(question);
-    const QString letter = field(*this, "txtAnswer").Text();
+    const QString letter = txtAnswer().Text();
     if (plat::sameText(letter, "A")) {
         say(a + dot);
     } else if (plat::sameText(letter, "B")) {
@@ -81,8 +81,8 @@ void frmMain::CallSpeak()
 
 AnsweredQuestion drill::answeredQuestion(const frmMain& w)
 {
-    return {verdictOf(field(w, "txtSA").Text()), field(w, "txtAnswer").Text(), area(w, "txtA").Text(),
-            area(w, "txtB").Text(), area(w, "txtC").Text(), area(w, "txtD").Text()};
+    return {verdictOf(w.txtSA().Text()), w.txtAnswer().Text(), w.txtA().Text(),
+            w.txtB().Text(), w.txtC().Text(), w.txtD().Text()};
 }
 
 void drill::speakVerdict(const AnsweredQuestion& answered)

@@ -36,19 +36,19 @@ void addMissingMarkRows(frmMain& w, int questions)
 // chapter, and a moment later the user is asked whether to add some.
 void openEditorOnEmptyChapter(frmMain& w)
 {
-    button(w, "cmdNew").setEnabled(true);
-    field(w, "txtChapter").setText(field(w, "txtK").Text());
-    area(w, "txtQuestion").SetFocus();
+    w.cmdNew().setEnabled(true);
+    w.txtChapter().setText(w.txtK().Text());
+    w.txtQuestion().SetFocus();
     for (const char* name : {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"})
         area(w, name).setReadOnly(false);
     for (const char* name : {"txtAnswer", "txtLevel"})
         field(w, name).setReadOnly(false);
     setItemShown(w, "QuestionsUnlockQuestions", false);
     setItemShown(w, "QuestionsLockQuestions", true);
-    field(w, "txtAnswer").setVisible(true);
-    label(w, "lblState").setText(QStringLiteral("Unlocked"));
-    w.push(QStringLiteral("cmdNew"));
-    timer(w, "Timer8").setMode(1);
+    w.txtAnswer().setVisible(true);
+    w.lblState().setText(QStringLiteral("Unlocked"));
+    w.cmdNew().Push();
+    w.Timer8().setMode(1);
 }
 
 } // namespace
@@ -71,38 +71,38 @@ void frmMain::Event_Open()
         Close();
         return;
     }
-    field(*this, "txtCloneTell").setText(QString());
-    label(*this, "txtSet").setText(QStringLiteral("1"));
+    txtCloneTell().setText(QString());
+    txtSet().setText(QStringLiteral("1"));
 
     // A session that ended without Exit left its marks behind; a new session
     // counts every position afresh.
     data::clearSessionMarks(QZ7CD);
     wq = data::sessionMarks(QZ7CD);
 
-    button(*this, "cmdTransfer").setVisible(true);
+    cmdTransfer().setVisible(true);
 
-    field(*this, "txtSkin").setText(contents.txtSkin().Text());
+    txtSkin().setText(contents.txtSkin().Text());
     GetColors();
 
     // The chapters follow the popup's heading row "List Of Chapters", which
     // stays chosen: filling the popup is no choice of a chapter.
-    auto& popup = ctl<plat::PopupMenu>(QStringLiteral("cmb1"));
+    auto& popup = cmb1();
     for (auto chapters = data::chapterList(QZ7CD);
          chapters && !chapters->EOF_(); chapters->MoveNext())
         popup.AddRow(chapters->Field(QStringLiteral("Chapter")));
-    field(*this, "txtK").setText(contents.txtK().Text());
-    const QString key = field(*this, "txtK").Text();
+    txtK().setText(contents.txtK().Text());
+    const QString key = txtK().Text();
 
-    label(*this, "txtTimer2").setText(QStringLiteral("00:00"));
-    push(QStringLiteral("cmdReset"));
+    txtTimer2().setText(QStringLiteral("00:00"));
+    cmdReset().Push();
     elapsedTime = 0;
     StartStopWatch();
     // The reset just showed the clock's own reading; the session starts at zero.
     UpdateStopWatch();
 
     const QDateTime now = plat::Now();
-    label(*this, "lblDate").setText(plat::LongDate(now));
-    label(*this, "lblTime").setText(plat::LongTime(now));
+    lblDate().setText(plat::LongDate(now));
+    lblTime().setText(plat::LongTime(now));
 
     const bool all = isAll(key);
     menuItem(QStringLiteral("RenumberDatabase")).setVisible(all);
@@ -112,7 +112,7 @@ void frmMain::Event_Open()
 
     cs = data::wholeBank(QZ7CD);
     const int bankCount = cs ? cs->RecordCount() : 0;
-    field(*this, "txtSqlCall").setText(plat::Str(bankCount));
+    txtSqlCall().setText(plat::Str(bankCount));
     addMissingMarkRows(*this, bankCount);
 
     // The whole bank is the set just read for counting, which nothing walks:
@@ -121,36 +121,36 @@ void frmMain::Event_Open()
     rs = all ? cs : data::chapterQuestions(QZ7CD, key);
 
     UpdateDisplay();
-    button(*this, "cmdPicture").setVisible(!field(*this, "txtImage").Text().isEmpty());
-    control(*this, "mov1").setVisible(false);
-    button(*this, "cmdVideo").setVisible(!field(*this, "txtVideo").Text().isEmpty());
+    cmdPicture().setVisible(!txtImage().Text().isEmpty());
+    mov1().setVisible(false);
+    cmdVideo().setVisible(!txtVideo().Text().isEmpty());
 
-    field(*this, "txtCount").setText(plat::Str(rs ? rs->RecordCount() : 0));
+    txtCount().setText(plat::Str(rs ? rs->RecordCount() : 0));
     setItemShown(*this, "QuestionsLockQuestions", false);
-    button(*this, "cmdSave2").setVisible(false);
-    button(*this, "cmdTeach2").setVisible(!field(*this, "txtTeach").Text().isEmpty());
+    cmdSave2().setVisible(false);
+    cmdTeach2().setVisible(!txtTeach().Text().isEmpty());
 
     for (const char* name : {"txtCount1", "txtCorrect", "txtIncorrect", "txtScore"})
         field(*this, name).setText(QStringLiteral("0"));
-    ctl<plat::ProgressBar>(QStringLiteral("ProgressBar1")).setMaximum(plat::toWhole(plat::Val(field(*this, "txtCount").Text())));
+    ProgressBar1().setMaximum(plat::toWhole(plat::Val(txtCount().Text())));
 
     rs2 = data::settingsRow(QZ7CD);
     const auto setting = [this](const char* column) {
         return rs2 ? rs2->Field(QLatin1String(column)) : QString();
     };
     const QColor colour(setting("backcolor"));
-    ctl<plat::Rectangle>(QStringLiteral("recTextColor")).setFillColor(colour.isValid() ? colour : QColor(Qt::black));
-    field(*this, "txtFont").setText(setting("fontmain"));
-    field(*this, "txtFontSize").setText(setting("fontbold"));
+    recTextColor().setFillColor(colour.isValid() ? colour : QColor(Qt::black));
+    txtFont().setText(setting("fontmain"));
+    txtFontSize().setText(setting("fontbold"));
     applyTextSettings(*this);
 
-    label(*this, "txtOption").setText(setting("state"));
+    txtOption().setText(setting("state"));
     applyAnswerModeRow(*this, false);
 
-    if (field(*this, "txtChapter").Text().isEmpty())
+    if (txtChapter().Text().isEmpty())
         openEditorOnEmptyChapter(*this);
 
-    field(*this, "txtLastScore").setText(contents.txtLastScore().Text());
+    txtLastScore().setText(contents.txtLastScore().Text());
 
     if (inMode(*this, kShowOnlyCorrect)) {
         CallAnswerShow();
@@ -163,14 +163,14 @@ void frmMain::Event_Open()
     setItemShown(*this, "OptionsReviewMode", review);
     setItemShown(*this, "bar3", review);
 
-    control(*this, "recTextColor").setVisible(false);
-    control(*this, "recTextColor").setEnabled(false);
-    push(QStringLiteral("cmdOk"));
+    recTextColor().setVisible(false);
+    recTextColor().setEnabled(false);
+    cmdOk().Push();
 }
 
 void frmMain::Timer8_Action()
 {
-    const QString question = QStringLiteral("There are no questions in Chapter ") + field(*this, "txtK").Text()
+    const QString question = QStringLiteral("There are no questions in Chapter ") + txtK().Text()
                            + QStringLiteral(", would you like to add some?");
     if (plat::MsgBoxQuestion(question) == plat::kYes)
         return;
@@ -182,8 +182,8 @@ void frmMain::Timer8_Action()
 // locked; nothing claims the click.
 bool frmMain::Event_MouseDown(int, int)
 {
-    if (plat::sameText(label(*this, "lblState").Text(), "Locked") && IsContextualClick())
-        push(QStringLiteral("cmdNext"));
+    if (plat::sameText(lblState().Text(), "Locked") && IsContextualClick())
+        cmdNext().Push();
     return false;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 double clockSeconds() { return static_cast<double>(plat::Microseconds()) / 1'000'000.0; }
 
-bool running(const frmMain& w) { return timer(w, "Timer1").Mode() != 0; }
+bool running(const frmMain& w) { return w.Timer1().Mode() != 0; }
 
 // Stopped, at zero when it was stopped already, else at the time reached.
 void reset(frmMain& w)
@@ -29,7 +29,7 @@ void frmMain::StartStopWatch()
     if (running(*this))
         return;
     startTime = plat::toWhole(clockSeconds() - elapsedTime);
-    timer(*this, "Timer1").setMode(2);
+    Timer1().setMode(2);
 }
 
 void frmMain::StopStopWatch()
@@ -37,7 +37,7 @@ void frmMain::StopStopWatch()
     if (!running(*this))
         return;
     UpdateStopWatch();
-    timer(*this, "Timer1").setMode(0);
+    Timer1().setMode(0);
 }
 
 void frmMain::UpdateStopWatch()
@@ -45,7 +45,7 @@ void frmMain::UpdateStopWatch()
     elapsedTime = plat::toWhole(clockSeconds() - startTime);
     const long long minutes = elapsedTime / 60;
     const long long seconds = elapsedTime % 60;
-    label(*this, "txtTimer2").setText(plat::Format(minutes, 2) + QStringLiteral(":") + plat::Format(seconds, 2));
+    txtTimer2().setText(plat::Format(minutes, 2) + QStringLiteral(":") + plat::Format(seconds, 2));
 }
 
 void frmMain::Timer1_Action() { UpdateStopWatch(); }

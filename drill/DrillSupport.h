@@ -22,7 +22,7 @@ inline plat::RadioButton& option(const frmMain& w, const char* name) { return w.
 inline plat::Canvas& canvas(const frmMain& w, const char* name) { return w.ctl<plat::Canvas>(QLatin1String(name)); }
 inline plat::Timer& timer(const frmMain& w, const char* name) { return w.ctl<plat::Timer>(QLatin1String(name)); }
 inline plat::Control& control(const frmMain& w, const char* name) { return w.ctl<plat::Control>(QLatin1String(name)); }
-inline plat::CheckBox& speakBox(const frmMain& w) { return w.ctl<plat::CheckBox>(QStringLiteral("chkSpeak")); }
+inline plat::CheckBox& speakBox(const frmMain& w) { return w.chkSpeak(); }
 
 // The answer modes, as stored in Settings1.state and shown in txtOption.
 inline constexpr const char* kUseAnswerButton = "Use Answer Button";
@@ -31,7 +31,7 @@ inline constexpr const char* kTurboAnswer = "Turbo-Answer";
 inline constexpr const char* kDontTell = "Don't Tell Me How I'm Doing";
 inline constexpr const char* kShowOnlyCorrect = "Show Only Correct Answer";
 
-inline QString mode(const frmMain& w) { return label(w, "txtOption").Text(); }
+inline QString mode(const frmMain& w) { return w.txtOption().Text(); }
 inline bool inMode(const frmMain& w, const char* m) { return plat::sameText(mode(w), m); }
 inline bool isAll(const QString& key) { return plat::sameText(key, "All"); }
 

@@ -9,7 +9,7 @@
 
 void frmMain::List12_Open()
 {
-    ctl<plat::Listbox>(QStringLiteral("List12")).AcceptTextDrop();
+    List12().AcceptTextDrop();
 }
 
 void frmMain::List12_DropObject(const QString&, int) {}

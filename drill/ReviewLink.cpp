@@ -14,11 +14,11 @@ public:
     review::ReviewQuestion shownQuestion() override
     {
         const frmMain& w = frmMainWindow();
-        return {area(w, "txtQuestion").Text(), area(w, "txtA").Text(), area(w, "txtB").Text(),
-                area(w, "txtC").Text(),        area(w, "txtD").Text(), field(w, "txtAnswer").Text(),
-                field(w, "txtTeach").Text()};
+        return {w.txtQuestion().Text(), w.txtA().Text(), w.txtB().Text(),
+                w.txtC().Text(),        w.txtD().Text(), w.txtAnswer().Text(),
+                w.txtTeach().Text()};
     }
-    void setItemNumber(const QString& number) override { field(frmMainWindow(), "txtN").setText(number); }
+    void setItemNumber(const QString& number) override { frmMainWindow().txtN().setText(number); }
     void updateDisplay() override { frmMainWindow().UpdateDisplay(); }
     QString contentsChapterKey() override { return contentsWindow().txtK().Text(); }
     void showDrillWindow() override { frmMainWindow().Show(); }

@@ -9,20 +9,20 @@ using namespace drill;
 
 void frmMain::cmb1_Change()
 {
-    const QString chosen = ctl<plat::PopupMenu>(QStringLiteral("cmb1")).Text();
+    const QString chosen = cmb1().Text();
     if (chosen == QLatin1String("List Of Chapters"))
         return;
-    field(*this, "txtAnswer").setVisible(false);
-    field(*this, "txtSA").setVisible(false);
-    label(*this, "lblX").setText(QString());
-    field(*this, "txtK").setText(chosen);
+    txtAnswer().setVisible(false);
+    txtSA().setVisible(false);
+    lblX().setText(QString());
+    txtK().setText(chosen);
     cs = data::wholeBank(QZ7CD);
-    field(*this, "txtSqlCall").setText(plat::Str(cs ? cs->RecordCount() : 0));
+    txtSqlCall().setText(plat::Str(cs ? cs->RecordCount() : 0));
     ReplaceDrillSet(SelectChapterOrBank(chosen));
-    field(*this, "txtCount").setText(plat::Str(rs ? rs->RecordCount() : 0));
+    txtCount().setText(plat::Str(rs ? rs->RecordCount() : 0));
 
     menuItem(QStringLiteral("QuestionsLockQuestions")).setVisible(false);
-    button(*this, "cmdSave2").setVisible(false);
+    cmdSave2().setVisible(false);
     for (const char* counter : {"txtCount1", "txtCorrect", "txtIncorrect", "txtScore"})
         field(*this, counter).setText(QStringLiteral("0"));
 

@@ -85,7 +85,7 @@ void clearChapter(frmMain& w, Memory memory, const char* question, const char* w
     if (!confirmed(question, why))
         return;
     w.setMouseCursor(plat::Cursor::Wait);
-    auto chapter = w.SelectChapterOrBank(field(w, "txtK").Text());
+    auto chapter = w.SelectChapterOrBank(w.txtK().Text());
     if (chapter && chapter->RecordCount() > 0 && w.ReplaceDrillSet(chapter))
         clearRows(w, memory);
     w.setMouseCursor(plat::Cursor::Arrow);

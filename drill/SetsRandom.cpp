@@ -37,12 +37,12 @@ void askForCount(const char* mode)
 // The number prompt leaves the size in the search field.
 bool typedCount(frmMain& w, int* count)
 {
-    return sets::wholeCountAboveZero(field(w, "txtInput").Text(), count);
+    return sets::wholeCountAboveZero(w.txtInput().Text(), count);
 }
 
 QString chapterKey(const frmMain& w)
 {
-    return field(w, "txtK").Text();
+    return w.txtK().Text();
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void frmMain::CallRandomAll()
     int count = 0;
     if (!typedCount(*this, &count))
         return;
-    field(*this, "txtK").setText(QStringLiteral("All"));
+    txtK().setText(QStringLiteral("All"));
     ReplaceDrillSet(data::randomFromBank(QZ7CD, count));
 }
 

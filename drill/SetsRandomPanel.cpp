@@ -16,12 +16,12 @@ using namespace drill;
 
 namespace {
 
-plat::Listbox& available(frmMain& w) { return w.ctl<plat::Listbox>(QStringLiteral("List11")); }
-plat::Listbox& included(frmMain& w) { return w.ctl<plat::Listbox>(QStringLiteral("List12")); }
+plat::Listbox& available(frmMain& w) { return w.List11(); }
+plat::Listbox& included(frmMain& w) { return w.List12(); }
 
 void showCount(frmMain& w)
 {
-    field(w, "txtCount2").setText(plat::Str(w.NZ));
+    w.txtCount2().setText(plat::Str(w.NZ));
 }
 
 // Moves the double-clicked list's own chosen row to the end of the other list.
@@ -46,10 +46,10 @@ void pointingHand(plat::Listbox& list)
 
 bool frmMain::RandomMultiple_Action()
 {
-    push(QStringLiteral("cmdCancel2"));
-    canvas(*this, "canChapters").setVisible(true);
-    canvas(*this, "Canvas1").setVisible(false);
-    push(QStringLiteral("cmdLoadList"));
+    cmdCancel2().Push();
+    canChapters().setVisible(true);
+    Canvas1().setVisible(false);
+    cmdLoadList().Push();
     return false;
 }
 
@@ -86,13 +86,13 @@ void frmMain::cmdClear_Action()
 {
     available(*this).DeleteAllRows();
     included(*this).DeleteAllRows();
-    push(QStringLiteral("cmdLoadList"));
+    cmdLoadList().Push();
 }
 
 void frmMain::cmdCancel1_Action()
 {
-    canvas(*this, "canChapters").setVisible(false);
-    canvas(*this, "Canvas1").setVisible(true);
+    canChapters().setVisible(false);
+    Canvas1().setVisible(true);
     for (const char* option : {"txtA", "txtB", "txtC", "txtD"})
         area(*this, option).setVisible(true);
 }
@@ -102,7 +102,7 @@ void frmMain::cmdCancel1_Action()
 // test is empty.
 void frmMain::cmdCreate_Action()
 {
-    auto& number = field(*this, "txtNum");
+    auto& number = txtNum();
     int count = 0;
     if (!sets::wholeCountAboveZero(number.Text(), &count)) {
         plat::MsgBox(QString::fromLatin1(sets::kNotNumeric));
@@ -119,8 +119,8 @@ void frmMain::cmdCreate_Action()
         return;
     }
     Show();
-    canvas(*this, "Canvas1").setVisible(true);
-    canvas(*this, "canChapters").setVisible(false);
+    Canvas1().setVisible(true);
+    canChapters().setVisible(false);
 }
 
 // Return makes the test once: the key goes no further, so the panel's
@@ -129,13 +129,13 @@ bool frmMain::txtNum_KeyDown(const QString& key)
 {
     if (key != QLatin1String("\r"))
         return false;
-    push(QStringLiteral("cmdCreate"));
+    cmdCreate().Push();
     return true;
 }
 
 void frmMain::cmdHelp_Action()
 {
-    auto& help = button(*this, "cmdHelp");
+    auto& help = cmdHelp();
     if (help.Caption() == QLatin1String("Help")) {
         plat::Speak(QStringLiteral("To make a random test from multiple chapters, double click on a chapter title "
                                    "in the left list box and it will transfer to the right list box."));
@@ -150,12 +150,12 @@ void frmMain::cmdHelp_Action()
 
 void frmMain::List11_Change()
 {
-    field(*this, "txtList").setText(available(*this).Text());
+    txtList().setText(available(*this).Text());
 }
 
 void frmMain::List12_Change()
 {
-    field(*this, "txtList").setText(included(*this).Text());
+    txtList().setText(included(*this).Text());
 }
 
 void frmMain::List11_DoubleClick()

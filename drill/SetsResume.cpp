@@ -33,14 +33,14 @@ bool confirmedOrLeft(frmMain& w, const QString& question)
 void resumeAt(frmMain& w, const QString& chapter, const QString& number)
 {
     const bool all = isAll(chapter);
-    field(w, "txtK").setText(all ? QStringLiteral("All") : chapter);
+    w.txtK().setText(all ? QStringLiteral("All") : chapter);
     if (!w.ReplaceDrillSet(w.SelectChapterOrBank(chapter)))
         return;
     const QString column = all ? QStringLiteral("Call") : QStringLiteral("QNUM");
     while (!w.rs->EOF_() && !plat::sameText(w.rs->Field(column), number))
         w.rs->MoveNext();
     w.ShowDrillSetPosition();
-    field(w, "txtCount").setText(plat::Str(w.rs->RecordCount()));
+    w.txtCount().setText(plat::Str(w.rs->RecordCount()));
 }
 
 void resumeLastTest(frmMain& w)
@@ -49,13 +49,13 @@ void resumeLastTest(frmMain& w)
     if (!w.rs2)
         return;
     const data::RecordSet& last = *w.rs2;
-    field(w, "txtCorrect").setText(last.Field(QStringLiteral("Correct")));
-    field(w, "txtIncorrect").setText(last.Field(QStringLiteral("Incorrect")));
-    field(w, "txtScore").setText(last.Field(QStringLiteral("Score")));
-    field(w, "txtCount1").setText(last.Field(QStringLiteral("Count")));
-    field(w, "txtQNUMLook").setText(last.Field(QStringLiteral("Total")));
-    field(w, "txtChapterLook").setText(last.Field(QStringLiteral("Chapter")));
-    resumeAt(w, field(w, "txtChapterLook").Text(), field(w, "txtQNUMLook").Text());
+    w.txtCorrect().setText(last.Field(QStringLiteral("Correct")));
+    w.txtIncorrect().setText(last.Field(QStringLiteral("Incorrect")));
+    w.txtScore().setText(last.Field(QStringLiteral("Score")));
+    w.txtCount1().setText(last.Field(QStringLiteral("Count")));
+    w.txtQNUMLook().setText(last.Field(QStringLiteral("Total")));
+    w.txtChapterLook().setText(last.Field(QStringLiteral("Chapter")));
+    resumeAt(w, w.txtChapterLook().Text(), w.txtQNUMLook().Text());
 }
 
 } // namespace
@@ -77,21 +77,21 @@ void frmMain::cmdResume_Action()
 // Recall row found by the number in txtID.
 void frmMain::cmdOldLoad_Action()
 {
-    const QString id = field(*this, "txtID").Text();
+    const QString id = txtID().Text();
     if (!confirmedOrLeft(*this, QStringLiteral("Are you sure you would like to resume Saved Session ") + id +
                                     QStringLiteral("? ")))
         return;
     auto old = data::oldSession(QZ7CD, id);
     if (!old)
         return;
-    field(*this, "txtCorrect").setText(old->Field(QStringLiteral("Correct")));
-    field(*this, "txtIncorrect").setText(old->Field(QStringLiteral("Incorrect")));
-    field(*this, "txtScore").setText(old->Field(QStringLiteral("Score")));
-    field(*this, "txtCount1").setText(old->Field(QStringLiteral("Count")));
+    txtCorrect().setText(old->Field(QStringLiteral("Correct")));
+    txtIncorrect().setText(old->Field(QStringLiteral("Incorrect")));
+    txtScore().setText(old->Field(QStringLiteral("Score")));
+    txtCount1().setText(old->Field(QStringLiteral("Count")));
     const QString chapter = old->Field(QStringLiteral("Chapter"));
-    field(*this, "txtChapter2").setText(chapter);
-    field(*this, "txtQNUMLook")
+    txtChapter2().setText(chapter);
+    txtQNUMLook()
         .setText(old->Field(isAll(chapter) ? QStringLiteral("Call") : QStringLiteral("QNUM")));
-    resumeAt(*this, chapter, field(*this, "txtQNUMLook").Text());
-    push(QStringLiteral("cmdCancel2"));
+    resumeAt(*this, chapter, txtQNUMLook().Text());
+    cmdCancel2().Push();
 }

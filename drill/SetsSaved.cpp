@@ -29,7 +29,7 @@ QString labelText(const frmMain& w, const char* name)
     return label(w, name).Text();
 }
 
-plat::Listbox& sessions(frmMain& w) { return w.ctl<plat::Listbox>(QStringLiteral("List2")); }
+plat::Listbox& sessions(frmMain& w) { return w.List2(); }
 
 void addSessionRow(plat::Listbox& list, const data::RecordSet& row)
 {
@@ -41,21 +41,21 @@ void addSessionRow(plat::Listbox& list, const data::RecordSet& row)
 // Load and Delete act on a chosen session only.
 void chooseSession(frmMain& w, const QString& id, const QString& chapter)
 {
-    field(w, "txtID").setText(id);
-    field(w, "txtChapter2").setText(chapter);
+    w.txtID().setText(id);
+    w.txtChapter2().setText(chapter);
     const bool loadable = !chapter.isEmpty();
-    button(w, "cmdLoad").setEnabled(loadable);
-    button(w, "cmdDelete2").setEnabled(loadable);
+    w.cmdLoad().setEnabled(loadable);
+    w.cmdDelete2().setEnabled(loadable);
 }
 
 // The panel gives the question area and the command bar back.
 void closePanel(frmMain& w)
 {
-    canvas(w, "CanRecall").setVisible(false);
-    w.ctl<plat::GroupBox>(QStringLiteral("GroupBox14")).setVisible(true);
-    canvas(w, "Canvas1").setVisible(true);
-    button(w, "cmdRecall").setEnabled(true);
-    button(w, "cmdClone").setEnabled(true);
+    w.CanRecall().setVisible(false);
+    w.GroupBox14().setVisible(true);
+    w.Canvas1().setVisible(true);
+    w.cmdRecall().setEnabled(true);
+    w.cmdClone().setEnabled(true);
 }
 
 } // namespace
@@ -71,10 +71,10 @@ void frmMain::cmdClone_Action()
     if (!rs)
         return;
     setMouseCursor(plat::Cursor::Wait);
-    auto& cloneNum = field(*this, "txtCloneNum");
-    auto& lastClone = field(*this, "txtLastClone");
+    auto& cloneNum = txtCloneNum();
+    auto& lastClone = txtLastClone();
     lastClone.setText(fieldText(*this, "txtCall"));
-    label(*this, "lblB").setText(plat::Str(plat::toWhole(plat::Val(labelText(*this, "txtSet")))));
+    lblB().setText(plat::Str(plat::toWhole(plat::Val(labelText(*this, "txtSet")))));
 
     cl = data::savedSessionNumbering(QZ7CD);
     if (cl)
@@ -110,12 +110,12 @@ void frmMain::cmdClone_Action()
 // One list row per run of rows with one session number, from the run's first row.
 void frmMain::cmdRecall_Action()
 {
-    push(QStringLiteral("cmdCancel1"));
-    canvas(*this, "Canvas1").setVisible(false);
-    ctl<plat::GroupBox>(QStringLiteral("GroupBox14")).setVisible(false);
-    button(*this, "cmdRecall").setEnabled(false);
-    button(*this, "cmdClone").setEnabled(false);
-    canvas(*this, "CanRecall").setVisible(true);
+    cmdCancel1().Push();
+    Canvas1().setVisible(false);
+    GroupBox14().setVisible(false);
+    cmdRecall().setEnabled(false);
+    cmdClone().setEnabled(false);
+    CanRecall().setVisible(true);
 
     auto& list = sessions(*this);
     list.DeleteAllRows();
@@ -125,7 +125,7 @@ void frmMain::cmdRecall_Action()
     auto rows = data::savedSessionRows(QZ7CD);
     if (!rows)
         return;
-    auto& look = field(*this, "txtLook");
+    auto& look = txtLook();
     addSessionRow(list, *rows);
     look.setText(rows->Field(QStringLiteral("BookMark")));
     for (rows->MoveFirst(); !rows->EOF_(); rows->MoveNext()) {
@@ -137,7 +137,7 @@ void frmMain::cmdRecall_Action()
 
 void frmMain::CanRecall_MouseEnter()
 {
-    if (QWidget* panel = canvas(*this, "CanRecall").widget())
+    if (QWidget* panel = CanRecall().widget())
         panel->setCursor(Qt::ArrowCursor);
 }
 
@@ -160,9 +160,9 @@ void frmMain::List2_Change()
 
 void frmMain::List2_DoubleClick()
 {
-    canvas(*this, "Canvas1").setVisible(true);
-    if (button(*this, "cmdLoad").Enabled())
-        push(QStringLiteral("cmdLoad"));
+    Canvas1().setVisible(true);
+    if (cmdLoad().Enabled())
+        cmdLoad().Push();
 }
 
 // The session's rows become the drill set, standing on the question that
@@ -175,7 +175,7 @@ void frmMain::cmdLoad_Action()
     if (plat::MsgBoxQuestion(QStringLiteral("Are you sure you would like to resume Saved Session ") + id +
                              QStringLiteral("? ")) != plat::kYes)
         return;
-    field(*this, "txtCloneTell").setText(QStringLiteral("Clone"));
+    txtCloneTell().setText(QStringLiteral("Clone"));
     if (!ReplaceDrillSet(data::savedSession(QZ7CD, id)))
         return;
     const QString shownWhenSaved = rs->Field(QStringLiteral("MarkLast"));
@@ -183,8 +183,8 @@ void frmMain::cmdLoad_Action()
         rs->MoveNext();
     ShowDrillSetPosition();
     closePanel(*this);
-    field(*this, "txtK").setText(rs->Field(QStringLiteral("Chapter")));
-    button(*this, "cmdTeach2").setVisible(!rs->Field(QStringLiteral("Teach")).isEmpty());
+    txtK().setText(rs->Field(QStringLiteral("Chapter")));
+    cmdTeach2().setVisible(!rs->Field(QStringLiteral("Teach")).isEmpty());
 }
 
 // Deleting goes by its own statement: the drill set is not touched.

@@ -13,11 +13,11 @@ namespace {
 
 void frmMain::cmdSearch_Action()
 {
-    auto& search = field(*this, "txtInput");
+    auto& search = txtInput();
     search.setVisible(true);
-    button(*this, "cmdSearch").setEnabled(false);
+    cmdSearch().setEnabled(false);
     search.SetFocus();
-    label(*this, "lblB").setText(label(*this, "txtSet").Text());
+    lblB().setText(txtSet().Text());
 }
 
 // Return runs the search; every other key only types. Return is kept from
@@ -26,30 +26,30 @@ bool frmMain::txtInput_KeyDown(const QString& key)
 {
     if (key != QLatin1String("\r"))
         return false;
-    auto& search = field(*this, "txtInput");
+    auto& search = txtInput();
     // The typed text keeps its own "%" and "_" as wildcards; LIKE ignores the
     // letter case of ASCII letters.
     ReplaceDrillSet(data::searchQuestions(QZ7CD, search.Text()));
     search.setText(QString());
     search.setVisible(false);
-    button(*this, "cmdSearch").setEnabled(true);
-    push(QStringLiteral("cmdFirst"));
+    cmdSearch().setEnabled(true);
+    cmdFirst().Push();
     // Nothing found: the chapter (or the bank) comes back rather than an
     // empty window; Timer5 then shows its first question.
     if (rs && rs->RecordCount() == 0)
-        ReplaceDrillSet(SelectChapterOrBank(field(*this, "txtK").Text()));
-    timer(*this, "Timer5").setMode(1);
+        ReplaceDrillSet(SelectChapterOrBank(txtK().Text()));
+    Timer5().setMode(1);
     return true;
 }
 
 // The typed text stays for the next Search.
 void frmMain::txtInput_LostFocus()
 {
-    field(*this, "txtInput").setVisible(false);
-    button(*this, "cmdSearch").setEnabled(true);
+    txtInput().setVisible(false);
+    cmdSearch().setEnabled(true);
 }
 
 void frmMain::Timer5_Action()
 {
-    push(QStringLiteral("cmdFirst"));
+    cmdFirst().Push();
 }

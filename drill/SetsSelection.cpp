@@ -44,7 +44,7 @@ const SetSpec kReloadDatabase{Form::DrillKey, DrillSet::Stored, nullptr};
 
 QString drillKey(const frmMain& w)
 {
-    return field(w, "txtK").Text();
+    return w.txtK().Text();
 }
 
 // The chapter key is always the drill window's own; the test may read the
@@ -108,9 +108,9 @@ void frmMain::ShowDrillSetPosition()
         for (int k = 1; k < position; ++k)
             wq->MoveNext();
     }
-    label(*this, "txtSet").setText(plat::Str(position));
+    txtSet().setText(plat::Str(position));
     UpdateDisplay();
-    auto& bar = ctl<plat::ProgressBar>(QStringLiteral("ProgressBar1"));
+    auto& bar = ProgressBar1();
     bar.setMaximum(rs->RecordCount());
     bar.setValue(rs->RecordCount() > 0 ? position : 0);
 }

@@ -101,7 +101,7 @@ void frmInput::cmdOK_Action()
     if (mode != QLatin1String("1") && mode != QLatin1String("2"))
         return;
     frmMain& drill = frmMainWindow();
-    drill.ctl<plat::TextField>(QStringLiteral("txtInput")).setText(typed);
+    drill.txtInput().setText(typed);
     if (mode == QLatin1String("1"))
         drill.CallRandomChapter();
     else

@@ -2,6 +2,8 @@
 #include "data/Database.h"
 #include "data/RecordSet.h"
 #include "drill/LaunchTurn.h"
+#include "drill/frmMainControlList.h"
+#include "platform/Controls.h"
 #include "platform/Window.h"
 
 #include <QString>
@@ -42,6 +44,12 @@ public:
     data::RecordSetPtr cl;        // saved-session rows, for the last session number
     int NZ = 0;                   // chapters chosen in the random-test panel
     data::RecordSetPtr wq;        // the session marks, moved in step with the drill set
+
+    // --- control accessors, one per control of the layout, in creation order
+#define TARVENOR_FRMMAIN_ACCESSOR(kind, name) \
+    plat::kind& name() const { return ctl<plat::kind>(QStringLiteral(#name)); }
+    TARVENOR_FRMMAIN_CONTROLS(TARVENOR_FRMMAIN_ACCESSOR)
+#undef TARVENOR_FRMMAIN_ACCESSOR
 
     // --- construction, called once each by the constructor
     void Layout();

@@ -21,7 +21,7 @@ protected:
         exec("UPDATE Settings1 SET fontmain = 'System', fontbold = '0', backcolor = '#000000', fontItal = '12'");
         open(drilltest::kFire);
     }
-    plat::PopupMenu& faces() const { return w().ctl<plat::PopupMenu>(QStringLiteral("cmb2")); }
+    plat::PopupMenu& faces() const { return w().cmb2(); }
     void pick(const QString& face) const
     {
         for (int i = 0; i < faces().ListCount(); ++i)
@@ -76,9 +76,9 @@ TEST_F(AppearancePanel, ColourChooserStoresAtOnceAndAppliesAtOk)
     EXPECT_EQ(fakes.dialogs->colourPrompts, QStringList{"Choose a color"});
     EXPECT_EQ(fakes.dialogs->colourStarts.front(), QColor(Qt::black));
     EXPECT_EQ(settings("backcolor"), "#128040");
-    EXPECT_EQ(w().ctl<plat::TextArea>(QStringLiteral("txtA")).widget()->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(w().txtA().widget()->palette().color(QPalette::Text), QColor(Qt::black));
     push("cmdOk");
-    EXPECT_EQ(w().ctl<plat::TextArea>(QStringLiteral("txtA")).widget()->palette().color(QPalette::Text),
+    EXPECT_EQ(w().txtA().widget()->palette().color(QPalette::Text),
               QColor(0x12, 0x80, 0x40));
 
     // A cancelled chooser changes nothing.
@@ -126,16 +126,16 @@ TEST_F(AppearancePanel, PaintingFollowsTheContentsWindowsSkin)
     c.txtSkin().setText(QStringLiteral("dune"));
     w().setSize(1000, 640);
     testenv::processEvents();
-    const plat::PicturePtr scaled = w().ctl<plat::Canvas>(QStringLiteral("Canvas1")).Backdrop();
+    const plat::PicturePtr scaled = w().Canvas1().Backdrop();
     ASSERT_TRUE(scaled);
     EXPECT_NE(scaled, x_Dune3c());
-    EXPECT_EQ(scaled->Width(), w().ctl<plat::Canvas>(QStringLiteral("Canvas1")).Width());
+    EXPECT_EQ(scaled->Width(), w().Canvas1().Width());
 
     // A name that is no skin keeps the canvas's picture.
     c.txtSkin().setText(QStringLiteral("Dune "));
     w().setSize(1100, 700);
     testenv::processEvents();
-    EXPECT_EQ(w().ctl<plat::Canvas>(QStringLiteral("Canvas1")).Backdrop(), scaled);
+    EXPECT_EQ(w().Canvas1().Backdrop(), scaled);
 }
 
 } // namespace

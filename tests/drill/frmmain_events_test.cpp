@@ -87,7 +87,7 @@ TEST_F(DrillWindowEvents, EveryButtonAndTimerHasItsAction)
             c->kind() == plat::Kind::RadioButton)
             EXPECT_TRUE(bool(c->Action)) << c->Name().toStdString();
     // The voice-assist check box has no handler of its own.
-    EXPECT_FALSE(bool(w.ctl<plat::CheckBox>(QStringLiteral("chkSpeak")).Action));
+    EXPECT_FALSE(bool(w.chkSpeak().Action));
 }
 
 TEST_F(DrillWindowEvents, PushingAHiddenButtonRunsItsActionOnly)
@@ -100,11 +100,11 @@ TEST_F(DrillWindowEvents, PushingAHiddenButtonRunsItsActionOnly)
         ASSERT_TRUE(bool(button.Action)) << name;
         button.Action = [&runs, name] { ++runs[QString::fromLatin1(name)]; };
     }
-    w.push(QStringLiteral("cmdElephant"));
+    w.cmdElephant().Push();
     EXPECT_EQ(runs, (std::map<QString, int>{{"cmdElephant", 1}}));
 
     // Disabled and hidden alike: a push runs the handler as a click would.
-    auto& load = w.ctl<plat::PushButton>(QStringLiteral("cmdOldLoad"));
+    auto& load = w.cmdOldLoad();
     ASSERT_FALSE(load.Enabled());
     int loads = 0;
     load.Action = [&loads] { ++loads; };
@@ -117,7 +117,7 @@ TEST_F(DrillWindowEvents, AnotherWindowsPushOpensTheDrillWindowFirst)
     ASSERT_EQ(plat::ifOpen<frmMain>(), nullptr);
     // The contents window's "Print" pushes the report button without showing
     // the drill window: reaching it builds and opens one.
-    frmMainWindow().push(QStringLiteral("cmdReport2"));
+    frmMainWindow().cmdReport2().Push();
     frmMain* w = plat::ifOpen<frmMain>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->opened());
@@ -138,7 +138,7 @@ TEST_F(DrillWindowEvents, KeyHandlersLetEveryKeyIntoTheField)
 TEST_F(DrillWindowEvents, TheNotesAreaShowsItsContextualMenu)
 {
     frmMain& w = frmMainWindow();
-    auto& notes = w.ctl<plat::MagicSpellerTA>(QStringLiteral("txtNotes"));
+    auto& notes = w.txtNotes();
     ASSERT_TRUE(bool(notes.speller()->contextMenuHook));
     EXPECT_NE(notes.speller()->contextMenuAt(QPoint(4, 4)), nullptr);
 }

@@ -96,13 +96,32 @@ TEST_F(DrillWindowObject, EveryControlIsReachedByNameAsItsKind)
             EXPECT_EQ(widget->objectName(), name);
     }
     // Two lookups give the same control; the typed accessor checks the kind.
-    EXPECT_EQ(&w.ctl<plat::TextField>(QStringLiteral("txtK")), &w.ctl<plat::TextField>(QStringLiteral("txtK")));
-    EXPECT_EQ(&w.ctl<plat::Timer>(QStringLiteral("Timer8")), w.findControl(QStringLiteral("Timer8")));
-    EXPECT_NE(dynamic_cast<plat::TextArea*>(&w.ctl<plat::MagicSpellerTA>(QStringLiteral("txtNotes"))), nullptr);
-    EXPECT_NE(dynamic_cast<plat::PopupMenu*>(&w.ctl<plat::ComboBox>(QStringLiteral("cmb2"))), nullptr);
+    EXPECT_EQ(&w.txtK(), &w.txtK());
+    EXPECT_EQ(&w.Timer8(), w.findControl(QStringLiteral("Timer8")));
+    EXPECT_NE(dynamic_cast<plat::TextArea*>(&w.txtNotes()), nullptr);
+    EXPECT_NE(dynamic_cast<plat::PopupMenu*>(&w.cmb2()), nullptr);
     // Row letter B and the status bar's "B" are different controls.
-    EXPECT_EQ(w.ctl<plat::Label>(QStringLiteral("lblB1")).Text(), QStringLiteral("B"));
+    EXPECT_EQ(w.lblB1().Text(), QStringLiteral("B"));
     EXPECT_NE(w.findControl(QStringLiteral("lblB1")), w.findControl(QStringLiteral("lblB")));
+}
+
+// The typed accessors come from one list; it must be the control table,
+// line by line, so that every accessor reaches its control as its kind.
+TEST_F(DrillWindowObject, EveryTypedAccessorIsTheTablesControl)
+{
+    struct Entry { Kind kind; const char* name; plat::Control& (*reach)(frmMain&); };
+#define TARVENOR_ENTRY(kind, name) \
+    Entry{Kind::kind, #name, [](frmMain& w) -> plat::Control& { return w.name(); }},
+    const Entry entries[] = {TARVENOR_FRMMAIN_CONTROLS(TARVENOR_ENTRY)};
+#undef TARVENOR_ENTRY
+    const auto table = frmMainControls();
+    ASSERT_EQ(std::size(entries), table.size());
+    frmMain w;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_STREQ(entries[i].name, table[i].name);
+        EXPECT_EQ(entries[i].kind, table[i].kind) << entries[i].name;
+        EXPECT_EQ(&entries[i].reach(w), w.controls()[i].get()) << entries[i].name;
+    }
 }
 
 // ---- parents ---------------------------------------------------------------
@@ -271,7 +290,7 @@ TEST_F(DrillWindowObject, SixtySevenControlsAreCreatedHidden)
             ++hidden;
     EXPECT_EQ(hidden, 67);
     // The movie player also keeps its designed place while hidden.
-    auto& movie = w.ctl<plat::MoviePlayer>(QStringLiteral("mov1"));
+    auto& movie = w.mov1();
     EXPECT_FALSE(movie.Visible());
     EXPECT_EQ(movie.Left(), 2);
     EXPECT_EQ(movie.Top(), 3);
@@ -288,14 +307,14 @@ TEST_F(DrillWindowObject, TextSizesBoldFacesAndButtonRoles)
         auto it = sizes.find(c->Name());
         EXPECT_EQ(c->TextSize(), it == sizes.end() ? 0.0 : it->second) << c->Name().toStdString();
     }
-    EXPECT_EQ(w.ctl<plat::RadioButton>(QStringLiteral("optA")).TextSize(), 0.0);
+    EXPECT_EQ(w.optA().TextSize(), 0.0);
 
     int bold = 0;
     for (const auto& c : w.controls())
         if (c->widget() && c->Bold())
             ++bold;
     EXPECT_EQ(bold, 14);
-    EXPECT_TRUE(w.ctl<plat::Label>(QStringLiteral("lblSpeak")).Bold());
+    EXPECT_TRUE(w.lblSpeak().Bold());
 
     QStringList defaults, cancels;
     for (const auto& c : w.controls())
@@ -311,48 +330,48 @@ TEST_F(DrillWindowObject, TextSizesBoldFacesAndButtonRoles)
                                      "cmdReview", "cmdSave", "cmdTeach"}));
     EXPECT_EQ(cancels, (QStringList{"cmdCancel", "cmdCancel1"}));
 
-    EXPECT_EQ(w.ctl<plat::PushButton>(QStringLiteral("cmdRecall")).HelpTag(), QStringLiteral("Reloads Saved Session"));
-    EXPECT_EQ(w.ctl<plat::PushButton>(QStringLiteral("cmdTeach2")).HelpTag(),
+    EXPECT_EQ(w.cmdRecall().HelpTag(), QStringLiteral("Reloads Saved Session"));
+    EXPECT_EQ(w.cmdTeach2().HelpTag(),
               QStringLiteral("Speaks information stored in Teach Mode"));
-    EXPECT_EQ(w.ctl<plat::PushButton>(QStringLiteral("cmdNext")).HelpTag(), QStringLiteral("Move forward one question"));
-    EXPECT_TRUE(w.ctl<plat::PushButton>(QStringLiteral("cmdSave2")).HelpTag().isEmpty());
+    EXPECT_EQ(w.cmdNext().HelpTag(), QStringLiteral("Move forward one question"));
+    EXPECT_TRUE(w.cmdSave2().HelpTag().isEmpty());
 }
 
 TEST_F(DrillWindowObject, FieldsAndListsAsDesigned)
 {
     frmMain w;
-    auto& answer = w.ctl<plat::TextField>(QStringLiteral("txtAnswer"));
+    auto& answer = w.txtAnswer();
     EXPECT_TRUE(answer.ReadOnly());
     EXPECT_EQ(answer.edit()->maxLength(), 1);
-    EXPECT_FALSE(w.ctl<plat::TextField>(QStringLiteral("txtSA")).ReadOnly());
-    EXPECT_TRUE(w.ctl<plat::TextField>(QStringLiteral("txtID")).ReadOnly());
-    EXPECT_TRUE(w.ctl<plat::TextField>(QStringLiteral("txtLevel")).ReadOnly());
-    EXPECT_FALSE(w.ctl<plat::TextField>(QStringLiteral("txtK")).ReadOnly());
-    auto& message = w.ctl<plat::TextField>(QStringLiteral("txtMessage"));
+    EXPECT_FALSE(w.txtSA().ReadOnly());
+    EXPECT_TRUE(w.txtID().ReadOnly());
+    EXPECT_TRUE(w.txtLevel().ReadOnly());
+    EXPECT_FALSE(w.txtK().ReadOnly());
+    auto& message = w.txtMessage();
     EXPECT_EQ(message.TextColor(), QColor(Qt::white));
     EXPECT_EQ(message.edit()->palette().color(QPalette::Base), QColor(255, 0, 0));
 
     for (const char* name : {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"})
         EXPECT_TRUE(w.ctl<plat::MagicSpellerTA>(QString::fromLatin1(name)).ReadOnly()) << name;
-    EXPECT_FALSE(w.ctl<plat::TextArea>(QStringLiteral("txtPrintBox")).ReadOnly());
+    EXPECT_FALSE(w.txtPrintBox().ReadOnly());
 
-    auto& sessions = w.ctl<plat::Listbox>(QStringLiteral("List2"));
+    auto& sessions = w.List2();
     EXPECT_EQ(sessions.ColumnCount(), 5);
     EXPECT_EQ(sessions.tree()->columnWidth(4), 600);
     EXPECT_FALSE(sessions.tree()->isHeaderHidden());
-    EXPECT_EQ(w.ctl<plat::Listbox>(QStringLiteral("List1")).ColumnCount(), 1);
+    EXPECT_EQ(w.List1().ColumnCount(), 1);
 
-    auto& chapters = w.ctl<plat::PopupMenu>(QStringLiteral("cmb1"));
+    auto& chapters = w.cmb1();
     EXPECT_EQ(chapters.ListCount(), 1);
     EXPECT_EQ(chapters.ListIndex(), 0);
-    EXPECT_EQ(w.ctl<plat::ComboBox>(QStringLiteral("cmb2")).ListCount(), 0);
+    EXPECT_EQ(w.cmb2().ListCount(), 0);
 
-    auto& swatch = w.ctl<plat::Rectangle>(QStringLiteral("recTextColor"));
+    auto& swatch = w.recTextColor();
     EXPECT_EQ(swatch.FillColor(), QColor(Qt::white));
-    auto& progress = w.ctl<plat::ProgressBar>(QStringLiteral("ProgressBar1"));
+    auto& progress = w.ProgressBar1();
     EXPECT_EQ(progress.Value(), 0);
     EXPECT_EQ(progress.Maximum(), 100);
-    EXPECT_FALSE(w.ctl<plat::CheckBox>(QStringLiteral("chkSpeak")).Value());
+    EXPECT_FALSE(w.chkSpeak().Value());
     for (const char* name : {"optA", "optB", "optC", "optD"})
         EXPECT_FALSE(w.ctl<plat::RadioButton>(QString::fromLatin1(name)).Value()) << name;
 }
@@ -389,10 +408,10 @@ TEST_F(DrillWindowObject, CanvasesCarryTheirDesignedBackdrops)
     ASSERT_NE(x_Bluffc(), nullptr) << "the generated pictures are missing from the Resources folder";
     frmMain w;
     EXPECT_EQ(w.Backdrop(), x_QuillmoorNite());
-    EXPECT_EQ(w.ctl<plat::Canvas>(QStringLiteral("Canvas1")).Backdrop(), x_Bluffc());
+    EXPECT_EQ(w.Canvas1().Backdrop(), x_Bluffc());
     for (const char* name : {"radA", "radB", "radC", "radD"})
         EXPECT_EQ(w.ctl<plat::Canvas>(QString::fromLatin1(name)).Backdrop(), x_radOff()) << name;
-    EXPECT_EQ(w.ctl<plat::Canvas>(QStringLiteral("canFont")).Backdrop(), x_Beach3());
+    EXPECT_EQ(w.canFont().Backdrop(), x_Beach3());
     for (const char* name : {"canChapters", "CanRecall", "Canvas4"})
         EXPECT_EQ(w.ctl<plat::Canvas>(QString::fromLatin1(name)).Backdrop(), nullptr) << name;
 }
@@ -443,7 +462,7 @@ TEST_F(DrillWindowObject, ResizingKeepsTheDesignedProportions)
     w.setSize(2 * frmMain::kDesignWidth, 2 * frmMain::kDesignHeight);
     testenv::processEvents();
     ASSERT_EQ(w.Width(), 2 * frmMain::kDesignWidth);
-    auto& next = w.ctl<plat::PushButton>(QStringLiteral("cmdNext"));
+    auto& next = w.cmdNext();
     EXPECT_NEAR(next.Left(), 340, 2);
     EXPECT_NEAR(next.Top(), 1372, 2);
     EXPECT_NEAR(next.Width(), 138, 2);
@@ -454,7 +473,7 @@ TEST_F(DrillWindowObject, ResizingKeepsTheDesignedProportions)
 TEST_F(DrillWindowObject, ReachingAFieldBuildsOpensAndShowsTheWindow)
 {
     ASSERT_EQ(plat::ifOpen<frmMain>(), nullptr);
-    const QString key = frmMainWindow().ctl<plat::TextField>(QStringLiteral("txtKey")).Text();
+    const QString key = frmMainWindow().txtKey().Text();
     frmMain* w = plat::ifOpen<frmMain>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->opened());
@@ -465,25 +484,25 @@ TEST_F(DrillWindowObject, ReachingAFieldBuildsOpensAndShowsTheWindow)
 TEST_F(DrillWindowObject, TwoAccessesGiveTheSameWindowAndItsFields)
 {
     frmMain& first = frmMainWindow();
-    first.ctl<plat::TextField>(QStringLiteral("txtLastScore")).setText(QStringLiteral("88"));
+    first.txtLastScore().setText(QStringLiteral("88"));
     frmMain& second = frmMainWindow();
     EXPECT_EQ(&first, &second);
-    EXPECT_EQ(second.ctl<plat::TextField>(QStringLiteral("txtLastScore")).Text(), QStringLiteral("88"));
+    EXPECT_EQ(second.txtLastScore().Text(), QStringLiteral("88"));
 }
 
 TEST_F(DrillWindowObject, AClosedWindowIsGoneAndTheNextIsBuiltAfresh)
 {
     QPointer<frmMain> first = &frmMainWindow();
-    first->ctl<plat::TextField>(QStringLiteral("txtCloneNum")).setText(QStringLiteral("7"));
-    first->ctl<plat::GroupBox>(QStringLiteral("grpNotes")).setVisible(true);
+    first->txtCloneNum().setText(QStringLiteral("7"));
+    first->grpNotes().setVisible(true);
     first->Close();
     EXPECT_EQ(plat::ifOpen<frmMain>(), nullptr);
     testenv::processEvents();
     EXPECT_TRUE(first.isNull());
 
     frmMain& second = frmMainWindow();
-    EXPECT_EQ(second.ctl<plat::TextField>(QStringLiteral("txtCloneNum")).Text(), QStringLiteral("txtCloneNum"));
-    EXPECT_FALSE(second.ctl<plat::GroupBox>(QStringLiteral("grpNotes")).Visible());
+    EXPECT_EQ(second.txtCloneNum().Text(), QStringLiteral("txtCloneNum"));
+    EXPECT_FALSE(second.grpNotes().Visible());
     EXPECT_EQ(second.controls().size(), 218u);
     EXPECT_EQ(second.menuHandlerCount(), 38);
 }

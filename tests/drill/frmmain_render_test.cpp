@@ -53,8 +53,8 @@ TEST_F(DrillWindowPicture, RendersThePanelsWhereTheyBelong)
         if (s.caption)
             EXPECT_EQ(w.ctl<plat::PushButton>(QString::fromLatin1(s.name)).Caption(), QString::fromUtf8(s.caption));
     }
-    EXPECT_EQ(w.ctl<plat::Label>(QStringLiteral("lblQuillmoor")).Text(), QStringLiteral("Quillmoor Software"));
-    EXPECT_EQ(w.ctl<plat::Label>(QStringLiteral("lblChapter3")).Text(), QStringLiteral("Select Another Chapter"));
+    EXPECT_EQ(w.lblQuillmoor().Text(), QStringLiteral("Quillmoor Software"));
+    EXPECT_EQ(w.lblChapter3().Text(), QStringLiteral("Select Another Chapter"));
 
     // Hidden panels and hidden fields are not drawn.
     for (const char* name : {"grp2", "grpNotes", "grpExamforge", "canChapters", "canFont", "CanRecall", "Canvas4",
@@ -72,8 +72,8 @@ TEST_F(DrillWindowPicture, RendersThePanelsWhereTheyBelong)
 
     // Captions are legible: the letters of the option rows at 20 points, the
     // other texts at the platform's size.
-    EXPECT_GE(w.ctl<plat::Label>(QStringLiteral("lblA")).widget()->font().pointSizeF(), 20);
-    EXPECT_GE(w.ctl<plat::Label>(QStringLiteral("lblQuillmoor")).widget()->font().pointSizeF(), 8);
+    EXPECT_GE(w.lblA().widget()->font().pointSizeF(), 20);
+    EXPECT_GE(w.lblQuillmoor().widget()->font().pointSizeF(), 8);
 }
 
 } // namespace

@@ -219,7 +219,7 @@ TEST_F(DrillMenuBar, OnlySelectAllReportsTheCommandHandled)
 TEST_F(DrillMenuBar, EditCommandsWithoutHandlersEditTheFocusedField)
 {
     frmMain& w = frmMainWindow();
-    auto& question = w.ctl<plat::MagicSpellerTA>(QStringLiteral("txtQuestion"));
+    auto& question = w.txtQuestion();
     question.setReadOnly(false);   // as unlocking the questions leaves it
     question.setText(QStringLiteral("Which stage ends with flashover?"));
     question.SelectAll();
@@ -234,7 +234,7 @@ TEST_F(DrillMenuBar, EditCommandsWithoutHandlersEditTheFocusedField)
     EXPECT_EQ(question.Text(), QStringLiteral("Which stage ends with flashover?Which stage ends with flashover?"));
 
     // A read-only field gives its text to Copy and takes nothing from Paste.
-    auto& chapter = w.ctl<plat::TextField>(QStringLiteral("txtChapter"));
+    auto& chapter = w.txtChapter();
     chapter.setText(QStringLiteral("Officer's Duties"));
     chapter.SelectAll();
     chapter.SetFocus();

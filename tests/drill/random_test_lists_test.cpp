@@ -19,8 +19,8 @@ protected:
     {
         testenv::ProgramTest::SetUp();
         w = &frmMainWindow();
-        available = &w->ctl<plat::Listbox>(QStringLiteral("List11"));
-        chosen = &w->ctl<plat::Listbox>(QStringLiteral("List12"));
+        available = &w->List11();
+        chosen = &w->List12();
         available->DeleteAllRows();
         chosen->DeleteAllRows();
         available->AddRow(QStringLiteral("Fire Behavior"));

@@ -67,7 +67,7 @@ TEST_F(ChapterSwitch, TheDesignEntryChangesNothing)
 {
     openOn(kFire);
     answerSome();
-    auto& popup = w().ctl<plat::PopupMenu>(QStringLiteral("cmb1"));
+    auto& popup = w().cmb1();
     popup.AddRow(QStringLiteral("List Of Chapters"));
     popup.setListIndex(popup.ListCount() - 1);
     EXPECT_EQ(text("txtK"), QString::fromLatin1(kFire));
@@ -79,7 +79,7 @@ TEST_F(ChapterSwitch, TheDesignEntryChangesNothing)
 TEST_F(ChapterSwitch, AllInAnyLetterCaseIsTheWholeBank)
 {
     openOn(kFire);
-    auto& popup = w().ctl<plat::PopupMenu>(QStringLiteral("cmb1"));
+    auto& popup = w().cmb1();
     popup.AddRow(QStringLiteral("ALL"));
     chooseChapter(QStringLiteral("ALL"));
     EXPECT_EQ(count(), kBankSize);
@@ -110,7 +110,7 @@ TEST_F(ChapterSwitch, TheAppearancePanelsTextSettingsAreAppliedAgain)
     openOn(kFire);
     setText("txtFont", QStringLiteral("Courier"));
     setText("txtFontSize", QStringLiteral("17"));
-    w().ctl<plat::Rectangle>(QStringLiteral("recTextColor")).setFillColor(QColor(0x12, 0x34, 0x56));
+    w().recTextColor().setFillColor(QColor(0x12, 0x34, 0x56));
     push("cmdOk");   // the appearance panel keeps them
     for (const char* name : {"txtQuestion", "txtA", "txtD", "txtNotes"}) {
         w().ctl<plat::TextArea>(QLatin1String(name)).setTextSize(9);

@@ -35,7 +35,7 @@ protected:
     QStringList questions() const { return fakes.messages->questions; }
 
     static frmContents& contentsWindow() { return plat::instance<frmContents>(); }
-    plat::ProgressBar& progress() const { return w().ctl<plat::ProgressBar>(QStringLiteral("ProgressBar1")); }
+    plat::ProgressBar& progress() const { return w().ProgressBar1(); }
     plat::Listbox& list(const char* name) const { return w().ctl<plat::Listbox>(QLatin1String(name)); }
     bool enabled(const char* name) const { return w().findControl(QLatin1String(name))->Enabled(); }
     int count() const { return text("txtCount").toInt(); }
@@ -70,7 +70,7 @@ protected:
     {
         for (int i = 0; i < steps; ++i) {
             push("cmdNext");
-            auto& later = w().ctl<plat::Timer>(QStringLiteral("Timer4"));
+            auto& later = w().Timer4();
             if (later.Mode() != 0)
                 later.fire();
         }
@@ -78,7 +78,7 @@ protected:
     // Chooses a row of the chapter popup, as the user does.
     void chooseChapter(const QString& chapter)
     {
-        auto& popup = w().ctl<plat::PopupMenu>(QStringLiteral("cmb1"));
+        auto& popup = w().cmb1();
         for (int i = 0; i < popup.ListCount(); ++i)
             if (popup.List(i) == chapter) {
                 popup.setListIndex(i);

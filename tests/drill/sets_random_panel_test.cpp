@@ -174,7 +174,7 @@ TEST_F(RandomPanel, ReturnInTheNumberFieldMakesOneTest)
     openOn(kFire);
     openPanel();
     move(available(), QStringLiteral("Ventilation"));
-    auto& number = w().ctl<plat::TextField>(QStringLiteral("txtNum"));
+    auto& number = w().txtNum();
     number.setText(QString());
     QTest::keyClicks(number.edit(), QStringLiteral("6"));
     EXPECT_EQ(number.Text(), QStringLiteral("6"));
@@ -204,7 +204,7 @@ TEST_F(RandomPanel, CancelAndTheSavedSessionPanelCloseIt)
 {
     openOn(kFire);
     openPanel();
-    w().ctl<plat::TextArea>(QStringLiteral("txtB")).setVisible(false);
+    w().txtB().setVisible(false);
     push("cmdCancel1");
     EXPECT_FALSE(shown("canChapters"));
     EXPECT_TRUE(shown("Canvas1"));

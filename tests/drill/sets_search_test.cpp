@@ -12,7 +12,7 @@ using namespace setstest;
 
 class QuestionSearch : public SetsTest {
 protected:
-    plat::TextField& searchField() const { return w().ctl<plat::TextField>(QStringLiteral("txtInput")); }
+    plat::TextField& searchField() const { return w().txtInput(); }
     // Types a text into the open search field, key by key, as the user does.
     void type(const QString& typed)
     {
@@ -30,7 +30,7 @@ protected:
     // The first question shown once Timer5 has fired.
     void letTimer5Fire()
     {
-        auto& t = w().ctl<plat::Timer>(QStringLiteral("Timer5"));
+        auto& t = w().Timer5();
         EXPECT_EQ(t.Mode(), 1);
         t.fire();
     }
