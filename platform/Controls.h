@@ -208,6 +208,8 @@ public:
     void setCellTextColor(int row, int column, const QColor& colour);
     void setRowTextColor(int row, const QColor& colour);
     void setEnableDrag(bool on);
+    // The user may reorder the rows by dragging them within the list.
+    void setReorderByDrag(bool on);
     void setScrollbarHorizontal(bool on);
     // Rows dragged out carry their first cells as text. Once a list accepts
     // dropped text, a drop runs DropObject and never changes the rows.

@@ -207,6 +207,11 @@ void Listbox::InvalidateCell(int row, int column)
     (void)column;
 }
 void Listbox::setEnableDrag(bool on) { tree_->setDragEnabled(on); }
+void Listbox::setReorderByDrag(bool on)
+{
+    tree_->setDragDropMode(on ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
+    tree_->setDefaultDropAction(on ? Qt::MoveAction : Qt::IgnoreAction);
+}
 void Listbox::AcceptTextDrop()
 {
     acceptTextDrop_ = true;

@@ -1,0 +1,136 @@
+// The terminology window over a glossary of 20,000 terms: opening it (list,
+// sort, count, first term) and a search, each against the plain SQLite
+// select behind it; the opening's baseline also builds the same window over
+// an empty glossary. Target: at most twice the baseline.
+#include "BenchSupport.h"
+#include "data/Database.h"
+#include "platform/testing/Fakes.h"
+#include "platform/testing/Headless.h"
+#include "terms/frmTerms.h"
+
+#include <QApplication>
+#include <QFile>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kTerms = 20000;
+
+// The synthetic bank with its glossary replaced by `terms` made-up terms.
+QString glossaryBank(int terms)
+{
+    const QString base = benchsupport::syntheticBank(0, 1);
+    const QString path = base + QStringLiteral(".terms%1").arg(terms);
+    if (!QFile::exists(path)) {
+        QFile::copy(base, path);
+        data::Database db(path);
+        db.Connect();
+        db.SQLExecute(QStringLiteral("DELETE FROM Terms"));
+        db.SQLExecute(QStringLiteral(
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                          "INSERT INTO Terms (terms, def, chapter) SELECT 'Term ' || ((i * 7919) % ?) || ' of ' || i, "
+                          "'The definition of term number ' || i || ', long enough to read like one.', "
+                          "'Chapter ' || (i % 20) FROM n"),
+                      {terms, terms});
+    }
+    return path;
+}
+
+const QString kSearched = QStringLiteral("term 1234 of%");
+
+void dropClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void openAndClose()
+{
+    frmTerms& w = plat::instance<frmTerms>();
+    benchmark::DoNotOptimize(w.txtCount().Text());
+    w.Close();
+}
+
+class Plain {
+public:
+    explicit Plain(const QString& path) { sqlite3_open(path.toUtf8().constData(), &db_); }
+    ~Plain() { sqlite3_close(db_); }
+    void run(const char* sql, const QString& key = QString())
+    {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
+        const QByteArray k = key.toUtf8();
+        if (!key.isNull())
+            sqlite3_bind_text(stmt, 1, k.constData(), k.size(), SQLITE_TRANSIENT);
+        const int cols = sqlite3_column_count(stmt);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            for (int c = 0; c < cols; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+        sqlite3_finalize(stmt);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+void BM_TermsOpen(benchmark::State& state)
+{
+    benchsupport::installBank(glossaryBank(kTerms));
+    for (auto _ : state) {
+        openAndClose();
+        state.PauseTiming();
+        dropClosedWindows();
+        state.ResumeTiming();
+    }
+}
+
+void BM_TermsOpenBaseline(benchmark::State& state)
+{
+    Plain big(glossaryBank(kTerms));
+    benchsupport::installBank(glossaryBank(0));
+    for (auto _ : state) {
+        big.run("select ID, terms, def, chapter from Terms");
+        openAndClose();
+        state.PauseTiming();
+        dropClosedWindows();
+        state.ResumeTiming();
+    }
+}
+
+// One key released in the search field: the lookup and the display.
+void BM_TermsSearch(benchmark::State& state)
+{
+    benchsupport::installBank(glossaryBank(kTerms));
+    frmTerms& w = plat::instance<frmTerms>();
+    w.txtSearch().setText(kSearched);
+    for (auto _ : state) {
+        w.txtSearch_KeyUp(QStringLiteral("f"));
+        benchmark::DoNotOptimize(w.txtTerm().Text());
+    }
+    w.Close();
+    dropClosedWindows();
+}
+
+void BM_TermsSearchBaseline(benchmark::State& state)
+{
+    Plain big(glossaryBank(kTerms));
+    for (auto _ : state)
+        big.run("SELECT * FROM Terms WHERE UPPER(terms) Like UPPER(?)", kSearched);
+}
+
+} // namespace
+
+BENCHMARK(BM_TermsOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TermsOpenBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TermsSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TermsSearchBaseline)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    plat::testing::HeadlessHome home;
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    plat::testing::installFakes();
+    return benchsupport::runWithRatios(argc, argv, {{"BM_TermsOpen", "BM_TermsOpenBaseline", 2.0},
+                                                    {"BM_TermsSearch", "BM_TermsSearchBaseline", 2.0}});
+}

@@ -1,0 +1,63 @@
+// The statements of the terminology library and the custom vocabulary test.
+#include "data/TermsQueries.h"
+
+namespace data {
+
+RecordSetPtr allTerms(const DatabasePtr& db)
+{
+    return db->SQLSelect(QStringLiteral("select ID, terms, def, chapter from Terms"));
+}
+
+RecordSetPtr termsNamed(const DatabasePtr& db, const QString& term)
+{
+    return db->SQLSelect(QStringLiteral("SELECT * FROM Terms WHERE UPPER(terms) = UPPER(?)"), {term});
+}
+
+RecordSetPtr termsLike(const DatabasePtr& db, const QString& pattern)
+{
+    return db->SQLSelect(QStringLiteral("SELECT * FROM Terms WHERE UPPER(terms) Like UPPER(?1) "
+                                        "ORDER BY UPPER(terms) = UPPER(?1) DESC, rowid"),
+                         {pattern});
+}
+
+RecordSetPtr insertTerm(const DatabasePtr& db, const QString& term, const QString& def)
+{
+    DatabaseRecord record;
+    record.Column(QStringLiteral("Terms"), term);
+    record.Column(QStringLiteral("Def"), def);
+    if (!db->InsertRecord(QStringLiteral("Terms"), record))
+        return nullptr;
+    // last_insert_rowid() belongs to this connection, so no other writer can slip in between.
+    return db->SQLSelect(QStringLiteral("SELECT * FROM Terms WHERE rowid = last_insert_rowid()"));
+}
+
+long long countTerms(const DatabasePtr& db)
+{
+    const RecordSetPtr n = db->SQLSelect(QStringLiteral("SELECT COUNT(*) AS n FROM Terms"));
+    return n ? n->Field(QStringLiteral("n")).toLongLong() : 0;
+}
+
+RecordSetPtr vocabWords(const DatabasePtr& db)
+{
+    return db->SQLSelect(QStringLiteral("select ID, Terms, Def, Extra from Vocab"));
+}
+
+RecordSetPtr vocabNamed(const DatabasePtr& db, const QString& word)
+{
+    return db->SQLSelect(QStringLiteral("SELECT * FROM Vocab WHERE UPPER(terms) = UPPER(?)"), {word});
+}
+
+bool insertVocab(const DatabasePtr& db, const QString& term, const QString& def)
+{
+    DatabaseRecord record;
+    record.Column(QStringLiteral("Terms"), term);
+    record.Column(QStringLiteral("Def"), def);
+    return db->InsertRecord(QStringLiteral("Vocab"), record);
+}
+
+bool clearVocab(const DatabasePtr& db)
+{
+    return db->SQLExecute(QStringLiteral("DELETE FROM Vocab"));
+}
+
+} // namespace data

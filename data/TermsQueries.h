@@ -1,0 +1,33 @@
+#pragma once
+#include "data/Database.h"
+#include "data/RecordSet.h"
+
+#include <QString>
+
+// The statements of the terminology library (table Terms) and of the custom
+// vocabulary test (table Vocab). Terms and words are bound, never spliced in,
+// and compared with UPPER on both sides so that the comparison ignores letter
+// case the same way for the column and for the text.
+namespace data {
+
+// Every term in the table's own order.
+RecordSetPtr allTerms(const DatabasePtr& db);
+// The Terms rows whose term equals `term`, letter case ignored.
+RecordSetPtr termsNamed(const DatabasePtr& db, const QString& term);
+// The Terms rows whose term matches `pattern` with LIKE ("%" and "_" are its
+// wildcards); a row equal to the pattern itself comes first, so that a term
+// that holds a wildcard character is still the one shown when typed in full.
+RecordSetPtr termsLike(const DatabasePtr& db, const QString& pattern);
+// Inserts a term and returns its row (editable), or nullptr when the bank refused.
+RecordSetPtr insertTerm(const DatabasePtr& db, const QString& term, const QString& def);
+long long countTerms(const DatabasePtr& db);
+
+// Every word of the custom test in the table's own order.
+RecordSetPtr vocabWords(const DatabasePtr& db);
+// The Vocab rows whose term equals `word`, letter case ignored.
+RecordSetPtr vocabNamed(const DatabasePtr& db, const QString& word);
+bool insertVocab(const DatabasePtr& db, const QString& term, const QString& def);
+// Deletes the whole custom test in one statement.
+bool clearVocab(const DatabasePtr& db);
+
+} // namespace data

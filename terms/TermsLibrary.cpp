@@ -1,0 +1,92 @@
+// Browsing the glossary: the window's opening, the choice of a term in the
+// list, its display, the whole-term search, reading aloud, Exit and Paste.
+#include "data/Bank.h"
+#include "data/TermsQueries.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+#include "terms/frmTerms.h"
+#include "terms/frmVocab.h"
+
+void frmTerms::Event_Open()
+{
+    setElastic(true);
+    if (!data::connectBank(QZ7CD)) {
+        Close();
+        return;
+    }
+    txtDef().setReadOnly(false);
+    txtTerm().setReadOnly(false);
+    rs = data::allTerms(QZ7CD);
+    listQuiet_ = true;
+    for (; rs && !rs->EOF_(); rs->MoveNext())
+        List1().AddRow(rs->Field(QStringLiteral("terms")));
+    if (rs)
+        rs->MoveFirst();
+    UpDateDisplay();
+    List1().setSortedColumn(0);
+    List1().Sort();
+    listQuiet_ = false;
+    txtCount().setText(plat::Str(rs ? rs->RecordCount() : 0));
+}
+
+void frmTerms::List1_Change()
+{
+    if (listQuiet_)
+        return;
+    if (!data::connectBank(QZ7CD)) {
+        Close();
+        return;
+    }
+    cmdDelete().setEnabled(true);
+    txtK().setText(List1().Text());
+    endInsertMode();
+    rs = data::termsNamed(QZ7CD, txtK().Text());
+    UpDateDisplay();
+}
+
+// With no current row (nothing found) the four fields show empty texts.
+void frmTerms::UpDateDisplay()
+{
+    onShow_ = rs && !rs->EOF_();
+    const QString term = rs ? rs->Field(QStringLiteral("terms")) : QString();
+    const QString def = rs ? rs->Field(QStringLiteral("def")) : QString();
+    txtTerm().setText(term);
+    txtDef().setText(def);
+    lblTerm().setText(term);
+    lblDef().setText(def);
+}
+
+void frmTerms::txtTerm_KeyUp(const QString&)
+{
+    lblTerm().setText(txtTerm().Text());
+}
+
+// A search is only a read: it never writes, whatever the text holds. "%" and
+// "_" typed by the user act as LIKE's wildcards; no wildcard is added.
+void frmTerms::txtSearch_KeyUp(const QString&)
+{
+    endInsertMode();
+    rs = data::termsLike(QZ7CD, txtSearch().Text());
+    UpDateDisplay();
+    lblSearch().setText(QStringLiteral("Click To Clear"));
+}
+
+bool frmTerms::lblSearch_MouseDown(int, int)
+{
+    txtSearch().setText(QString());
+    lblSearch().setText(QStringLiteral("Search"));
+    return false;
+}
+
+void frmTerms::cmdRead_Action()
+{
+    plat::Speak(QStringLiteral(" "), true);
+    plat::Speak(txtTerm().Text() + QStringLiteral(" !"));
+    plat::Speak(txtDef().Text() + QStringLiteral(" ."));
+}
+
+void frmTerms::cmdExit_Action() { plat::instance<frmTerms>().Close(); }
+
+void frmTerms::PushButton1_Action() { txtDef().Paste(); }
+
+void frmTerms::cmdCreate_Action() { plat::instance<frmVocab>().Show(); }

@@ -1,0 +1,138 @@
+// Building the custom vocabulary test: opening, adding and removing a word
+// by double click, clearing the test, handing over to the printing center,
+// leaving and the spoken help.
+#include "data/Bank.h"
+#include "data/TermsQueries.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+#include "printing/frmBuild.h"
+#include "terms/frmVocab.h"
+
+namespace {
+
+constexpr int kYes = 6;
+
+const char* const kHelp[] = {
+    "To create and save a custom vocabulary test, double click on a word in the left list box and it will be "
+    "transfered to the right list box and be added to your test.",
+    "To remove a word from the test, double click on the word you want to delete in the right list box.",
+    "To start a new test, click on the clear list button and all words will be erased from your custom test.",
+};
+
+} // namespace
+
+void frmVocab::Event_Open()
+{
+    if (!data::connectBank(QZ7CD)) {
+        Close();
+        return;
+    }
+    rs = data::allTerms(QZ7CD);
+    for (; rs && !rs->EOF_(); rs->MoveNext())
+        List1().AddRow(rs->Field(QStringLiteral("terms")));
+    txtCountWords().setText(plat::Str(rs ? rs->RecordCount() : 0));
+    List1().setSortedColumn(0);
+    List1().Sort();
+
+    cs = data::vocabWords(QZ7CD);
+    int words = 0;
+    for (; cs && !cs->EOF_(); cs->MoveNext(), ++words)
+        List2().AddRow(cs->Field(QStringLiteral("Terms")));
+    txtCount().setText(plat::Str(words));
+    List2().setSortedColumn(0);
+    List2().Sort();
+}
+
+// The list takes dropped text and does nothing with it.
+void frmVocab::List1_Open() { List1().AcceptTextDrop(); }
+
+void frmVocab::List1_Change() { txtK().setText(List1().Text()); }
+
+void frmVocab::List2_Change()
+{
+    txtTerms1().setText(List2().Text());
+    txtK().setText(txtTerms1().Text());
+}
+
+void frmVocab::List1_DoubleClick()
+{
+    const int chosen = List1().ListIndex();
+    if (chosen < 0)
+        return;
+    const QString word = List1().Text();
+    txtK().setText(word);
+
+    rs = data::vocabNamed(QZ7CD, word);
+    txtCheck().setText(rs ? rs->Field(QStringLiteral("terms")) : QString());
+    if (rs && !rs->EOF_() && txtCheck().Text().compare(txtK().Text(), Qt::CaseInsensitive) == 0
+        && plat::MsgBoxQuestion(QStringLiteral("You already have the word ") + txtCheck().Text()
+                                + QStringLiteral(" in your vocabulary test.  Do you want a duplicate word added?"))
+               != kYes)
+        return;
+
+    cs = data::termsNamed(QZ7CD, word);
+    // A word deleted from the glossary since this window opened has no
+    // definition to add: the test gets no empty item.
+    if (!cs || cs->EOF_()) {
+        plat::MsgBox(QStringLiteral("The word ") + word
+                     + QStringLiteral(" is no longer in the terminology library, so it was not added to your test."));
+        return;
+    }
+    txtTerms2().setText(cs->Field(QStringLiteral("terms")));
+    txtDef2().setText(cs->Field(QStringLiteral("def")));
+    const QString term = txtTerms2().Text().trimmed();
+    if (!data::insertVocab(QZ7CD, term, txtDef2().Text().trimmed()))
+        return;
+    // The row shows the word as stored in Vocab, so that removing it finds it.
+    List2().AddRow(term);
+    List1().RemoveRow(chosen);
+    N = static_cast<std::int32_t>(plat::Val(txtCount().Text())) + 1;
+    txtCount().setText(plat::Str(N));
+}
+
+void frmVocab::List2_DoubleClick()
+{
+    const int chosen = List2().ListIndex();
+    if (chosen < 0)
+        return;
+    const QString word = List2().Text();
+    rs = data::vocabNamed(QZ7CD, word);
+    // Only a row really deleted moves the word back and lowers the count.
+    if (!rs || rs->EOF_() || !rs->DeleteRecord())
+        return;
+    List1().AddRow(word);
+    List2().RemoveRow(chosen);
+    txtCount().setText(plat::Str(static_cast<long long>(plat::Val(txtCount().Text())) - 1));
+}
+
+// One statement clears the test: nothing yields to the event loop half way.
+void frmVocab::cmdClear_Action()
+{
+    if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete this vocabulary test ?  "
+                                            "This process cannot be undone.")) != kYes)
+        return;
+    if (!data::clearVocab(QZ7CD))
+        return;
+    List2().DeleteAllRows();
+    txtCount().setText(QStringLiteral("0"));
+}
+
+void frmVocab::cmdPirint_Action()
+{
+    plat::instance<frmBuild>().Show();
+    plat::instance<frmVocab>().Close();
+}
+
+void frmVocab::cmdExit_Action() { plat::instance<frmVocab>().Close(); }
+
+void frmVocab::cmdHelp_Action()
+{
+    if (cmdHelp().Caption() == QLatin1String("Help")) {
+        cmdHelp().setCaption(QStringLiteral("Stop"));
+        for (const char* sentence : kHelp)
+            plat::Speak(QString::fromLatin1(sentence));
+        return;
+    }
+    plat::Speak(QStringLiteral(" "), true);
+    cmdHelp().setCaption(QStringLiteral("Help"));
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include "data/Database.h"
+#include "data/RecordSet.h"
+#include "platform/Controls.h"
+#include "platform/Window.h"
+
+#include <cstdint>
+
+// The vocabulary test builder: every glossary term on the left, the words of
+// the custom test (table Vocab) on the right. A double click moves a word
+// into or out of the test, and each move is written to Vocab at once; the
+// printing center prints the test from that table.
+class frmVocab : public plat::Window {
+public:
+    static constexpr const char* kClassName = "frmVocab";
+    static constexpr const char* kTitle = "Create Vocabulary Test";
+    frmVocab();
+    ~frmVocab() override;
+
+    // Declared in reverse so that the record sets go before the connection.
+    data::DatabasePtr QZ7CD;
+    data::RecordSetPtr cs;
+    std::int32_t N = 0;
+    data::RecordSetPtr rs;
+
+    // --- window events
+    void Event_Open() override;
+
+    // --- control accessors, in creation order
+    plat::TextField& txtK() const { return ctl<plat::TextField>("txtK"); }
+    plat::TextArea& txtDef1() const { return ctl<plat::TextArea>("txtDef1"); }
+    plat::TextField& txtTerms2() const { return ctl<plat::TextField>("txtTerms2"); }
+    plat::TextArea& txtDef2() const { return ctl<plat::TextArea>("txtDef2"); }
+    plat::TextField& txtTerms1() const { return ctl<plat::TextField>("txtTerms1"); }
+    plat::GroupBox& GroupBox1() const { return ctl<plat::GroupBox>("GroupBox1"); }
+    plat::Listbox& List1() const { return ctl<plat::Listbox>("List1"); }
+    plat::PushButton& cmdClear() const { return ctl<plat::PushButton>("cmdClear"); }
+    plat::TextField& txtCountWords() const { return ctl<plat::TextField>("txtCountWords"); }
+    plat::Label& StaticText1() const { return ctl<plat::Label>("StaticText1"); }
+    plat::PushButton& cmdPirint() const { return ctl<plat::PushButton>("cmdPirint"); }
+    plat::Listbox& List2() const { return ctl<plat::Listbox>("List2"); }
+    plat::TextField& txtCount() const { return ctl<plat::TextField>("txtCount"); }
+    plat::Label& StaticText2() const { return ctl<plat::Label>("StaticText2"); }
+    plat::PushButton& cmdExit() const { return ctl<plat::PushButton>("cmdExit"); }
+    plat::Canvas& Canvas1() const { return ctl<plat::Canvas>("Canvas1"); }
+    plat::PushButton& cmdHelp() const { return ctl<plat::PushButton>("cmdHelp"); }
+    plat::Label& StaticText3() const { return ctl<plat::Label>("StaticText3"); }
+    plat::Label& StaticText4() const { return ctl<plat::Label>("StaticText4"); }
+    plat::TextField& txtCheck() const { return ctl<plat::TextField>("txtCheck"); }
+
+    // --- control event handlers
+    void List1_Open();
+    void List1_DoubleClick();
+    void List1_Change();
+    void cmdClear_Action();
+    void cmdPirint_Action();
+    void List2_Change();
+    void List2_DoubleClick();
+    void cmdExit_Action();
+    void cmdHelp_Action();
+
+    // --- methods (nothing calls them)
+    void UpDateDisplay() {}
+    void UpDateDisplay2() {}
+};

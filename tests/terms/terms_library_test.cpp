@@ -1,0 +1,170 @@
+// Browsing the glossary: the window as it opens, the choice of a term, the
+// whole-term search, reading aloud and leaving.
+#include "terms_fixture.h"
+
+namespace {
+
+using termstest::kFirstStored;
+using termstest::TermsTest;
+
+using Library = TermsTest;
+
+TEST_F(Library, OpensWithEveryTermSortedTheFirstStoredOnShowAndEditingLocked)
+{
+    frmTerms& w = open();
+    EXPECT_EQ(w.Title(), "Terminology Library");
+    EXPECT_EQ(w.surface()->size(), QSize(1115, 566));
+    EXPECT_EQ(w.txtCount().Text(), QString::number(countOf("Terms")));
+    EXPECT_EQ(w.List1().ListCount(), countOf("Terms"));
+    QStringList sorted = column("SELECT terms FROM Terms");
+    QStringList listed = rows(w.List1());
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, sorted);
+    EXPECT_EQ(w.List1().List(0), "Autoignition temperature");
+    EXPECT_EQ(w.List1().ListIndex(), -1);
+    EXPECT_EQ(shown(w), (QStringList{kFirstStored, defOf(kFirstStored), kFirstStored, defOf(kFirstStored)}));
+    EXPECT_FALSE(w.cmdNew().Enabled());
+    EXPECT_FALSE(w.cmdSave().Enabled());
+    EXPECT_FALSE(w.cmdDelete().Enabled());
+    EXPECT_EQ(w.cmdUnlock().Caption(), "Unlock");
+    EXPECT_FALSE(w.txtTerm().ReadOnly());
+    EXPECT_FALSE(w.txtDef().ReadOnly());
+    for (plat::Control* hidden : {static_cast<plat::Control*>(&w.txtK()), static_cast<plat::Control*>(&w.txtLook()),
+                                  static_cast<plat::Control*>(&w.PushButton1())})
+        EXPECT_FALSE(hidden->widget()->isVisible()) << hidden->Name().toStdString();
+    EXPECT_TRUE(w.txtTerm().speller()->checkSpellingAsYouType());
+}
+
+TEST_F(Library, ChoosingATermShowsItAndOffersDelete)
+{
+    frmTerms& w = open();
+    click(w.List1(), "Backdraft");
+    EXPECT_EQ(w.txtK().Text(), "Backdraft");
+    EXPECT_EQ(shown(w), (QStringList{"Backdraft", defOf("Backdraft"), "Backdraft", defOf("Backdraft")}));
+    EXPECT_TRUE(w.cmdDelete().Enabled());
+}
+
+TEST_F(Library, TypedTextIsMirroredInTheLargeDisplayBeforeAnythingIsSaved)
+{
+    frmTerms& w = open();
+    retype(w.txtTerm(), "Flash");
+    retype(w.txtDef(), "Quick");
+    EXPECT_EQ(w.lblTerm().Text(), "Flash");
+    EXPECT_EQ(w.lblDef().Text(), "Quick");
+    EXPECT_EQ(defOf(kFirstStored), column("SELECT def FROM Terms WHERE terms = ?", {kFirstStored}).value(0));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Terms WHERE terms = 'Flash'"), "0");
+}
+
+struct SearchCase {
+    const char* typed;
+    const char* found;   // "" : nothing on show
+};
+
+class Searching : public TermsTest, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(Searching, FindsTheWholeTermInAnyCaseAndNeverWrites)
+{
+    const SearchCase c = GetParam();
+    const QStringList terms = dump("Terms"), vocab = dump("Vocab");
+    frmTerms& w = open();
+    type(w.txtSearch(), QString::fromUtf8(c.typed));
+    const QString found = QString::fromUtf8(c.found);
+    EXPECT_EQ(w.txtTerm().Text(), found);
+    EXPECT_EQ(w.lblTerm().Text(), found);
+    EXPECT_EQ(w.txtDef().Text(), found.isEmpty() ? QString() : defOf(found));
+    EXPECT_EQ(w.lblSearch().Text(), "Click To Clear");
+    EXPECT_EQ(w.List1().ListIndex(), -1);
+    EXPECT_EQ(w.txtK().Text(), "txtK");
+    EXPECT_EQ(dump("Terms"), terms);
+    EXPECT_EQ(dump("Vocab"), vocab);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Searching,
+                         ::testing::Values(SearchCase{"backdraft", "Backdraft"}, SearchCase{"FLASHOVER", "Flashover"},
+                                           SearchCase{"Class", ""}, SearchCase{"Class%", "Class A fire"},
+                                           SearchCase{"Officer's log", "Officer's log"},
+                                           SearchCase{"Fa_ade", "Façade"}, SearchCase{"Façade", "Façade"},
+                                           SearchCase{"'; DELETE FROM Terms; --", ""},
+                                           SearchCase{"x' OR '1'='1", ""}, SearchCase{"%", "Autoignition temperature"}));
+
+TEST_F(Library, ClickToClearEmptiesTheSearchAndKeepsTheTermFound)
+{
+    frmTerms& w = open();
+    type(w.txtSearch(), "bowline");
+    clickLabel(w.lblSearch());
+    EXPECT_EQ(w.txtSearch().Text(), "");
+    EXPECT_EQ(w.lblSearch().Text(), "Search");
+    EXPECT_EQ(w.txtTerm().Text(), "Bowline");
+}
+
+TEST_F(Library, AChoiceAfterASearchShowsTheChosenTermAndKeepsTheSearch)
+{
+    frmTerms& w = open();
+    click(w.List1(), "Beam");
+    type(w.txtSearch(), "bowline");
+    EXPECT_EQ(w.List1().Text(), "Beam");
+    click(w.List1(), "Cribbing");
+    EXPECT_EQ(w.txtTerm().Text(), "Cribbing");
+    EXPECT_EQ(w.txtSearch().Text(), "bowline");
+    EXPECT_EQ(w.lblSearch().Text(), "Click To Clear");
+}
+
+TEST_F(Library, ReadStopsSpeechThenSaysTheTermAndItsDefinitionInTurn)
+{
+    frmTerms& w = open();
+    click(w.List1(), "Mayday");
+    retype(w.txtDef(), "Help me");
+    w.cmdRead().Push();
+    fakes.speech->finishAll();
+    EXPECT_EQ(fakes.speech->spoken(), (QStringList{"Mayday !", "Help me ."}));
+
+    retype(w.txtTerm(), "");
+    retype(w.txtDef(), "");
+    fakes.speech->events.clear();
+    w.cmdRead().Push();
+    fakes.speech->finishCurrent();
+    w.cmdRead().Push();
+    fakes.speech->finishAll();
+    EXPECT_EQ(fakes.speech->events, (QStringList{"say: !", "say: .", "stop", "say: !", "say: ."}))
+        << fakes.speech->events.join(" / ").toStdString();
+}
+
+TEST_F(Library, ExitClosesAndTheNextOpeningStartsFromTheDesign)
+{
+    frmTerms& w = open();
+    w.cmdUnlock().Push();
+    type(w.txtSearch(), "beam");
+    w.cmdExit().Push();
+    testenv::processEvents();
+    EXPECT_EQ(plat::ifOpen<frmTerms>(), nullptr);
+    frmTerms& again = open();
+    EXPECT_EQ(again.cmdUnlock().Caption(), "Unlock");
+    EXPECT_FALSE(again.cmdNew().Enabled());
+    EXPECT_FALSE(again.cmdSave().Enabled());
+    EXPECT_FALSE(again.cmdDelete().Enabled());
+    EXPECT_EQ(again.lblSearch().Text(), "Search");
+    EXPECT_EQ(again.txtTerm().Text(), kFirstStored);
+}
+
+TEST_F(Library, ReachingTheOpenWindowAgainReloadsNothing)
+{
+    frmTerms& w = open();
+    click(w.List1(), "Beam");
+    type(w.txtSearch(), "x");
+    EXPECT_EQ(&open(), &w);
+    EXPECT_EQ(w.txtSearch().Text(), "x");
+    EXPECT_EQ(w.List1().Text(), "Beam");
+}
+
+TEST_F(Library, ReturnAndEscapePushNoButton)
+{
+    frmTerms& w = open();
+    QTest::keyClick(w.txtSearch().edit(), Qt::Key_Return);
+    QTest::keyClick(w.txtSearch().edit(), Qt::Key_Escape);
+    testenv::processEvents();
+    EXPECT_EQ(plat::ifOpen<frmTerms>(), &w);
+    EXPECT_TRUE(fakes.messages->shown.isEmpty());
+}
+
+} // namespace
