@@ -4,12 +4,15 @@
 #include "platform/Graphics.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QComboBox>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QTreeWidget>
+#include <algorithm>
+#include <vector>
 
 namespace plat {
 
@@ -173,10 +176,33 @@ void Listbox::setHeadingIndex(int column)
         tree_->header()->setSortIndicator(column, Qt::AscendingOrder);
     sortColumn_ = column;
 }
+// The rows go in the order of the tree's own sort (locale-aware text order,
+// equal texts kept in place), but each text is turned into a collation key
+// once: the tree's sort copies two variants per comparison, which takes
+// seconds on a list of tens of thousands of rows.
 void Listbox::Sort()
 {
-    if (sortColumn_ >= 0)
-        tree_->sortItems(sortColumn_, Qt::AscendingOrder);
+    if (sortColumn_ < 0)
+        return;
+    QTreeWidgetItem* chosen = tree_->currentItem();
+    const bool wasSelected = chosen && chosen->isSelected();
+    const QSignalBlocker quiet(tree_);
+    QList<QTreeWidgetItem*> items = tree_->invisibleRootItem()->takeChildren();
+    const QCollator collator;
+    std::vector<std::pair<QCollatorSortKey, QTreeWidgetItem*>> keyed;
+    keyed.reserve(items.size());
+    for (QTreeWidgetItem* item : items)
+        keyed.emplace_back(collator.sortKey(item->text(sortColumn_)), item);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    for (qsizetype i = 0; i < items.size(); ++i)
+        items[i] = keyed[static_cast<size_t>(i)].second;
+    tree_->invisibleRootItem()->addChildren(items);
+    tree_->header()->setSortIndicator(sortColumn_, Qt::AscendingOrder);
+    if (chosen) {
+        tree_->setCurrentItem(chosen);
+        chosen->setSelected(wasSelected);
+    }
 }
 void Listbox::setCellBackground(int row, int column, const QColor& colour)
 {

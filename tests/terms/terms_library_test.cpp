@@ -21,6 +21,8 @@ TEST_F(Library, OpensWithEveryTermSortedTheFirstStoredOnShowAndEditingLocked)
     std::sort(sorted.begin(), sorted.end());
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, sorted);
+    for (int i = 1; i < listed.size(); ++i)
+        EXPECT_LE(w.List1().List(i - 1).localeAwareCompare(w.List1().List(i)), 0) << i;
     EXPECT_EQ(w.List1().List(0), "Autoignition temperature");
     EXPECT_EQ(w.List1().ListIndex(), -1);
     EXPECT_EQ(shown(w), (QStringList{kFirstStored, defOf(kFirstStored), kFirstStored, defOf(kFirstStored)}));
