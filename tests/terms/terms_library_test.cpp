@@ -63,6 +63,8 @@ struct SearchCase {
     const char* found;   // "" : nothing on show
 };
 
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+
 class Searching : public TermsTest, public ::testing::WithParamInterface<SearchCase> {};
 
 TEST_P(Searching, FindsTheWholeTermInAnyCaseAndNeverWrites)
