@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kOff = 0, kOn = 1, kSame = -1;
-constexpr int kYes = 6;
 
 const QString kNew = QStringLiteral("New");
 
@@ -26,7 +25,7 @@ void frmTerms::setEditButtons(int newOn, int saveOn, int deleteOn)
 
 bool frmTerms::insertMode() const
 {
-    return txtLook().Text().compare(kNew, Qt::CaseInsensitive) == 0;
+    return plat::sameText(txtLook().Text(), kNew);
 }
 
 // Insert mode lasts until the insert, or until the user turns to another
@@ -129,7 +128,7 @@ void frmTerms::cmdDelete_Action()
         return;
     const QString term = rs->Field(QStringLiteral("terms"));
     if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete definition ") + term + QStringLiteral("? "))
-        != kYes)
+        != plat::kYes)
         return;
     if (!rs->DeleteRecord())
         return;

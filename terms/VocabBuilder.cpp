@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kYes = 6;
-
 const char* const kHelp[] = {
     "To create and save a custom vocabulary test, double click on a word in the left list box and it will be "
     "transfered to the right list box and be added to your test.",
@@ -64,10 +62,10 @@ void frmVocab::List1_DoubleClick()
 
     rs = data::vocabNamed(QZ7CD, word);
     txtCheck().setText(rs ? rs->Field(QStringLiteral("terms")) : QString());
-    if (rs && !rs->EOF_() && txtCheck().Text().compare(txtK().Text(), Qt::CaseInsensitive) == 0
+    if (rs && !rs->EOF_() && plat::sameText(txtCheck().Text(), txtK().Text())
         && plat::MsgBoxQuestion(QStringLiteral("You already have the word ") + txtCheck().Text()
                                 + QStringLiteral(" in your vocabulary test.  Do you want a duplicate word added?"))
-               != kYes)
+               != plat::kYes)
         return;
 
     cs = data::termsNamed(QZ7CD, word);
@@ -109,7 +107,7 @@ void frmVocab::List2_DoubleClick()
 void frmVocab::cmdClear_Action()
 {
     if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete this vocabulary test ?  "
-                                            "This process cannot be undone.")) != kYes)
+                                            "This process cannot be undone.")) != plat::kYes)
         return;
     if (!data::clearVocab(QZ7CD))
         return;

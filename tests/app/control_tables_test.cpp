@@ -7,6 +7,8 @@
 #include "drill/frmMain.h"
 #include "drill/frmTeach.h"
 #include "platform/ControlTable.h"
+#include "terms/frmTerms.h"
+#include "terms/frmVocab.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,8 @@ TEST(ControlTables, EveryWindowsTableReadsCleanly)
     EXPECT_GT(controlsBuilt<frmAbout>(), 0);
     EXPECT_GT(controlsBuilt<frmSplash>(), 0);
     EXPECT_GT(controlsBuilt<frmTeach>(), 0);
+    EXPECT_EQ(controlsBuilt<frmTerms>(), 22);
+    EXPECT_EQ(controlsBuilt<frmVocab>(), 20);
 }
 
 } // namespace
