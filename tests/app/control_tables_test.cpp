@@ -7,6 +7,8 @@
 #include "drill/frmMain.h"
 #include "drill/frmTeach.h"
 #include "platform/ControlTable.h"
+#include "registry/frmNR.h"
+#include "registry/frmSkill.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,8 @@ TEST(ControlTables, EveryWindowsTableReadsCleanly)
     EXPECT_GT(controlsBuilt<frmAbout>(), 0);
     EXPECT_GT(controlsBuilt<frmSplash>(), 0);
     EXPECT_GT(controlsBuilt<frmTeach>(), 0);
+    EXPECT_EQ(controlsBuilt<frmNR>(), 29);
+    EXPECT_EQ(controlsBuilt<frmSkill>(), 7);
 }
 
 } // namespace
