@@ -194,6 +194,9 @@ void applyOther(Control& c, const std::map<QString, QString>& o)
                                 has("BottomRightColor") ? colour(val("BottomRightColor")) : QColor(Qt::black));
     } else if (auto* cv = dynamic_cast<Canvas*>(&c)) {
         if (has("EraseBackground")) cv->setEraseBackground(on("EraseBackground"));
+    } else if (auto* ln = dynamic_cast<Line*>(&c)) {
+        if (has("FillColor")) ln->setLineColor(colour(val("FillColor")));
+        if (has("BorderWidth")) ln->setLineWidth(val("BorderWidth").toInt());
     }
 }
 

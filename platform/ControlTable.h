@@ -11,6 +11,7 @@ namespace plat {
 // kind's defaults, as "Key=value; Key; Key=\"text\"" entries, e.g.
 //   "Bold; TextSize=20; Default; TextColor=#FF0000; ColumnCount=3;
 //    ColumnWidths=\"120, 60, 40\"; HasHeading; InitialValue=\"a\nb\"; Mode=2; Period=1000"
+// Lines take FillColor and BorderWidth (colour and thickness).
 // Recognised keys: Bold, Underline, Default, Cancel, TextSize, TextAlign, Alignment,
 // TextColor, BackColor, FillColor, TopLeftColor, BottomRightColor, BorderWidth,
 // Multiline, Transparent, Border, Password, ReadOnly, LimitText, Styled,

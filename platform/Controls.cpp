@@ -416,5 +416,19 @@ Line::Line(Window* w, const QString& name, QWidget* parent)
 }
 QWidget* Line::widget() { return line_; }
 
+void Line::setLineColor(const QColor& c)
+{
+    // A plain line is drawn in the text colour; a sunken one ignores it.
+    line_->setFrameShadow(QFrame::Plain);
+    QPalette palette = line_->palette();
+    palette.setColor(QPalette::WindowText, c);
+    line_->setPalette(palette);
+}
+
+void Line::setLineWidth(int pixels)
+{
+    line_->setLineWidth(pixels);
+}
+
 } // namespace plat
 

@@ -345,6 +345,8 @@ class Line : public Control {
 public:
     Line(Window* w, const QString& name, QWidget* parent);
     QWidget* widget() override;
+    void setLineColor(const QColor& c);
+    void setLineWidth(int pixels);
 private:
     QFrame* line_;
 };

@@ -1,10 +1,67 @@
 #pragma once
+#include "data/Database.h"
+#include "data/RecordSet.h"
+#include "platform/Controls.h"
 #include "platform/Window.h"
 
-// The National Registry simulated exam.
+// The National Registry simulated exam: six exam categories, each a chapter
+// of the question bank, with their high scores, the average of the five
+// subject categories and a total average; a category chosen here is drilled
+// in the drill window.
 class frmNR : public plat::Window {
 public:
     static constexpr const char* kClassName = "frmNR";
     static constexpr const char* kTitle = "National Registry Simulated Exam";
     frmNR();
+    ~frmNR() override;
+
+    // Declared so that the record set goes before the connection it was read through.
+    data::DatabasePtr QZ7CD;
+    data::RecordSetPtr rs;
+
+    void Event_Open() override;
+
+    // --- control accessors, in creation order
+    plat::Listbox& List1() const { return ctl<plat::Listbox>("List1"); }
+    plat::TextField& txtChapter() const { return ctl<plat::TextField>("txtChapter"); }
+    plat::PushButton& cmdExit() const { return ctl<plat::PushButton>("cmdExit"); }
+    plat::Label& StaticText1() const { return ctl<plat::Label>("StaticText1"); }
+    plat::Label& StaticText2() const { return ctl<plat::Label>("StaticText2"); }
+    plat::TextField& txtK() const { return ctl<plat::TextField>("txtK"); }
+    plat::TextField& txtLastScore() const { return ctl<plat::TextField>("txtLastScore"); }
+    plat::Label& txtAir() const { return ctl<plat::Label>("txtAir"); }
+    plat::Label& txtHeart() const { return ctl<plat::Label>("txtHeart"); }
+    plat::Label& txtMed() const { return ctl<plat::Label>("txtMed"); }
+    plat::Label& txtEMS() const { return ctl<plat::Label>("txtEMS"); }
+    plat::TextField& txt1() const { return ctl<plat::TextField>("txt1"); }
+    plat::TextField& txt2() const { return ctl<plat::TextField>("txt2"); }
+    plat::TextField& txt4() const { return ctl<plat::TextField>("txt4"); }
+    plat::TextField& txt5() const { return ctl<plat::TextField>("txt5"); }
+    plat::Label& StaticText8() const { return ctl<plat::Label>("StaticText8"); }
+    plat::TextField& txt3() const { return ctl<plat::TextField>("txt3"); }
+    plat::Label& txtTra() const { return ctl<plat::Label>("txtTra"); }
+    plat::Label& txtAverage() const { return ctl<plat::Label>("txtAverage"); }
+    plat::Line& Line1() const { return ctl<plat::Line>("Line1"); }
+    plat::TextField& txtScore() const { return ctl<plat::TextField>("txtScore"); }
+    plat::PushButton& cmdLaunch() const { return ctl<plat::PushButton>("cmdLaunch"); }
+    plat::TextArea& txtRead() const { return ctl<plat::TextArea>("txtRead"); }
+    plat::PushButton& cmdRead() const { return ctl<plat::PushButton>("cmdRead"); }
+    plat::Label& txtAll() const { return ctl<plat::Label>("txtAll"); }
+    plat::TextField& txtScore1() const { return ctl<plat::TextField>("txtScore1"); }
+    plat::Label& txtAll1() const { return ctl<plat::Label>("txtAll1"); }
+    plat::TextField& txtTotal() const { return ctl<plat::TextField>("txtTotal"); }
+    plat::Line& Line2() const { return ctl<plat::Line>("Line2"); }
+
+    // --- control event handlers
+    void List1_DoubleClick();
+    void List1_Change();
+    void cmdExit_Action();
+    void cmdLaunch_Action();
+    void cmdRead_Action();
+
+    // --- methods
+    void GetScore();
+
+private:
+    void launch();
 };

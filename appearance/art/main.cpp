@@ -1,9 +1,11 @@
-// tarvenor-makeart: draws every picture of the program's Resources folder and
-// writes the start-up chime.
+// tarvenor-makeart: draws every picture of the program's Resources folder,
+// writes the start-up chime and, given a third folder, draws the skill sheets
+// into it.
 //
-//   tarvenor-makeart <resources folder> <sound file>
+//   tarvenor-makeart <resources folder> <sound file> [<pictures folder>]
 #include "appearance/art/Catalogue.h"
 #include "appearance/art/Chime.h"
+#include "appearance/art/SkillSheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,8 +43,8 @@ bool writeSound(const QString& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: tarvenor-makeart <resources folder> <sound file>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: tarvenor-makeart <resources folder> <sound file> [<pictures folder>]\n");
         return 2;
     }
     // Text needs fonts, fonts need a GUI application; no display is needed.
@@ -55,12 +57,25 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    const QString sheetFolder = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
+    if (!sheetFolder.isEmpty() && !QDir().mkpath(sheetFolder)) {
+        std::fprintf(stderr, "tarvenor-makeart: cannot create %s\n", argv[3]);
+        return 1;
+    }
+
+    // One queue of work: the Resources pictures, then the sheets.
     const auto& all = art::catalogue();
+    const auto& sheets = art::sheetTexts();
+    const std::size_t jobs = all.size() + (sheetFolder.isEmpty() ? 0 : sheets.size());
     std::atomic<std::size_t> nextIndex{0};
     std::atomic<bool> ok{true};
     auto worker = [&] {
-        for (std::size_t i = nextIndex++; i < all.size(); i = nextIndex++) {
-            if (!writePicture(art::render(all[i]), folder + QLatin1Char('/') + QLatin1String(all[i].file)))
+        for (std::size_t i = nextIndex++; i < jobs; i = nextIndex++) {
+            const bool written = i < all.size()
+                ? writePicture(art::render(all[i]), folder + QLatin1Char('/') + QLatin1String(all[i].file))
+                : writePicture(art::renderSheet(sheets[i - all.size()]),
+                               sheetFolder + QLatin1Char('/') + QLatin1String(sheets[i - all.size()].file));
+            if (!written)
                 ok = false;
         }
     };

@@ -9,6 +9,8 @@
 #include "platform/ControlTable.h"
 #include "terms/frmTerms.h"
 #include "terms/frmVocab.h"
+#include "registry/frmNR.h"
+#include "registry/frmSkill.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,8 @@ TEST(ControlTables, EveryWindowsTableReadsCleanly)
     EXPECT_GT(controlsBuilt<frmTeach>(), 0);
     EXPECT_EQ(controlsBuilt<frmTerms>(), 22);
     EXPECT_EQ(controlsBuilt<frmVocab>(), 20);
+    EXPECT_EQ(controlsBuilt<frmNR>(), 29);
+    EXPECT_EQ(controlsBuilt<frmSkill>(), 7);
 }
 
 } // namespace

@@ -1,0 +1,104 @@
+// What the simulated exam window does: list the categories, show their high
+// scores with the two averages, launch a category into the drill window and
+// read the About text aloud.
+#include "contents/frmContents.h"
+#include "data/Bank.h"
+#include "data/RegistryQueries.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+#include "registry/DrillLaunch.h"
+#include "registry/frmNR.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The category rows in list order; each label's caption is its category's
+// chapter name and the score field beside it shows its high score.
+struct Category {
+    plat::Label& (frmNR::*label)() const;
+    plat::TextField& (frmNR::*score)() const;
+};
+const Category kCategories[] = {
+    {&frmNR::txtAir, &frmNR::txt1},  {&frmNR::txtHeart, &frmNR::txt2}, {&frmNR::txtTra, &frmNR::txt3},
+    {&frmNR::txtMed, &frmNR::txt4},  {&frmNR::txtEMS, &frmNR::txt5},   {&frmNR::txtAll, &frmNR::txtScore1},
+};
+constexpr int kSubjects = 5;   // the first five rows; the sixth is the whole test
+
+// The exam's figures drop the fraction (82.6 gives 82, 42.5 gives 42).
+int dropFraction(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
+}
+
+int wholeValue(const QString& text)
+{
+    return dropFraction(plat::Val(text));
+}
+
+} // namespace
+
+void frmNR::Event_Open()
+{
+    txtK().setText(plat::instance<frmContents>().txtK().Text());
+    for (const Category& c : kCategories)
+        List1().AddRow((this->*c.label)().Text());
+    GetScore();
+}
+
+void frmNR::List1_Change()
+{
+    txtChapter().setText(List1().Text());
+    txtK().setText(txtChapter().Text());
+    GetScore();
+}
+
+void frmNR::GetScore()
+{
+    if (!data::connectBank(QZ7CD))
+        return;
+    for (const Category& c : kCategories) {
+        rs = data::categoryChapter(QZ7CD, (this->*c.label)().Text());
+        // A category the bank lacks shows no score, as one never drilled.
+        (this->*c.score)().setText(rs ? rs->Field(QStringLiteral("Line")) : QString());
+    }
+
+    long long sum = 0;
+    for (int i = 0; i < kSubjects; ++i)
+        sum += wholeValue((this->*kCategories[i].score)().Text());
+    // The divisor is five however many categories have a score.
+    txtScore().setText(plat::Format(dropFraction(sum / 5.0), 1));
+
+    const int s = wholeValue(txtScore().Text());
+    const QString all = txtScore1().Text();
+    const int total = all.isEmpty() ? s : dropFraction((s + wholeValue(all)) / 2.0);
+    txtTotal().setText(plat::Format(total, 1));
+}
+
+void frmNR::cmdLaunch_Action()
+{
+    if (txtChapter().Text().isEmpty()) {
+        plat::MsgBox(QStringLiteral("Please Select A Chapter"));
+        return;
+    }
+    launch();
+}
+
+void frmNR::List1_DoubleClick() { launch(); }
+
+void frmNR::launch()
+{
+    registry::launchDrill(txtChapter().Text());
+    Close();
+}
+
+void frmNR::cmdExit_Action()
+{
+    plat::instance<frmContents>().Show();
+    Close();
+}
+
+void frmNR::cmdRead_Action() { plat::Speak(txtRead().Text(), false); }
