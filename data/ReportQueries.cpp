@@ -1,21 +1,13 @@
 // Selects and counts of the drill window's reports and chapter printouts.
 #include "data/ReportQueries.h"
+#include "data/ContentsQueries.h"
+#include "platform/Text.h"
 
 namespace data {
 
-namespace {
-
-long long countOf(const DatabasePtr& db, const QString& sql, const Params& params)
-{
-    const RecordSetPtr rs = db ? db->SQLSelect(sql, params) : nullptr;
-    return rs && !rs->EOF_() ? rs->cell(0).toLongLong() : 0;
-}
-
-} // namespace
-
 bool isWholeBankKey(const QString& key)
 {
-    return key.compare(QLatin1String("All"), Qt::CaseInsensitive) == 0;
+    return plat::sameText(key, "All");
 }
 
 RecordSetPtr questionMemory(const DatabasePtr& db, const QString& key)
@@ -28,14 +20,6 @@ RecordSetPtr questionMemory(const DatabasePtr& db, const QString& key)
                          {key});
 }
 
-long long questionMemoryCount(const DatabasePtr& db, const QString& key)
-{
-    if (isWholeBankKey(key))
-        return countOf(db, QStringLiteral("SELECT COUNT(*) FROM Questions WHERE UPPER(X) = 'X'"), {});
-    return countOf(db, QStringLiteral("SELECT COUNT(*) FROM Questions WHERE UPPER(X) = 'X' AND UPPER(Chapter) = UPPER(?)"),
-                   {key});
-}
-
 RecordSetPtr chapterForPrint(const DatabasePtr& db, const QString& key)
 {
     if (!db)
@@ -45,11 +29,9 @@ RecordSetPtr chapterForPrint(const DatabasePtr& db, const QString& key)
     return db->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {key});
 }
 
-long long chapterCount(const DatabasePtr& db, const QString& key)
+long long questionsOf(const DatabasePtr& db, const QString& key)
 {
-    if (isWholeBankKey(key))
-        return countOf(db, QStringLiteral("SELECT COUNT(*) FROM Questions"), {});
-    return countOf(db, QStringLiteral("SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {key});
+    return isWholeBankKey(key) ? countBank(db) : countChapter(db, key);
 }
 
 } // namespace data

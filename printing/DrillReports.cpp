@@ -2,7 +2,7 @@
 // question-memory questions in the report frame, then a summary page.
 #include "printing/DrillReports.h"
 #include "contents/frmContents.h"
-#include "data/PrintQueries.h"
+#include "data/ContentsQueries.h"
 #include "data/ReportQueries.h"
 #include "drill/frmMain.h"
 #include "platform/Services.h"
@@ -42,7 +42,7 @@ void printSessionReport(frmMain& w)
     // The report reads the last session from the bank, not from the drill
     // window, whose counts and drill set may be a session still under way.
     const data::DatabasePtr& db = w.QZ7CD;
-    const data::RecordSetPtr last = data::printSettingsRow(db);
+    const data::RecordSetPtr last = data::lastSession(db);
     auto stored = [&last](const char* column) { return last ? last->Field(QLatin1String(column)) : QString(); };
     const QString key = stored("Chapter");
     const data::RecordSetPtr questions = data::questionMemory(db, key);
@@ -52,7 +52,7 @@ void printSessionReport(frmMain& w)
         return;
 
     const long long answered = plat::toWhole(plat::Val(stored("Incorrect"))) + plat::toWhole(plat::Val(stored("Correct")));
-    const long long count = data::chapterCount(db, key);
+    const long long count = data::questionsOf(db, key);
     const QStringList lines = {
         QStringLiteral("Chapter Name: ") + key + CR,
         QStringLiteral("Date Of Access:  ") + stored("Date1"),
@@ -66,8 +66,8 @@ void printSessionReport(frmMain& w)
         QStringLiteral("Last Question Answered:  ") + stored("Count") + CR,
         key + QStringLiteral(" Has A Total Of ") + plat::Str(count) + QStringLiteral(" Questions."),
         QStringLiteral("Total Number Of Incorrectly Answered Questions Since Last Reset: ") +
-            plat::Str(data::questionMemoryCount(db, key)) + CR,
-        QStringLiteral("Total Number Of Questions In Application:") + plat::Str(data::chapterCount(db, QStringLiteral("All"))),
+            plat::Str(questions ? questions->RecordCount() : 0) + CR,
+        QStringLiteral("Total Number Of Questions In Application:") + plat::Str(data::countBank(db)),
     };
 
     PageStream pages(*surface, reportStyle());

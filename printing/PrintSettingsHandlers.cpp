@@ -2,7 +2,9 @@
 // "Change", "Defaults" and the two colour choosers. Each store writes the
 // Settings1 row at once and leaves that row in rs.
 #include "printing/frmBuild.h"
-#include "data/PrintQueries.h"
+#include "data/DrillQueries.h"
+#include "appearance/DrillSkins.h"
+#include "data/AppearanceQueries.h"
 #include "drill/frmMain.h"
 #include "platform/Services.h"
 
@@ -53,16 +55,16 @@ void frmBuild::popFont_Change()
     if (popFont().ListIndex() <= 0)
         return;
     txtFont().setText(popFont().Text());
-    data::storeSettings(QZ7CD, {{"fontmain", txtFont().Text()}, {"fontbold", txtFontSize().Text()}});
-    rs = data::printSettingsRow(QZ7CD);
+    rs = data::settingsRow(QZ7CD);
+    data::storeSettings(rs, {{"fontmain", txtFont().Text()}, {"fontbold", txtFontSize().Text()}});
 }
 
 void frmBuild::cmdRestore_Action()
 {
-    data::storeSettings(QZ7CD, {{"fontmain", QStringLiteral("System")},
-                                {"fontbold", QStringLiteral("0")},
-                                {"fontItal", QStringLiteral("10")}});
-    rs = data::printSettingsRow(QZ7CD);
+    rs = data::settingsRow(QZ7CD);
+    data::storeSettings(rs, {{"fontmain", QStringLiteral("System")},
+                             {"fontbold", QStringLiteral("0")},
+                             {"fontItal", QStringLiteral("10")}});
     txtFont().setText(QStringLiteral("System"));
     txtFontSize().setText(QStringLiteral("0"));
     txtPrintFont().setText(QStringLiteral("10"));
@@ -70,22 +72,21 @@ void frmBuild::cmdRestore_Action()
 
 void frmBuild::cmdChange_Action()
 {
-    data::storeSettings(QZ7CD, {{"fontmain", txtFont().Text()},
-                                {"fontbold", txtFontSize().Text()},
-                                {"fontItal", txtPrintFont().Text()}});
-    rs = data::printSettingsRow(QZ7CD);
+    rs = data::settingsRow(QZ7CD);
+    data::storeSettings(rs, {{"fontmain", txtFont().Text()},
+                             {"fontbold", txtFontSize().Text()},
+                             {"fontItal", txtPrintFont().Text()}});
 }
 
 void frmBuild::chooseColour(plat::Rectangle& swatch, const char* column)
 {
-    rs = data::printSettingsRow(QZ7CD);
+    rs = data::settingsRow(QZ7CD);
     // The chooser starts at black whatever the swatch shows.
     QColor colour(Qt::black);
     if (!plat::services().dialogs->selectColor(colour, QString::fromLatin1(kColourPrompt)))
         return;
     swatch.setFillColor(colour);
-    data::storeSettings(QZ7CD, {{column, data::storedColour(colour)}});
-    rs = data::printSettingsRow(QZ7CD);
+    data::storeSettings(rs, {{column, appearance::storedColour(colour)}});
 }
 
 void frmBuild::cmdTitleColor_Action() { chooseColour(recTitleColor(), "fontColor"); }

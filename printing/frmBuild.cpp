@@ -1,10 +1,11 @@
 // The printing center's opening, painting, resizing and Exit, and the print
 // settings as one value for the windows that print with them.
 #include "printing/frmBuild.h"
+#include "appearance/DrillSkins.h"
 #include "appearance/PictureResources.h"
 #include "contents/frmContents.h"
 #include "data/Bank.h"
-#include "data/PrintQueries.h"
+#include "data/DrillQueries.h"
 #include "data/ReportQueries.h"
 #include "drill/frmMain.h"
 #include "platform/Graphics.h"
@@ -20,17 +21,16 @@ void frmBuild::Event_Open()
     const QString key = frmMainWindow().ctl<plat::TextField>(QStringLiteral("txtK")).Text();
     txtTestTitle().setText(data::isWholeBankKey(key) ? QStringLiteral("All Chapters") : key);
 
-    rs = data::printSettingsRow(QZ7CD);
+    rs = data::settingsRow(QZ7CD);
     if (rs && !rs->EOF_()) {
-        recTitleColor().setFillColor(data::colourFromStored(rs->Field(QStringLiteral("fontColor"))));
-        recTextColor().setFillColor(data::colourFromStored(rs->Field(QStringLiteral("backcolor"))));
+        recTitleColor().setFillColor(appearance::readColour(rs->Field(QStringLiteral("fontColor"))));
+        recTextColor().setFillColor(appearance::readColour(rs->Field(QStringLiteral("backcolor"))));
         txtFont().setText(rs->Field(QStringLiteral("fontmain")));
         txtFontSize().setText(rs->Field(QStringLiteral("fontbold")));
         txtPrintFont().setText(rs->Field(QStringLiteral("fontItal")));
     }
 
-    const QString mode = plat::instance<frmContents>().txtDetect().Text();
-    if (mode.compare(QLatin1String("Max"), Qt::CaseInsensitive) == 0)
+    if (plat::sameText(plat::instance<frmContents>().txtDetect().Text(), "Max"))
         Maximize();
     else
         Restore();

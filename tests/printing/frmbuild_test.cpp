@@ -297,3 +297,16 @@ TEST_F(PrintingCenter, ExitAppliesTheStoredFontToTheDrillWindowAndShowsIt)
     EXPECT_EQ(plat::ifOpen<frmBuild>(), nullptr);
     EXPECT_EQ(frmMainWindow().ctl<plat::TextField>(QStringLiteral("txtFont")).Text(), "Courier");
 }
+
+TEST_F(PrintingCenter, ASelectThatFailsPrintsAsAnEmptySet)
+{
+    frmBuild& w = open();
+    exec("DROP TABLE Terms");
+    w.cmdGlossary().Push();
+    w.txtRanTest().setText(QStringLiteral("4"));
+    w.cmdTermTest().Push();
+    EXPECT_EQ(fakes.printer->opened, 2);
+    for (const auto& j : fakes.printer->jobs)
+        EXPECT_TRUE(j->texts.empty());
+    EXPECT_TRUE(fakes.messages->notices.isEmpty());
+}
