@@ -22,7 +22,7 @@ const char* const kOneChapter = "Quillmoor Recommends That You Print One Chapter
 // The chapter key, or nothing (after the notice) for the whole bank.
 bool oneChapter(frmMain& w, QString* key)
 {
-    *key = w.ctl<plat::TextField>(QStringLiteral("txtK")).Text();
+    *key = w.txtK().Text();
     if (!data::isWholeBankKey(*key))
         return true;
     plat::MsgBox(QString::fromLatin1(kOneChapter));
@@ -56,8 +56,8 @@ void printChapterText(frmMain& w)
     data::RecordSet* questions = job.questions.get();
     plat::Graphics* surface = job.surface.get();
 
-    auto& txtN = w.ctl<plat::TextField>(QStringLiteral("txtN"));
-    auto& progress = w.ctl<plat::ProgressBar>(QStringLiteral("ProgressBar1"));
+    auto& txtN = w.txtN();
+    auto& progress = w.ProgressBar1();
     // Line ends as the text area takes them.
     const QChar CR('\n');
     QString text;
@@ -74,7 +74,7 @@ void printChapterText(frmMain& w)
     if (text.isEmpty())
         return;
 
-    auto& box = w.ctl<plat::TextArea>(QStringLiteral("txtPrintBox"));
+    auto& box = w.txtPrintBox();
     box.setText(text);
     box.setTextSize(10);
     QTextDocument* doc = box.edit()->document();
@@ -112,7 +112,7 @@ void printChapterWithNotes(frmMain& w)
     // its set, its position and its session marks in step.
     data::RecordSet rows = *w.rs;
     PageStream pages(*surface, reportStyle());
-    pages.pageBegun = [&w](int page) { w.ctl<plat::TextField>(QStringLiteral("txtP")).setText(plat::Str(page)); };
+    pages.pageBegun = [&w](int page) { w.txtP().setText(plat::Str(page)); };
     pages.setBodySize(10);
     pages.setBodyColour(reportStyle().textColour);
     printQuestions(pages, w, rows, Block::Notes, 13);

@@ -32,7 +32,7 @@ void printSummary(PageStream& pages, const QString& user, const QString& summary
 
 void keepPageNumber(PageStream& pages, frmMain& w)
 {
-    pages.pageBegun = [&w](int page) { w.ctl<plat::TextField>(QStringLiteral("txtP")).setText(plat::Str(page)); };
+    pages.pageBegun = [&w](int page) { w.txtP().setText(plat::Str(page)); };
 }
 
 } // namespace
@@ -81,7 +81,7 @@ void printSessionReport(frmMain& w)
 
 void printIncorrectReport(frmMain& w)
 {
-    const QString key = w.ctl<plat::TextField>(QStringLiteral("txtK")).Text();
+    const QString key = w.txtK().Text();
     const data::RecordSetPtr questions = data::questionMemory(w.QZ7CD, key);
 
     std::unique_ptr<plat::Graphics> surface = plat::services().printer->openPrinter();

@@ -16,7 +16,7 @@ const char* const kColourPrompt = "Choose a color";
 
 void frmBuild::optDefaultTitle_Action()
 {
-    txtTestTitle().setText(frmMainWindow().ctl<plat::TextField>(QStringLiteral("txtChapter")).Text());
+    txtTestTitle().setText(frmMainWindow().txtChapter().Text());
 }
 
 void frmBuild::optCustomTitle_Action()

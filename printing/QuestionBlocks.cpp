@@ -34,9 +34,9 @@ QString correctOptionText(const data::RecordSet& row)
 int printQuestions(PageStream& pages, frmMain& w, data::RecordSet& rows, Block block, double keepLines,
                    const QString& key)
 {
-    auto& txtN = w.ctl<plat::TextField>(QStringLiteral("txtN"));
-    auto& txtSnoop2 = w.ctl<plat::TextField>(QStringLiteral("txtSnoop2"));
-    auto& progress = w.ctl<plat::ProgressBar>(QStringLiteral("ProgressBar1"));
+    auto& txtN = w.txtN();
+    auto& txtSnoop2 = w.txtSnoop2();
+    auto& progress = w.ProgressBar1();
     QString chapter;
     pages.title = [&key, &chapter] { return key.isEmpty() ? chapter : key; };
 

@@ -18,7 +18,7 @@ void frmBuild::Event_Open()
         Close();
         return;
     }
-    const QString key = frmMainWindow().ctl<plat::TextField>(QStringLiteral("txtK")).Text();
+    const QString key = frmMainWindow().txtK().Text();
     txtTestTitle().setText(data::isWholeBankKey(key) ? QStringLiteral("All Chapters") : key);
 
     rs = data::settingsRow(QZ7CD);

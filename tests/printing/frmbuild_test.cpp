@@ -149,7 +149,7 @@ TEST_F(PrintingCenter, TitleRadiosTakeTheChapterShownOrAnEmptyTitle)
     w.optCustomTitle().setValue(true);
     EXPECT_EQ(w.txtTestTitle().Text(), "");
     w.optDefaultTitle().setValue(true);
-    EXPECT_EQ(w.txtTestTitle().Text(), frmMainWindow().ctl<plat::TextField>(QStringLiteral("txtChapter")).Text());
+    EXPECT_EQ(w.txtTestTitle().Text(), frmMainWindow().txtChapter().Text());
 }
 
 TEST_F(PrintingCenter, TheGlossaryPrintsEveryTermInOrderNumberedOnRequest)
@@ -295,7 +295,7 @@ TEST_F(PrintingCenter, ExitAppliesTheStoredFontToTheDrillWindowAndShowsIt)
     w.cmdExit().Push();
     testenv::processEvents();
     EXPECT_EQ(plat::ifOpen<frmBuild>(), nullptr);
-    EXPECT_EQ(frmMainWindow().ctl<plat::TextField>(QStringLiteral("txtFont")).Text(), "Courier");
+    EXPECT_EQ(frmMainWindow().txtFont().Text(), "Courier");
 }
 
 TEST_F(PrintingCenter, ASelectThatFailsPrintsAsAnEmptySet)
