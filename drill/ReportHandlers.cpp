@@ -1,9 +1,10 @@
 #include "drill/frmMain.h"
+#include "printing/DrillReports.h"
 
-// Handlers of the session reports and chapter printouts. Empty bodies do nothing yet.
+// Handlers of the session reports and chapter printouts (printing/).
 
-void frmMain::cmdPrint2_Action() {}
-void frmMain::PushButton2_Action() {}
-void frmMain::cmdReport_Action() {}
-void frmMain::cmdPrint_Action() {}
-void frmMain::cmdReport2_Action() {}
+void frmMain::cmdPrint2_Action() { printing::printChapterPlain(*this); }
+void frmMain::PushButton2_Action() { printing::printChapterWithNotes(*this); }
+void frmMain::cmdReport_Action() { printing::printSessionReport(*this); }
+void frmMain::cmdPrint_Action() { printing::printChapterText(*this); }
+void frmMain::cmdReport2_Action() { printing::printIncorrectReport(*this); }

@@ -41,9 +41,14 @@ void Graphics::attach(QPainter* painter, int width, int height)
     applyFont();
 }
 
+bool Graphics::drawing()
+{
+    return painter_ && painter_->isActive();
+}
+
 QPaintDevice* Graphics::metricsDevice() const
 {
-    return painter_ && painter_->isActive() ? painter_->device() : nullptr;
+    return painter_ && painter_->isActive() ? painter_->device() : measureOn_;
 }
 
 QFont Graphics::currentFont() const
@@ -114,13 +119,16 @@ QStringList Graphics::wrapLines(const QString& text, double wrapWidth) const
         return paragraphs;
 
     const QFont font = currentFont();
+    QPaintDevice* device = metricsDevice();
+    if (memo_.width == wrapWidth && memo_.device == device && memo_.text == text && memo_.font == font)
+        return memo_.lines;
     QStringList lines;
     for (const QString& paragraph : paragraphs) {
         if (paragraph.isEmpty()) {
             lines << QString();
             continue;
         }
-        QTextLayout layout(paragraph, font, metricsDevice());
+        QTextLayout layout(paragraph, font, device);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
@@ -135,12 +143,13 @@ QStringList Graphics::wrapLines(const QString& text, double wrapWidth) const
         }
         layout.endLayout();
     }
+    memo_ = {text, wrapWidth, font, device, lines};
     return lines;
 }
 
 void Graphics::DrawString(const QString& text, double x, double y, double wrapWidth)
 {
-    if (!painter_ || !painter_->isActive())
+    if (!drawing())
         return;
     const QStringList lines = wrapLines(text, wrapWidth);
     const double step = TextHeight();
@@ -178,13 +187,13 @@ double Graphics::TextAscent() const
 
 void Graphics::FillRect(double x, double y, double w, double h)
 {
-    if (painter_ && painter_->isActive())
+    if (drawing())
         painter_->fillRect(QRectF(x, y, w, h), colour_);
 }
 
 void Graphics::DrawRect(double x, double y, double w, double h)
 {
-    if (!painter_ || !painter_->isActive() || w <= 0 || h <= 0)
+    if (w <= 0 || h <= 0 || !drawing())
         return;
     painter_->save();
     painter_->setPen(QPen(colour_, 0));
@@ -196,7 +205,7 @@ void Graphics::DrawRect(double x, double y, double w, double h)
 
 void Graphics::DrawLine(double x1, double y1, double x2, double y2)
 {
-    if (!painter_ || !painter_->isActive())
+    if (!drawing())
         return;
     painter_->save();
     painter_->setPen(QPen(colour_, 0));
@@ -206,7 +215,7 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2)
 
 void Graphics::FillOval(double x, double y, double w, double h)
 {
-    if (!painter_ || !painter_->isActive())
+    if (!drawing())
         return;
     painter_->save();
     painter_->setPen(Qt::NoPen);
@@ -219,7 +228,7 @@ void Graphics::FillOval(double x, double y, double w, double h)
 void Graphics::DrawPicture(const PicturePtr& pic, double x, double y, double w, double h,
                            double sx, double sy, double sw, double sh)
 {
-    if (!pic || !painter_ || !painter_->isActive())
+    if (!pic || !drawing())
         return;
     if (w < 0)
         w = pic->Width();
@@ -238,7 +247,7 @@ void Graphics::DrawPicture(const PicturePtr& pic, double x, double y, double w, 
 void Graphics::DrawLayoutLine(const QTextBlock& paragraph, int line, double x, double y)
 {
     const QTextLayout* layout = paragraph.layout();
-    if (!layout || !painter_ || !painter_->isActive())
+    if (!layout || !drawing())
         return;
     painter_->save();
     painter_->setPen(colour_);
@@ -253,9 +262,24 @@ PrintGraphics::PrintGraphics(std::unique_ptr<QPagedPaintDevice> device)
     // Print layouts are written in points: a unit is 1/72 inch on paper.
     unitScale_ = device_->logicalDpiY() / 72.0;
     const double scaleX = device_->logicalDpiX() / 72.0;
-    if (own_->begin(device_.get()))
-        own_->scale(scaleX, unitScale_);
+    measureOn_ = device_.get();
     attach(own_.get(), qRound(device_->width() / scaleX), qRound(device_->height() / unitScale_));
+}
+
+bool PrintGraphics::begin()
+{
+    if (begun_)
+        return own_->isActive();
+    if (failed_)
+        return false;
+    if (!own_->begin(device_.get())) {
+        failed_ = true;
+        return false;
+    }
+    begun_ = true;
+    own_->scale(device_->logicalDpiX() / 72.0, unitScale_);
+    applyFont();
+    return true;
 }
 
 PrintGraphics::~PrintGraphics()
@@ -268,7 +292,8 @@ PrintGraphics::~PrintGraphics()
 
 void PrintGraphics::NextPage()
 {
-    if (own_->isActive() && device_->newPage())
+    // A new page ends the one before, drawn on or not.
+    if (begin() && device_->newPage())
         ++pages_;
 }
 

@@ -67,16 +67,21 @@ public:
     // The lines DrawString makes of a text: breaks at CR/LF, and wrapped to
     // the width when it is above 0.
     QStringList wrapLines(const QString& text, double wrapWidth) const;
+    // The device text is measured on: the page's once drawing has begun.
+    QPaintDevice* metricsDevice() const;
 
 protected:
     Graphics() = default;
     void attach(QPainter* painter, int width, int height);
     void applyFont();
-
-    QPaintDevice* metricsDevice() const;
+    // True when the surface can be drawn on now; a print run begins its first
+    // page here, on the first drawing, so that a run that draws nothing
+    // sends no blank sheet.
+    virtual bool drawing();
 
     QPainter* painter_ = nullptr;
     double unitScale_ = 1.0;
+    QPaintDevice* measureOn_ = nullptr;   // measures before the painter begins
     int width_ = 0;
     int height_ = 0;
     QString font_ = QStringLiteral("System");
@@ -85,17 +90,38 @@ protected:
     bool italic_ = false;
     bool underline_ = false;
     QColor colour_ = Qt::black;
+
+private:
+    // The last text wrapped: a printout measures a text, then draws it.
+    struct WrapMemo {
+        QString text;
+        double width = -1;
+        QFont font;
+        QPaintDevice* device = nullptr;
+        QStringList lines;
+    };
+    mutable WrapMemo memo_;
 };
 
-// A print run: the pages of a paged device (printer or PDF writer).
+// A print run: the pages of a paged device (printer or PDF writer). Its
+// first page begins with its first drawing: a run that draws nothing prints
+// nothing, not even a blank sheet.
 class PrintGraphics : public Graphics {
 public:
     explicit PrintGraphics(std::unique_ptr<QPagedPaintDevice> device);
     ~PrintGraphics() override;
     void NextPage() override;
     int pageCount() const { return pages_; }
+    bool begun() const { return begun_; }
+    // Begins the first page now (false when the device cannot be written).
+    bool begin();
+
+protected:
+    bool drawing() override { return begin(); }
 
 private:
+    bool begun_ = false;
+    bool failed_ = false;
     std::unique_ptr<QPagedPaintDevice> device_;
     std::unique_ptr<QPainter> own_;
     int pages_ = 1;

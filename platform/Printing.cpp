@@ -1,5 +1,6 @@
 #include "platform/Printing.h"
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
@@ -14,13 +15,21 @@ namespace plat {
 
 std::unique_ptr<PrintGraphics> printToPdf(const QString& path)
 {
+    // The file is written when the run draws its first page; find out now
+    // whether it can be, without leaving an empty file behind.
+    {
+        const bool existed = QFileInfo::exists(path);
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
+            return nullptr;
+        probe.close();
+        if (!existed)
+            probe.remove();
+    }
     auto writer = std::make_unique<QPdfWriter>(path);
     writer->setCreator(QStringLiteral("Tarvenor"));
     writer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    auto run = std::make_unique<PrintGraphics>(std::move(writer));
-    if (!run->painter() || !run->painter()->isActive())
-        return nullptr;
-    return run;
+    return std::make_unique<PrintGraphics>(std::move(writer));
 }
 
 std::unique_ptr<PrintGraphics> printWithDialog()
@@ -38,8 +47,8 @@ StyledTextPrinter::StyledTextPrinter(const QTextDocument& text, Graphics& g, dou
     // Lay the text out at the device's own resolution, so its point sizes
     // come out as points on paper; the surface's units are scaled to match.
     const double scale = g.unitScale();
-    if (g.painter() && g.painter()->isActive())
-        doc_->documentLayout()->setPaintDevice(g.painter()->device());
+    if (QPaintDevice* device = g.metricsDevice())
+        doc_->documentLayout()->setPaintDevice(device);
     doc_->setDocumentMargin(0);
     doc_->setTextWidth(width * scale);
     doc_->documentLayout()->documentSize();   // lays the whole text out now

@@ -1,8 +1,65 @@
+// The printing center's opening, painting, resizing and Exit, and the print
+// settings as one value for the windows that print with them.
 #include "printing/frmBuild.h"
-#include "platform/WindowFrame.h"
+#include "appearance/DrillSkins.h"
+#include "appearance/PictureResources.h"
+#include "contents/frmContents.h"
+#include "data/Bank.h"
+#include "data/DrillQueries.h"
+#include "data/ReportQueries.h"
+#include "drill/frmMain.h"
+#include "platform/Graphics.h"
+#include "platform/Text.h"
 
-frmBuild::frmBuild() : plat::Window(QString::fromLatin1(kClassName), 1024, 740)
+void frmBuild::Event_Open()
 {
-    setTitle(QString::fromLatin1(kTitle));
-    plat::applyFrame(*this, plat::FrameSpec{});
+    setElastic(true);
+    if (!data::connectBank(QZ7CD)) {
+        Close();
+        return;
+    }
+    const QString key = frmMainWindow().txtK().Text();
+    txtTestTitle().setText(data::isWholeBankKey(key) ? QStringLiteral("All Chapters") : key);
+
+    rs = data::settingsRow(QZ7CD);
+    if (rs && !rs->EOF_()) {
+        recTitleColor().setFillColor(appearance::readColour(rs->Field(QStringLiteral("fontColor"))));
+        recTextColor().setFillColor(appearance::readColour(rs->Field(QStringLiteral("backcolor"))));
+        txtFont().setText(rs->Field(QStringLiteral("fontmain")));
+        txtFontSize().setText(rs->Field(QStringLiteral("fontbold")));
+        txtPrintFont().setText(rs->Field(QStringLiteral("fontItal")));
+    }
+
+    if (plat::sameText(plat::instance<frmContents>().txtDetect().Text(), "Max"))
+        Maximize();
+    else
+        Restore();
+}
+
+void frmBuild::Event_Paint(plat::Graphics& g)
+{
+    if (const plat::PicturePtr back = x_back1())
+        g.DrawPicture(back, 0, 0, g.Width(), g.Height(), 0, 0, back->Width(), back->Height());
+}
+
+void frmBuild::Event_Resized() { Refresh(); }
+void frmBuild::Event_Resizing() { Refresh(); }
+
+void frmBuild::cmdExit_Action()
+{
+    frmMain& drill = frmMainWindow();
+    drill.CallFonts();
+    drill.Show();
+    Close();
+}
+
+printing::PrintSettings frmBuild::printSettings() const
+{
+    printing::PrintSettings s;
+    s.title = txtTestTitle().Text();
+    s.face = txtFont().Text();
+    s.textSize = plat::Val(txtPrintFont().Text());
+    s.titleColour = recTitleColor().FillColor();
+    s.textColour = recTextColor().FillColor();
+    return s;
 }

@@ -98,6 +98,8 @@ RecordingGraphics::~RecordingGraphics()
 {
     own_->end();
     painter_ = nullptr;
+    if (job_->pages == 1)
+        job_->firstPage = image_;
     job_->released = true;
 }
 
@@ -129,6 +131,8 @@ void RecordingGraphics::DrawLayoutLine(const QTextBlock& paragraph, int line, do
 
 void RecordingGraphics::NextPage()
 {
+    if (job_->pages == 1)
+        job_->firstPage = image_.copy();
     ++job_->pages;
     image_.fill(Qt::white);
 }

@@ -65,6 +65,7 @@ struct PrintJob {
     std::vector<PrintedPicture> pictures;
     int pages = 1;
     bool released = false;
+    QImage firstPage;          // page 1 as drawn, for a look at it
     QStringList textsOn(int page) const;
     QStringList allTexts() const;
 };

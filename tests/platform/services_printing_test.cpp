@@ -1,6 +1,7 @@
 #include "platform/Printing.h"
 #include "platform/Services.h"
 #include "platform/testing/Fakes.h"
+#include "printing/print_support.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -9,19 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-int pdfPageCount(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QString content = QString::fromLatin1(file.readAll());
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
-    int n = 0;
-    for (auto it = page.globalMatch(content); it.hasNext(); it.next())
-        ++n;
-    return n;
-}
 
 // A text of numbered lines, as the chapter printout fills its hidden text area.
 QString numberedLines(int count)
@@ -67,7 +55,7 @@ TEST(PdfPrintRun, PagesAreLetterInPointsAndEachNextPageAddsOne)
         }
         EXPECT_EQ(g->pageCount(), 3);
     }
-    EXPECT_EQ(pdfPageCount(path), 3);
+    EXPECT_EQ(printtest::pdfPages(path), 3);
 }
 
 TEST(PdfPrintRun, UnwritableFileGivesNoRun)
@@ -140,7 +128,7 @@ TEST(StyledTextPrinter, PrintsOverSeveralPdfPages)
     // 150 lines of 10-point text fill 540 points three to five times.
     EXPECT_GE(pages, 3);
     EXPECT_LE(pages, 5);
-    EXPECT_EQ(pdfPageCount(path), pages);
+    EXPECT_EQ(printtest::pdfPages(path), pages);
 }
 
 TEST(FakePrinter, CancelGivesNothingAndJobsOutliveTheirSurface)

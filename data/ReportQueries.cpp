@@ -1,0 +1,37 @@
+// Selects and counts of the drill window's reports and chapter printouts.
+#include "data/ReportQueries.h"
+#include "data/ContentsQueries.h"
+#include "platform/Text.h"
+
+namespace data {
+
+bool isWholeBankKey(const QString& key)
+{
+    return plat::sameText(key, "All");
+}
+
+RecordSetPtr questionMemory(const DatabasePtr& db, const QString& key)
+{
+    if (!db)
+        return nullptr;
+    if (isWholeBankKey(key))
+        return db->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(X) = 'X' "));
+    return db->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = UPPER(?)"),
+                         {key});
+}
+
+RecordSetPtr chapterForPrint(const DatabasePtr& db, const QString& key)
+{
+    if (!db)
+        return nullptr;
+    if (isWholeBankKey(key))
+        return db->SQLSelect(QStringLiteral("SELECT * FROM Questions"));
+    return db->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {key});
+}
+
+long long questionsOf(const DatabasePtr& db, const QString& key)
+{
+    return isWholeBankKey(key) ? countBank(db) : countChapter(db, key);
+}
+
+} // namespace data

@@ -1,0 +1,22 @@
+#pragma once
+// The statements of the session reports and the chapter printouts. A chapter
+// key is a chapter name or "All" (any letter case) for the whole bank; keys
+// are bound and compared as UPPER(Chapter) = UPPER(?).
+#include "data/Database.h"
+#include "data/RecordSet.h"
+
+#include <QString>
+
+namespace data {
+
+bool isWholeBankKey(const QString& key);
+
+// The question memory (X = "X") of a chapter key:
+// "SELECT * FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ..."
+RecordSetPtr questionMemory(const DatabasePtr& db, const QString& key);
+// The questions of a chapter key, in the order the bank returns them.
+RecordSetPtr chapterForPrint(const DatabasePtr& db, const QString& key);
+// How many questions a chapter key holds.
+long long questionsOf(const DatabasePtr& db, const QString& key);
+
+} // namespace data

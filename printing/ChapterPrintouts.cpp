@@ -1,0 +1,121 @@
+// The drill window's three chapter printouts (behind its hidden buttons):
+// the chapter as one text through the styled-text printer, the chapter
+// without a frame, and the drill set from the question shown with notes.
+#include "data/ReportQueries.h"
+#include "drill/frmMain.h"
+#include "platform/Controls.h"
+#include "platform/Printing.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+#include "printing/DrillReports.h"
+#include "printing/QuestionBlocks.h"
+
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace printing {
+
+namespace {
+
+const char* const kOneChapter = "Quillmoor Recommends That You Print One Chapter At A Time";
+
+// The chapter key, or nothing (after the notice) for the whole bank.
+bool oneChapter(frmMain& w, QString* key)
+{
+    *key = w.txtK().Text();
+    if (!data::isWholeBankKey(*key))
+        return true;
+    plat::MsgBox(QString::fromLatin1(kOneChapter));
+    return false;
+}
+
+// A chapter printout's start: its chapter's questions (selected on the
+// drill window's own connection, which a printout never replaces) and the
+// printer's page surface. False when refused, cancelled or nothing to print.
+struct ChapterJob {
+    data::RecordSetPtr questions;
+    std::unique_ptr<plat::Graphics> surface;
+};
+bool startChapterJob(frmMain& w, ChapterJob* job)
+{
+    QString key;
+    if (!oneChapter(w, &key))
+        return false;
+    job->questions = data::chapterForPrint(w.QZ7CD, key);
+    job->surface = plat::services().printer->openPrinter();
+    return job->surface && job->questions;
+}
+
+} // namespace
+
+void printChapterText(frmMain& w)
+{
+    ChapterJob job;
+    if (!startChapterJob(w, &job))
+        return;
+    data::RecordSet* questions = job.questions.get();
+    plat::Graphics* surface = job.surface.get();
+
+    auto& txtN = w.txtN();
+    auto& progress = w.ProgressBar1();
+    // Line ends as the text area takes them.
+    const QChar CR('\n');
+    QString text;
+    int n = 0;
+    for (; !questions->EOF_(); questions->MoveNext()) {
+        ++n;
+        txtN.setText(plat::Str(n));
+        auto col = [&](const char* c) { return questions->Field(QLatin1String(c)); };
+        text += txtN.Text() + QStringLiteral(") ") + col("Question") + CR + CR + QStringLiteral("A) ") + col("A") + CR +
+                QStringLiteral("B) ") + col("B") + CR + QStringLiteral("C) ") + col("C") + CR + QStringLiteral("D) ") +
+                col("D") + CR + CR;
+        progress.setValue(plat::toWhole(plat::Val(col("QNUM"))));
+    }
+    if (text.isEmpty())
+        return;
+
+    auto& box = w.txtPrintBox();
+    box.setText(text);
+    box.setTextSize(10);
+    QTextDocument* doc = box.edit()->document();
+    doc->setDefaultFont(box.edit()->font());
+    plat::StyledTextPrinter printer(*doc, *surface, PageStream::kWrap);
+    while (!printer.Eof()) {
+        printer.DrawBlock(50, 50, 540);
+        if (!printer.Eof())
+            surface->NextPage();
+    }
+    box.setText(QString());
+}
+
+void printChapterPlain(frmMain& w)
+{
+    ChapterJob job;
+    if (!startChapterJob(w, &job))
+        return;
+    PageStyle plain;
+    plain.framed = false;
+    PageStream pages(*job.surface, plain);
+    pages.setBodySize(10);
+    printQuestions(pages, w, *job.questions, Block::Plain, 5);
+}
+
+void printChapterWithNotes(frmMain& w)
+{
+    QString key;
+    if (!oneChapter(w, &key) || !w.rs)
+        return;
+    std::unique_ptr<plat::Graphics> surface = plat::services().printer->openPrinter();
+    if (!surface)
+        return;
+    // A copy of the drill set from the question shown: the drill window keeps
+    // its set, its position and its session marks in step.
+    data::RecordSet rows = *w.rs;
+    PageStream pages(*surface, reportStyle());
+    pages.pageBegun = [&w](int page) { w.txtP().setText(plat::Str(page)); };
+    pages.setBodySize(10);
+    pages.setBodyColour(reportStyle().textColour);
+    printQuestions(pages, w, rows, Block::Notes, 13);
+}
+
+} // namespace printing

@@ -1,0 +1,102 @@
+// The session report and the report of incorrectly answered questions: the
+// question-memory questions in the report frame, then a summary page.
+#include "printing/DrillReports.h"
+#include "contents/frmContents.h"
+#include "data/ContentsQueries.h"
+#include "data/ReportQueries.h"
+#include "drill/frmMain.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+#include "printing/QuestionBlocks.h"
+
+namespace printing {
+
+namespace {
+
+constexpr double kReportKeep = 13;
+constexpr double kSummaryX = 50;
+constexpr double kSummaryY = 150;
+constexpr double kSummarySize = 12;
+const QChar CR(13);
+
+// The summary page: a page of its own after the question pages, or the
+// first page when none was printed, headed with the user's name.
+void printSummary(PageStream& pages, const QString& user, const QString& summary)
+{
+    pages.title = [user] { return QStringLiteral("Report For User: ") + user; };
+    pages.newPage();
+    pages.setBodySize(kSummarySize);
+    pages.setBodyColour(Qt::black);
+    pages.textAt(summary, kSummaryX, kSummaryY);
+}
+
+void keepPageNumber(PageStream& pages, frmMain& w)
+{
+    pages.pageBegun = [&w](int page) { w.txtP().setText(plat::Str(page)); };
+}
+
+} // namespace
+
+void printSessionReport(frmMain& w)
+{
+    // The report reads the last session from the bank, not from the drill
+    // window, whose counts and drill set may be a session still under way.
+    const data::DatabasePtr& db = w.QZ7CD;
+    const data::RecordSetPtr last = data::lastSession(db);
+    auto stored = [&last](const char* column) { return last ? last->Field(QLatin1String(column)) : QString(); };
+    const QString key = stored("Chapter");
+    const data::RecordSetPtr questions = data::questionMemory(db, key);
+
+    std::unique_ptr<plat::Graphics> surface = plat::services().printer->openPrinter();
+    if (!surface)
+        return;
+
+    const long long answered = plat::toWhole(plat::Val(stored("Incorrect"))) + plat::toWhole(plat::Val(stored("Correct")));
+    const long long count = data::questionsOf(db, key);
+    const QStringList lines = {
+        QStringLiteral("Chapter Name: ") + key + CR,
+        QStringLiteral("Date Of Access:  ") + stored("Date1"),
+        QStringLiteral("Time Of Access: ") + stored("Time1"),
+        QStringLiteral("Time Duration:  ") + stored("balloon") + CR,
+        QStringLiteral("Number Of Questions Answered Correctly: ") + stored("Correct"),
+        QStringLiteral("Number Of Questions Answered Incorrectly:  ") + stored("Incorrect") + CR,
+        QStringLiteral("Total Number Of Questions Answered:  ") + plat::Str(answered),
+        QStringLiteral("Total Number Of Questions Not Answered:  ") + plat::Str(count - answered) + CR,
+        QStringLiteral("Score:  ") + stored("Score"),
+        QStringLiteral("Last Question Answered:  ") + stored("Count") + CR,
+        key + QStringLiteral(" Has A Total Of ") + plat::Str(count) + QStringLiteral(" Questions."),
+        QStringLiteral("Total Number Of Incorrectly Answered Questions Since Last Reset: ") +
+            plat::Str(questions ? questions->RecordCount() : 0) + CR,
+        QStringLiteral("Total Number Of Questions In Application:") + plat::Str(data::countBank(db)),
+    };
+
+    PageStream pages(*surface, reportStyle());
+    keepPageNumber(pages, w);
+    pages.setBodySize(10);
+    pages.setBodyColour(reportStyle().textColour);
+    if (questions && plat::instance<frmContents>().chkQuestions().Value())
+        printQuestions(pages, w, *questions, Block::Full, kReportKeep);
+    printSummary(pages, stored("First") + QStringLiteral(" ") + stored("User"), lines.join(CR) + CR);
+}
+
+void printIncorrectReport(frmMain& w)
+{
+    const QString key = w.txtK().Text();
+    const data::RecordSetPtr questions = data::questionMemory(w.QZ7CD, key);
+
+    std::unique_ptr<plat::Graphics> surface = plat::services().printer->openPrinter();
+    if (!surface)
+        return;
+    frmContents& contents = plat::instance<frmContents>();
+    const QString statistics = contents.staCount().Text();
+
+    PageStream pages(*surface, reportStyle());
+    keepPageNumber(pages, w);
+    pages.setBodySize(10);
+    pages.setBodyColour(reportStyle().textColour);
+    if (questions)
+        printQuestions(pages, w, *questions, Block::Full, kReportKeep, key);
+    printSummary(pages, contents.txtUser().Text(), statistics);
+}
+
+} // namespace printing

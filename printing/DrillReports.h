@@ -1,0 +1,16 @@
+#pragma once
+// The drill window's printouts: the session report, the report of the
+// incorrectly answered questions and the three chapter printouts. Each
+// prints from its own selects and leaves the drill window's session (its
+// counts, score, drill set and position) as it found it.
+class frmMain;
+
+namespace printing {
+
+void printSessionReport(frmMain& w);         // "Report"
+void printIncorrectReport(frmMain& w);       // "Report2"
+void printChapterText(frmMain& w);           // "Print": through the styled-text printer
+void printChapterPlain(frmMain& w);          // the second "Print": no frame
+void printChapterWithNotes(frmMain& w);      // "Print Nootes": from the question shown on
+
+} // namespace printing

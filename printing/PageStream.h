@@ -1,0 +1,109 @@
+#pragma once
+// The page surface every framed printout draws through: the page frame
+// (title, footer "Quillmoor Software" and page number), a body that runs down
+// the page from y 50 and starts a new page when the next item would not fit
+// above the footer, and pictures scaled to the room. Pages go to the surface
+// as they are drawn; nothing of a finished page is kept.
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace printing {
+
+// How a job dresses its pages.
+struct PageStyle {
+    QString face;                   // typeface of the whole page; empty keeps the surface's own
+    QColor titleColour = Qt::black; // the title and the footer
+    QColor textColour = Qt::black;  // the page number and the body
+    bool framed = true;             // false: no title, footer or page number on any page
+};
+
+// One line of a body item and the room it leaves below itself, in lines of
+// the body's text height (a question line leaves one, an option line none).
+struct BodyLine {
+    QString text;
+    double linesAfter = 0;
+    double wrap = 468;
+};
+
+class PageStream {
+public:
+    static constexpr double kLeft = 50;      // body and title margin
+    static constexpr double kTop = 50;       // the body's first line on every page
+    static constexpr double kWrap = 468;     // the body's wrap width
+    static constexpr double kTitleY = 20;
+    static constexpr double kFooterY = 730;
+    static constexpr double kNumberX = 300;
+    static constexpr double kTitleSize = 15;
+    static constexpr double kFooterSize = 10;
+    static constexpr const char* kFooter = "Quillmoor Software";
+
+    PageStream(plat::Graphics& surface, PageStyle style);
+
+    // The title of each page, asked as the page begins (a report heads each
+    // page with the chapter of its first question).
+    std::function<QString()> title;
+    // Told the number of each page as it begins (jobs keep it in a field).
+    std::function<void(int)> pageBegun;
+
+    plat::Graphics& surface() const { return g_; }
+    int page() const { return page_; }       // 0 until the first page begins
+    double y() const { return y_; }
+    void setY(double y) { y_ = y; }
+    // The body's text size; every page's frame hands the surface back to it.
+    void setBodySize(double points);
+    double bodySize() const { return bodySize_; }
+    void setBodyColour(const QColor& colour);
+    // One line of body text at the body size.
+    double lineHeight() const;
+    // The lowest point the body may reach: just above the footer when the
+    // pages are framed, the page's foot otherwise.
+    double bodyBottom() const;
+
+    // Begins the first page when none has begun; the job's first drawing.
+    void start();
+    // Ends the page and begins the next, frame drawn, y back at the top.
+    void newPage();
+
+    // One item of the body: its lines drawn at the left margin, each wrapped
+    // at its own width, y moving down past each line and the room it leaves. The item
+    // stays whole: when its first line and `keepLines` more lines of room do
+    // not fit on the page, or the whole item does not fit above the footer,
+    // it begins on a new page. An item taller than a whole page runs on over
+    // as many pages as it needs, line by line.
+    void item(const std::vector<BodyLine>& lines, double keepLines);
+    void item(const QString& text, double linesAfter, double keepLines, double wrap = kWrap)
+    {
+        item({BodyLine{text, linesAfter, wrap}}, keepLines);
+    }
+    // A text at a place of its own (a summary), wrapped to the page's right
+    // margin so that no line runs off the paper.
+    void textAt(const QString& text, double x, double y);
+    // A picture under the body so far, at the left margin, scaled down
+    // (never up) to `maxWidth` and to the height of a page's body, on a new
+    // page when it does not fit below; y moves past it and `linesAfter`.
+    void picture(const plat::PicturePtr& pic, double maxWidth = kWrap, double linesAfter = 1);
+
+private:
+    void beginPage();
+    void drawFrame();
+    void useBody();
+    bool roomFor(double height) const;    // from y down, above bodyBottom
+    bool atTopOfPage() const { return bodyEmpty_; }
+    void flowLines(const QString& text, double wrap);
+
+    plat::Graphics& g_;
+    PageStyle style_;
+    int page_ = 0;
+    double y_ = kTop;
+    double bodySize_ = 10;
+    QColor bodyColour_;
+    bool bodyEmpty_ = true;
+    mutable double bottom_ = -1;
+};
+
+} // namespace printing

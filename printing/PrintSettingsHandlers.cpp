@@ -1,0 +1,93 @@
+// The print settings' handlers: the title radios, the typeface popup,
+// "Change", "Defaults" and the two colour choosers. Each store writes the
+// Settings1 row at once and leaves that row in rs.
+#include "printing/frmBuild.h"
+#include "data/DrillQueries.h"
+#include "appearance/DrillSkins.h"
+#include "data/AppearanceQueries.h"
+#include "drill/frmMain.h"
+#include "platform/Services.h"
+
+namespace {
+
+const char* const kColourPrompt = "Choose a color";
+
+} // namespace
+
+void frmBuild::optDefaultTitle_Action()
+{
+    txtTestTitle().setText(frmMainWindow().txtChapter().Text());
+}
+
+void frmBuild::optCustomTitle_Action()
+{
+    txtTestTitle().setText(QString());
+    txtTestTitle().SetFocus();
+}
+
+bool frmBuild::recTitleColor_MouseDown(int, int)
+{
+    push(QStringLiteral("cmdTitleColor"));
+    return false;
+}
+
+bool frmBuild::recTextColor_KeyDown(const QString&)
+{
+    push(QStringLiteral("cmdTextColor"));
+    return false;
+}
+
+bool frmBuild::recTextColor_MouseDown(int, int)
+{
+    push(QStringLiteral("cmdTextColor"));
+    return false;
+}
+
+void frmBuild::popFont_Open()
+{
+    for (const QString& face : plat::services().desktop->fonts())
+        popFont().AddRow(face);
+}
+
+void frmBuild::popFont_Change()
+{
+    // The first row is the popup's heading "Change Font", not a typeface.
+    if (popFont().ListIndex() <= 0)
+        return;
+    txtFont().setText(popFont().Text());
+    rs = data::settingsRow(QZ7CD);
+    data::storeSettings(rs, {{"fontmain", txtFont().Text()}, {"fontbold", txtFontSize().Text()}});
+}
+
+void frmBuild::cmdRestore_Action()
+{
+    rs = data::settingsRow(QZ7CD);
+    data::storeSettings(rs, {{"fontmain", QStringLiteral("System")},
+                             {"fontbold", QStringLiteral("0")},
+                             {"fontItal", QStringLiteral("10")}});
+    txtFont().setText(QStringLiteral("System"));
+    txtFontSize().setText(QStringLiteral("0"));
+    txtPrintFont().setText(QStringLiteral("10"));
+}
+
+void frmBuild::cmdChange_Action()
+{
+    rs = data::settingsRow(QZ7CD);
+    data::storeSettings(rs, {{"fontmain", txtFont().Text()},
+                             {"fontbold", txtFontSize().Text()},
+                             {"fontItal", txtPrintFont().Text()}});
+}
+
+void frmBuild::chooseColour(plat::Rectangle& swatch, const char* column)
+{
+    rs = data::settingsRow(QZ7CD);
+    // The chooser starts at black whatever the swatch shows.
+    QColor colour(Qt::black);
+    if (!plat::services().dialogs->selectColor(colour, QString::fromLatin1(kColourPrompt)))
+        return;
+    swatch.setFillColor(colour);
+    data::storeSettings(rs, {{column, appearance::storedColour(colour)}});
+}
+
+void frmBuild::cmdTitleColor_Action() { chooseColour(recTitleColor(), "fontColor"); }
+void frmBuild::cmdTextColor_Action() { chooseColour(recTextColor(), "backcolor"); }

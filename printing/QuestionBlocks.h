@@ -1,0 +1,35 @@
+#pragma once
+// The question blocks of the drill window's printouts and their walk: one
+// block per row of a record set, in the red-and-gray report frame.
+#include "data/RecordSet.h"
+#include "printing/PageStream.h"
+
+#include <QString>
+
+class frmMain;
+
+namespace printing {
+
+// The block printed for each question.
+enum class Block {
+    Full,    // options, the choice, the correct answer and "Notes: "
+    Notes,   // options and "Notes) "
+    Plain,   // options only
+};
+
+// The report frame: title 15 and footer 10 in red, page number and body in
+// dark gray, the surface's own typeface.
+PageStyle reportStyle();
+
+// The text of the option a correct-answer letter names (letter case
+// ignored); empty for a letter outside A to D.
+QString correctOptionText(const data::RecordSet& row);
+
+// Prints a block for each row from the set's current row to its end, the
+// drill window's txtN, txtSnoop2 and progress bar following the walk. The
+// page title, when framed, is the chapter key given or, when it is empty,
+// the chapter of each page's first question. Returns the questions printed.
+int printQuestions(PageStream& pages, frmMain& w, data::RecordSet& rows, Block block, double keepLines,
+                   const QString& key = QString());
+
+} // namespace printing

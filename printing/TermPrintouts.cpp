@@ -1,0 +1,130 @@
+// The glossary and the four terminology tests: each picks its rows and its
+// default title, then prints one numbered item per row in the page frame,
+// the tests with an answer line under every item.
+#include "printing/frmBuild.h"
+#include "data/Bank.h"
+#include "data/PrintQueries.h"
+#include "drill/SetsQueries.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+#include "printing/PageStream.h"
+
+namespace {
+
+enum class Form { Glossary, Term, Jeopardy };
+
+// 75 underscores and a blank: where the student writes the answer.
+const QString& answerLine()
+{
+    static const QString line = QString(75, QLatin1Char('_')) + QLatin1Char(' ');
+    return line;
+}
+constexpr double kAnswerWrap = 504;
+
+} // namespace
+
+struct frmBuild::TermJob {
+    const char* defaultTitle;
+    Form form;
+    double keepLines;
+};
+
+void frmBuild::printTerms(const TermJob& job, data::RecordSetPtr rows)
+{
+    // The job's default title is this job's own: it is printed, never left in
+    // the title field for the printouts that come after.
+    const QString title = optDefaultTitle().Value() ? QString::fromLatin1(job.defaultTitle) : txtTestTitle().Text();
+    rs = rows;
+    std::unique_ptr<plat::Graphics> surface = plat::services().printer->openPrinter();
+    if (!surface || !rs)
+        return;   // a select that failed prints as an empty set: nothing
+
+    const printing::PrintSettings settings = printSettings();
+    printing::PageStream pages(*surface, settings.pageStyle());
+    pages.title = [title] { return title; };
+    pages.pageBegun = [this](int page) { txtP().setText(plat::Str(page)); };
+    pages.setBodySize(settings.textSize);
+    pages.setBodyColour(settings.textColour);
+
+    int n = 0;
+    for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+        ++n;
+        txtN().setText(plat::Str(n));
+        txtTerms().setText(rs->Field(QStringLiteral("Terms")));
+        txtDef().setText(rs->Field(QStringLiteral("Def")));
+        switch (job.form) {
+        case Form::Glossary: {
+            const QString entry = txtTerms().Text() + QStringLiteral("  -  ") + txtDef().Text();
+            pages.item(chkNumbered().Value() ? txtN().Text() + QStringLiteral(") ") + entry : entry, 1, job.keepLines);
+            break;
+        }
+        case Form::Term:
+        case Form::Jeopardy: {
+            const QString item = job.form == Form::Term
+                                     ? txtN().Text() + QStringLiteral(") ") + txtTerms().Text()
+                                     : txtN().Text() + QStringLiteral(")  The Answer Is -->  ") + txtDef().Text();
+            pages.item({{item, 1, printing::PageStream::kWrap}, {answerLine(), 1, kAnswerWrap}}, job.keepLines);
+            break;
+        }
+        }
+    }
+}
+
+bool frmBuild::jobConnection()
+{
+    if (QZ7CD && QZ7CD->connected())
+        return true;
+    // A print job never ends the program: without the bank it ends alone.
+    data::DatabasePtr db;
+    if (!data::connectBankQuietly(db)) {
+        plat::MsgBox(QString::fromLatin1(data::kCannotOpen));
+        return false;
+    }
+    QZ7CD = db;
+    return true;
+}
+
+void frmBuild::randomTermJob(const TermJob& job, plat::TextField& count)
+{
+    if (!jobConnection())
+        return;
+    int n = 0;
+    if (!sets::wholeCountAboveZero(count.Text(), &n)) {
+        plat::MsgBox(QString::fromLatin1(sets::kNotNumeric));
+        count.SetFocus();
+        return;
+    }
+    printTerms(job, data::randomTerms(QZ7CD, n));
+}
+
+void frmBuild::cmdGlossary_Action()
+{
+    static const TermJob glossary{"Glossary", Form::Glossary, 5};
+    printTerms(glossary, data::glossaryTerms(QZ7CD));
+}
+
+void frmBuild::cmCustomTest_Action()
+{
+    static const TermJob custom{"Custom Vocab Test", Form::Term, 10};
+    if (jobConnection())
+        printTerms(custom, data::vocabularyTest(QZ7CD));
+}
+
+void frmBuild::cmdCustomJeopardy_Action()
+{
+    static const TermJob custom{"Custom Jeopardy Vocab Test", Form::Jeopardy, 10};
+    if (jobConnection())
+        printTerms(custom, data::vocabularyTest(QZ7CD));
+}
+
+void frmBuild::cmdTermTest_Action()
+{
+    static const TermJob random{"Random Terminology Test", Form::Term, 5};
+    randomTermJob(random, txtRanTest());
+}
+
+void frmBuild::cmdRanJep_Action()
+{
+    static const TermJob random{"Random Jeopardy Test", Form::Jeopardy, 5};
+    randomTermJob(random, txtJep());
+}
