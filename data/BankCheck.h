@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+
+struct sqlite3;
+
+namespace data {
+
+// Why a bank cannot be used: at connect, or when a statement finds it so.
+enum class BankTrouble {
+    None,
+    Missing,    // no file at the bank's place
+    NotABank,   // not a database, or without the tables and columns the program reads
+    ReadOnly,   // this user may not write the file or its folder
+    InUse,      // another program holds it locked past the wait
+    Damaged,    // SQLite finds the file malformed or cannot read it
+};
+
+// Checks a freshly opened connection before the program uses it, and changes
+// nothing: that it reads as a database (with `bankTables`, one holding the
+// eight tables with every column the program reads), permission to write
+// the file and its folder, and no other program holding a lock.
+// On trouble, `error` gets the cause in SQLite's or our own words.
+BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString& error);
+
+// The trouble an SQLite result code stands for when a statement fails:
+// Damaged for a malformed file (and, while reading, an I/O error), InUse for
+// a lock held past the wait, None for anything else.
+BankTrouble troubleOf(int sqliteCode, bool reading);
+
+} // namespace data
