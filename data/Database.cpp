@@ -2,6 +2,7 @@
 #include "data/Bank.h"
 #include "data/RecordSet.h"
 #include "data/SqlText.h"
+#include "data/StoredText.h"
 #include "platform/Files.h"
 
 #include <QDir>
@@ -57,7 +58,7 @@ bool bindAll(sqlite3_stmt* stmt, const Params& params)
             if (v.isNull() && v.typeId() != QMetaType::QString) {
                 rc = sqlite3_bind_null(stmt, i);
             } else {
-                const QByteArray utf8 = v.toString().toUtf8();
+                const QByteArray utf8 = toStored(v.toString());
                 rc = sqlite3_bind_text(stmt, i, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
             }
         }
