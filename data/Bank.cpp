@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 
 #include <QDir>
+#include <sqlite3.h>
 
 namespace data {
 
@@ -56,6 +57,27 @@ void reportDamagedBank(const QString& path, const QString& cause)
     plat::MsgBox(bankNamed(path) + QStringLiteral(" is damaged and cannot be read (%1).  Restore it from a copy.  "
                                                   "Aborting.").arg(cause));
     plat::QuitOnFailure();
+}
+
+void reportFailedWrite(const QString& path, int sqliteCode, const QString& words)
+{
+    QString why;
+    switch (sqliteCode & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        why = QStringLiteral("another program holds it locked");
+        break;
+    case SQLITE_FULL:
+        why = QStringLiteral("the disk is full");
+        break;
+    case SQLITE_IOERR:
+        why = QStringLiteral("the disk could not be written");
+        break;
+    default:
+        why = QStringLiteral("this user has no permission to write it or its folder");
+    }
+    plat::MsgBox(bankNamed(path) + QStringLiteral(" could not be written: %1 (%2).  Nothing of this step was saved "
+                                                  "or counted; please try again.").arg(why, words));
 }
 
 } // namespace data

@@ -16,6 +16,9 @@ bool connectBankQuietly(DatabasePtr& property);
 QString connectionNotice(BankTrouble trouble, const QString& path);
 // Tells the user the bank at `path` is damaged and ends the program.
 void reportDamagedBank(const QString& path, const QString& cause);
+// Tells the user a write to the bank at `path` failed and nothing of the
+// operation was kept; `sqliteCode` and SQLite's `words` give the cause.
+void reportFailedWrite(const QString& path, int sqliteCode, const QString& words);
 
 inline const char* kCannotOpen = "Cannot open the database.  Aborting.";
 

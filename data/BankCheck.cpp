@@ -83,6 +83,22 @@ BankTrouble troubleOf(int sqliteCode, bool reading)
     }
 }
 
+bool isWriteFailure(int sqliteCode)
+{
+    switch (sqliteCode & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return true;
+    default:
+        return false;
+    }
+}
+
 BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString& error)
 {
     QSet<QString> columns;
@@ -92,7 +108,9 @@ BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString
         const BankTrouble trouble = (rc & 0xff) == SQLITE_NOTADB ? BankTrouble::NotABank : troubleOf(rc, true);
         return trouble == BankTrouble::None ? BankTrouble::NotABank : trouble;
     }
-    if (const QString missing = bankTables ? firstMissing(columns) : QString(); !missing.isEmpty()) {
+    if (!bankTables)
+        return BankTrouble::None;
+    if (const QString missing = firstMissing(columns); !missing.isEmpty()) {
         error = QStringLiteral("no column %1").arg(missing);
         return BankTrouble::NotABank;
     }

@@ -16,9 +16,10 @@ enum class BankTrouble {
 };
 
 // Checks a freshly opened connection before the program uses it, and changes
-// nothing: that it reads as a database (with `bankTables`, one holding the
-// eight tables with every column the program reads), permission to write
-// the file and its folder, and no other program holding a lock.
+// nothing: that it reads as a database and, with `bankTables` (the program's
+// own connections), that it holds the eight tables with every column the
+// program reads, that this user may write the file and its folder, and that
+// no other program holds a lock on it.
 // On trouble, `error` gets the cause in SQLite's or our own words.
 BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString& error);
 
@@ -26,5 +27,10 @@ BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString
 // Damaged for a malformed file (and, while reading, an I/O error), InUse for
 // a lock held past the wait, None for anything else.
 BankTrouble troubleOf(int sqliteCode, bool reading);
+
+// Whether an SQLite result code says a write did not reach the bank for a
+// reason outside the program: a lock held past the wait, a full disk, an
+// I/O error, no permission.
+bool isWriteFailure(int sqliteCode);
 
 } // namespace data

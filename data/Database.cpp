@@ -194,7 +194,7 @@ bool Database::inTransaction() const
 
 bool Database::SQLExecute(const QString& sql, const Params& params)
 {
-    if (!db_)
+    if (!db_ || (writeFailed_ && scopes_ > 0))
         return false;
     sqlite3_stmt* stmt = nullptr;
     const QByteArray text = sql.toUtf8();
@@ -220,9 +220,18 @@ void Database::failed(int rc, bool reading)
     error_ = QString::fromUtf8(sqlite3_errmsg(db_));
     // A damaged bank is said so once and the program ends, rather than going
     // on to read it as a bank without questions.
-    if (troubleOf(rc, reading) == BankTrouble::Damaged && trouble_ != BankTrouble::Damaged) {
-        trouble_ = BankTrouble::Damaged;
-        reportDamagedBank(path_, error_);
+    if (troubleOf(rc, reading) == BankTrouble::Damaged) {
+        if (trouble_ != BankTrouble::Damaged) {
+            trouble_ = BankTrouble::Damaged;
+            reportDamagedBank(path_, error_);
+        }
+        return;
+    }
+    // A write the bank refused (locked past the wait, disk full, I/O error,
+    // no permission) is said once per operation; the caller counts nothing.
+    if (!reading && isWriteFailure(rc) && !(writeFailed_ && scopes_ > 0)) {
+        writeFailed_ = scopes_ > 0;
+        reportFailedWrite(path_, rc, error_);
     }
 }
 

@@ -59,6 +59,10 @@ private:
     friend class RecordSet;
     friend class Transaction;
     long long transactions_ = 0;   // transactions begun, so that each knows its own
+    int scopes_ = 0;               // Transaction objects alive on this connection
+    // A write of the operation under way failed and the user has been told:
+    // its later writes fail at once, without a second wait or notice.
+    bool writeFailed_ = false;
     bool connect(bool bankTables);
     void failed(int rc, bool reading);
     QString path_;
