@@ -3,6 +3,7 @@
 // a missing destination chapter on request.
 #include "data/DrillQueries.h"
 #include "data/ContentsQueries.h"
+#include "data/Transaction.h"
 #include "contents/ChapterSelectionPanel.h"
 #include "contents/frmContents.h"
 #include "platform/Services.h"
@@ -17,12 +18,12 @@ const QChar CR(13);
 bool asked(const QString& question) { return plat::MsgBoxQuestion(question) == plat::kYes; }
 
 // Gives every question of `source` the chapter name `destination`; the
-// number of questions moved.
-int moveQuestions(frmContents& w, const QString& source, const QString& destination)
+// number of questions moved. The caller's transaction makes it all or nothing.
+int moveQuestions(frmContents& w, const data::Transaction& batch, const QString& source, const QString& destination)
 {
     int moved = 0;
     w.cs = data::chapterQuestions(w.QZ7CD, source);
-    for (; w.cs && !w.cs->EOF_(); w.cs->MoveNext()) {
+    for (; w.cs && !w.cs->EOF_() && batch.ok(); w.cs->MoveNext()) {
         w.cs->Edit();
         w.cs->setField(QStringLiteral("Chapter"), destination);
         if (w.cs->Update())
@@ -110,12 +111,17 @@ void renameChapter(frmContents& w)
             plat::MsgBox(QStringLiteral("You have a chapter named  ") + w.txtCheck().Text()
                          + QStringLiteral(" If you would like to merge these chapters, please click on the Merge Button."));
         } else {
-            moveQuestions(w, source, destination);
-            const data::RecordSetPtr row = data::chapterByName(w.QZ7CD, source);
-            if (row && !row->EOF_()) {
-                row->Edit();
-                row->setField(QStringLiteral("Chapter"), destination);
-                row->Update();
+            // The questions and the Chapters row move together or not at all.
+            data::Transaction batch(w.QZ7CD);
+            if (batch.ok()) {
+                moveQuestions(w, batch, source, destination);
+                const data::RecordSetPtr row = data::chapterByName(w.QZ7CD, source);
+                if (row && !row->EOF_()) {
+                    row->Edit();
+                    row->setField(QStringLiteral("Chapter"), destination);
+                    row->Update();
+                }
+                batch.commit();
             }
             w.LoadList();
         }
@@ -140,8 +146,13 @@ void mergeChapter(frmContents& w)
         return;
     }
     if (asked(QStringLiteral("Do you really want to merge chapter ") + source + QStringLiteral(" with ") + destination
-              + QStringLiteral("? ")))
-        moveQuestions(w, source, destination);
+              + QStringLiteral("? "))) {
+        data::Transaction batch(w.QZ7CD);
+        if (batch.ok()) {
+            moveQuestions(w, batch, source, destination);
+            batch.commit();
+        }
+    }
     w.cmdCancel().Push();
 }
 
@@ -184,9 +195,15 @@ void frmContents::CallCopy()
 
     // The select holds the source's rows as they were: the copies made while
     // walking it are not copied again, also when copying a chapter into itself.
+    // The copies are made all or none: a refused write reports nothing as copied.
+    data::Transaction batch(QZ7CD);
+    if (!batch.ok()) {
+        cmdCancel().Push();
+        return;
+    }
     int copied = 0;
     rs = data::chapterQuestions(QZ7CD, source);
-    for (; rs && !rs->EOF_(); rs->MoveNext()) {
+    for (; rs && !rs->EOF_() && batch.ok(); rs->MoveNext()) {
         data::DatabaseRecord record;
         for (const char* column : {"Question", "Answer", "QNUM", "Call", "A", "B", "C", "D"})
             record.Column(QLatin1String(column), rs->Field(QLatin1String(column)));
@@ -195,6 +212,10 @@ void frmContents::CallCopy()
             record.Column(QLatin1String(column), rs->Field(QLatin1String(column)));
         if (QZ7CD->InsertRecord(QStringLiteral("Questions"), record))
             ++copied;
+    }
+    if (!batch.commit()) {
+        cmdCancel().Push();
+        return;
     }
     if (copied > 0)
         plat::MsgBox(QStringLiteral("Mission Accomplished") + CR + QStringLiteral("All questions have been copied from ")

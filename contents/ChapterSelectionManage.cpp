@@ -6,6 +6,7 @@
 #include "contents/ChapterSelectionPanel.h"
 #include "contents/frmContents.h"
 #include "data/Bank.h"
+#include "data/Transaction.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 
@@ -67,7 +68,8 @@ void frmContents::cmdSave_Action()
         return;
     data::DatabaseRecord record;
     record.Column(QStringLiteral("Chapter"), name);
-    QZ7CD->InsertRecord(QStringLiteral("Chapters"), record);
+    if (!QZ7CD->InsertRecord(QStringLiteral("Chapters"), record))
+        return;   // the bank refused it and the user has been told: no chapter is listed
 
     List1().AddRow(name);
     cmdSave().setEnabled(false);
@@ -90,9 +92,13 @@ void frmContents::cmdDelete_Action()
                                               "associated with this chapter.  This process cannot be undone.")) != plat::kYes)
         return;
 
-    // A deleted row leaves the set: the next one becomes the current row.
+    // The chapter goes whole or not at all. A deleted row leaves the set:
+    // the next one becomes the current row.
+    data::Transaction batch(QZ7CD);
+    if (!batch.ok())
+        return;
     cs = data::chapterQuestions(QZ7CD, chapter);
-    while (cs && !cs->EOF_()) {
+    while (cs && !cs->EOF_() && batch.ok()) {
         if (!cs->DeleteRecord())
             cs->MoveNext();
     }
@@ -100,6 +106,8 @@ void frmContents::cmdDelete_Action()
     if (rs && !rs->EOF_()) {
         rs->DeleteRecord();
     }
+    if (!batch.commit())
+        return;   // nothing was deleted, and the list still shows the chapter
 
     {
         // Losing the row is no choice of another chapter.

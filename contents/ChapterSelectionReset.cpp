@@ -2,6 +2,7 @@
 // whole bank) were answered, and answered wrongly, since the last reset.
 #include "data/DrillQueries.h"
 #include "data/ContentsQueries.h"
+#include "data/Transaction.h"
 #include "contents/ChapterSelectionPanel.h"
 #include "contents/frmContents.h"
 #include "drill/frmMain.h"
@@ -26,14 +27,17 @@ void frmContents::cmdReset_Action()
 
     if (plat::MsgBoxQuestion(question) == plat::kYes) {
         setMouseCursor(plat::Cursor::Wait);
+        // The drill window is reached (and so connected) before the bank
+        // is held for the reset. Every question is reset, or none.
+        frmMain& drill = frmMainWindow();
+        data::Transaction batch(QZ7CD);
         rs = wholeBank ? data::allQuestions(QZ7CD)
                        : data::chapterQuestions(QZ7CD, txtK().Text());
-        if (rs) {
+        if (rs && batch.ok()) {
             // The drill window's memory-box fields carry the values, as they
             // do for an answer given there.
-            for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+            for (rs->MoveFirst(); !rs->EOF_() && batch.ok(); rs->MoveNext()) {
                 rs->Edit();
-                frmMain& drill = frmMainWindow();
                 auto& memory = drill.txtX();
                 auto& marker = drill.txtRemember();
                 memory.setText(QString());
@@ -44,6 +48,7 @@ void frmContents::cmdReset_Action()
             }
             rs->MoveFirst();
         }
+        batch.commit();
         setMouseCursor(plat::Cursor::Arrow);
     }
     // Any drill session on screen ends unsaved: its figures no longer match.

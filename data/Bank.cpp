@@ -1,21 +1,83 @@
+// Connecting a window to the question bank, and what the user is told when
+// the bank cannot be used.
 #include "data/Bank.h"
 #include "platform/Services.h"
 
+#include <QDir>
+#include <sqlite3.h>
+
 namespace data {
+
+namespace {
+QString bankNamed(const QString& path)
+{
+    return QStringLiteral("The question bank \"%1\"").arg(QDir::toNativeSeparators(path));
+}
+} // namespace
 
 bool connectBankQuietly(DatabasePtr& property)
 {
     property = std::make_shared<Database>(bankPath());
-    return property->Connect();
+    return property->ConnectBank();
 }
 
 bool connectBank(DatabasePtr& property)
 {
     if (connectBankQuietly(property))
         return true;
-    plat::MsgBox(QString::fromLatin1(kCannotOpen));
-    plat::Quit();
+    plat::MsgBox(connectionNotice(property->trouble(), property->path()));
+    plat::QuitOnFailure();
     return false;
+}
+
+QString connectionNotice(BankTrouble trouble, const QString& path)
+{
+    QString cause;
+    switch (trouble) {
+    case BankTrouble::ReadOnly:
+        cause = bankNamed(path) + QStringLiteral(" can be read but not written: this user has no permission to "
+                                                 "write it or its folder, so no answer could be kept.");
+        break;
+    case BankTrouble::InUse:
+        cause = bankNamed(path) + QStringLiteral(" is in use: another program holds it locked.  Close that "
+                                                 "program, then start again.");
+        break;
+    case BankTrouble::Damaged:
+        cause = bankNamed(path) + QStringLiteral(" is damaged.  Restore it from a copy.");
+        break;
+    default:
+        // Missing, or not a bank at all: the file is not what the program looks for.
+        return QString::fromLatin1(kCannotOpen);
+    }
+    return QString::fromLatin1(kCannotOpen) + QStringLiteral("\r\r") + cause;
+}
+
+void reportDamagedBank(const QString& path, const QString& cause)
+{
+    plat::MsgBox(bankNamed(path) + QStringLiteral(" is damaged and cannot be read (%1).  Restore it from a copy.  "
+                                                  "Aborting.").arg(cause));
+    plat::QuitOnFailure();
+}
+
+void reportFailedWrite(const QString& path, int sqliteCode, const QString& words)
+{
+    QString why;
+    switch (sqliteCode & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        why = QStringLiteral("another program holds it locked");
+        break;
+    case SQLITE_FULL:
+        why = QStringLiteral("the disk is full");
+        break;
+    case SQLITE_IOERR:
+        why = QStringLiteral("the disk could not be written");
+        break;
+    default:
+        why = QStringLiteral("this user has no permission to write it or its folder");
+    }
+    plat::MsgBox(bankNamed(path) + QStringLiteral(" could not be written: %1 (%2).  Nothing of this step was saved "
+                                                  "or counted; please try again.").arg(why, words));
 }
 
 } // namespace data

@@ -5,11 +5,20 @@
 namespace data {
 
 // Gives a window's connection property a new connection on the question bank.
-// On failure: "Cannot open the database.  Aborting.", the program quits and
-// false comes back, so the caller runs no further step.
+// On failure: "Cannot open the database.  Aborting." (with the cause, for a
+// bank that is there but cannot be used), the program quits with a failure
+// status and false comes back, so the caller runs no further step.
 bool connectBank(DatabasePtr& property);
 // The same, without a word on failure (the start-up window ignores the result).
 bool connectBankQuietly(DatabasePtr& property);
+
+// The notice for a failed connection on the bank at `path`.
+QString connectionNotice(BankTrouble trouble, const QString& path);
+// Tells the user the bank at `path` is damaged and ends the program.
+void reportDamagedBank(const QString& path, const QString& cause);
+// Tells the user a write to the bank at `path` failed and nothing of the
+// operation was kept; `sqliteCode` and SQLite's `words` give the cause.
+void reportFailedWrite(const QString& path, int sqliteCode, const QString& words);
 
 inline const char* kCannotOpen = "Cannot open the database.  Aborting.";
 

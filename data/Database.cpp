@@ -1,6 +1,8 @@
 #include "data/Database.h"
+#include "data/Bank.h"
 #include "data/RecordSet.h"
 #include "data/SqlText.h"
+#include "data/StoredText.h"
 #include "platform/Files.h"
 
 #include <QDir>
@@ -56,7 +58,7 @@ bool bindAll(sqlite3_stmt* stmt, const Params& params)
             if (v.isNull() && v.typeId() != QMetaType::QString) {
                 rc = sqlite3_bind_null(stmt, i);
             } else {
-                const QByteArray utf8 = v.toString().toUtf8();
+                const QByteArray utf8 = toStored(v.toString());
                 rc = sqlite3_bind_text(stmt, i, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
             }
         }
@@ -84,12 +86,24 @@ Database::~Database()
 
 bool Database::Connect()
 {
+    return connect(false);
+}
+
+bool Database::ConnectBank()
+{
+    return connect(true);
+}
+
+bool Database::connect(bool bankTables)
+{
     if (db_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
+    trouble_ = BankTrouble::None;
     if (!QFileInfo(path_).isFile()) {
         error_ = QStringLiteral("no such file");
+        trouble_ = BankTrouble::Missing;
         return false;
     }
     sqlite3* db = nullptr;
@@ -100,10 +114,12 @@ bool Database::Connect()
         // other rather than failing with "database is locked".
         sqlite3_busy_timeout(db, 5000);
         // A file that is not a database opens fine and only fails on first read.
-        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    }
-    if (rc != SQLITE_OK) {
+        trouble_ = checkBank(db, path_, bankTables, error_);
+    } else {
         error_ = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+        trouble_ = BankTrouble::NotABank;
+    }
+    if (trouble_ != BankTrouble::None) {
         sqlite3_close_v2(db);
         return false;
     }
@@ -125,8 +141,8 @@ std::shared_ptr<RecordSet> Database::SQLSelect(const QString& sql, const Params&
     }
     if (!hasRowid) {
         const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(db_, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK) {
-            error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+        if (const int rc = sqlite3_prepare_v2(db_, text.constData(), text.size(), &stmt, nullptr); rc != SQLITE_OK) {
+            failed(rc, true);
             return nullptr;
         }
     }
@@ -161,7 +177,7 @@ std::shared_ptr<RecordSet> Database::SQLSelect(const QString& sql, const Params&
         rs->rows_.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {
-        error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+        failed(rc, true);
         sqlite3_finalize(stmt);
         return nullptr;
     }
@@ -178,24 +194,45 @@ bool Database::inTransaction() const
 
 bool Database::SQLExecute(const QString& sql, const Params& params)
 {
-    if (!db_)
+    if (!db_ || (writeFailed_ && scopes_ > 0))
         return false;
     sqlite3_stmt* stmt = nullptr;
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db_, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK) {
-        error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+    int rc = sqlite3_prepare_v2(db_, text.constData(), text.size(), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        failed(rc, false);
         return false;
     }
-    bool ok = bindAll(stmt, params);
-    if (ok) {
-        int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {}
-        ok = rc == SQLITE_DONE;
-    }
-    if (!ok)
+    if (!bindAll(stmt, params)) {
         error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {}
+    if (rc != SQLITE_DONE)
+        failed(rc, false);
     sqlite3_finalize(stmt);
-    return ok;
+    return rc == SQLITE_DONE;
+}
+
+void Database::failed(int rc, bool reading)
+{
+    error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+    // A damaged bank is said so once and the program ends, rather than going
+    // on to read it as a bank without questions.
+    if (troubleOf(rc, reading) == BankTrouble::Damaged) {
+        if (trouble_ != BankTrouble::Damaged) {
+            trouble_ = BankTrouble::Damaged;
+            reportDamagedBank(path_, error_);
+        }
+        return;
+    }
+    // A write the bank refused (locked past the wait, disk full, I/O error,
+    // no permission) is said once per operation; the caller counts nothing.
+    if (!reading && isWriteFailure(rc) && !(writeFailed_ && scopes_ > 0)) {
+        writeFailed_ = scopes_ > 0;
+        reportFailedWrite(path_, rc, error_);
+    }
 }
 
 

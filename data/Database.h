@@ -1,4 +1,6 @@
 #pragma once
+#include "data/BankCheck.h"
+
 #include <QString>
 #include <QVariant>
 #include <initializer_list>
@@ -24,9 +26,11 @@ private:
 };
 
 // One connection to an SQLite file. It never creates the file: a missing,
-// unreadable or non-database file is a failed Connect(). Every write is
-// committed when it is made (autocommit); writes that belong together go
-// through a data::Transaction (data/Transaction.h).
+// unreadable or non-database file, a bank without its tables, one this user
+// may not write and one another program holds locked is a failed Connect(),
+// with trouble() saying which. Every write is committed when it is made
+// (autocommit); writes that belong together go through a data::Transaction
+// (data/Transaction.h).
 class Database : public std::enable_shared_from_this<Database> {
 public:
     explicit Database(QString path);
@@ -36,6 +40,9 @@ public:
 
     const QString& path() const { return path_; }
     bool Connect();
+    // Connect(), and a file without the question bank's tables and columns
+    // is a failed connection too.
+    bool ConnectBank();
     bool connected() const { return db_ != nullptr; }
 
     // A select yields a record set on its first row, or nullptr when the
@@ -46,14 +53,22 @@ public:
     QString ErrorMessage() const { return error_; }
     // Inside a transaction that has not ended yet.
     bool inTransaction() const;
+    BankTrouble trouble() const { return trouble_; }
 
 private:
     friend class RecordSet;
     friend class Transaction;
     long long transactions_ = 0;   // transactions begun, so that each knows its own
+    int scopes_ = 0;               // Transaction objects alive on this connection
+    // A write of the operation under way failed and the user has been told:
+    // its later writes fail at once, without a second wait or notice.
+    bool writeFailed_ = false;
+    bool connect(bool bankTables);
+    void failed(int rc, bool reading);
     QString path_;
     sqlite3* db_ = nullptr;
     QString error_;
+    BankTrouble trouble_ = BankTrouble::None;
 };
 
 using DatabasePtr = std::shared_ptr<Database>;

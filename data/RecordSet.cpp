@@ -3,6 +3,7 @@
 #include "data/RecordSet.h"
 #include "data/Database.h"
 #include "data/SqlText.h"
+#include "data/StoredText.h"
 
 #include <QStringList>
 
@@ -46,7 +47,7 @@ int RecordSet::columnIndex(const QString& column) const
 QString RecordSet::cellText(const Row& row, int column)
 {
     const std::uint32_t begin = column == 0 ? 0 : row.ends[column - 1];
-    return QString::fromUtf8(row.bytes.data() + begin, row.ends[column] - begin);
+    return fromStored(row.bytes.data() + begin, row.ends[column] - begin);
 }
 
 QString RecordSet::cell(int column) const
@@ -125,7 +126,7 @@ bool RecordSet::Update()
         }
         row.bytes.clear();
         for (size_t c = 0; c < cells.size(); ++c) {
-            row.bytes += cells[c].toStdString();
+            row.bytes += toStored(cells[c]).toStdString();
             row.ends[c] = static_cast<std::uint32_t>(row.bytes.size());
         }
     }

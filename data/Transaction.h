@@ -8,11 +8,18 @@ namespace data {
 // one wait for the disk. Every other statement commits as it runs.
 //
 // The object begins a transaction unless its connection is already inside
-// one, which it then joins. commit() stores everything written so far on the
-// connection, also the writes of a transaction it joined, so that nothing
-// stays locked while the program goes on to ask or show something; later
-// writes of the outer scope then commit as they run. An object that began a
-// transaction nobody committed rolls it back when it goes.
+// one, which it then joins. It takes the bank's write lock at once, so that
+// a bank another program holds fails before anything is written or shown.
+// commit() stores everything written so far on the connection, also the
+// writes of a transaction it joined, so that nothing stays locked while the
+// program goes on to ask or show something; later writes of the outer scope
+// then commit as they run. An object that began a transaction nobody
+// committed rolls it back when it goes.
+//
+// A write that fails inside (locked past the wait, disk full, I/O error) is
+// told to the user once (data/Bank.h); every later write of the operation
+// fails at once, and ok() and commit() say false until the outermost object
+// goes, so the caller counts and reports nothing as done.
 class Transaction {
 public:
     explicit Transaction(const DatabasePtr& db);
@@ -20,16 +27,20 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    // True when the writes are in the bank: nothing was open, or COMMIT
-    // succeeded. A failed COMMIT is rolled back, so the bank is never left
-    // locked, and gives false.
+    // False when the transaction could not begin or a write of it failed.
+    bool ok() const;
+    // True when the writes are in the bank: nothing was open and nothing
+    // failed, or COMMIT succeeded. A failed COMMIT or a failed write is
+    // rolled back, so the bank is never left locked, and gives false.
     bool commit();
     // Whether this object opened (rather than joined) a transaction.
     bool began() const { return began_; }
 
 private:
+    void rollback();
     DatabasePtr db_;
     bool began_ = false;
+    bool counted_ = false;   // counted among the connection's open transaction objects
     long long serial_ = 0;
 };
 

@@ -20,11 +20,15 @@ void grade(frmMain& w, const QString& letter)
     if (!hasCurrentRow(w))
         return;
     data::Transaction batch(w.QZ7CD);
+    if (!batch.ok())
+        return;   // the bank is held elsewhere: the user has been told, nothing is graded
+    AnswerOnScreen shown(w);
     gradeChoice(w, letter, w.lblX().Text().isEmpty());
     writeRow(w, {{"txtRemember", "Remember", QStringLiteral("X")}});
-    if (!inMode(w, kUseAnswerButton))
+    if (!inMode(w, kUseAnswerButton) && batch.ok())
         w.cmdAnswer2().Push();
-    batch.commit();
+    if (!batch.commit())
+        shown.putBack();
 }
 
 // Lights the picture of row `lit` and darkens the other three.
@@ -81,6 +85,33 @@ void drill::writeRow(frmMain& w, std::initializer_list<FieldToColumn> writes)
         w.rs->setField(QLatin1String(write.column), f.Text().trimmed());
     }
     w.rs->Update();
+}
+
+namespace {
+// What grading and confirming an answer change on screen.
+const char* const kAnswerTexts[] = {"txtCount1", "txtCorrect", "txtIncorrect", "txtScore", "txtSA", "txtX",
+                                    "txtElephant", "txtE", "txtSnoop", "txtRemember", "lblX"};
+} // namespace
+
+drill::AnswerOnScreen::AnswerOnScreen(frmMain& w)
+{
+    for (const char* name : kAnswerTexts) {
+        plat::Control& c = control(w, name);
+        if (auto* f = dynamic_cast<plat::TextField*>(&c))
+            texts_.emplace_back(&c, f->Text());
+        else if (auto* l = dynamic_cast<plat::Label*>(&c))
+            texts_.emplace_back(&c, l->Text());
+    }
+}
+
+void drill::AnswerOnScreen::putBack()
+{
+    for (const auto& [c, text] : texts_) {
+        if (auto* f = dynamic_cast<plat::TextField*>(c))
+            f->setText(text);
+        else if (auto* l = dynamic_cast<plat::Label*>(c))
+            l->setText(text);
+    }
 }
 
 void drill::raiseCount(plat::TextField& count)

@@ -43,6 +43,9 @@ void frmMain::cmdAnswer2_Action()
     if (!hasCurrentRow(*this))
         return;
     data::Transaction batch(QZ7CD);
+    if (!batch.ok())
+        return;   // the bank refused the answer: the user has been told, nothing is counted
+    AnswerOnScreen shown(*this);
     plat::Speak(QStringLiteral(" "), true);
     if (inMode(*this, kUseAnswerButton) || inMode(*this, kBypassAnswerButton)) {
         txtAnswer().setVisible(true);
@@ -54,7 +57,12 @@ void frmMain::cmdAnswer2_Action()
     }
     const AnsweredQuestion answered = answeredQuestion(*this);
     UpDateMark();
-    batch.commit();   // the answer is stored before the drill moves on
+    // The answer is stored before the drill moves on; one the bank refused
+    // is neither counted nor moved on from.
+    if (!batch.commit()) {
+        shown.putBack();
+        return;
+    }
     moveOnAndSpeak(*this, answered);
 }
 

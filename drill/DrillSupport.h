@@ -9,6 +9,7 @@
 #include <QString>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 class frmContents;
 
@@ -50,6 +51,16 @@ void writeRow(frmMain& w, std::initializer_list<FieldToColumn> writes);
 // The rows one answer writes (its verdict, its choice and its session mark)
 // go to the bank in one data::Transaction: the grading opens it and the
 // confirmation commits it before the drill moves on or asks anything.
+// When the bank refuses the answer, what the grading showed is put back, so
+// that nothing is counted or shown as graded that the bank does not hold.
+class AnswerOnScreen {
+public:
+    explicit AnswerOnScreen(frmMain& w);
+    void putBack();
+
+private:
+    std::vector<std::pair<plat::Control*, QString>> texts_;
+};
 
 // The verdict on a choice; txtSA mirrors it as "Correct" or "Incorrect".
 enum class Verdict { None, Correct, Incorrect };

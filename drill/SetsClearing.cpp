@@ -2,6 +2,7 @@
 // Question, Elephant and Snoop memories, the question markers and the
 // chapter high scores, from the memory box and the Questions menu.
 #include "data/DrillQueries.h"
+#include "data/Transaction.h"
 #include "drill/DrillSupport.h"
 #include "drill/frmMain.h"
 #include "platform/Controls.h"
@@ -36,10 +37,15 @@ void bulkClear(frmMain& w, const char* question, const char* why, std::initializ
     if (!confirmed(question, why))
         return;
     w.setMouseCursor(plat::Cursor::Wait);
+    // The writes are one step: all of them reach the bank, or none.
+    data::Transaction batch(w.QZ7CD);
     for (BankWrite write : writes)
-        write(w.QZ7CD);
+        if (batch.ok())
+            write(w.QZ7CD);
+    const bool stored = batch.commit();
     w.setMouseCursor(plat::Cursor::Arrow);
-    closingNotice();
+    if (stored)
+        closingNotice();
 }
 
 // A column value written through the memory box field that shows it.
@@ -52,10 +58,12 @@ void store(frmMain& w, const char* name, const char* column, const QString& valu
 
 enum class Memory { Question, Elephant, Markers };
 
-// Walks the drill set, row by row, writing and committing each.
-void clearRows(frmMain& w, Memory memory)
+// Walks the drill set, row by row, writing each, in one transaction: every
+// row is cleared or none. False when the bank refused.
+bool clearRows(frmMain& w, Memory memory)
 {
-    for (w.rs->MoveFirst(); !w.rs->EOF_(); w.rs->MoveNext()) {
+    data::Transaction batch(w.QZ7CD);
+    for (w.rs->MoveFirst(); !w.rs->EOF_() && batch.ok(); w.rs->MoveNext()) {
         w.rs->Edit();
         switch (memory) {
         case Memory::Question:
@@ -73,8 +81,10 @@ void clearRows(frmMain& w, Memory memory)
         if (memory == Memory::Question)
             w.UpdateDisplay();
     }
+    const bool stored = batch.commit();
     w.rs->MoveFirst();
     w.ShowDrillSetPosition();
+    return stored;
 }
 
 // The chapter items act on the chapter key's questions, on the whole bank for
@@ -86,10 +96,10 @@ void clearChapter(frmMain& w, Memory memory, const char* question, const char* w
         return;
     w.setMouseCursor(plat::Cursor::Wait);
     auto chapter = w.SelectChapterOrBank(w.txtK().Text());
-    if (chapter && chapter->RecordCount() > 0 && w.ReplaceDrillSet(chapter))
-        clearRows(w, memory);
+    const bool stored = !(chapter && chapter->RecordCount() > 0 && w.ReplaceDrillSet(chapter)) || clearRows(w, memory);
     w.setMouseCursor(plat::Cursor::Arrow);
-    closingNotice();
+    if (stored)
+        closingNotice();
 }
 
 } // namespace
@@ -151,8 +161,8 @@ bool frmMain::ClearAllElephantMemory_Action()
 // every question of the bank.
 bool frmMain::ClearMarkers_Action()
 {
-    if (ReplaceDrillSet(data::allQuestions(QZ7CD)))
-        clearRows(*this, Memory::Markers);
+    if (ReplaceDrillSet(data::allQuestions(QZ7CD)) && !clearRows(*this, Memory::Markers))
+        return false;
     closingNotice();
     return false;
 }

@@ -2,6 +2,7 @@
 // in the saved-session panel ("R"), loaded back into the drill window or
 // deleted, one or all.
 #include "data/DrillQueries.h"
+#include "data/Transaction.h"
 #include "drill/DrillSupport.h"
 #include "drill/frmMain.h"
 #include "platform/Controls.h"
@@ -83,7 +84,9 @@ void frmMain::cmdClone_Action()
     const int last = cloneNum.Text().isEmpty() ? 0 : plat::toWhole(plat::Val(cloneNum.Text()));
     cloneNum.setText(plat::Str(last + 1));
 
-    for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+    // The session is saved whole or not at all.
+    data::Transaction batch(QZ7CD);
+    for (rs->MoveFirst(); !rs->EOF_() && batch.ok(); rs->MoveNext()) {
         data::DatabaseRecord rec;
         for (const char* column : kQuestionColumns)
             rec.Column(QString::fromLatin1(column), rs->Field(QString::fromLatin1(column)).trimmed());
@@ -99,9 +102,11 @@ void frmMain::cmdClone_Action()
         rec.Column(QStringLiteral("Teach"), rs->Field(QStringLiteral("Teach")).trimmed());
         QZ7CD->InsertRecord(QStringLiteral("Clone"), rec);
     }
+    const bool stored = batch.commit();
     rs->MoveFirst();
     ShowDrillSetPosition();
-    plat::MsgBox(QStringLiteral("Cloning Operation Completed"));
+    if (stored)
+        plat::MsgBox(QStringLiteral("Cloning Operation Completed"));
     setMouseCursor(plat::Cursor::Arrow);
 }
 

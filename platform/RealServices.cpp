@@ -92,11 +92,11 @@ void QtDesktopService::stopSound()
         player_->stop();
 }
 
-void ApplicationQuitter::quit()
+void ApplicationQuitter::quit(int status)
 {
     // Queued, so that the handler that asked finishes its step first.
     if (auto* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(app, [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
 }
 
 void installDefaultServices()

@@ -54,7 +54,7 @@ private:
 
 class ApplicationQuitter : public QuitService {
 public:
-    void quit() override;
+    void quit(int status) override;
 };
 
 // Message-box texts use CR for line breaks; Qt breaks lines at LF.

@@ -7,6 +7,7 @@ namespace plat {
 
 namespace {
 bool quitAsked = false;
+bool quitFailed = false;
 } // namespace
 
 Services& services()
@@ -17,7 +18,9 @@ Services& services()
 
 void MsgBox(const QString& text)
 {
-    if (auto& m = services().messages)
+    if (quitFailed)
+        qWarning("Not shown, the program is ending on a failure: %s", qPrintable(text));
+    else if (auto& m = services().messages)
         m->notice(text);
     else
         qWarning("MsgBox without a message service: %s", qPrintable(text));
@@ -25,9 +28,12 @@ void MsgBox(const QString& text)
 
 int MsgBoxQuestion(const QString& text)
 {
-    if (auto& m = services().messages)
+    if (quitFailed)
+        qWarning("Not asked, the program is ending on a failure: %s", qPrintable(text));
+    else if (auto& m = services().messages)
         return m->question(text);
-    qWarning("MsgBoxQuestion without a message service: %s", qPrintable(text));
+    else
+        qWarning("MsgBoxQuestion without a message service: %s", qPrintable(text));
     return 7;
 }
 
@@ -66,8 +72,15 @@ void ShowURL(const QString& url)
 void Quit()
 {
     quitAsked = true;
+    // A later ordinary quit keeps the failure's status.
     if (auto& q = services().quitter)
-        q->quit();
+        q->quit(quitFailed ? 1 : 0);
+}
+
+void QuitOnFailure()
+{
+    quitFailed = true;
+    Quit();
 }
 
 bool quitRequested()
@@ -75,9 +88,15 @@ bool quitRequested()
     return quitAsked;
 }
 
+bool quittingOnFailure()
+{
+    return quitFailed;
+}
+
 void resetQuitRequest()
 {
     quitAsked = false;
+    quitFailed = false;
 }
 
 } // namespace plat

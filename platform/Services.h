@@ -69,7 +69,8 @@ public:
 class QuitService {
 public:
     virtual ~QuitService() = default;
-    virtual void quit() = 0;
+    // status: the program's exit status, non-zero when it ends on a failure.
+    virtual void quit(int status) = 0;
 };
 
 class SpeechQueue;
@@ -103,7 +104,12 @@ QString LongTime(const QDateTime& when);
 void ShowURL(const QString& url);
 // Asks the application to quit. Handlers that asked run no further step.
 void Quit();
+// Quits on a failure the user has just been told of: the exit status is
+// non-zero, and no later notice or question reaches the user (a question
+// reads as No), so nothing else contradicts the one that explained it.
+void QuitOnFailure();
 bool quitRequested();
+bool quittingOnFailure();
 void resetQuitRequest();   // tests start each case afresh
 
 } // namespace plat

@@ -138,8 +138,13 @@ public:
 
 class FakeQuit : public QuitService {
 public:
-    void quit() override { ++quits; }
+    void quit(int status) override
+    {
+        ++quits;
+        lastStatus = status;
+    }
     int quits = 0;
+    int lastStatus = 0;
 };
 
 // The spell-check dialog, run without a modal loop: `drive` plays the user's

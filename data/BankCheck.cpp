@@ -1,0 +1,139 @@
+// What connecting checks of a bank file before the program reads or writes it.
+#include "data/BankCheck.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <QStringList>
+#include <sqlite3.h>
+
+namespace data {
+
+namespace {
+
+// Every table of the bank with the columns the program's statements and
+// record sets read or write by name.
+struct TableColumns {
+    const char* table;
+    const char* columns;
+};
+const TableColumns kBankTables[] = {
+    {"Questions", "ID Question Answer QNUM A B C D Chapter Picture Call E picbox X Memo FF Elephant Snoop "
+                  "Photo D_Strip1 Video Teach Remember XX"},
+    {"Chapters", "ID Chapter Line"},
+    {"Settings1", "ID fontmain fontbold fontItal fontColor backcolor balloon skin Images state Call Correct "
+                  "Incorrect Score Count Total Chapter Date1 Time1 User First"},
+    {"Mark", "ID Key XX"},
+    {"Clone", "Date Time ID Question Answer QNUM A B C D Chapter Picture Call E picbox X Memo Page FF Elephant "
+              "Snoop Clone Right Wrong Bookmark Total Score D_Strip1 Video Teach Remember XX MarkLast"},
+    {"Recall", "ID Chapter Time Count Correct Incorrect Score Call QNUM"},
+    {"Terms", "ID terms def chapter"},
+    {"Vocab", "ID Terms Def Extra"},
+};
+
+QString sqliteWords(sqlite3* db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// "TABLE.COLUMN" in capitals for every column of every table in the file.
+int readColumns(sqlite3* db, QSet<QString>& columns)
+{
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db,
+                                "SELECT m.name, p.name FROM sqlite_master AS m JOIN pragma_table_info(m.name) AS p "
+                                "WHERE m.type = 'table'",
+                                -1, &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* table = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        const auto* column = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        columns.insert((QString::fromUtf8(table) + QLatin1Char('.') + QString::fromUtf8(column)).toUpper());
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+QString firstMissing(const QSet<QString>& columns)
+{
+    for (const auto& t : kBankTables) {
+        const QString table = QString::fromLatin1(t.table);
+        for (const QString& column : QString::fromLatin1(t.columns).split(QLatin1Char(' ')))
+            if (!columns.contains((table + QLatin1Char('.') + column).toUpper()))
+                return table + QLatin1Char('.') + column;
+    }
+    return {};
+}
+
+} // namespace
+
+BankTrouble troubleOf(int sqliteCode, bool reading)
+{
+    switch (sqliteCode & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return BankTrouble::Damaged;
+    case SQLITE_IOERR:
+        return reading ? BankTrouble::Damaged : BankTrouble::None;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return BankTrouble::InUse;
+    default:
+        return BankTrouble::None;
+    }
+}
+
+bool isWriteFailure(int sqliteCode)
+{
+    switch (sqliteCode & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString& error)
+{
+    QSet<QString> columns;
+    if (const int rc = readColumns(db, columns); rc != SQLITE_OK) {
+        error = sqliteWords(db);
+        // A file that is no database at all is not a damaged bank.
+        const BankTrouble trouble = (rc & 0xff) == SQLITE_NOTADB ? BankTrouble::NotABank : troubleOf(rc, true);
+        return trouble == BankTrouble::None ? BankTrouble::NotABank : trouble;
+    }
+    if (!bankTables)
+        return BankTrouble::None;
+    if (const QString missing = firstMissing(columns); !missing.isEmpty()) {
+        error = QStringLiteral("no column %1").arg(missing);
+        return BankTrouble::NotABank;
+    }
+
+    // SQLite opens a file it may not write read-only without a word, and a
+    // folder it may not write only shows when the first change needs its
+    // journal: either way every answer would be lost.
+    if (sqlite3_db_readonly(db, "main") == 1 || !QFileInfo(QFileInfo(path).path()).isWritable()) {
+        error = QStringLiteral("no permission to write the file or its folder");
+        return BankTrouble::ReadOnly;
+    }
+
+    // Taking the write lock for a moment, and giving it back, finds another
+    // program that holds the bank open for writing.
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        error = sqliteWords(db);
+        const BankTrouble trouble = troubleOf(rc, false);
+        return trouble == BankTrouble::None ? BankTrouble::ReadOnly : trouble;
+    }
+    return BankTrouble::None;
+}
+
+} // namespace data

@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+
+struct sqlite3;
+
+namespace data {
+
+// Why a bank cannot be used: at connect, or when a statement finds it so.
+enum class BankTrouble {
+    None,
+    Missing,    // no file at the bank's place
+    NotABank,   // not a database, or without the tables and columns the program reads
+    ReadOnly,   // this user may not write the file or its folder
+    InUse,      // another program holds it locked past the wait
+    Damaged,    // SQLite finds the file malformed or cannot read it
+};
+
+// Checks a freshly opened connection before the program uses it, and changes
+// nothing: that it reads as a database and, with `bankTables` (the program's
+// own connections), that it holds the eight tables with every column the
+// program reads, that this user may write the file and its folder, and that
+// no other program holds a lock on it.
+// On trouble, `error` gets the cause in SQLite's or our own words.
+BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString& error);
+
+// The trouble an SQLite result code stands for when a statement fails:
+// Damaged for a malformed file (and, while reading, an I/O error), InUse for
+// a lock held past the wait, None for anything else.
+BankTrouble troubleOf(int sqliteCode, bool reading);
+
+// Whether an SQLite result code says a write did not reach the bank for a
+// reason outside the program: a lock held past the wait, a full disk, an
+// I/O error, no permission.
+bool isWriteFailure(int sqliteCode);
+
+} // namespace data

@@ -1,0 +1,205 @@
+// Connecting to a bank that is there but cannot be used: without the tables
+// and columns the program reads, read-only for this user, or held locked by
+// another program. Each is a failed connection that changes nothing.
+#include "data/Bank.h"
+#include "data/Database.h"
+#include "platform/Services.h"
+#include "support/TestEnv.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <grp.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray digest(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// A statement on a connection of the test's own, outside the program.
+void rawExec(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql << ": " << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+class BankConnectionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fakes = plat::testing::installFakes();
+        testenv::installSampleBank();
+    }
+    void TearDown() override { testenv::removeBank(); }
+
+    // Connects as a window does and gives back the notice shown, if any.
+    QString connect()
+    {
+        data::DatabasePtr property;
+        connected = data::connectBank(property);
+        return fakes.messages->notices.value(0);
+    }
+
+    plat::testing::Fakes fakes{};
+    bool connected = false;
+};
+
+// A file without the eight tables and every column the program reads is no
+// bank: the plain notice, a failed exit, and not a byte of the file changed.
+TEST_F(BankConnectionTest, AFileWithoutTheBanksTablesAndColumnsIsNoBank)
+{
+    const char* cases[] = {
+        "",   // a 0-byte file
+        "DROP TABLE Questions",
+        "ALTER TABLE Questions DROP COLUMN Remember",
+        "ALTER TABLE Questions DROP COLUMN Chapter",
+        "DROP TABLE Settings1",
+        "ALTER TABLE Settings1 DROP COLUMN state",
+        "DROP TABLE Mark",
+        "ALTER TABLE Mark DROP COLUMN XX",
+        "DROP TABLE Chapters",
+        "ALTER TABLE Chapters DROP COLUMN Line",
+        "DROP TABLE Recall",
+        "ALTER TABLE Recall DROP COLUMN Count",
+        "DROP TABLE Clone",
+        "DROP TABLE Terms",
+        "DROP TABLE Vocab",
+    };
+    for (const char* change : cases) {
+        SCOPED_TRACE(*change ? change : "a 0-byte file");
+        fakes = plat::testing::installFakes();
+        testenv::installSampleBank();
+        if (*change)
+            rawExec(data::bankPath(), change);
+        else
+            QFile(data::bankPath()).resize(0);
+        const QByteArray before = digest(data::bankPath());
+
+        EXPECT_EQ(connect(), QStringLiteral("Cannot open the database.  Aborting."));
+        EXPECT_FALSE(connected);
+        EXPECT_EQ(fakes.quit->quits, 1);
+        EXPECT_NE(fakes.quit->lastStatus, 0) << "a failed start is no success";
+        EXPECT_EQ(digest(data::bankPath()), before);
+        EXPECT_FALSE(QFileInfo::exists(data::bankPath() + QStringLiteral("-journal")));
+    }
+}
+
+TEST_F(BankConnectionTest, TheSampleBankConnectsWithoutAWord)
+{
+    EXPECT_EQ(connect(), QString());
+    EXPECT_TRUE(connected);
+    EXPECT_EQ(fakes.quit->quits, 0);
+}
+
+// Another program in the middle of writing (or holding the bank for itself)
+// past the wait: the bank is named as in use, not as missing.
+TEST_F(BankConnectionTest, ABankHeldByAnotherProgramIsNamedAsInUse)
+{
+    for (const char* lock : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
+        SCOPED_TRACE(lock);
+        fakes = plat::testing::installFakes();
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(data::bankPath().toUtf8().constData(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, lock, nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "UPDATE Questions SET X = 'X' WHERE ID = 1", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+
+        const QString notice = connect();
+        EXPECT_FALSE(connected);
+        EXPECT_TRUE(notice.startsWith(QStringLiteral("Cannot open the database.  Aborting.\r\r"))) << notice.toStdString();
+        EXPECT_TRUE(notice.contains(data::bankPath())) << notice.toStdString();
+        EXPECT_TRUE(notice.contains(QStringLiteral("is in use: another program holds it locked")))
+            << notice.toStdString();
+        EXPECT_NE(fakes.quit->lastStatus, 0);
+
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+}
+
+// Runs `work` as a user who may not write what the test made read-only: the
+// test's own user, or when that is root (who writes whatever the permission
+// bits say) a child process that has become the unprivileged user "nobody".
+std::string asUserWhoCannotWrite(const std::function<std::string()>& work)
+{
+    if (geteuid() != 0)
+        return work();
+    int fds[2];
+    if (pipe(fds) != 0)
+        return "no pipe";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(2);
+        const std::string out = work();
+        const ssize_t written = write(fds[1], out.data(), out.size());
+        _exit(written == static_cast<ssize_t>(out.size()) ? 0 : 3);
+    }
+    close(fds[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    return out;
+}
+
+// SQLite opens a bank it may not write read-only without a word, and a folder
+// it may not write fails only at the first change: either way every answer
+// would be lost, so either is a failed connection that names the file.
+TEST_F(BankConnectionTest, ABankThisUserMayNotWriteIsAFailedConnection)
+{
+    struct Case {
+        const char* what;
+        mode_t folder;
+        mode_t file;
+    };
+    const Case cases[] = {
+        {"the file is read-only", 0777, 0444},
+        {"its folder is read-only", 0755, 0666},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("QZ7CD.rsd"));
+        ASSERT_TRUE(QFile::copy(data::bankPath(), path));
+        ASSERT_EQ(chmod(path.toLocal8Bit().constData(), c.file), 0);
+        ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), c.folder), 0);
+        const QByteArray before = digest(path);
+
+        const std::string result = asUserWhoCannotWrite([&] {
+            data::Database db(path);
+            const bool ok = db.ConnectBank();
+            return std::string(ok ? "connected" : "failed") + "|"
+                 + data::connectionNotice(db.trouble(), path).toStdString();
+        });
+
+        const QString notice = QString::fromStdString(result).section(QLatin1Char('|'), 1);
+        EXPECT_TRUE(result.starts_with("failed|")) << result;
+        EXPECT_TRUE(notice.startsWith(QStringLiteral("Cannot open the database.  Aborting.\r\r"))) << result;
+        EXPECT_TRUE(notice.contains(path)) << result;
+        EXPECT_TRUE(notice.contains(QStringLiteral("can be read but not written"))) << result;
+        chmod(dir.path().toLocal8Bit().constData(), 0700);
+        EXPECT_EQ(digest(path), before);
+    }
+}
+
+} // namespace
