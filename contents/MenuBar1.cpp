@@ -11,7 +11,7 @@ namespace {
 // so that a window built later shows the bar as it stands.
 plat::MenuSpec kMenuBar1Specs[] = {
     {"FileMenu", "", "&File"},
-    {"FileQuit", "FileMenu", "&Quit", "Ctrl+Q"},
+    {"FileQuit", "FileMenu", "&Quit", "Quit"},
     {"FileEnd", "FileMenu", "End"},
     {"OptionsMenu", "", "Options"},
     {"mnuMax", "OptionsMenu", "Maximize Window"},

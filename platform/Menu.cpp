@@ -51,8 +51,17 @@ MenuBar::MenuBar(QString name, const MenuSpec* specs, int count, QWidget* owner,
         }
         action->setObjectName(itemName);
         const QString keys = QString::fromLatin1(s.shortcut ? s.shortcut : "");
-        // Qt fires neither of two actions sharing a shortcut: the first keeps it.
-        if (!keys.isEmpty() && !shortcuts.contains(keys)) {
+        if (keys == QLatin1String("Quit")) {
+            // "Quit" names the platform's own quit key and makes the item the
+            // application's quit command (the application menu's on the Mac).
+            QList<QKeySequence> standard = QKeySequence::keyBindings(QKeySequence::Quit);
+            if (standard.isEmpty())   // some platforms name none: Ctrl+Q then
+                standard << QKeySequence(QStringLiteral("Ctrl+Q"));
+            action->setShortcuts(standard);
+            action->setMenuRole(QAction::QuitRole);
+            shortcuts.insert(keys);
+        } else if (!keys.isEmpty() && !shortcuts.contains(keys)) {
+            // Qt fires neither of two actions sharing a shortcut: the first keeps it.
             action->setShortcut(QKeySequence(keys));
             shortcuts.insert(keys);
         }

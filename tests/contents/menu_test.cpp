@@ -2,11 +2,14 @@
 // the ways out of the window: Escape, its close box, File > Quit.
 #include "ContentsTest.h"
 #include "app/frmAbout.h"
+#include "platform/Menu.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QWidget>
 
 namespace {
@@ -69,6 +72,20 @@ TEST_F(ContentsTest, MenuBarHasFileOptionsHelpAndQuitOnCtrlQ)
     for (const char* item : {"AccessC", "HelpAccessInstructionVideos", "Help_User_Guide", "mnuMax", "mnuNormal",
                              "FileQuit", "FileEnd", "Options_Upgrade", "HelpAboutMorrowfield"})
         EXPECT_TRUE(w.hasMenuHandler(item)) << item;
+}
+
+// File > Quit is the platform's own quit command: the application menu's
+// quit place and the standard quit key.
+TEST_F(ContentsTest, FileQuitCarriesTheQuitRoleAndStandardShortcut)
+{
+    frmContents& w = open();
+    QAction* quit = w.FileQuit().action();
+    EXPECT_EQ(quit->menuRole(), QAction::QuitRole);
+    const QList<QKeySequence> standard = QKeySequence::keyBindings(QKeySequence::Quit);
+    EXPECT_EQ(quit->shortcuts(), standard.isEmpty() ? QList<QKeySequence>{QKeySequence("Ctrl+Q")} : standard);
+    for (const auto& item : w.menuBarObject()->items())
+        if (item->Name() != QLatin1String("FileQuit"))
+            EXPECT_NE(item->action()->menuRole(), QAction::QuitRole) << qPrintable(item->Name());
 }
 
 TEST_F(ContentsTest, AboutTwiceLeavesOneAboutWindow)
