@@ -8,6 +8,8 @@
 #include "drill/frmMain.h"
 #include "platform/Controls.h"
 
+#include <QRegularExpression>
+
 using namespace drill;
 
 namespace sets {
@@ -20,6 +22,12 @@ bool wholeCountAboveZero(const QString& text, int* count)
         return false;
     *count = n;
     return true;
+}
+
+const char* refusedCountNotice(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    return number.match(text.trimmed()).hasMatch() ? kNotWholeAboveZero : kNotNumeric;
 }
 
 } // namespace sets

@@ -105,7 +105,7 @@ void frmMain::cmdCreate_Action()
     auto& number = txtNum();
     int count = 0;
     if (!sets::wholeCountAboveZero(number.Text(), &count)) {
-        plat::MsgBox(QString::fromLatin1(sets::kNotNumeric));
+        plat::MsgBox(QString::fromLatin1(sets::refusedCountNotice(number.Text())));
         number.setText(QString());
         number.SetFocus();
         return;

@@ -94,7 +94,7 @@ void frmInput::cmdOK_Action()
         return;
     int count = 0;
     if (!sets::wholeCountAboveZero(typed, &count)) {
-        plat::MsgBox(QString::fromLatin1(sets::kNotNumeric));
+        plat::MsgBox(QString::fromLatin1(sets::refusedCountNotice(typed)));
         return;
     }
     const QString mode = txtTrace().Text();

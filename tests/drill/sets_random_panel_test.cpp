@@ -157,11 +157,16 @@ TEST_F(RandomPanel, ARefusedNumberEmptiesTheFieldAndDrawsNothing)
     openOn(kFire);
     openPanel();
     move(available(), QStringLiteral("Ventilation"));
-    for (const char* typed : {"", "abc", "0", "-3", "2.5"}) {
+    const QString notNumber = QStringLiteral("You must enter a numeric value.");
+    const QString notWhole = QStringLiteral("The number of questions must be a whole number above 0.");
+    const std::pair<const char*, QString> cases[] = {
+        {"", notNumber}, {"abc", notNumber}, {"0", notWhole}, {"-3", notWhole}, {"2.5", notWhole},
+        {"99999999999", notWhole}};
+    for (const auto& [typed, notice] : cases) {
         SCOPED_TRACE(typed);
         fakes.messages->notices.clear();
         create(QString::fromLatin1(typed));
-        EXPECT_EQ(notices(), QStringList{QStringLiteral("You must enter a numeric value.")});
+        EXPECT_EQ(notices(), QStringList{notice});
         EXPECT_EQ(text("txtNum"), QString());
         EXPECT_EQ(count(), 21);
         EXPECT_TRUE(w().findControl(QStringLiteral("canChapters"))->widget()->isVisible());

@@ -113,19 +113,34 @@ TEST_F(RandomTests, CountsThatAreNotWholeNumbersAboveZeroAreRefused)
 {
     openOn(kFire);
     next(3);
-    for (const char* typed : {"abc", "0", "-3", "2.5", "1e2", "12 of 40", "99999999999"}) {
+    const QString notNumber = QStringLiteral("You must enter a numeric value.");
+    const QString notWhole = QStringLiteral("The number of questions must be a whole number above 0.");
+    const std::pair<const char*, QString> cases[] = {
+        {"abc", notNumber},     {"1e2", notNumber},     {"12 of 40", notNumber},
+        {"0", notWhole},        {"-3", notWhole},       {"2.5", notWhole},
+        {"99999999999", notWhole}, {"4294967297", notWhole}};
+    for (const auto& [typed, notice] : cases) {
         SCOPED_TRACE(typed);
         fakes.messages->notices.clear();
         frmInput& prompt = ask("RandomFromCurrent");
         typeCount(prompt, QString::fromLatin1(typed));
         prompt.cmdOK().Push();
-        EXPECT_EQ(notices(), QStringList{QStringLiteral("You must enter a numeric value.")});
+        EXPECT_EQ(notices(), QStringList{notice});
         EXPECT_TRUE(promptOpen());
         EXPECT_EQ(prompt.txtInput().Text(), QString::fromLatin1(typed));
         EXPECT_EQ(count(), 21);
         EXPECT_EQ(position(), QStringLiteral("4"));
         EXPECT_EQ(text("txtInput"), QString());
     }
+
+    // More than the chapter holds draws every question of it.
+    fakes.messages->notices.clear();
+    frmInput& more = ask("RandomFromCurrent");
+    typeCount(more, QStringLiteral("500"));
+    more.cmdOK().Push();
+    EXPECT_TRUE(notices().isEmpty());
+    EXPECT_EQ(count(), 21);
+    EXPECT_EQ(text("txtK"), QString::fromLatin1(kFire));
 
     // Nothing typed is no answer yet: no notice, the prompt waits.
     fakes.messages->notices.clear();
