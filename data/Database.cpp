@@ -16,6 +16,34 @@ namespace {
 
 constexpr const char* kRowidAlias = "__tv_rowid";
 
+// SQLite's own UPPER and LOWER fold only ASCII letters, so "Ö" and "ö" would
+// differ in every comparison of chapter names, keys and searches. These take
+// Qt's case mapping for every letter; NULL stays NULL and numbers stay numbers.
+void foldCase(sqlite3_context* ctx, int, sqlite3_value** argv, bool upper)
+{
+    sqlite3_value* v = argv[0];
+    if (sqlite3_value_type(v) != SQLITE_TEXT && sqlite3_value_type(v) != SQLITE_BLOB) {
+        sqlite3_result_value(ctx, v);
+        return;
+    }
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    const QString text = QString::fromUtf8(bytes, sqlite3_value_bytes(v));
+    const QByteArray folded = (upper ? text.toUpper() : text.toLower()).toUtf8();
+    sqlite3_result_text(ctx, folded.constData(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
+}
+
+void upperFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) { foldCase(ctx, argc, argv, true); }
+void lowerFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) { foldCase(ctx, argc, argv, false); }
+
+int registerCaseFunctions(sqlite3* db)
+{
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    int rc = sqlite3_create_function(db, "UPPER", 1, flags, nullptr, upperFunction, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function(db, "LOWER", 1, flags, nullptr, lowerFunction, nullptr, nullptr);
+    return rc;
+}
+
 // Statements here always read one table; remembering which lets a record set
 // write its current row back by rowid.
 QString singleTableOf(const QString& sql)
@@ -113,6 +141,9 @@ bool Database::connect(bool bankTables)
         // Several windows hold connections on the same file: wait for each
         // other rather than failing with "database is locked".
         sqlite3_busy_timeout(db, 5000);
+        rc = registerCaseFunctions(db);
+    }
+    if (rc == SQLITE_OK) {
         // A file that is not a database opens fine and only fails on first read.
         trouble_ = checkBank(db, path_, bankTables, error_);
     } else {

@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"OtherCase", " ventilation ", "You already have a chapter named Ventilation."},
                       Refused{"Apostrophe", "OFFICER'S DUTIES", "You already have a chapter named Officer's Duties."},
                       Refused{"Accent", "building construction & façades",
+                              "You already have a chapter named Building Construction & Façades."},
+                      Refused{"AccentUpperCase", "BUILDING CONSTRUCTION & FAÇADES",
                               "You already have a chapter named Building Construction & Façades."}),
     [](const auto& info) { return std::string(info.param.name); });
 
