@@ -72,7 +72,9 @@ void frmMain::CallRandomChapter()
     int count = 0;
     if (!typedCount(*this, &count))
         return;
-    ReplaceDrillSet(data::randomFromChapter(QZ7CD, chapterKey(*this), count));
+    // "All" is the whole bank, not a chapter of that name.
+    const QString key = chapterKey(*this);
+    ReplaceDrillSet(isAll(key) ? data::randomFromBank(QZ7CD, count) : data::randomFromChapter(QZ7CD, key, count));
 }
 
 void frmMain::CallRandomAll()

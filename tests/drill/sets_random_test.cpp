@@ -157,6 +157,19 @@ TEST_F(RandomTests, CountsThatAreNotWholeNumbersAboveZeroAreRefused)
     EXPECT_EQ(count(), 3);
 }
 
+// Fault mended: with the key "All" the current chapter is the whole bank.
+TEST_F(RandomTests, ATestFromTheCurrentChapterOfAllDrawsFromTheWholeBank)
+{
+    openOn("All");
+    frmInput& prompt = ask("RandomFromCurrent");
+    typeCount(prompt, QStringLiteral("3"));
+    prompt.cmdOK().Push();
+    EXPECT_TRUE(notices().isEmpty());
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(position(), QStringLiteral("1"));
+    EXPECT_FALSE(text("txtQuestion").isEmpty());
+}
+
 TEST_F(RandomTests, CancelChangesNothing)
 {
     openOn(kFire);
