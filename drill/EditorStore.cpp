@@ -1,0 +1,250 @@
+// The editor bar's storing: New and Save of a new question, and the one
+// update procedure behind "Update", "Update Database" and the hidden Update.
+#include "data/DrillQueries.h"
+#include "data/EditingQueries.h"
+#include "data/Transaction.h"
+#include "drill/DrillSupport.h"
+#include "drill/Editor.h"
+#include "platform/Services.h"
+
+#include <algorithm>
+
+using namespace drill;
+
+namespace {
+
+const char* const kNoLetter = "Please enter a letter answer in the answer box.";
+
+// The correct answer as stored: one of A to D, or empty when the box holds
+// anything else.
+QString answerLetter(const frmMain& w)
+{
+    const QString letter = field(w, "txtAnswer").Text().trimmed().toUpper();
+    return letter.size() == 1 && letter >= QLatin1String("A") && letter <= QLatin1String("D") ? letter : QString();
+}
+
+// The shown fields a stored question takes, trimmed.
+struct Source {
+    const char* column;
+    QString (*read)(const frmMain&);
+};
+template <const char* Name> QString areaText(const frmMain& w) { return area(w, Name).Text(); }
+template <const char* Name> QString fieldText(const frmMain& w) { return field(w, Name).Text(); }
+template <const char* Name> QString labelText(const frmMain& w) { return label(w, Name).Text(); }
+
+constexpr char kQuestion[] = "txtQuestion", kA[] = "txtA", kB[] = "txtB", kC[] = "txtC", kD[] = "txtD",
+               kNotes[] = "txtNotes", kAnswer[] = "txtAnswer", kQnum[] = "txtQNUM", kCall[] = "txtCall",
+               kChapter[] = "txtChapter", kTeach[] = "txtTeach", kMark[] = "lblX", kImage[] = "txtImage",
+               kLevel[] = "txtLevel", kRemember[] = "txtRemember";
+
+// The columns of an update, in the order they are set.
+const Source kUpdateColumns[] = {
+    {"Question", areaText<kQuestion>}, {"Answer", fieldText<kAnswer>}, {"QNUM", fieldText<kQnum>},
+    {"Call", fieldText<kCall>},        {"A", areaText<kA>},            {"B", areaText<kB>},
+    {"C", areaText<kC>},               {"D", areaText<kD>},            {"Chapter", fieldText<kChapter>},
+    {"Memo", areaText<kNotes>},        {"Teach", fieldText<kTeach>},   {"XX", labelText<kMark>},
+    {"Picture", fieldText<kImage>},    {"FF", fieldText<kLevel>},
+};
+// The hidden Update of the appearance panel writes these instead.
+const Source kHiddenUpdateColumns[] = {
+    {"Question", areaText<kQuestion>}, {"Answer", fieldText<kAnswer>}, {"QNUM", fieldText<kQnum>},
+    {"Call", fieldText<kCall>},        {"A", areaText<kA>},            {"B", areaText<kB>},
+    {"C", areaText<kC>},               {"D", areaText<kD>},            {"Chapter", fieldText<kChapter>},
+    {"Memo", areaText<kNotes>},        {"Remember", fieldText<kRemember>},
+};
+// A new question: the columns Save inserts.
+const Source kNewColumns[] = {
+    {"Question", areaText<kQuestion>}, {"Answer", fieldText<kAnswer>}, {"QNUM", fieldText<kQnum>},
+    {"Call", fieldText<kCall>},        {"A", areaText<kA>},            {"B", areaText<kB>},
+    {"C", areaText<kC>},               {"D", areaText<kD>},            {"Chapter", fieldText<kChapter>},
+    {"Memo", areaText<kNotes>},        {"FF", fieldText<kLevel>},      {"Remember", fieldText<kRemember>},
+};
+
+template <size_t N>
+data::QuestionColumns columnsOf(const frmMain& w, const Source (&sources)[N])
+{
+    data::QuestionColumns columns;
+    for (const Source& s : sources)
+        columns.emplace_back(QLatin1String(s.column), s.read(w).trimmed());
+    return columns;
+}
+
+// The one update procedure. `notes` keeps the notes for the next New.
+template <size_t N>
+void storeShownQuestion(frmMain& w, const Source (&sources)[N], bool notes)
+{
+    // While a new question is typed the fields hold it, not the question
+    // the drill set stands on: writing them there would destroy that one.
+    if (w.AddMode) {
+        plat::MsgBox(QStringLiteral("The new question has not been saved yet.  Press Save to store it first."));
+        return;
+    }
+    if (notes)
+        field(w, "txtTemp").setText(area(w, "txtNotes").Text());
+    const QString number = plat::Str(plat::toWhole(plat::Val(field(w, "txtQNUM").Text())));
+    label(w, "lblB").setText(number);
+    const int position = plat::toWhole(plat::Val(label(w, "txtSet").Text()));
+    if (drillingSavedSession(w)) {
+        // The session's own copy of the question takes the fields; the
+        // session stays the drill set.
+        if (hasCurrentRow(w)) {
+            w.rs->Edit();
+            for (const auto& [column, value] : columnsOf(w, sources))
+                w.rs->setField(column, value);
+            w.rs->Update();
+        }
+        w.UpdateDisplay();
+    } else {
+        const qint64 id = shownQuestionId(w);
+        if (id >= 0)
+            data::updateQuestion(w.QZ7CD, id, columnsOf(w, sources));
+        showDrillSetAt(w, id, position);
+    }
+    label(w, "lblB").setText(number);
+    w.UnlockStuff();
+    button(w, "cmdSave2").setEnabled(false);
+    button(w, "cmdNext").setVisible(true);
+}
+
+} // namespace
+
+// A new question of the chapter shown; nothing is written until Save.
+void frmMain::cmdNew_Action()
+{
+    label(*this, "lblState").setText(QStringLiteral("New"));
+    for (const char* name : {"cmdTeach", "cmdTeach2"})
+        button(*this, name).setVisible(false);
+    AddMode = true;
+    button(*this, "cmdNew").setEnabled(false);
+    button(*this, "cmdSave").setVisible(true);
+    button(*this, "cmdSave").setEnabled(true);
+    button(*this, "cmdDelete").setEnabled(false);
+    button(*this, "cmdSave2").setVisible(false);
+    for (const char* name : {"txtQuestion", "txtA", "txtC", "txtD", "txtB"})
+        area(*this, name).setText(QString());
+    field(*this, "txtAnswer").setText(QString());
+    field(*this, "txtRemember").setText(QStringLiteral("R"));
+    field(*this, "txtLevel").setText(QStringLiteral("2"));
+    CallFonts();
+    area(*this, "txtNotes").setText(field(*this, "txtTemp").Text());
+    field(*this, "txtAnswer").setVisible(true);
+    field(*this, "txtCount").setText(plat::Str(rs ? rs->RecordCount() : 0));
+    // The numbers proposed are those Save will give: after the chapter's
+    // and the bank's highest.
+    const QString chapter = field(*this, "txtChapter").Text().trimmed();
+    field(*this, "txtQNUM").setText(plat::Str(data::nextChapterNumber(QZ7CD, chapter)));
+    field(*this, "txtSqlCall").setText(plat::Str(cs ? cs->RecordCount() : 0));
+    field(*this, "txtCall").setText(plat::Str(data::nextBankNumber(QZ7CD)));
+    area(*this, "txtQuestion").SetFocus();
+    if (button(*this, "cmdCopy").Visible())
+        button(*this, "cmdCopy").setEnabled(false);
+}
+
+void frmMain::cmdSave_Action()
+{
+    const QString letter = answerLetter(*this);
+    if (letter.isEmpty()) {
+        plat::MsgBox(QString::fromLatin1(kNoLetter));
+        field(*this, "txtAnswer").SetFocus();
+        return;
+    }
+    field(*this, "txtAnswer").setText(letter);
+    field(*this, "txtTemp").setText(area(*this, "txtNotes").Text());
+    label(*this, "lblState").setText(QStringLiteral("Unlocked"));
+    button(*this, "cmdTeach").setVisible(true);
+    button(*this, "cmdSpell").setVisible(true);
+
+    // The numbers are read when the question is stored, in the same
+    // transaction, so that nothing stored meanwhile takes them too.
+    qint64 id = -1;
+    {
+        data::Transaction tx(QZ7CD);
+        const QString chapter = field(*this, "txtChapter").Text().trimmed();
+        field(*this, "txtQNUM").setText(plat::Str(data::nextChapterNumber(QZ7CD, chapter)));
+        field(*this, "txtCall").setText(plat::Str(data::nextBankNumber(QZ7CD)));
+        id = data::insertQuestion(QZ7CD, columnsOf(*this, kNewColumns));
+        if (id < 0 || !tx.commit())
+            id = -1;
+    }
+    if (id < 0) {
+        plat::MsgBox(QStringLiteral("The question could not be stored."));
+        return;
+    }
+    rs = SelectChapterOrBank(field(*this, "txtK").Text());
+    showDrillSetAt(*this, id, rs ? rs->RecordCount() : 1);
+    recountBank(*this);
+
+    button(*this, "cmdNew").setEnabled(true);
+    button(*this, "cmdSave").setVisible(false);
+    button(*this, "cmdSave").setEnabled(false);
+    button(*this, "cmdDelete").setEnabled(true);
+    button(*this, "cmdSave2").setVisible(true);
+    button(*this, "cmdSave2").setEnabled(false);
+    UnlockStuff();
+    AddMode = false;
+    if (button(*this, "cmdCopy").Visible())
+        button(*this, "cmdCopy").setEnabled(true);
+}
+
+void frmMain::cmdSave2_Action() { storeShownQuestion(*this, kUpdateColumns, true); }
+
+void frmMain::cmdUpdateDatabase_Action()
+{
+    const bool refused = AddMode;
+    storeShownQuestion(*this, kUpdateColumns, true);
+    if (!refused)
+        push(QStringLiteral("cmdLast"));
+}
+
+void frmMain::cmdUpdate_Action() { storeShownQuestion(*this, kHiddenUpdateColumns, false); }
+
+// --- shared by the editor's files -------------------------------------------------
+
+bool drill::drillingSavedSession(const frmMain& w)
+{
+    return w.rs && plat::sameText(w.rs->tableName(), "Clone");
+}
+
+bool drill::refuseInSavedSession(const frmMain& w)
+{
+    if (!drillingSavedSession(w))
+        return false;
+    plat::MsgBox(QStringLiteral("A saved session is being drilled.  Please load a chapter to edit, add, delete or "
+                                "renumber its questions."));
+    return true;
+}
+
+qint64 drill::shownQuestionId(const frmMain& w)
+{
+    if (!hasCurrentRow(w) || drillingSavedSession(w))
+        return -1;
+    bool ok = false;
+    const qint64 id = w.rs->Field(QStringLiteral("ID")).toLongLong(&ok);
+    return ok ? id : -1;
+}
+
+void drill::showDrillSetAt(frmMain& w, qint64 id, int fallback)
+{
+    w.setMouseCursor(plat::Cursor::Wait);
+    data::RecordSetPtr set = w.SelectChapterOrBank(field(w, "txtK").Text());
+    if (set) {
+        w.rs = set;
+        const QString wanted = QString::number(id);
+        w.rs->MoveFirst();
+        while (id >= 0 && !w.rs->EOF_() && w.rs->Field(QStringLiteral("ID")) != wanted)
+            w.rs->MoveNext();
+        if ((id < 0 || w.rs->EOF_()) && w.rs->RecordCount() > 0) {
+            w.rs->MoveFirst();
+            for (int k = 1; k < std::min(std::max(fallback, 1), w.rs->RecordCount()); ++k)
+                w.rs->MoveNext();
+        }
+        w.ShowDrillSetPosition();
+    }
+    w.setMouseCursor(plat::Cursor::Arrow);
+}
+
+void drill::recountBank(frmMain& w)
+{
+    w.cs = data::wholeBank(w.QZ7CD);
+    field(w, "txtSqlCall").setText(plat::Str(w.cs ? w.cs->RecordCount() : 0));
+}
