@@ -168,28 +168,28 @@ void frmImage::cmdLoadVideo_Action()
     store(Kind::Video, name.trimmed());
 }
 
-void frmImage::cmdDelete_Action()
+// The button disables itself before its question, whatever the answer.
+void frmImage::remove(Kind kind)
 {
-    if (!txtImage().Text().isEmpty())
-        cmdDelete().setEnabled(false);
-    if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete this picture? ")) != plat::kYes)
+    const bool picture = kind == Kind::Picture;
+    plat::TextField& name = picture ? txtImage() : txtVideo();
+    if (!name.Text().isEmpty())
+        (picture ? cmdDelete() : cmdDeleteVideo()).setEnabled(false);
+    if (plat::MsgBoxQuestion(picture ? QStringLiteral("Do you really want to delete this picture? ")
+                                     : QStringLiteral("Do you really want to delete this video? ")) != plat::kYes)
         return;
-    txtImage().setText(QString());
-    store(Kind::Picture, QString());
-    Canvas1().setVisible(false);
+    name.setText(QString());
+    store(kind, QString());
+    if (picture) {
+        Canvas1().setVisible(false);
+    } else {
+        mov1().Stop();
+        mov1().setVisible(false);
+    }
 }
 
-void frmImage::cmdDeleteVideo_Action()
-{
-    if (!txtVideo().Text().isEmpty())
-        cmdDeleteVideo().setEnabled(false);
-    if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete this video? ")) != plat::kYes)
-        return;
-    txtVideo().setText(QString());
-    store(Kind::Video, QString());
-    mov1().Stop();
-    mov1().setVisible(false);
-}
+void frmImage::cmdDelete_Action() { remove(Kind::Picture); }
+void frmImage::cmdDeleteVideo_Action() { remove(Kind::Video); }
 
 void frmImage::cmdRead_Action()
 {

@@ -45,6 +45,7 @@ private:
     // Stores a name (empty: none) in the held question, then lets the drill
     // window show it when it still shows that question.
     void store(Kind kind, const QString& name);
+    void remove(Kind kind);
 
     qint64 questionId_ = -1;
     bool followsDrill_ = false;
