@@ -13,22 +13,22 @@ const char* const kAllRefused =
     "You can not unlock the questions when displaying all the questions in the database.  Please select a "
     "single chapter to edit add or delete questions.";
 
-QString state(const frmMain& w) { return label(w, "lblState").Text(); }
+QString state(const frmMain& w) { return w.lblState().Text(); }
 
 void setFieldsReadOnly(frmMain& w, bool on)
 {
-    for (const char* name : {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"})
-        area(w, name).setReadOnly(on);
-    for (const char* name : {"txtAnswer", "txtLevel"})
-        field(w, name).setReadOnly(on);
+    for (plat::TextArea* a : {&w.txtQuestion(), &w.txtA(), &w.txtB(), &w.txtC(), &w.txtD(), &w.txtNotes()})
+        a->setReadOnly(on);
+    w.txtAnswer().setReadOnly(on);
+    w.txtLevel().setReadOnly(on);
 }
 
 void setEditorButtons(frmMain& w, bool unlocked)
 {
-    button(w, "cmdSave").setEnabled(false);
-    button(w, "cmdSave2").setVisible(false);
-    button(w, "cmdDelete").setEnabled(unlocked);
-    button(w, "cmdNew").setEnabled(unlocked);
+    w.cmdSave().setEnabled(false);
+    w.cmdSave2().setVisible(false);
+    w.cmdDelete().setEnabled(unlocked);
+    w.cmdNew().setEnabled(unlocked);
 }
 
 void showLockItems(frmMain& w, bool unlocked)
@@ -40,7 +40,7 @@ void showLockItems(frmMain& w, bool unlocked)
 // Both refusals come before any change, whatever the state.
 bool unlockRefused(frmMain& w)
 {
-    if (isAll(field(w, "txtK").Text())) {
+    if (isAll(w.txtK().Text())) {
         plat::MsgBox(QString::fromLatin1(kAllRefused));
         return true;
     }
@@ -49,12 +49,12 @@ bool unlockRefused(frmMain& w)
 
 void unlock(frmMain& w)
 {
-    label(w, "lblState").setText(QStringLiteral("Unlocked"));
+    w.lblState().setText(QStringLiteral("Unlocked"));
     setFieldsReadOnly(w, false);
-    for (const char* name : {"cmdTeach", "cmdSpell", "cmdImage"})
-        button(w, name).setVisible(true);
+    for (plat::PushButton* b : {&w.cmdTeach(), &w.cmdSpell(), &w.cmdImage()})
+        b->setVisible(true);
     showLockItems(w, true);
-    field(w, "txtAnswer").setVisible(true);
+    w.txtAnswer().setVisible(true);
     setEditorButtons(w, true);
     applyCopyButtonRule(w);
 }
@@ -62,18 +62,18 @@ void unlock(frmMain& w)
 void lock(frmMain& w)
 {
     setFieldsReadOnly(w, true);
-    for (const char* name : {"cmdTeach", "cmdSpell", "cmdImage"})
-        button(w, name).setVisible(false);
+    for (plat::PushButton* b : {&w.cmdTeach(), &w.cmdSpell(), &w.cmdImage()})
+        b->setVisible(false);
     showLockItems(w, false);
     setEditorButtons(w, false);
-    label(w, "lblState").setText(QStringLiteral("Locked"));
+    w.lblState().setText(QStringLiteral("Locked"));
     applyCopyButtonRule(w);
 }
 
 void setNavigation(frmMain& w, bool on)
 {
-    for (const char* name : {"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast", "cmdExit"})
-        button(w, name).setEnabled(on);
+    for (plat::PushButton* b : {&w.cmdFirst(), &w.cmdPrevious(), &w.cmdNext(), &w.cmdLast(), &w.cmdExit()})
+        b->setEnabled(on);
 }
 
 // A key in any editable field, before the field takes it.
@@ -83,9 +83,9 @@ bool editKey(frmMain& w)
         w.LockStuff();
     if (plat::sameText(state(w), "New")) {
         setNavigation(w, false);
-        button(w, "cmdSave").setVisible(true);
-        button(w, "cmdSave").setEnabled(true);
-        button(w, "cmdSave2").setVisible(false);
+        w.cmdSave().setVisible(true);
+        w.cmdSave().setEnabled(true);
+        w.cmdSave2().setVisible(false);
     }
     return false;
 }
@@ -101,13 +101,13 @@ bool isNumber(const QString& text)
 
 void drill::applyCopyButtonRule(frmMain& w)
 {
-    if (control(w, "grpNotes").Visible())
-        button(w, "cmdCopy").setVisible(plat::sameText(state(w), "Unlocked"));
+    if (w.grpNotes().Visible())
+        w.cmdCopy().setVisible(plat::sameText(state(w), "Unlocked"));
 }
 
 bool frmMain::lblState_MouseDown(int, int)
 {
-    if (isAll(field(*this, "txtK").Text())) {
+    if (isAll(txtK().Text())) {
         plat::MsgBox(QString::fromLatin1(kAllRefused));
         return false;
     }
@@ -145,7 +145,7 @@ bool frmMain::txtLevel_KeyDown(const QString&) { return editKey(*this); }
 // Only the levels 1 and 2 are kept; anything else goes back to "1".
 void frmMain::txtLevel_KeyUp(const QString&)
 {
-    auto& level = field(*this, "txtLevel");
+    auto& level = txtLevel();
     if (!isNumber(level.Text())) {
         plat::MsgBox(QStringLiteral("You must enter either 1 or 2"));
         level.setText(QStringLiteral("1"));
@@ -165,24 +165,24 @@ void frmMain::txtLevel_KeyUp(const QString&)
 // The editing layout: only "Update" leads on.
 void frmMain::LockStuff()
 {
-    button(*this, "cmdNew").setEnabled(false);
-    button(*this, "cmdSave").setVisible(false);
-    button(*this, "cmdDelete").setEnabled(false);
-    button(*this, "cmdSave2").setVisible(true);
-    button(*this, "cmdSave2").setEnabled(true);
-    for (const char* name : {"cmdExit", "cmdFirst", "cmdPrevious", "cmdLast"})
-        button(*this, name).setEnabled(false);
-    button(*this, "cmdNext").setVisible(false);
+    cmdNew().setEnabled(false);
+    cmdSave().setVisible(false);
+    cmdDelete().setEnabled(false);
+    cmdSave2().setVisible(true);
+    cmdSave2().setEnabled(true);
+    for (plat::PushButton* b : {&cmdExit(), &cmdFirst(), &cmdPrevious(), &cmdLast()})
+        b->setEnabled(false);
+    cmdNext().setVisible(false);
 }
 
 // After a question was stored.
 void frmMain::UnlockStuff()
 {
-    button(*this, "cmdNew").setEnabled(true);
-    button(*this, "cmdSave").setVisible(false);
-    button(*this, "cmdSave").setEnabled(false);
-    button(*this, "cmdDelete").setEnabled(true);
-    button(*this, "cmdSave2").setVisible(true);
-    button(*this, "cmdSave2").setEnabled(true);
+    cmdNew().setEnabled(true);
+    cmdSave().setVisible(false);
+    cmdSave().setEnabled(false);
+    cmdDelete().setEnabled(true);
+    cmdSave2().setVisible(true);
+    cmdSave2().setEnabled(true);
     setNavigation(*this, true);
 }

@@ -19,8 +19,8 @@ void frmMain::cmdDelete_Action()
         return;
     if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete this question? ")) == plat::kYes) {
         const qint64 id = shownQuestionId(*this);
-        const QString chapter = field(*this, "txtChapter").Text().trimmed();
-        const int position = plat::toWhole(plat::Val(label(*this, "txtSet").Text()));
+        const QString chapter = txtChapter().Text().trimmed();
+        const int position = plat::toWhole(plat::Val(txtSet().Text()));
         setMouseCursor(plat::Cursor::Wait);
         bool stored = false;
         {
@@ -34,13 +34,13 @@ void frmMain::cmdDelete_Action()
         showDrillSetAt(*this, -1, position);
         recountBank(*this);
     }
-    if (field(*this, "txtChapter").Text().isEmpty()) {
-        const QString key = field(*this, "txtK").Text();
+    if (txtChapter().Text().isEmpty()) {
+        const QString key = txtK().Text();
         if (plat::MsgBoxQuestion(QStringLiteral("There are no questions in Chapter ") + key +
                                  QStringLiteral(", would you like to add some?")) == plat::kYes) {
-            field(*this, "txtChapter").setText(key);
+            txtChapter().setText(key);
             push(QStringLiteral("cmdNew"));
-            area(*this, "txtQuestion").SetFocus();
+            txtQuestion().SetFocus();
         } else {
             contentsWindow().Show();
             Close();
@@ -53,7 +53,7 @@ bool frmMain::RenumberQuestions_Action()
 {
     if (refuseInSavedSession(*this))
         return false;
-    data::renumberChapter(QZ7CD, field(*this, "txtK").Text());
+    data::renumberChapter(QZ7CD, txtK().Text());
     ReloadChapter();
     return false;
 }
@@ -74,6 +74,6 @@ bool frmMain::RenumberDatabase_Action()
 void frmMain::UpDateCall()
 {
     recountBank(*this);
-    rs = data::chapterQuestions(QZ7CD, field(*this, "txtK").Text());
-    field(*this, "txtCount").setText(plat::Str(rs ? rs->RecordCount() : 0));
+    rs = data::chapterQuestions(QZ7CD, txtK().Text());
+    txtCount().setText(plat::Str(rs ? rs->RecordCount() : 0));
 }

@@ -19,7 +19,7 @@ const char* const kNoLetter = "Please enter a letter answer in the answer box.";
 // anything else.
 QString answerLetter(const frmMain& w)
 {
-    const QString letter = field(w, "txtAnswer").Text().trimmed().toUpper();
+    const QString letter = w.txtAnswer().Text().trimmed().toUpper();
     return letter.size() == 1 && letter >= QLatin1String("A") && letter <= QLatin1String("D") ? letter : QString();
 }
 
@@ -28,36 +28,40 @@ struct Source {
     const char* column;
     QString (*read)(const frmMain&);
 };
-template <const char* Name> QString areaText(const frmMain& w) { return area(w, Name).Text(); }
-template <const char* Name> QString fieldText(const frmMain& w) { return field(w, Name).Text(); }
-template <const char* Name> QString labelText(const frmMain& w) { return label(w, Name).Text(); }
-
-constexpr char kQuestion[] = "txtQuestion", kA[] = "txtA", kB[] = "txtB", kC[] = "txtC", kD[] = "txtD",
-               kNotes[] = "txtNotes", kAnswer[] = "txtAnswer", kQnum[] = "txtQNUM", kCall[] = "txtCall",
-               kChapter[] = "txtChapter", kTeach[] = "txtTeach", kMark[] = "lblX", kImage[] = "txtImage",
-               kLevel[] = "txtLevel", kRemember[] = "txtRemember";
+QString question(const frmMain& w) { return w.txtQuestion().Text(); }
+QString answer(const frmMain& w) { return w.txtAnswer().Text(); }
+QString qnum(const frmMain& w) { return w.txtQNUM().Text(); }
+QString call(const frmMain& w) { return w.txtCall().Text(); }
+QString a(const frmMain& w) { return w.txtA().Text(); }
+QString b(const frmMain& w) { return w.txtB().Text(); }
+QString c(const frmMain& w) { return w.txtC().Text(); }
+QString d(const frmMain& w) { return w.txtD().Text(); }
+QString chapter(const frmMain& w) { return w.txtChapter().Text(); }
+QString notes(const frmMain& w) { return w.txtNotes().Text(); }
+QString teach(const frmMain& w) { return w.txtTeach().Text(); }
+QString mark(const frmMain& w) { return w.lblX().Text(); }
+QString picture(const frmMain& w) { return w.txtImage().Text(); }
+QString level(const frmMain& w) { return w.txtLevel().Text(); }
+QString remember(const frmMain& w) { return w.txtRemember().Text(); }
 
 // The columns of an update, in the order they are set.
 const Source kUpdateColumns[] = {
-    {"Question", areaText<kQuestion>}, {"Answer", fieldText<kAnswer>}, {"QNUM", fieldText<kQnum>},
-    {"Call", fieldText<kCall>},        {"A", areaText<kA>},            {"B", areaText<kB>},
-    {"C", areaText<kC>},               {"D", areaText<kD>},            {"Chapter", fieldText<kChapter>},
-    {"Memo", areaText<kNotes>},        {"Teach", fieldText<kTeach>},   {"XX", labelText<kMark>},
-    {"Picture", fieldText<kImage>},    {"FF", fieldText<kLevel>},
+    {"Question", question}, {"Answer", answer}, {"QNUM", qnum},       {"Call", call},   {"A", a},
+    {"B", b},               {"C", c},           {"D", d},             {"Chapter", chapter},
+    {"Memo", notes},        {"Teach", teach},   {"XX", mark},         {"Picture", picture},
+    {"FF", level},
 };
 // The hidden Update of the appearance panel writes these instead.
 const Source kHiddenUpdateColumns[] = {
-    {"Question", areaText<kQuestion>}, {"Answer", fieldText<kAnswer>}, {"QNUM", fieldText<kQnum>},
-    {"Call", fieldText<kCall>},        {"A", areaText<kA>},            {"B", areaText<kB>},
-    {"C", areaText<kC>},               {"D", areaText<kD>},            {"Chapter", fieldText<kChapter>},
-    {"Memo", areaText<kNotes>},        {"Remember", fieldText<kRemember>},
+    {"Question", question}, {"Answer", answer}, {"QNUM", qnum}, {"Call", call},       {"A", a},
+    {"B", b},               {"C", c},           {"D", d},       {"Chapter", chapter}, {"Memo", notes},
+    {"Remember", remember},
 };
 // A new question: the columns Save inserts.
 const Source kNewColumns[] = {
-    {"Question", areaText<kQuestion>}, {"Answer", fieldText<kAnswer>}, {"QNUM", fieldText<kQnum>},
-    {"Call", fieldText<kCall>},        {"A", areaText<kA>},            {"B", areaText<kB>},
-    {"C", areaText<kC>},               {"D", areaText<kD>},            {"Chapter", fieldText<kChapter>},
-    {"Memo", areaText<kNotes>},        {"FF", fieldText<kLevel>},      {"Remember", fieldText<kRemember>},
+    {"Question", question}, {"Answer", answer}, {"QNUM", qnum}, {"Call", call},       {"A", a},
+    {"B", b},               {"C", c},           {"D", d},       {"Chapter", chapter}, {"Memo", notes},
+    {"FF", level},          {"Remember", remember},
 };
 
 template <size_t N>
@@ -80,10 +84,10 @@ void storeShownQuestion(frmMain& w, const Source (&sources)[N], bool notes)
         return;
     }
     if (notes)
-        field(w, "txtTemp").setText(area(w, "txtNotes").Text());
-    const QString number = plat::Str(plat::toWhole(plat::Val(field(w, "txtQNUM").Text())));
-    label(w, "lblB").setText(number);
-    const int position = plat::toWhole(plat::Val(label(w, "txtSet").Text()));
+        w.txtTemp().setText(w.txtNotes().Text());
+    const QString number = plat::Str(plat::toWhole(plat::Val(w.txtQNUM().Text())));
+    w.lblB().setText(number);
+    const int position = plat::toWhole(plat::Val(w.txtSet().Text()));
     if (drillingSavedSession(w)) {
         // The session's own copy of the question takes the fields; the
         // session stays the drill set.
@@ -100,10 +104,10 @@ void storeShownQuestion(frmMain& w, const Source (&sources)[N], bool notes)
             data::updateQuestion(w.QZ7CD, id, columnsOf(w, sources));
         showDrillSetAt(w, id, position);
     }
-    label(w, "lblB").setText(number);
+    w.lblB().setText(number);
     w.UnlockStuff();
-    button(w, "cmdSave2").setEnabled(false);
-    button(w, "cmdNext").setVisible(true);
+    w.cmdSave2().setEnabled(false);
+    w.cmdNext().setVisible(true);
 }
 
 } // namespace
@@ -111,33 +115,33 @@ void storeShownQuestion(frmMain& w, const Source (&sources)[N], bool notes)
 // A new question of the chapter shown; nothing is written until Save.
 void frmMain::cmdNew_Action()
 {
-    label(*this, "lblState").setText(QStringLiteral("New"));
-    for (const char* name : {"cmdTeach", "cmdTeach2"})
-        button(*this, name).setVisible(false);
+    lblState().setText(QStringLiteral("New"));
+    cmdTeach().setVisible(false);
+    cmdTeach2().setVisible(false);
     AddMode = true;
-    button(*this, "cmdNew").setEnabled(false);
-    button(*this, "cmdSave").setVisible(true);
-    button(*this, "cmdSave").setEnabled(true);
-    button(*this, "cmdDelete").setEnabled(false);
-    button(*this, "cmdSave2").setVisible(false);
-    for (const char* name : {"txtQuestion", "txtA", "txtC", "txtD", "txtB"})
-        area(*this, name).setText(QString());
-    field(*this, "txtAnswer").setText(QString());
-    field(*this, "txtRemember").setText(QStringLiteral("R"));
-    field(*this, "txtLevel").setText(QStringLiteral("2"));
+    cmdNew().setEnabled(false);
+    cmdSave().setVisible(true);
+    cmdSave().setEnabled(true);
+    cmdDelete().setEnabled(false);
+    cmdSave2().setVisible(false);
+    for (plat::TextArea* a : {&txtQuestion(), &txtA(), &txtC(), &txtD(), &txtB()})
+        a->setText(QString());
+    txtAnswer().setText(QString());
+    txtRemember().setText(QStringLiteral("R"));
+    txtLevel().setText(QStringLiteral("2"));
     CallFonts();
-    area(*this, "txtNotes").setText(field(*this, "txtTemp").Text());
-    field(*this, "txtAnswer").setVisible(true);
-    field(*this, "txtCount").setText(plat::Str(rs ? rs->RecordCount() : 0));
+    txtNotes().setText(txtTemp().Text());
+    txtAnswer().setVisible(true);
+    txtCount().setText(plat::Str(rs ? rs->RecordCount() : 0));
     // The numbers proposed are those Save will give: after the chapter's
     // and the bank's highest.
-    const QString chapter = field(*this, "txtChapter").Text().trimmed();
-    field(*this, "txtQNUM").setText(plat::Str(data::nextChapterNumber(QZ7CD, chapter)));
-    field(*this, "txtSqlCall").setText(plat::Str(cs ? cs->RecordCount() : 0));
-    field(*this, "txtCall").setText(plat::Str(data::nextBankNumber(QZ7CD)));
-    area(*this, "txtQuestion").SetFocus();
-    if (button(*this, "cmdCopy").Visible())
-        button(*this, "cmdCopy").setEnabled(false);
+    const QString chapter = txtChapter().Text().trimmed();
+    txtQNUM().setText(plat::Str(data::nextChapterNumber(QZ7CD, chapter)));
+    txtSqlCall().setText(plat::Str(cs ? cs->RecordCount() : 0));
+    txtCall().setText(plat::Str(data::nextBankNumber(QZ7CD)));
+    txtQuestion().SetFocus();
+    if (cmdCopy().Visible())
+        cmdCopy().setEnabled(false);
 }
 
 void frmMain::cmdSave_Action()
@@ -145,23 +149,23 @@ void frmMain::cmdSave_Action()
     const QString letter = answerLetter(*this);
     if (letter.isEmpty()) {
         plat::MsgBox(QString::fromLatin1(kNoLetter));
-        field(*this, "txtAnswer").SetFocus();
+        txtAnswer().SetFocus();
         return;
     }
-    field(*this, "txtAnswer").setText(letter);
-    field(*this, "txtTemp").setText(area(*this, "txtNotes").Text());
-    label(*this, "lblState").setText(QStringLiteral("Unlocked"));
-    button(*this, "cmdTeach").setVisible(true);
-    button(*this, "cmdSpell").setVisible(true);
+    txtAnswer().setText(letter);
+    txtTemp().setText(txtNotes().Text());
+    lblState().setText(QStringLiteral("Unlocked"));
+    cmdTeach().setVisible(true);
+    cmdSpell().setVisible(true);
 
     // The numbers are read when the question is stored, in the same
     // transaction, so that nothing stored meanwhile takes them too.
     qint64 id = -1;
     {
         data::Transaction tx(QZ7CD);
-        const QString chapter = field(*this, "txtChapter").Text().trimmed();
-        field(*this, "txtQNUM").setText(plat::Str(data::nextChapterNumber(QZ7CD, chapter)));
-        field(*this, "txtCall").setText(plat::Str(data::nextBankNumber(QZ7CD)));
+        const QString chapter = txtChapter().Text().trimmed();
+        txtQNUM().setText(plat::Str(data::nextChapterNumber(QZ7CD, chapter)));
+        txtCall().setText(plat::Str(data::nextBankNumber(QZ7CD)));
         id = data::insertQuestion(QZ7CD, columnsOf(*this, kNewColumns));
         if (id < 0 || !tx.commit())
             id = -1;
@@ -170,20 +174,20 @@ void frmMain::cmdSave_Action()
         plat::MsgBox(QStringLiteral("The question could not be stored."));
         return;
     }
-    rs = SelectChapterOrBank(field(*this, "txtK").Text());
+    rs = SelectChapterOrBank(txtK().Text());
     showDrillSetAt(*this, id, rs ? rs->RecordCount() : 1);
     recountBank(*this);
 
-    button(*this, "cmdNew").setEnabled(true);
-    button(*this, "cmdSave").setVisible(false);
-    button(*this, "cmdSave").setEnabled(false);
-    button(*this, "cmdDelete").setEnabled(true);
-    button(*this, "cmdSave2").setVisible(true);
-    button(*this, "cmdSave2").setEnabled(false);
+    cmdNew().setEnabled(true);
+    cmdSave().setVisible(false);
+    cmdSave().setEnabled(false);
+    cmdDelete().setEnabled(true);
+    cmdSave2().setVisible(true);
+    cmdSave2().setEnabled(false);
     UnlockStuff();
     AddMode = false;
-    if (button(*this, "cmdCopy").Visible())
-        button(*this, "cmdCopy").setEnabled(true);
+    if (cmdCopy().Visible())
+        cmdCopy().setEnabled(true);
 }
 
 void frmMain::cmdSave2_Action() { storeShownQuestion(*this, kUpdateColumns, true); }
@@ -226,7 +230,7 @@ qint64 drill::shownQuestionId(const frmMain& w)
 void drill::showDrillSetAt(frmMain& w, qint64 id, int fallback)
 {
     w.setMouseCursor(plat::Cursor::Wait);
-    data::RecordSetPtr set = w.SelectChapterOrBank(field(w, "txtK").Text());
+    data::RecordSetPtr set = w.SelectChapterOrBank(w.txtK().Text());
     if (set) {
         w.rs = set;
         const QString wanted = QString::number(id);
@@ -246,5 +250,5 @@ void drill::showDrillSetAt(frmMain& w, qint64 id, int fallback)
 void drill::recountBank(frmMain& w)
 {
     w.cs = data::wholeBank(w.QZ7CD);
-    field(w, "txtSqlCall").setText(plat::Str(w.cs ? w.cs->RecordCount() : 0));
+    w.txtSqlCall().setText(plat::Str(w.cs ? w.cs->RecordCount() : 0));
 }

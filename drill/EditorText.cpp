@@ -15,15 +15,15 @@ namespace {
 void checkSpelling(frmMain& w)
 {
     auto& kit = plat::spellKit();
-    for (const char* name : {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"})
-        kit.addFieldToCheck(area(w, name).widget());
+    for (plat::TextArea* a : {&w.txtQuestion(), &w.txtA(), &w.txtB(), &w.txtC(), &w.txtD(), &w.txtNotes()})
+        kit.addFieldToCheck(a->widget());
     kit.checkSpelling();
 }
 
-void markMisspelt(frmMain& w, const char* name)
+void markMisspelt(plat::TextArea& field)
 {
     auto& kit = plat::spellKit();
-    kit.addFieldToCheck(area(w, name).widget());
+    kit.addFieldToCheck(field.widget());
     kit.hiliteErrors();
 }
 
@@ -37,10 +37,10 @@ bool frmMain::SpellCheck_Action()
     return false;
 }
 
-void frmMain::txtQuestion_GotFocus() { markMisspelt(*this, "txtQuestion"); }
-void frmMain::txtA_GotFocus() { markMisspelt(*this, "txtA"); }
-void frmMain::txtB_GotFocus() { markMisspelt(*this, "txtB"); }
-void frmMain::txtD_GotFocus() { markMisspelt(*this, "txtD"); }
+void frmMain::txtQuestion_GotFocus() { markMisspelt(txtQuestion()); }
+void frmMain::txtA_GotFocus() { markMisspelt(txtA()); }
+void frmMain::txtB_GotFocus() { markMisspelt(txtB()); }
+void frmMain::txtD_GotFocus() { markMisspelt(txtD()); }
 
 // The Edit menu's own copy, paste and cut follow the kit's items.
 bool frmMain::txtNotes_MagicSpeller_ConstructContextualMenu(QMenu* base, int, int)
@@ -53,30 +53,30 @@ bool frmMain::txtNotes_MagicSpeller_ConstructContextualMenu(QMenu* base, int, in
 
 void frmMain::cmdNotes_Action()
 {
-    auto& notes = control(*this, "grpNotes");
+    auto& notes = grpNotes();
     if (notes.Visible()) {
         notes.setVisible(false);
-        control(*this, "grp2").setVisible(false);
-        button(*this, "cmdCopy").setVisible(false);
+        grp2().setVisible(false);
+        cmdCopy().setVisible(false);
         return;
     }
     notes.setVisible(true);
-    control(*this, "grp2").setVisible(true);
-    button(*this, "cmdCopy").setVisible(plat::sameText(label(*this, "lblState").Text(), "Unlocked"));
+    grp2().setVisible(true);
+    cmdCopy().setVisible(plat::sameText(lblState().Text(), "Unlocked"));
 }
 
 // The selected notes become the teach text and the question is stored. With
 // nothing selected nothing is copied: the clipboard may hold anything.
 void frmMain::cmdCopy_Action()
 {
-    auto& notes = area(*this, "txtNotes");
+    auto& notes = txtNotes();
     const QString selected = notes.SelText();
     if (selected.isEmpty())
         return;
     notes.Copy();
-    field(*this, "txtTeach").setText(selected);
-    button(*this, "cmdSave2").setVisible(true);
-    button(*this, "cmdSave2").setEnabled(true);
+    txtTeach().setText(selected);
+    cmdSave2().setVisible(true);
+    cmdSave2().setEnabled(true);
     push(QStringLiteral("cmdSave2"));
-    button(*this, "cmdTeach2").setVisible(true);
+    cmdTeach2().setVisible(true);
 }

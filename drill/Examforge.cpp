@@ -15,7 +15,7 @@ namespace {
 
 void showStatus(frmMain& w, const char* text, QColor back)
 {
-    auto& message = field(w, "txtMessage");
+    auto& message = w.txtMessage();
     message.setText(QLatin1String(text));
     message.setBackColor(back);
 }
@@ -26,9 +26,9 @@ void showReady(frmMain& w) { showStatus(w, "Ready", QColor(0x40, 0x80, 0x00)); }
 
 void frmMain::cmdTransfer_Action()
 {
-    auto& chapters = ctl<plat::Listbox>(QStringLiteral("List1"));
+    auto& chapters = List1();
     chapters.DeleteAllRows();
-    auto& panel = control(*this, "grpExamforge");
+    auto& panel = grpExamforge();
     panel.setVisible(!panel.Visible());
     for (auto rows = data::chapterList(QZ7CD); rows && !rows->EOF_(); rows->MoveNext())
         chapters.AddRow(rows->Field(QStringLiteral("Chapter")));
@@ -37,45 +37,45 @@ void frmMain::cmdTransfer_Action()
 // Emptying the list leaves no row chosen: the destination stays as it was.
 void frmMain::List1_Change()
 {
-    auto& chapters = ctl<plat::Listbox>(QStringLiteral("List1"));
+    auto& chapters = List1();
     if (chapters.ListIndex() < 0)
         return;
     showReady(*this);
-    field(*this, "txtSelectChapter").setText(chapters.Text());
-    xc = data::chapterQuestions(QZ7CD, field(*this, "txtSelectChapter").Text());
-    field(*this, "txtQuestionCount").setText(plat::Str(xc ? xc->RecordCount() : 0));
-    field(*this, "txtDatabaseCount").setText(field(*this, "txtSqlCall").Text());
-    button(*this, "cmdAdd").setEnabled(true);
+    txtSelectChapter().setText(chapters.Text());
+    xc = data::chapterQuestions(QZ7CD, txtSelectChapter().Text());
+    txtQuestionCount().setText(plat::Str(xc ? xc->RecordCount() : 0));
+    txtDatabaseCount().setText(txtSqlCall().Text());
+    cmdAdd().setEnabled(true);
 }
 
 void frmMain::cmdAdd_Action()
 {
-    const QString destination = field(*this, "txtSelectChapter").Text().trimmed();
+    const QString destination = txtSelectChapter().Text().trimmed();
     if (destination.isEmpty()) {
         plat::MsgBox(QStringLiteral("Please choose the chapter to copy the question into."));
         return;
     }
-    timer(*this, "Timer2").setMode(1);
+    Timer2().setMode(1);
     showStatus(*this, "Working", QColor(0x00, 0x80, 0xFF));
     {
         // The numbers are counted when the copy is stored, not when the
         // chapter was chosen: a name typed since then counts too.
         data::Transaction tx(QZ7CD);
-        field(*this, "txtAddChapter").setText(plat::Str(data::chapterQuestionCount(QZ7CD, destination) + 1));
-        field(*this, "txtAddData").setText(plat::Str(data::nextBankNumber(QZ7CD)));
+        txtAddChapter().setText(plat::Str(data::chapterQuestionCount(QZ7CD, destination) + 1));
+        txtAddData().setText(plat::Str(data::nextBankNumber(QZ7CD)));
         const data::QuestionColumns copy = {
-            {QStringLiteral("Question"), area(*this, "txtQuestion").Text().trimmed()},
-            {QStringLiteral("Answer"), field(*this, "txtAnswer").Text().trimmed()},
-            {QStringLiteral("QNUM"), field(*this, "txtAddChapter").Text().trimmed()},
-            {QStringLiteral("Call"), field(*this, "txtAddData").Text().trimmed()},
-            {QStringLiteral("A"), area(*this, "txtA").Text().trimmed()},
-            {QStringLiteral("B"), area(*this, "txtB").Text().trimmed()},
-            {QStringLiteral("C"), area(*this, "txtC").Text().trimmed()},
-            {QStringLiteral("D"), area(*this, "txtD").Text().trimmed()},
+            {QStringLiteral("Question"), txtQuestion().Text().trimmed()},
+            {QStringLiteral("Answer"), txtAnswer().Text().trimmed()},
+            {QStringLiteral("QNUM"), txtAddChapter().Text().trimmed()},
+            {QStringLiteral("Call"), txtAddData().Text().trimmed()},
+            {QStringLiteral("A"), txtA().Text().trimmed()},
+            {QStringLiteral("B"), txtB().Text().trimmed()},
+            {QStringLiteral("C"), txtC().Text().trimmed()},
+            {QStringLiteral("D"), txtD().Text().trimmed()},
             {QStringLiteral("Chapter"), destination},
-            {QStringLiteral("Memo"), area(*this, "txtNotes").Text().trimmed()},
-            {QStringLiteral("FF"), field(*this, "txtLevel").Text().trimmed()},
-            {QStringLiteral("Teach"), field(*this, "txtTeach").Text().trimmed()},
+            {QStringLiteral("Memo"), txtNotes().Text().trimmed()},
+            {QStringLiteral("FF"), txtLevel().Text().trimmed()},
+            {QStringLiteral("Teach"), txtTeach().Text().trimmed()},
             {QStringLiteral("Remember"), QStringLiteral("R")},
         };
         if (data::insertQuestion(QZ7CD, copy) < 0 || !tx.commit())
@@ -90,12 +90,12 @@ void frmMain::cmdAdd_Action()
 
 void frmMain::Timer2_Action() { showReady(*this); }
 
-void frmMain::cmdCancel_Action() { control(*this, "grpExamforge").setVisible(false); }
+void frmMain::cmdCancel_Action() { grpExamforge().setVisible(false); }
 
 void frmMain::GetDataBaseNumber()
 {
     recountBank(*this);
-    field(*this, "txtDatabaseCount").setText(field(*this, "txtSqlCall").Text());
-    xc = data::chapterQuestions(QZ7CD, field(*this, "txtSelectChapter").Text().trimmed());
-    field(*this, "txtQuestionCount").setText(plat::Str(xc ? xc->RecordCount() : 0));
+    txtDatabaseCount().setText(txtSqlCall().Text());
+    xc = data::chapterQuestions(QZ7CD, txtSelectChapter().Text().trimmed());
+    txtQuestionCount().setText(plat::Str(xc ? xc->RecordCount() : 0));
 }

@@ -96,8 +96,8 @@ void frmImage::openFor(frmMain& drill, qint64 questionId)
     if (!followsDrill_) {
         followsDrill_ = true;
         QObject::connect(&drill, &QObject::destroyed, this, [this] { Close(); });
-        txtImage().setText(drill::field(drill, "txtImage").Text());
-        txtVideo().setText(drill::field(drill, "txtVideo").Text());
+        txtImage().setText(drill.txtImage().Text());
+        txtVideo().setText(drill.txtVideo().Text());
         if (txtImage().Text().isEmpty())
             cmdDelete().setEnabled(false);
         else
@@ -121,15 +121,15 @@ void frmImage::store(Kind kind, const QString& name)
     // as stored; a new question being typed is left alone.
     if (drill::shownQuestionId(*drill) != questionId_ || drill->AddMode)
         return;
-    drill::field(*drill, picture ? "txtImage" : "txtVideo").setText(name);
-    drill::button(*drill, "cmdSave2").setEnabled(true);
+    (picture ? drill->txtImage() : drill->txtVideo()).setText(name);
+    drill->cmdSave2().setEnabled(true);
     drill->push(QStringLiteral("cmdSave2"));
-    const char* show = picture ? "cmdPicture" : "cmdVideo";
+    plat::PushButton& show = picture ? drill->cmdPicture() : drill->cmdVideo();
     if (!name.isEmpty()) {
-        drill::button(*drill, show).setVisible(true);
-        drill->push(QLatin1String(show));
+        show.setVisible(true);
+        drill->push(show.Name());
     } else if (picture) {
-        drill::button(*drill, "cmdPicture").setVisible(false);
+        drill->cmdPicture().setVisible(false);
     }
 }
 

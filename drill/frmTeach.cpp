@@ -72,10 +72,10 @@ void frmTeach::cmdSave_Action()
     auto* drill = dynamic_cast<frmMain*>(plat::findWindow(QLatin1String(frmMain::kClassName)));
     if (drill && questionId_ >= 0) {
         if (drill::shownQuestionId(*drill) == questionId_ && !drill->AddMode) {
-            drill::button(*drill, "cmdTeach2").setVisible(!text.isEmpty());
-            drill::field(*drill, "txtTeach").setText(text);
-            drill::button(*drill, "cmdSave2").setVisible(true);
-            drill::button(*drill, "cmdSave2").setEnabled(true);
+            drill->cmdTeach2().setVisible(!text.isEmpty());
+            drill->txtTeach().setText(text);
+            drill->cmdSave2().setVisible(true);
+            drill->cmdSave2().setEnabled(true);
             drill->push(QStringLiteral("cmdSave2"));
         } else {
             data::updateQuestion(drill->QZ7CD, questionId_, {{QStringLiteral("Teach"), text.trimmed()}});

@@ -4,8 +4,12 @@
 
 #include "platform/SpellCheckDialog.h"
 #include "platform/SpellKit.h"
+#include "platform/SpellTextArea.h"
+#include "platform/Menu.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QClipboard>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -116,6 +120,21 @@ TEST_F(Tools, CopyTakesTheSelectedNotesOnly)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("Keep l'échelle close."));
     EXPECT_TRUE(shown("cmdTeach2"));
     EXPECT_EQ(shownId(), id);
+}
+
+// The notes' contextual menu ends with the Edit menu's own copy, paste and cut.
+TEST_F(Tools, TheNotesMenuEndsWithTheEditCommands)
+{
+    openOn(kFire);
+    push("cmdNotes");
+    auto& notes = w().ctl<plat::MagicSpellerTA>("txtNotes");
+    auto menu = notes.speller()->contextMenuAt(QPoint(2, 2));
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_GE(actions.size(), 3);
+    EXPECT_EQ(actions.mid(actions.size() - 3),
+              (QList<QAction*>{w().menuItem("EditCopy").action(), w().menuItem("EditPaste").action(),
+                               w().menuItem("EditCut").action()}));
 }
 
 class Examforge : public EditingTest {
