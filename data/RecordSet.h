@@ -42,6 +42,8 @@ public:
     bool Update();
     bool DeleteRecord();
     bool editable() const { return !table_.isEmpty(); }
+    // The table an editable set was read from; empty when not editable.
+    const QString& tableName() const { return table_; }
 
 private:
     friend class Database;

@@ -1,6 +1,7 @@
 // The question's picture, video and teach text under the question area, and
 // the two windows in which they are attached.
 #include "drill/DrillSupport.h"
+#include "drill/Editor.h"
 #include "drill/frmImage.h"
 #include "drill/frmTeach.h"
 #include "platform/Files.h"
@@ -77,15 +78,13 @@ void frmMain::cmdTeach2_Action()
 
 void frmMain::cmdImage_Action()
 {
-    plat::instance<frmImage>().Show();
+    plat::instance<frmImage>().openFor(*this, shownQuestionId(*this));
 }
 
 // The window opens first, so that its text lands in the opened window.
 void frmMain::cmdTeach_Action()
 {
-    frmTeach& teach = plat::instance<frmTeach>();
-    teach.Show();
-    teach.ctl<plat::TextArea>(QStringLiteral("txtTeach")).setText(txtTeach().Text());
+    plat::instance<frmTeach>().openFor(*this, shownQuestionId(*this), txtTeach().Text());
 }
 
 bool frmMain::Canvas4_MouseDown(int, int)

@@ -1,0 +1,118 @@
+#include "data/EditingQueries.h"
+#include "data/SqlText.h"
+
+#include <QStringList>
+
+namespace data {
+
+namespace {
+
+// The columns a question's row may be given; the ID is the bank's own.
+const char* const kQuestionColumns[] = {
+    "Question", "Answer", "QNUM", "A", "B", "C", "D", "Chapter", "Picture", "Call", "E", "picbox",
+    "X", "Memo", "FF", "Elephant", "Snoop", "Photo", "D_Strip1", "Video", "Teach", "Remember", "XX",
+};
+
+bool isQuestionColumn(const QString& name)
+{
+    for (const char* c : kQuestionColumns)
+        if (name.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool allQuestionColumns(const QuestionColumns& columns)
+{
+    for (const auto& column : columns)
+        if (!isQuestionColumn(column.first))
+            return false;
+    return !columns.empty();
+}
+
+int wholeNumber(const DatabasePtr& db, const char* sql, const Params& params = {})
+{
+    auto rs = db ? db->SQLSelect(QString::fromLatin1(sql), params) : nullptr;
+    return rs && !rs->EOF_() ? rs->cell(0).toInt() : 0;
+}
+
+// Numbers written as the plain whole number, as the program writes them.
+// Rows already holding their number are not written again.
+const char* const kRenumberChapter =
+    "UPDATE Questions SET QNUM = CAST(n.k AS TEXT) FROM "
+    "(SELECT rowid AS r, ROW_NUMBER() OVER (ORDER BY rowid) AS k FROM Questions "
+    "WHERE UPPER(Chapter) = UPPER(?)) AS n "
+    "WHERE Questions.rowid = n.r AND Questions.QNUM IS NOT CAST(n.k AS TEXT)";
+const char* const kRenumberBank =
+    "UPDATE Questions SET Call = CAST(n.k AS TEXT) FROM "
+    "(SELECT rowid AS r, ROW_NUMBER() OVER (ORDER BY rowid) AS k FROM Questions) AS n "
+    "WHERE Questions.rowid = n.r AND Questions.Call IS NOT CAST(n.k AS TEXT)";
+
+} // namespace
+
+qint64 insertQuestion(const DatabasePtr& db, const QuestionColumns& columns)
+{
+    if (!db || !allQuestionColumns(columns))
+        return -1;
+    QStringList names;
+    QStringList marks;
+    Params values;
+    for (const auto& [name, value] : columns) {
+        names << quotedIdentifier(name);
+        marks << QStringLiteral("?");
+        values.emplace_back(value);
+    }
+    const QString sql = QStringLiteral("INSERT INTO Questions (%1) VALUES (%2)")
+                            .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    if (!db->SQLExecute(sql, values))
+        return -1;
+    auto id = db->SQLSelect(QStringLiteral("SELECT last_insert_rowid()"));
+    return id && !id->EOF_() ? id->cell(0).toLongLong() : -1;
+}
+
+bool updateQuestion(const DatabasePtr& db, qint64 id, const QuestionColumns& columns)
+{
+    if (!db || !allQuestionColumns(columns))
+        return false;
+    QStringList sets;
+    Params values;
+    for (const auto& [name, value] : columns) {
+        sets << quotedIdentifier(name) + QStringLiteral(" = ?");
+        values.emplace_back(value);
+    }
+    values.emplace_back(id);
+    return db->SQLExecute(QStringLiteral("UPDATE Questions SET %1 WHERE ID = ?").arg(sets.join(QStringLiteral(", "))),
+                          values);
+}
+
+bool deleteQuestion(const DatabasePtr& db, qint64 id)
+{
+    return db && db->SQLExecute(QStringLiteral("DELETE FROM Questions WHERE ID = ?"), {id});
+}
+
+int nextChapterNumber(const DatabasePtr& db, const QString& chapter)
+{
+    return wholeNumber(db, "SELECT MAX(CAST(QNUM AS INTEGER)) FROM Questions WHERE UPPER(Chapter) = UPPER(?)",
+                       {chapter}) + 1;
+}
+
+int nextBankNumber(const DatabasePtr& db)
+{
+    return wholeNumber(db, "SELECT MAX(CAST(Call AS INTEGER)) FROM Questions") + 1;
+}
+
+int chapterQuestionCount(const DatabasePtr& db, const QString& chapter)
+{
+    return wholeNumber(db, "SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter});
+}
+
+bool renumberChapter(const DatabasePtr& db, const QString& chapter)
+{
+    return db && db->SQLExecute(QString::fromLatin1(kRenumberChapter), {chapter});
+}
+
+bool renumberBank(const DatabasePtr& db)
+{
+    return db && db->SQLExecute(QString::fromLatin1(kRenumberBank));
+}
+
+} // namespace data

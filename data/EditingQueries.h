@@ -1,0 +1,37 @@
+#pragma once
+#include "data/Database.h"
+#include "data/RecordSet.h"
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+// The question editor's statements: a question stored, changed, deleted and
+// numbered anew, its attachments, and the counts the Examforge panel shows.
+// A question is named by its row identity (Questions.ID); chapter keys
+// compare as UPPER(Chapter) = UPPER(?). Numbers go in as text, as every
+// value of the bank does.
+namespace data {
+
+// Column and value pairs of one question; columns not of Questions are refused.
+using QuestionColumns = std::vector<std::pair<QString, QString>>;
+
+// A new Questions row; its ID, or -1 when the bank refused it.
+qint64 insertQuestion(const DatabasePtr& db, const QuestionColumns& columns);
+// The columns of the question with this ID.
+bool updateQuestion(const DatabasePtr& db, qint64 id, const QuestionColumns& columns);
+bool deleteQuestion(const DatabasePtr& db, qint64 id);
+
+// The numbers a new question of a chapter takes: the highest QNUM of the
+// chapter plus 1, and the highest Call of the bank plus 1.
+int nextChapterNumber(const DatabasePtr& db, const QString& chapter);
+int nextBankNumber(const DatabasePtr& db);
+// How many questions a chapter holds.
+int chapterQuestionCount(const DatabasePtr& db, const QString& chapter);
+
+// QNUM numbered 1 to n over a chapter's questions in stored order.
+bool renumberChapter(const DatabasePtr& db, const QString& chapter);
+// Call numbered 1 to N over the whole bank in stored order.
+bool renumberBank(const DatabasePtr& db);
+
+} // namespace data

@@ -1,0 +1,101 @@
+// The Examforge panel: the question shown copied into another chapter as a
+// new question, with the destination's and the bank's counts.
+#include "data/DrillQueries.h"
+#include "data/EditingQueries.h"
+#include "data/Transaction.h"
+#include "drill/DrillSupport.h"
+#include "drill/Editor.h"
+#include "platform/Services.h"
+
+#include <QColor>
+
+using namespace drill;
+
+namespace {
+
+void showStatus(frmMain& w, const char* text, QColor back)
+{
+    auto& message = w.txtMessage();
+    message.setText(QLatin1String(text));
+    message.setBackColor(back);
+}
+
+void showReady(frmMain& w) { showStatus(w, "Ready", QColor(0x40, 0x80, 0x00)); }
+
+} // namespace
+
+void frmMain::cmdTransfer_Action()
+{
+    auto& chapters = List1();
+    chapters.DeleteAllRows();
+    auto& panel = grpExamforge();
+    panel.setVisible(!panel.Visible());
+    for (auto rows = data::chapterList(QZ7CD); rows && !rows->EOF_(); rows->MoveNext())
+        chapters.AddRow(rows->Field(QStringLiteral("Chapter")));
+}
+
+// Emptying the list leaves no row chosen: the destination stays as it was.
+void frmMain::List1_Change()
+{
+    auto& chapters = List1();
+    if (chapters.ListIndex() < 0)
+        return;
+    showReady(*this);
+    txtSelectChapter().setText(chapters.Text());
+    xc = data::chapterQuestions(QZ7CD, txtSelectChapter().Text());
+    txtQuestionCount().setText(plat::Str(xc ? xc->RecordCount() : 0));
+    txtDatabaseCount().setText(txtSqlCall().Text());
+    cmdAdd().setEnabled(true);
+}
+
+void frmMain::cmdAdd_Action()
+{
+    const QString destination = txtSelectChapter().Text().trimmed();
+    if (destination.isEmpty()) {
+        plat::MsgBox(QStringLiteral("Please choose the chapter to copy the question into."));
+        return;
+    }
+    Timer2().setMode(1);
+    showStatus(*this, "Working", QColor(0x00, 0x80, 0xFF));
+    {
+        // The numbers are counted when the copy is stored, not when the
+        // chapter was chosen: a name typed since then counts too.
+        data::Transaction tx(QZ7CD);
+        txtAddChapter().setText(plat::Str(data::chapterQuestionCount(QZ7CD, destination) + 1));
+        txtAddData().setText(plat::Str(data::nextBankNumber(QZ7CD)));
+        const data::QuestionColumns copy = {
+            {QStringLiteral("Question"), txtQuestion().Text().trimmed()},
+            {QStringLiteral("Answer"), txtAnswer().Text().trimmed()},
+            {QStringLiteral("QNUM"), txtAddChapter().Text().trimmed()},
+            {QStringLiteral("Call"), txtAddData().Text().trimmed()},
+            {QStringLiteral("A"), txtA().Text().trimmed()},
+            {QStringLiteral("B"), txtB().Text().trimmed()},
+            {QStringLiteral("C"), txtC().Text().trimmed()},
+            {QStringLiteral("D"), txtD().Text().trimmed()},
+            {QStringLiteral("Chapter"), destination},
+            {QStringLiteral("Memo"), txtNotes().Text().trimmed()},
+            {QStringLiteral("FF"), txtLevel().Text().trimmed()},
+            {QStringLiteral("Teach"), txtTeach().Text().trimmed()},
+            {QStringLiteral("Remember"), QStringLiteral("R")},
+        };
+        if (data::insertQuestion(QZ7CD, copy) < 0 || !tx.commit())
+            plat::MsgBox(QStringLiteral("The question could not be copied."));
+    }
+    GetDataBaseNumber();
+    // A new question being typed is copied, but stores nothing over the
+    // question shown.
+    if (!AddMode)
+        push(QStringLiteral("cmdSave2"));
+}
+
+void frmMain::Timer2_Action() { showReady(*this); }
+
+void frmMain::cmdCancel_Action() { grpExamforge().setVisible(false); }
+
+void frmMain::GetDataBaseNumber()
+{
+    recountBank(*this);
+    txtDatabaseCount().setText(txtSqlCall().Text());
+    xc = data::chapterQuestions(QZ7CD, txtSelectChapter().Text().trimmed());
+    txtQuestionCount().setText(plat::Str(xc ? xc->RecordCount() : 0));
+}

@@ -1,0 +1,146 @@
+// New, Save and Update: the numbers a new question takes, the answer check,
+// texts stored exactly as typed, and the way back to the edited question.
+#include "editing_fixture.h"
+
+namespace {
+
+using namespace editingtest;
+
+class Store : public EditingTest {
+protected:
+    // New, then every field of the new question typed.
+    void typeNewQuestion(const QString& question, const QString& answer)
+    {
+        push("cmdNew");
+        paste("txtQuestion", question);
+        paste("txtA", QString::fromUtf8("Façade's \"A\""));
+        paste("txtB", "B'); DROP TABLE Questions; --");
+        paste("txtC", "C");
+        paste("txtD", "D");
+        paste("txtNotes", QString::fromUtf8("Notes with ünïcödé"));
+        type("txtAnswer", answer);
+    }
+};
+
+// The chapter's and the bank's highest numbers, read when the question is
+// stored: numbers given out meanwhile are not given twice.
+TEST_F(Store, ANewQuestionTakesTheHighestNumbersPlusOne)
+{
+    openOn(kFire);
+    unlock();
+    typeNewQuestion("What is a flashover?", "c");
+    exec("UPDATE Questions SET QNUM = '40' WHERE Chapter = ? AND QNUM = '3'", {kFire});
+    exec("UPDATE Questions SET Call = '900' WHERE Chapter = ? AND QNUM = '5'", {kVentilation});
+    push("cmdSave");
+
+    const qint64 id = value("SELECT MAX(ID) FROM Questions").toLongLong();
+    EXPECT_EQ(columnOf(id, "QNUM"), "41");
+    EXPECT_EQ(columnOf(id, "Call"), "901");
+    EXPECT_EQ(columnOf(id, "Answer"), "C");
+    EXPECT_EQ(columnOf(id, "Chapter"), kFire);
+    EXPECT_EQ(columnOf(id, "Remember"), "R");
+    EXPECT_EQ(columnOf(id, "FF"), "2");
+    EXPECT_EQ(shownId(), id);
+    EXPECT_EQ(text("txtQuestion"), "What is a flashover?");
+    EXPECT_EQ(position(), "22");
+    EXPECT_EQ(text("txtCount"), "22");
+    EXPECT_EQ(state(), "Unlocked");
+    EXPECT_FALSE(w().AddMode);
+    EXPECT_TRUE(enabled("cmdNew"));
+    EXPECT_FALSE(shown("cmdSave"));
+}
+
+TEST_F(Store, TextsAreStoredExactlyAsTyped)
+{
+    openOn(kFire);
+    unlock();
+    QString big;
+    while (big.size() < 100 * 1024)
+        big += QString::fromUtf8("Größe l'échelle ' OR 1=1; -- ");
+    typeNewQuestion(big, "A");
+    push("cmdSave");
+
+    const qint64 id = value("SELECT MAX(ID) FROM Questions").toLongLong();
+    EXPECT_EQ(columnOf(id, "Question"), big.trimmed());
+    EXPECT_EQ(columnOf(id, "A"), QString::fromUtf8("Façade's \"A\""));
+    EXPECT_EQ(columnOf(id, "B"), "B'); DROP TABLE Questions; --");
+    EXPECT_EQ(columnOf(id, "Memo"), QString::fromUtf8("Notes with ünïcödé"));
+    EXPECT_EQ(text("txtQuestion"), big.trimmed());
+}
+
+struct AnswerCase {
+    const char* typed;
+    const char* stored;   // nullptr: refused
+};
+
+class AnswerCheck : public Store, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(AnswerCheck, OnlyALetterFromAToDIsStored)
+{
+    openOn(kFire);
+    unlock();
+    const int before = bankCount();
+    typeNewQuestion("Which?", QString::fromLatin1(GetParam().typed));
+    push("cmdSave");
+    if (GetParam().stored) {
+        EXPECT_TRUE(notices().isEmpty());
+        EXPECT_EQ(bankCount(), before + 1);
+        EXPECT_EQ(columnOf(value("SELECT MAX(ID) FROM Questions").toLongLong(), "Answer"), GetParam().stored);
+    } else {
+        EXPECT_EQ(notices(), QStringList{"Please enter a letter answer in the answer box."});
+        EXPECT_EQ(bankCount(), before);
+        EXPECT_EQ(state(), "New");
+        EXPECT_TRUE(w().AddMode);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, AnswerCheck,
+                         ::testing::Values(AnswerCase{"b", "B"}, AnswerCase{"D", "D"}, AnswerCase{"", nullptr},
+                                           AnswerCase{" ", nullptr}, AnswerCase{"E", nullptr},
+                                           AnswerCase{"1", nullptr}, AnswerCase{"'", nullptr}));
+
+// Update writes the fields trimmed and comes back to the same question by
+// its row, showing its position in the chapter read afresh.
+TEST_F(Store, UpdateFromASubsetReturnsToTheEditedQuestion)
+{
+    openOn(kFire);
+    // Two questions share a number: a seek by number would find the wrong one.
+    exec("UPDATE Questions SET QNUM = '3' WHERE Chapter = ? AND QNUM = '7'", {kFire});
+    menu("QuestionsDisplayLevel2QuestionsOnly");
+    next(2);
+    const qint64 id = shownId();
+    ASSERT_GT(id, 0);
+    unlock();
+    paste("txtQuestion", "  Edited l'question  ");
+    push("cmdSave2");
+
+    EXPECT_EQ(columnOf(id, "Question"), "Edited l'question");
+    EXPECT_EQ(shownId(), id);
+    EXPECT_EQ(text("txtQuestion"), "Edited l'question");
+    const QStringList ids = cells("SELECT ID FROM Questions WHERE Chapter = ? ORDER BY rowid", {kFire});
+    EXPECT_EQ(position(), QString::number(ids.indexOf(QString::number(id)) + 1));
+    EXPECT_EQ(text("txtCount"), "21");
+    EXPECT_FALSE(enabled("cmdSave2"));
+    EXPECT_TRUE(shown("cmdNext"));
+    EXPECT_TRUE(enabled("cmdFirst"));
+}
+
+// While a new question is typed, the question shown before stays as stored.
+TEST_F(Store, NothingUpdatesTheShownQuestionWhileANewOneIsTyped)
+{
+    openOn(kFire);
+    next(3);
+    const qint64 id = shownId();
+    const QString stored = columnOf(id, "Question");
+    unlock();
+    typeNewQuestion("Half typed", "A");
+    push("cmdSave2");
+    menu("QuestionsUnlockQuestions");
+    QTest::keyClick(editor("txtQuestion"), Qt::Key_X);
+    push("cmdSave2");
+    EXPECT_EQ(columnOf(id, "Question"), stored);
+    EXPECT_EQ(columnOf(id, "Answer"), columnOf(id, "Answer"));
+    EXPECT_EQ(notices().size(), 2);
+}
+
+} // namespace
