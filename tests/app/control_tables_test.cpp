@@ -7,10 +7,10 @@
 #include "drill/frmMain.h"
 #include "drill/frmTeach.h"
 #include "platform/ControlTable.h"
-#include "terms/frmTerms.h"
-#include "terms/frmVocab.h"
 #include "registry/frmNR.h"
 #include "registry/frmSkill.h"
+#include "terms/frmTerms.h"
+#include "terms/frmVocab.h"
 
 #include <gtest/gtest.h>
 
