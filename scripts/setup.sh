@@ -11,6 +11,7 @@ packages=(
   libhunspell-dev hunspell-en-us
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
+  poppler-utils
 )
 
 # The package manager's locks. Unattended upgrades or a software centre often
