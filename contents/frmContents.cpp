@@ -3,9 +3,9 @@
 #include "data/DrillQueries.h"
 #include "data/ContentsQueries.h"
 #include "contents/frmContents.h"
-#include "app/frmAbout.h"
 #include "contents/MenuBar1.h"
 #include "data/Bank.h"
+#include "drill/WindowLinks.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 
@@ -139,7 +139,7 @@ bool frmContents::_Options_Upgrade_Action()
 
 bool frmContents::_HelpAboutMorrowfield_Action()
 {
-    plat::instance<frmAbout>().Show();
+    app::showAbout();
     return false;
 }
 

@@ -3,7 +3,6 @@
 // picture scaled to Canvas1 at every resize, and the panel's face, size and
 // colour handlers.
 #include "appearance/DrillSkins.h"
-#include "contents/frmContents.h"
 #include "data/AppearanceQueries.h"
 #include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
@@ -18,7 +17,7 @@ namespace {
 // drill window is open shows at the next paint and resize.
 const appearance::DrillPainting* paintedSkin()
 {
-    const frmContents* contents = plat::ifOpen<frmContents>();
+    ContentsLink* contents = contentsWindowIfOpen();
     return contents ? appearance::findDrillPainting(contents->txtSkin().Text()) : nullptr;
 }
 

@@ -1,10 +1,8 @@
 // The drill window's commands that open other windows and the web help.
-#include "app/frmAbout.h"
 #include "drill/DrillSupport.h"
+#include "drill/WindowLinks.h"
 #include "platform/Services.h"
-#include "printing/frmBuild.h"
 #include "review/frmRead.h"
-#include "terms/frmTerms.h"
 
 using namespace drill;
 
@@ -26,8 +24,8 @@ void showUserGuide() { plat::ShowURL(plat::services().makerSite + QStringLiteral
 
 } // namespace
 
-void frmMain::cmdTerms_Action() { plat::instance<frmTerms>().Show(); }
-void frmMain::cmdBuild_Action() { plat::instance<frmBuild>().Show(); }
+void frmMain::cmdTerms_Action() { terms::showTermsLibrary(); }
+void frmMain::cmdBuild_Action() { printing::showPrintingCenter(); }
 void frmMain::cmdReview1_Action() { openReview(*this); }
 void frmMain::cmdReview_Action() { openReview(*this); }
 
@@ -59,6 +57,6 @@ bool frmMain::Help_Videos_Action()
 
 bool frmMain::HelpAboutPellwick102_Action()
 {
-    plat::instance<frmAbout>().Show();
+    app::showAbout();
     return false;
 }

@@ -3,7 +3,6 @@
 // score kept as the chapter's high score (Exit only), and back to the
 // contents window, which shows the stored figures.
 #include "data/DrillQueries.h"
-#include "contents/frmContents.h"
 #include "drill/DrillSupport.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
@@ -36,7 +35,7 @@ void storeLastSession(frmMain& w)
 // drill window's own key, which the chapter popup may have changed since the
 // window opened. A better score is stored under that chapter; the whole bank
 // has no high score.
-void passBetterScore(frmMain& w, frmContents& contents)
+void passBetterScore(frmMain& w, ContentsLink& contents)
 {
     const QString key = w.txtK().Text();
     if (isAll(key))
@@ -56,7 +55,7 @@ void passBetterScore(frmMain& w, frmContents& contents)
 
 void leave(frmMain& w, bool passScore)
 {
-    frmContents& contents = contentsWindow();
+    ContentsLink& contents = contentsWindow();
     w.setMouseCursor(plat::Cursor::Wait);
     data::clearSessionMarks(w.QZ7CD);
     plat::Speak(QStringLiteral(" "), true);
@@ -68,7 +67,7 @@ void leave(frmMain& w, bool passScore)
     contents.Show();
     w.Close();
     contents.GetScore();
-    contents.push(QStringLiteral("cmdGet"));
+    contents.cmdGet().Push();
 }
 
 } // namespace

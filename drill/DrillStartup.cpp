@@ -5,7 +5,6 @@
 // small handlers that belong to its states: the empty-chapter question and
 // the contextual click.
 #include "data/DrillQueries.h"
-#include "contents/frmContents.h"
 #include "data/Bank.h"
 #include "drill/DrillSupport.h"
 #include "platform/Services.h"
@@ -56,7 +55,7 @@ void openEditorOnEmptyChapter(frmMain& w)
 void frmMain::Event_Open()
 {
     setElastic(true);
-    frmContents& contents = contentsWindow();
+    ContentsLink& contents = contentsWindow();
     if (plat::sameText(contents.txtDetect().Text(), "Max"))
         Maximize();
     else
@@ -185,9 +184,4 @@ bool frmMain::Event_MouseDown(int, int)
     if (plat::sameText(lblState().Text(), "Locked") && IsContextualClick())
         cmdNext().Push();
     return false;
-}
-
-frmContents& drill::contentsWindow()
-{
-    return plat::instance<frmContents>();
 }

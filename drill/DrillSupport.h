@@ -2,6 +2,7 @@
 // What the drill's handler files share: typed lookups of the drill window's
 // controls, the answer-mode texts, and the few steps that several handlers
 // take alike. Only the drill's own .cpp files include it.
+#include "drill/ContentsLink.h"
 #include "drill/frmMain.h"
 #include "platform/Controls.h"
 #include "platform/Text.h"
@@ -10,8 +11,6 @@
 #include <initializer_list>
 #include <utility>
 #include <vector>
-
-class frmContents;
 
 namespace drill {
 
@@ -113,9 +112,6 @@ struct AnsweredQuestion {
 };
 AnsweredQuestion answeredQuestion(const frmMain& w);
 void speakVerdict(const AnsweredQuestion& answered);
-
-// The contents window: open from start-up to quitting.
-frmContents& contentsWindow();
 
 // Gives review mode its way into this window (drill/ReviewLink.cpp).
 void installReviewLink();

@@ -1,6 +1,5 @@
 // Deleting the question shown, and numbering a chapter's or the bank's
 // questions anew.
-#include "contents/frmContents.h"
 #include "data/EditingQueries.h"
 #include "data/DrillQueries.h"
 #include "data/Transaction.h"

@@ -1,5 +1,5 @@
+#include "drill/WindowLinks.h"
 #include "drill/frmMain.h"
-#include "printing/DrillReports.h"
 
 // Handlers of the session reports and chapter printouts (printing/).
 

@@ -1,6 +1,5 @@
 // What review mode reads and moves of the drill window, and the contents
 // window's chapter key it titles the review with.
-#include "contents/frmContents.h"
 #include "drill/DrillSupport.h"
 #include "review/DrillLink.h"
 

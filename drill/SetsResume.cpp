@@ -2,7 +2,6 @@
 // old saved session kept in Recall: the counts come back and the drill set
 // stands on the question the session ended on.
 #include "data/DrillQueries.h"
-#include "contents/frmContents.h"
 #include "drill/DrillSupport.h"
 #include "drill/frmMain.h"
 #include "platform/Controls.h"

@@ -1,6 +1,5 @@
 // The drill sets of the Questions menu and of the entry buttons that the
 // contents window pushes, and the replacement step every set shares.
-#include "contents/frmContents.h"
 #include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "drill/frmMain.h"

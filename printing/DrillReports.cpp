@@ -1,9 +1,9 @@
 // The session report and the report of incorrectly answered questions: the
 // question-memory questions in the report frame, then a summary page.
-#include "printing/DrillReports.h"
-#include "contents/frmContents.h"
 #include "data/ContentsQueries.h"
 #include "data/ReportQueries.h"
+#include "drill/ContentsLink.h"
+#include "drill/WindowLinks.h"
 #include "drill/frmMain.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
@@ -74,7 +74,7 @@ void printSessionReport(frmMain& w)
     keepPageNumber(pages, w);
     pages.setBodySize(10);
     pages.setBodyColour(reportStyle().textColour);
-    if (questions && plat::instance<frmContents>().chkQuestions().Value())
+    if (questions && drill::contentsWindow().chkQuestions().Value())
         printQuestions(pages, w, *questions, Block::Full, kReportKeep);
     printSummary(pages, stored("First") + QStringLiteral(" ") + stored("User"), lines.join(CR) + CR);
 }
@@ -87,7 +87,7 @@ void printIncorrectReport(frmMain& w)
     std::unique_ptr<plat::Graphics> surface = plat::services().printer->openPrinter();
     if (!surface)
         return;
-    frmContents& contents = plat::instance<frmContents>();
+    drill::ContentsLink& contents = drill::contentsWindow();
     const QString statistics = contents.staCount().Text();
 
     PageStream pages(*surface, reportStyle());

@@ -3,10 +3,11 @@
 #include "printing/frmBuild.h"
 #include "appearance/DrillSkins.h"
 #include "appearance/PictureResources.h"
-#include "contents/frmContents.h"
 #include "data/Bank.h"
 #include "data/DrillQueries.h"
 #include "data/ReportQueries.h"
+#include "drill/ContentsLink.h"
+#include "drill/WindowLinks.h"
 #include "drill/frmMain.h"
 #include "platform/Graphics.h"
 #include "platform/Text.h"
@@ -30,7 +31,7 @@ void frmBuild::Event_Open()
         txtPrintFont().setText(rs->Field(QStringLiteral("fontItal")));
     }
 
-    if (plat::sameText(plat::instance<frmContents>().txtDetect().Text(), "Max"))
+    if (plat::sameText(drill::contentsWindow().txtDetect().Text(), "Max"))
         Maximize();
     else
         Restore();
@@ -44,6 +45,8 @@ void frmBuild::Event_Paint(plat::Graphics& g)
 
 void frmBuild::Event_Resized() { Refresh(); }
 void frmBuild::Event_Resizing() { Refresh(); }
+
+void printing::showPrintingCenter() { plat::instance<frmBuild>().Show(); }
 
 void frmBuild::cmdExit_Action()
 {

@@ -1,9 +1,9 @@
 // What the simulated exam window does: list the categories, show their high
 // scores with the two averages, launch a category into the drill window and
 // read the About text aloud.
-#include "contents/frmContents.h"
 #include "data/Bank.h"
 #include "data/RegistryQueries.h"
+#include "drill/ContentsLink.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "registry/DrillLaunch.h"
@@ -43,7 +43,7 @@ int wholeValue(const QString& text)
 
 void frmNR::Event_Open()
 {
-    txtK().setText(plat::instance<frmContents>().txtK().Text());
+    txtK().setText(drill::contentsWindow().txtK().Text());
     for (const Category& c : kCategories)
         List1().AddRow((this->*c.label)().Text());
     GetScore();
@@ -97,7 +97,7 @@ void frmNR::launch()
 
 void frmNR::cmdExit_Action()
 {
-    plat::instance<frmContents>().Show();
+    drill::contentsWindow().Show();
     Close();
 }
 

@@ -1,10 +1,10 @@
 // What the skill sheets window does: list the skills, show the chosen
 // skill's sheet scaled into the canvas beside the list, print it on a page.
-#include "contents/frmContents.h"
+#include "appearance/SkillSheets.h"
+#include "drill/ContentsLink.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Services.h"
-#include "registry/SkillSheets.h"
 #include "registry/frmSkill.h"
 
 #include <algorithm>
@@ -22,15 +22,15 @@ constexpr int kShownHeight = 500;
 void frmSkill::Event_Open()
 {
     // Taken once: a later change of skin in the contents window stays there.
-    setBackdrop(plat::instance<frmContents>().Backdrop());
-    for (const registry::Skill& skill : registry::kSkills)
+    setBackdrop(drill::contentsWindow().Backdrop());
+    for (const appearance::Skill& skill : appearance::kSkills)
         List1().AddRow(QString::fromUtf8(skill.name));
 }
 
 void frmSkill::List1_Change()
 {
     const QString chosen = List1().Text();
-    for (const registry::Skill& skill : registry::kSkills) {
+    for (const appearance::Skill& skill : appearance::kSkills) {
         if (chosen == QLatin1String(skill.name)) {
             txtImage().setText(QString::fromLatin1(skill.file));
             break;

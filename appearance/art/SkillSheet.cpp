@@ -1,7 +1,7 @@
 // Draws a practice skill sheet: a title band, the candidate's line, the
 // checklist with its points, the critical faults and a footer.
 #include "appearance/art/SkillSheet.h"
-#include "registry/SkillSheets.h"
+#include "appearance/SkillSheets.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -144,7 +144,7 @@ double layOut(QPainter* p, const QString& title, const SheetText& sheet, double 
 
 QString sheetTitle(const char* file)
 {
-    for (const registry::Skill& skill : registry::kSkills)
+    for (const appearance::Skill& skill : appearance::kSkills)
         if (std::strcmp(skill.file, file) == 0)
             return QString::fromUtf8(skill.name);
     return QString();

@@ -2,11 +2,11 @@
 // Set TARVENOR_SHOTS to a folder to keep the windows and the PDF.
 #include "registry_fixture.h"
 
+#include "appearance/SkillSheets.h"
 #include "platform/Files.h"
 #include "platform/Printing.h"
 #include "platform/Services.h"
 #include "platform/SystemFont.h"
-#include "registry/SkillSheets.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +69,7 @@ private:
 TEST_F(RegistryTest, EverySkillHasItsSheetInThePicturesFolder)
 {
     const QString pictures = plat::files::childOf(plat::files::applicationFolder(), QStringLiteral("Pictures"));
-    for (const registry::Skill& skill : registry::kSkills) {
+    for (const appearance::Skill& skill : appearance::kSkills) {
         SCOPED_TRACE(skill.file);
         const plat::PicturePtr sheet = plat::Picture::open(plat::files::childOf(pictures, QString::fromLatin1(skill.file)));
         ASSERT_NE(sheet, nullptr);

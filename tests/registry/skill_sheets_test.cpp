@@ -3,9 +3,9 @@
 // folder of its own.
 #include "registry_fixture.h"
 
+#include "appearance/SkillSheets.h"
 #include "platform/Files.h"
 #include "platform/testing/Fakes.h"
-#include "registry/SkillSheets.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 // folder. The build's picture generator draws one sheet under each file name.
 // The names are kept as the window has always listed them, spelling included.
 
-namespace registry {
+namespace appearance {
 
 struct Skill {
     const char* name;
@@ -30,4 +30,4 @@ inline constexpr Skill kSkills[] = {
     {"Ventilation Management - Esophageal Obturator Airway Insertion", "Eso.jpg"},
 };
 
-} // namespace registry
+} // namespace appearance

@@ -1,0 +1,41 @@
+// The contents window's side of drill::ContentsLink: every call goes to the
+// one contents window through its own accessors.
+#include "drill/ContentsLink.h"
+#include "contents/frmContents.h"
+
+namespace {
+
+frmContents& window() { return plat::instance<frmContents>(); }
+
+class ContentsWindowLink : public drill::ContentsLink {
+public:
+    plat::TextField& txtK() override { return window().txtK(); }
+    plat::TextField& txtChapter() override { return window().txtChapter(); }
+    plat::TextField& txtQuestion() override { return window().txtQuestion(); }
+    plat::TextField& txtSkin() override { return window().txtSkin(); }
+    plat::TextField& txtDetect() override { return window().txtDetect(); }
+    plat::Label& txtLastScore() override { return window().txtLastScore(); }
+    plat::CheckBox& chkQuestions() override { return window().chkQuestions(); }
+    plat::Label& staCount() override { return window().staCount(); }
+    plat::TextField& txtUser() override { return window().txtUser(); }
+    plat::PushButton& cmdGet() override { return window().cmdGet(); }
+    plat::PicturePtr Backdrop() override { return window().Backdrop(); }
+    void Show() override { window().Show(); }
+    void GetScore() override { window().GetScore(); }
+    void SaveLastScore() override { window().SaveLastScore(); }
+};
+
+ContentsWindowLink& link()
+{
+    static ContentsWindowLink theLink;
+    return theLink;
+}
+
+} // namespace
+
+drill::ContentsLink& drill::contentsWindow() { return link(); }
+
+drill::ContentsLink* drill::contentsWindowIfOpen()
+{
+    return plat::ifOpen<frmContents>() ? &link() : nullptr;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The contents window as the windows below it in the folder order reach it
+// (the drill window, the printing center, the National Registry windows):
+// the hidden fields they hand over, the session figures the reports print,
+// and the few steps they take there. The contents window supplies it
+// (contents/ContentsLink.cpp), so that none of these folders includes the
+// contents window; each call reaches the contents window as it is then.
+#include "platform/Picture.h"
+
+namespace plat {
+class CheckBox;
+class Label;
+class PushButton;
+class TextField;
+} // namespace plat
+
+namespace drill {
+
+class ContentsLink {
+public:
+    virtual ~ContentsLink() = default;
+
+    // The hidden fields handed to and from the drill (drill/DESIGN.md).
+    virtual plat::TextField& txtK() = 0;
+    virtual plat::TextField& txtChapter() = 0;
+    virtual plat::TextField& txtQuestion() = 0;
+    virtual plat::TextField& txtSkin() = 0;
+    virtual plat::TextField& txtDetect() = 0;
+    virtual plat::Label& txtLastScore() = 0;
+
+    // What the session reports print beside the drill's own figures.
+    virtual plat::CheckBox& chkQuestions() = 0;
+    virtual plat::Label& staCount() = 0;
+    virtual plat::TextField& txtUser() = 0;
+
+    virtual plat::PushButton& cmdGet() = 0;
+    virtual plat::PicturePtr Backdrop() = 0;
+    virtual void Show() = 0;
+    virtual void GetScore() = 0;
+    virtual void SaveLastScore() = 0;
+};
+
+// The contents window, built and opened first when it is not open.
+ContentsLink& contentsWindow();
+// The contents window if it is open, else nullptr: never builds it.
+ContentsLink* contentsWindowIfOpen();
+
+} // namespace drill
