@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -67,8 +68,8 @@ void frmNR::GetScore()
     }
 
     long long sum = 0;
-    for (int i = 0; i < kSubjects; ++i)
-        sum += wholeValue((this->*kCategories[i].score)().Text());
+    for (const Category& c : std::span(kCategories).first<kSubjects>())
+        sum += wholeValue((this->*c.score)().Text());
     // The divisor is five however many categories have a score.
     txtScore().setText(plat::Format(dropFraction(sum / 5.0), 1));
 
