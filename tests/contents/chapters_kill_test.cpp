@@ -4,6 +4,7 @@
 #include "chapters_support.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <csignal>
 #include <sqlite3.h>
@@ -60,7 +61,13 @@ TEST_F(RenameKilled, KilledHalfWayLeavesTheBankWhollyBeforeOrAfter)
 
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kChildHome), QString::fromLocal8Bit(qgetenv("HOME")));
+    const QString home = QString::fromLocal8Bit(qgetenv("HOME"));
+    env.insert(QString::fromLatin1(kChildHome), home);
+    // The killed child cannot remove its own temporary folders; made inside
+    // this test's home, they go when the home does.
+    const QString childTemp = home + QStringLiteral("/child-temp");
+    ASSERT_TRUE(QDir().mkpath(childTemp));
+    env.insert(QStringLiteral("TMPDIR"), childTemp);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=RenameKilled.ChildRenamesTheLargeChapter")});
