@@ -12,6 +12,11 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen
+# Each run's temporary banks live under the build folder and start empty, so
+# a test killed by its timeout cannot leave its bank behind for the next run.
+export TMPDIR="$build/test-tmp"
+rm -rf "$TMPDIR"
+mkdir -p "$TMPDIR"
 # Qt, fontconfig and the speech engine keep caches for the life of the
 # process; leak reports would be theirs, not ours.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
