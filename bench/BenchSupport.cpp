@@ -1,3 +1,4 @@
+// The paired runner and the bench programs' bank and memory helpers.
 #include "BenchSupport.h"
 #include "bank/BankBuilder.h"
 #include "data/Database.h"
@@ -6,19 +7,84 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <cstdio>
+#include <fstream>
 
 namespace benchsupport {
 
-QString syntheticBank(int questions, int chapters)
+namespace {
+
+QTemporaryDir& folder()
 {
     static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bank-%1-%2.rsd").arg(questions).arg(chapters));
+    return dir;
+}
+
+int overTarget = 0;
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Wall time, and the processor time the process spent (user and system):
+// on a busy machine the wall time also counts the turns other processes
+// had, the processor time does not (nor the waits for the disk).
+double timedMs(const Side& side, std::vector<double>& cpu)
+{
+    side.prepare();
+    const double cpuStart = cpuMs();
+    const auto start = std::chrono::steady_clock::now();
+    side.run();
+    const auto end = std::chrono::steady_clock::now();
+    cpu.push_back(cpuMs() - cpuStart);
+    side.finish();
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double statusMB(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = key;
+    while (std::getline(status, line))
+        if (line.rfind(prefix, 0) == 0)
+            return std::stod(line.substr(prefix.size())) / 1024.0;
+    return -1;
+}
+
+} // namespace
+
+QString syntheticBank(int questions, int chapters)
+{
+    const QString path = folder().filePath(QStringLiteral("bank-%1-%2.rsd").arg(questions).arg(chapters));
     if (!QFile::exists(path)) {
         std::string error;
         if (!bank::writeSyntheticBank(path.toStdString(), questions, chapters, &error))
             std::fprintf(stderr, "cannot write bank: %s\n", error.c_str());
     }
+    return path;
+}
+
+QString copyOf(const QString& bank, const QString& tag)
+{
+    const QString path = folder().filePath(QFileInfo(bank).completeBaseName() + QLatin1Char('-') + tag + QStringLiteral(".rsd"));
+    QFile::remove(path);
+    QFile::copy(bank, path);
     return path;
 }
 
@@ -30,36 +96,83 @@ void installBank(const QString& file)
     QFile::copy(file, target);
 }
 
-namespace {
-class CollectingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (!r.error_occurred)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-} // namespace
-
-int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
+void printHeading(const char* title)
 {
-    benchmark::Initialize(&argc, argv);
-    CollectingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%-48s %10s %8s\n", "ratio (ours / plain SQLite)", "ratio", "target");
-    for (const auto& r : ratios) {
-        auto a = reporter.times.find(r.ours);
-        auto b = reporter.times.find(r.plain);
-        if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0)
-            continue;
-        const double ratio = a->second / b->second;
-        std::printf("%-48s %9.2fx %7.2fx %s\n", r.ours.c_str(), ratio, r.target, ratio <= r.target ? "ok" : "OVER");
+    std::printf("\n%s\n%-44s %10s %10s %7s | %10s %10s %7s | %17s | %7s\n", title, "", "cold ours", "cold base", "ratio",
+                "warm ours", "warm base", "ratio", "cpu cold/warm", "target");
+    std::fflush(stdout);
+}
+
+bool measure(const Pair& pair)
+{
+    std::vector<double> ours, base, oursCpu, baseCpu;
+    const bool paired = static_cast<bool>(pair.baseline.run);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < pair.iterations; ++i) {
+        ours.push_back(timedMs(pair.ours, oursCpu));
+        if (paired)
+            base.push_back(timedMs(pair.baseline, baseCpu));
+        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (spent > pair.budgetSeconds)
+            break;
     }
-    benchmark::Shutdown();
-    return 0;
+    const double coldOurs = ours.front();
+    // One run alone (a slow one) is both its cold and its warm figure.
+    const auto rest = [](const std::vector<double>& v) {
+        return v.size() == 1 ? v : std::vector<double>(v.begin() + 1, v.end());
+    };
+    const double warmOurs = median(rest(ours));
+    const double coldBase = paired ? base.front() : 0;
+    const double warmBase = paired ? median(rest(base)) : 0;
+    bool ok = pair.absoluteTargetMs <= 0 || std::max(coldOurs, warmOurs) <= pair.absoluteTargetMs;
+    if (paired) {
+        const double coldRatio = coldOurs / coldBase;
+        const double warmRatio = warmOurs / warmBase;
+        ok = ok && (pair.ratioTarget <= 0 || std::max(coldRatio, warmRatio) <= pair.ratioTarget);
+        std::printf("%-44s %8.2fms %8.2fms %6.2fx | %8.2fms %8.2fms %6.2fx | ", pair.name.c_str(), coldOurs, coldBase,
+                    coldRatio, warmOurs, warmBase, warmRatio);
+    } else {
+        std::printf("%-44s %8.2fms %10s %7s | %8.2fms %10s %7s | ", pair.name.c_str(), coldOurs, "", "", warmOurs, "",
+                    "");
+    }
+    if (paired)
+        std::printf("cpu %5.2fx/%5.2fx | ", oursCpu.front() / baseCpu.front(), median(rest(oursCpu)) / median(rest(baseCpu)));
+    else
+        std::printf("cpu %6.2fms | ", median(rest(oursCpu)));
+    if (pair.ratioTarget > 0)
+        std::printf("%5.2fx ", pair.ratioTarget);
+    if (pair.absoluteTargetMs > 0)
+        std::printf("%5.0fms ", pair.absoluteTargetMs);
+    if (pair.ratioTarget > 0 || pair.absoluteTargetMs > 0)
+        std::printf("%s", ok ? "ok" : "OVER");
+    std::printf("  (%zu runs)\n", ours.size());
+    std::fflush(stdout);
+    if (!ok)
+        ++overTarget;
+    return ok;
+}
+
+void summary()
+{
+    std::printf("\n%s\n", overTarget == 0 ? "every figure within its target" : "some figures OVER their target");
+    std::fflush(stdout);
+    // The windows, the application object and the fakes live to the end:
+    // leaving without tearing them down keeps their order of destruction out
+    // of the bench's business.
+    std::_Exit(0);
+}
+
+double residentMB() { return statusMB("VmRSS:"); }
+double peakResidentMB() { return statusMB("VmHWM:"); }
+
+void printMemory(const char* what, double limitMB)
+{
+    const double now = residentMB();
+    std::printf("%-44s %8.1f MB resident, %.1f MB at peak", what, now, peakResidentMB());
+    if (limitMB > 0)
+        std::printf("  (limit %.0f MB) %s", limitMB, now <= limitMB ? "ok" : "OVER");
+    std::printf("\n");
+    std::fflush(stdout);
 }
 
 } // namespace benchsupport

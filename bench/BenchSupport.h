@@ -1,26 +1,70 @@
 #pragma once
-#include <benchmark/benchmark.h>
+// What the bench programs share: generated banks, the paired runner that
+// times our code and its plain baseline in one run, and resident memory.
 #include <QString>
-#include <map>
+#include <benchmark/benchmark.h>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace benchsupport {
 
-// A fresh synthetic bank in a temporary folder, made once per size.
+// A generated bank in a temporary folder, made once per size.
 QString syntheticBank(int questions, int chapters);
-
+// A fresh copy of a bank file, for a measurement that writes to it.
+QString copyOf(const QString& bank, const QString& tag);
 // Copies a bank file to where the program looks for its bank.
 void installBank(const QString& file);
 
-// Pairs of benchmarks whose ratio (ours / plain SQLite) is printed at the end.
+// One side of a measurement: `prepare` and `finish` run untimed around the
+// timed `run` (opening a bank copy, closing a window).
+struct Side {
+    std::function<void()> run;
+    std::function<void()> prepare = [] {};
+    std::function<void()> finish = [] {};
+};
+
+// Our code against its baseline. The two sides alternate, ours first, so
+// both see the same machine; the first iteration of each is its cold figure,
+// the median of the rest its warm one. `ratioTarget` bounds ours / baseline
+// and `absoluteTargetMs` our time, cold and warm alike (0: no bound); a
+// baseline without `run` is not timed.
+struct Pair {
+    std::string name;
+    Side ours;
+    Side baseline;
+    double ratioTarget = 0;
+    double absoluteTargetMs = 0;
+    int iterations = 9;
+    double budgetSeconds = 6;   // fewer iterations when they are slow (at least one)
+};
+
+// Runs and prints one pair; false when it went over its target.
+bool measure(const Pair& pair);
+// Prints the table heading; at the end, the verdicts' summary, and the
+// process ends there.
+void printHeading(const char* title);
+[[noreturn]] void summary();
+
+// The process's resident memory now and at its peak, in MB.
+double residentMB();
+double peakResidentMB();
+void printMemory(const char* what, double limitMB = 0);
+
+// Evaluates without letting the compiler drop the work.
+template <class T>
+inline void keep(const T& value)
+{
+    asm volatile("" : : "g"(&value) : "memory");
+}
+
+// For the Google Benchmark programs (appearance_bench, review_bench): pairs
+// of benchmarks whose ratio (ours / plain) is printed after they have run.
 struct Ratio {
     std::string ours;
     std::string plain;
     double target;
 };
-
-// Runs every registered benchmark, then prints each ratio with its target.
 int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
 
 } // namespace benchsupport

@@ -1,175 +1,111 @@
-// The contents window's start-up on a bank of 50,000 questions in 20
-// chapters (chapter list, last session, statistics, high score, skin, window
-// mode) against the plain SQLite statements it needs plus the same window
-// built over an empty bank. Target: at most twice the baseline.
+// The contents window on generated banks in 20 chapters, each figure paired
+// in one run with its plain baseline:
+// - start-up at 50,000 (the last session on a chapter, then on "All") against
+//   the plain SQLite reads it needs plus the same window over an empty bank;
+// - a click on a chapter in the chapter list, statistics and high score
+//   shown and the window painted, at 1,000, 10,000 and 50,000 (target 30 ms),
+//   beside the plain reads of the same figures;
+// - "Reset Stats" on the whole bank at 50,000 against one plain UPDATE of
+//   the same rows (target 2x).
 #include "BenchSupport.h"
-#include "bank/BankBuilder.h"
-#include "contents/MenuBar1.h"
+#include "PlainBank.h"
+#include "WindowBench.h"
 #include "contents/frmContents.h"
-#include "data/Database.h"
-#include "platform/testing/Fakes.h"
-#include "platform/testing/Headless.h"
+#include "drill/frmMain.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
+#include <QCoreApplication>
 #include <cstdio>
-#include <sqlite3.h>
+
+using namespace benchsupport;
 
 namespace {
 
-constexpr int kQuestions = 50000;
-constexpr int kChapters = 20;
+const QString kChapter7 = QStringLiteral("Chapter 7");
+const QString kAll = QStringLiteral("All");
 
-// Range 0: the last session was on one chapter; range 1: on the whole bank.
-QString lastChapter(int range) { return range == 0 ? QStringLiteral("Chapter 7") : QStringLiteral("All"); }
-
-// A bank with some history: a tenth of the questions answered, a third of
-// those wrongly, a high score on the last session's chapter.
-QString preparedBank(int questions, int range)
-{
-    const QString path = benchsupport::syntheticBank(questions, kChapters);
-    const QString prepared = path + QStringLiteral(".%1.prepared").arg(range);
-    if (!QFile::exists(prepared)) {
-        QFile::copy(path, prepared);
-        data::Database db(prepared);
-        db.Connect();
-        db.SQLExecute(QStringLiteral("UPDATE Questions SET Remember = 'X' WHERE ID % 10 = 0"));
-        db.SQLExecute(QStringLiteral("UPDATE Questions SET X = 'X', Elephant = 'X' WHERE ID % 30 = 0"));
-        db.SQLExecute(QStringLiteral("UPDATE Settings1 SET Chapter = ?, Score = '72', skin = 'Quillmoor 2'"),
-                      {lastChapter(range)});
-        db.SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '85' WHERE Chapter = 'Chapter 7'"));
-    }
-    return prepared;
-}
-
-using benchsupport::installBank;
-
-void openAndCloseContents()
+frmContents& openContents()
 {
     frmContents& w = plat::instance<frmContents>();
-    if (qEnvironmentVariableIsSet("TARVENOR_BENCH_SHOW"))
-        std::fprintf(stderr, "%s\n", qPrintable(w.staCount().Text().replace(QChar(13), QChar(' '))));
-    benchmark::DoNotOptimize(w.staCount().Text());
-    w.Close();
+    paintNow(w);
+    return w;
 }
 
-void dropClosedWindows()
+void closeContents()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    if (auto* w = plat::ifOpen<frmContents>())
+        w->Close();
+    if (auto* w = plat::ifOpen<frmMain>())
+        w->Close();
+    dropClosedWindows();
 }
 
-void BM_ContentsStartUp(benchmark::State& state)
+void startUp(const QString& last)
 {
-    installBank(preparedBank(kQuestions, int(state.range(0))));
-    for (auto _ : state) {
-        openAndCloseContents();
-        state.PauseTiming();
-        dropClosedWindows();
-        state.ResumeTiming();
-    }
+    const QString big = preparedBank(50000, last);
+    const QString empty = syntheticBank(0, 1);
+    PlainBank plain(big);
+    measure({"contents start-up, 50000, last " + last.toStdString(),
+             {[] { keep(openContents().staCount().Text()); }, [big] { linkBank(big); }, closeContents},
+             {[&plain, last] {
+                  plain.startUp(last);
+                  keep(openContents().staCount().Text());
+              },
+              [empty] { linkBank(empty); }, closeContents},
+             2.0});
 }
 
-// --- the baseline -------------------------------------------------------------
-
-class Plain {
-public:
-    explicit Plain(const QString& path) { sqlite3_open(path.toUtf8().constData(), &db_); }
-    ~Plain() { sqlite3_close(db_); }
-    // Runs a statement to its end, reading every column as text.
-    long long run(const char* sql, const QString& key = QString())
-    {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
-        const QByteArray k = key.toUtf8();
-        if (!key.isNull())
-            sqlite3_bind_text(stmt, 1, k.constData(), k.size(), SQLITE_TRANSIENT);
-        long long last = 0;
-        const int cols = sqlite3_column_count(stmt);
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            for (int c = 0; c < cols; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
-            last = sqlite3_column_int64(stmt, 0);
-        }
-        sqlite3_finalize(stmt);
-        return last;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-void plainStartUpQueries(Plain& db, const QString& key, bool all)
+void chapterClick(int questions)
 {
-    db.run("select ID, Chapter, Line from Chapters");
-    db.run("SELECT Correct, Incorrect, Score, Count, Total, Chapter, balloon, Date1, Time1, skin, First, User "
-           "FROM Settings1");
-    db.run("SELECT COUNT(*) FROM Questions");
-    if (all) {
-        db.run("SELECT Question FROM Questions WHERE UPPER(X) = 'X'");
-        db.run("SELECT COUNT(*) FROM Questions WHERE UPPER(Remember) = 'R'");
-        db.run("SELECT COUNT(*) FROM Questions WHERE UPPER(Remember) = 'X'");
-    } else {
-        db.run("SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)", key);
-        db.run("SELECT Question FROM Questions WHERE UPPER(X) = 'X' AND UPPER(Chapter) = UPPER(?)", key);
-        db.run("SELECT COUNT(*) FROM Questions WHERE UPPER(Remember) = 'R' AND UPPER(Chapter) = UPPER(?)", key);
-        db.run("SELECT COUNT(*) FROM Questions WHERE UPPER(Remember) = 'X' AND UPPER(Chapter) = UPPER(?)", key);
-    }
-    db.run("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", key);
-    db.run("select * from Recall");
+    const QString bank = preparedBank(questions, kChapter7);
+    linkBank(bank);
+    frmContents& w = openContents();
+    PlainBank plain(bank);
+    int row = 0;
+    measure({"chapter click, " + std::to_string(questions),
+             {[&] {
+                 w.List1().setListIndex(row = (row + 1) % kChapters);
+                 paintNow(w);
+             }},
+             {[&] { plain.statistics(w.List1().List(row)); }},
+             0, 30});
+    closeContents();
 }
 
-void BM_ContentsBaseline(benchmark::State& state)
+void resetStats()
 {
-    const int range = int(state.range(0));
-    Plain big(preparedBank(kQuestions, range));
-    installBank(benchsupport::syntheticBank(0, 1));
-    for (auto _ : state) {
-        plainStartUpQueries(big, lastChapter(range), range == 1);
-        openAndCloseContents();
-        state.PauseTiming();
-        dropClosedWindows();
-        state.ResumeTiming();
-    }
-}
-
-// The two halves of the baseline, for the record.
-void BM_PlainQueriesOnly(benchmark::State& state)
-{
-    const int range = int(state.range(0));
-    Plain big(preparedBank(kQuestions, range));
-    for (auto _ : state)
-        plainStartUpQueries(big, lastChapter(range), range == 1);
-}
-
-void BM_EmptyBankWindowOnly(benchmark::State& state)
-{
-    installBank(benchsupport::syntheticBank(0, 1));
-    for (auto _ : state) {
-        openAndCloseContents();
-        state.PauseTiming();
-        dropClosedWindows();
-        state.ResumeTiming();
-    }
+    const QString prepared = preparedBank(50000, kAll);
+    QString bank;
+    PlainBank* plain = nullptr;
+    measure({"Reset Stats, whole bank, 50000",
+             {[] { plat::instance<frmContents>().push(QStringLiteral("cmdReset")); },
+              [&] {
+                  linkBank(bank = copyOf(prepared, QStringLiteral("reset")));
+                  openContents();
+              },
+              closeContents},
+             {[&] { plain->exec("UPDATE Questions SET X = '', Remember = 'R'"); },
+              [&] { plain = new PlainBank(bank = copyOf(prepared, QStringLiteral("plainreset"))); },
+              [&] { delete plain; }},
+             2.0, 0, 5, 20});
 }
 
 } // namespace
 
-BENCHMARK(BM_PlainQueriesOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EmptyBankWindowOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ContentsStartUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ContentsBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv)
 {
-    plat::testing::HeadlessHome home;
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    plat::testing::installFakes();
-    contents::installMenuBar1();
-    return benchsupport::runWithRatios(argc, argv, {{"BM_ContentsStartUp/0", "BM_ContentsBaseline/0", 2.0},
-                                                    {"BM_ContentsStartUp/1", "BM_ContentsBaseline/1", 2.0}});
+    startHeadless(argc, argv);
+    // Qt's first window, fonts and pictures are paid here, untimed, so that
+    // each cold figure below is the bank's.
+    linkBank(preparedBank(100, kAll));
+    openContents();
+    closeContents();
+
+    printHeading("the contents window against plain SQLite (+ the same window over an empty bank)");
+    startUp(kChapter7);
+    startUp(kAll);
+    for (int n : {1000, 10000, 50000})
+        chapterClick(n);
+    resetStats();
+    printMemory("bench process");
+    summary();
 }

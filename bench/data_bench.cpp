@@ -1,107 +1,61 @@
-// The record set against plain SQLite on the same statements.
+// The record set against plain SQLite on the same statements, at 1,000,
+// 10,000 and 50,000 questions: the whole-bank select (the cold figure counts:
+// a drill window opens on a fresh connection) and a row write.
 #include "BenchSupport.h"
+#include "PlainBank.h"
 #include "data/Database.h"
 #include "data/RecordSet.h"
 
-#include <sqlite3.h>
+#include <cstdio>
+#include <memory>
+
+using namespace benchsupport;
 
 namespace {
 
-const char* kWholeBank = "SELECT * FROM Questions";
+const char* const kWholeBank = "SELECT * FROM Questions";
 
-void BM_SelectRecordSet(benchmark::State& state)
+void selectWholeBank(int questions)
 {
-    auto db = std::make_shared<data::Database>(benchsupport::syntheticBank(int(state.range(0)), 20));
+    const QString bank = syntheticBank(questions, 20);
+    auto db = std::make_shared<data::Database>(bank);
     db->Connect();
-    for (auto _ : state) {
-        auto rs = db->SQLSelect(QString::fromLatin1(kWholeBank));
-        benchmark::DoNotOptimize(rs->RecordCount());
-    }
+    PlainBank plain(bank);
+    measure({"whole-bank select, " + std::to_string(questions),
+             {[db] { keep(db->SQLSelect(QString::fromLatin1(kWholeBank))->RecordCount()); }},
+             {[&plain] { keep(plain.run(kWholeBank)); }},
+             1.5});
 }
 
-void BM_SelectPlain(benchmark::State& state)
+void writeOneRow(int questions)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open(benchsupport::syntheticBank(int(state.range(0)), 20).toUtf8().constData(), &db);
-    for (auto _ : state) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, kWholeBank, -1, &stmt, nullptr);
-        const int cols = sqlite3_column_count(stmt);
-        size_t bytes = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            for (int c = 0; c < cols; ++c) {
-                benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
-                bytes += sqlite3_column_bytes(stmt, c);
-            }
-        sqlite3_finalize(stmt);
-        benchmark::DoNotOptimize(bytes);
-    }
-    sqlite3_close(db);
-}
-
-void BM_RowWriteRecordSet(benchmark::State& state)
-{
-    auto db = std::make_shared<data::Database>(benchsupport::syntheticBank(int(state.range(0)), 20));
+    const QString bank = copyOf(syntheticBank(questions, 20), QStringLiteral("write"));
+    auto db = std::make_shared<data::Database>(bank);
     db->Connect();
     auto rs = db->SQLSelect(QString::fromLatin1(kWholeBank));
     rs->MoveLast();
+    PlainBank plain(bank);
+    const long long last = plain.number("SELECT max(rowid) FROM Questions");
     int flip = 0;
-    for (auto _ : state) {
-        rs->Edit();
-        rs->setField(QStringLiteral("X"), (++flip & 1) ? QStringLiteral("X") : QString());
-        rs->Update();
-    }
-}
-
-void BM_RowWritePlain(benchmark::State& state)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open(benchsupport::syntheticBank(int(state.range(0)), 20).toUtf8().constData(), &db);
-    const sqlite3_int64 last = [&] {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "SELECT max(rowid) FROM Questions", -1, &s, nullptr);
-        sqlite3_step(s);
-        const auto v = sqlite3_column_int64(s, 0);
-        sqlite3_finalize(s);
-        return v;
-    }();
-    int flip = 0;
-    for (auto _ : state) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "UPDATE Questions SET X = ? WHERE rowid = ?", -1, &stmt, nullptr);
-        sqlite3_bind_text(stmt, 1, (++flip & 1) ? "X" : "", -1, SQLITE_STATIC);
-        sqlite3_bind_int64(stmt, 2, last);
-        sqlite3_step(stmt);
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-}
-
-void BM_FieldByName(benchmark::State& state)
-{
-    auto db = std::make_shared<data::Database>(benchsupport::syntheticBank(1000, 20));
-    db->Connect();
-    auto rs = db->SQLSelect(QString::fromLatin1(kWholeBank));
-    const QString names[] = {QStringLiteral("Question"), QStringLiteral("answer"), QStringLiteral("Remember")};
-    for (auto _ : state)
-        for (const auto& n : names)
-            benchmark::DoNotOptimize(rs->Field(n));
+    measure({"one row written, " + std::to_string(questions),
+             {[&] {
+                 rs->Edit();
+                 rs->setField(QStringLiteral("X"), (++flip & 1) ? QStringLiteral("X") : QString());
+                 rs->Update();
+             }},
+             {[&] { plain.update("UPDATE Questions SET X = ? WHERE rowid = ?", {(++flip & 1) ? "X" : ""}, last); }},
+             1.2, 0, 21});
 }
 
 } // namespace
 
-BENCHMARK(BM_SelectRecordSet)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SelectPlain)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RowWriteRecordSet)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RowWritePlain)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FieldByName)->Unit(benchmark::kNanosecond);
-
-int main(int argc, char** argv)
+int main()
 {
-    std::vector<benchsupport::Ratio> ratios;
-    for (const char* n : {"1000", "10000", "50000"}) {
-        ratios.push_back({std::string("BM_SelectRecordSet/") + n, std::string("BM_SelectPlain/") + n, 1.5});
-        ratios.push_back({std::string("BM_RowWriteRecordSet/") + n, std::string("BM_RowWritePlain/") + n, 1.2});
-    }
-    return benchsupport::runWithRatios(argc, argv, ratios);
+    printHeading("the record set against plain SQLite");
+    for (int n : {1000, 10000, 50000})
+        selectWholeBank(n);
+    for (int n : {1000, 10000, 50000})
+        writeOneRow(n);
+    printMemory("bench process");
+    summary();
 }

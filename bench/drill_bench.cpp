@@ -1,276 +1,192 @@
-// The drill window on a bank of 50,000 questions in 20 chapters:
-// - opening it on the whole bank ("All": construction, start-up and the
-//   first question shown) against the plain SQLite select of the same rows
-//   plus the same window built over an empty chapter (target 3x);
-// - a graded answer ("Bypass Answer Button": the choice graded, confirmed
-//   and its position marked) against a plain SQLite UPDATE with its commit
-//   (target 1.2x); the plain row writes an answer stands for, committed one
-//   by one and together, are timed too, for the record (a commit waits for
-//   the disk, so these times vary from run to run);
-// - the resident memory with the whole bank open, printed (under 150 MB).
+// The drill window on generated banks in 20 chapters, each figure paired in
+// one run with its plain baseline:
+// - "Load All Chapters" clicked in the contents window until the drill window
+//   is painted on the whole bank, against the plain select of the bank plus
+//   the drill window over an empty bank (target 2x);
+// - "Load Chapter" on one chapter of 2,500 questions, and the resident
+//   memory of the process once it is open (limit 80 MB), before any
+//   whole-bank drill has grown the heap;
+// - the chapter popup switching to another chapter;
+// - an answer in the default mode "Use Answer Button" (an option chosen,
+//   then Answer: the verdict and the choice written to the question's row,
+//   the position marked) against the same three row writes in plain SQLite,
+//   committed as the drill window commits them.
 #include "BenchSupport.h"
-#include "contents/MenuBar1.h"
+#include "PlainBank.h"
+#include "WindowBench.h"
 #include "contents/frmContents.h"
-#include "data/Database.h"
 #include "drill/frmMain.h"
 #include "platform/Controls.h"
-#include "platform/testing/Fakes.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
+#include <QCoreApplication>
 #include <cstdio>
-#include <fstream>
-#include <sqlite3.h>
-#include <string>
+
+using namespace benchsupport;
 
 namespace {
 
 constexpr int kQuestions = 50000;
-constexpr int kChapters = 20;
-
+const QString kAll = QStringLiteral("All");
 const char* const kWholeBank =
     "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, Elephant, "
     "Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions";
 
-QString bigBank() { return benchsupport::syntheticBank(kQuestions, kChapters); }
-QString emptyBank() { return benchsupport::syntheticBank(0, 1); }
-
-// Puts a bank where the program looks for it, in the answer mode given.
-void installBank(const QString& file, const char* mode = "Use Answer Button")
+frmContents& contents()
 {
-    const QString target = data::bankPath();
-    QDir().mkpath(QFileInfo(target).path());
-    QFile::remove(target);
-    QFile::copy(file, target);
-    data::Database db(target);
-    db.Connect();
-    db.SQLExecute(QStringLiteral("UPDATE Settings1 SET state = ?"), {QString::fromLatin1(mode)});
+    frmContents& w = plat::instance<frmContents>();
+    w.Show();
+    paintNow(w);
+    return w;
 }
 
-// The contents window's hand-off, as "Load All Chapters" leaves it.
-void handOff(const QString& key)
+void closeAll()
 {
-    frmContents& c = plat::instance<frmContents>();
-    c.txtK().setText(key);
-    c.txtChapter().setText(key);
-    c.txtLastScore().setText(QString());
-}
-
-void dropClosedWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-void closeDrill()
-{
-    if (frmMain* w = plat::ifOpen<frmMain>())
+    if (auto* w = plat::ifOpen<frmMain>())
+        w->Close();
+    if (auto* w = plat::ifOpen<frmContents>())
         w->Close();
     dropClosedWindows();
 }
 
-long residentKilobytes()
+frmMain& paintedDrill()
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
-
-long rssWithAllOpen = -1;
-
-void BM_DrillOpenAll(benchmark::State& state)
-{
-    installBank(bigBank());
-    handOff(QStringLiteral("All"));
-    for (auto _ : state) {
-        frmMain& w = frmMainWindow();
-        benchmark::DoNotOptimize(w.txtQuestion().Text());
-        state.PauseTiming();
-        rssWithAllOpen = std::max(rssWithAllOpen, residentKilobytes());
-        closeDrill();
-        state.ResumeTiming();
-    }
-    state.counters["questions"] = kQuestions;
-}
-
-// --- the baseline: the plain select of the same rows, then the window over
-// an empty chapter (a bank without questions).
-
-class Plain {
-public:
-    explicit Plain(const QString& path) { sqlite3_open(path.toUtf8().constData(), &db_); }
-    ~Plain() { sqlite3_close(db_); }
-    long long selectAll()
-    {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db_, kWholeBank, -1, &stmt, nullptr);
-        const int cols = sqlite3_column_count(stmt);
-        long long bytes = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            for (int c = 0; c < cols; ++c) {
-                benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
-                bytes += sqlite3_column_bytes(stmt, c);
-            }
-        sqlite3_finalize(stmt);
-        return bytes;
-    }
-    sqlite3_int64 lastRowid(const char* table)
-    {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db_, (std::string("SELECT max(rowid) FROM ") + table).c_str(), -1, &s, nullptr);
-        sqlite3_step(s);
-        const sqlite3_int64 v = sqlite3_column_int64(s, 0);
-        sqlite3_finalize(s);
-        return v;
-    }
-    // One UPDATE of a row, committed as it runs (autocommit).
-    void update(const char* sql, const char* a, const char* b, sqlite3_int64 rowid)
-    {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
-        int i = 1;
-        sqlite3_bind_text(stmt, i++, a, -1, SQLITE_STATIC);
-        if (b)
-            sqlite3_bind_text(stmt, i++, b, -1, SQLITE_STATIC);
-        sqlite3_bind_int64(stmt, i, rowid);
-        sqlite3_step(stmt);
-        sqlite3_finalize(stmt);
-    }
-
-    void exec(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-void BM_DrillOpenBaseline(benchmark::State& state)
-{
-    Plain big(bigBank());
-    installBank(emptyBank());
-    handOff(QStringLiteral("Chapter 1"));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(big.selectAll());
-        frmMain& w = frmMainWindow();
-        benchmark::DoNotOptimize(w.txtQuestion().Text());
-        state.PauseTiming();
-        closeDrill();
-        state.ResumeTiming();
-    }
-}
-
-void BM_PlainSelectOnly(benchmark::State& state)
-{
-    Plain big(bigBank());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(big.selectAll());
-}
-
-void BM_EmptyChapterWindowOnly(benchmark::State& state)
-{
-    installBank(emptyBank());
-    handOff(QStringLiteral("Chapter 1"));
-    for (auto _ : state) {
-        frmMainWindow();
-        state.PauseTiming();
-        closeDrill();
-        state.ResumeTiming();
-    }
-}
-
-// --- a graded answer -----------------------------------------------------------
-
-void BM_GradedAnswer(benchmark::State& state)
-{
-    installBank(bigBank(), "Bypass Answer Button");
-    handOff(QStringLiteral("All"));
     frmMain& w = frmMainWindow();
-    w.cmdNext().Push();
-    w.cmdNext().Push();
+    paintNow(w);
+    return w;
+}
+
+// The drill window over a bank without questions, as the baseline's window.
+void emptyDrill()
+{
+    frmContents& c = contents();
+    c.txtK().setText(QStringLiteral("Chapter 1"));
+    c.txtChapter().setText(QStringLiteral("Chapter 1"));
+    keep(paintedDrill().txtQuestion().Text());
+}
+
+void loadAll()
+{
+    const QString big = preparedBank(kQuestions, kAll);
+    const QString empty = syntheticBank(0, 1);
+    PlainBank plain(big);
+    measure({"Load All to the drill window painted, 50000",
+             {[] {
+                  contents().push(QStringLiteral("cmdLoadAll"));
+                  keep(paintedDrill().txtQuestion().Text());
+              },
+              [big] {
+                  linkBank(big);
+                  contents();
+              },
+              closeAll},
+             {[&plain] {
+                  keep(plain.run(kWholeBank));
+                  emptyDrill();
+              },
+              [empty] {
+                  linkBank(empty);
+                  contents();
+              },
+              closeAll},
+             2.0});
+}
+
+// Opening one chapter, then its memory, in a process that has not yet held
+// the whole bank.
+void loadChapter()
+{
+    const QString big = preparedBank(kQuestions, QStringLiteral("Chapter 7"));
+    PlainBank plain(big);
+    bool first = true;
+    measure({"Load Chapter (2500 of 50000), painted",
+             {[] {
+                  frmContents& c = contents();
+                  c.List1().setListIndex(6);
+                  c.push(QStringLiteral("cmdLoadChapter"));
+                  keep(paintedDrill().txtQuestion().Text());
+              },
+              [big] {
+                  linkBank(big);
+                  contents();
+              },
+              [&first] {
+                  if (first)
+                      printMemory("drill on one chapter of 2500", 80);
+                  first = false;
+                  closeAll();
+              }},
+             {[&plain] { keep(plain.run("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", QStringLiteral("Chapter 7"))); }},
+             0});
+}
+
+void chapterPopup()
+{
+    const QString big = preparedBank(kQuestions, QStringLiteral("Chapter 7"));
+    linkBank(big);
+    contents().push(QStringLiteral("cmdLoadChapter"));
+    frmMain& w = paintedDrill();
+    auto& popup = w.cmb1();
+    PlainBank plain(big);
+    int row = 0;
+    measure({"chapter popup switch, 50000",
+             {[&] {
+                 row = row % kChapters + 1;   // row 0 is the heading
+                 popup.setListIndex(row);
+                 paintNow(w);
+             }},
+             {[&] {
+                 keep(plain.number("SELECT COUNT(*) FROM Questions"));
+                 keep(plain.run("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", popup.List(row)));
+             }},
+             0});
+    closeAll();
+}
+
+void answer()
+{
+    const QString bank = copyOf(preparedBank(kQuestions, kAll), QStringLiteral("answers"));
+    linkBank(bank);
+    contents().push(QStringLiteral("cmdLoadAll"));
+    frmMain& w = paintedDrill();
+    w.push(QStringLiteral("cmdNext"));
+    PlainBank plain(bank);
+    const long long row = plain.number("SELECT max(rowid) FROM Questions") / 2;
     auto& a = w.optA();
     auto& b = w.optB();
     bool flip = false;
-    for (auto _ : state) {
-        // Choosing the other option each time grades it anew.
-        (flip = !flip) ? a.setValue(true) : b.setValue(true);
-    }
-    benchmark::DoNotOptimize(w.txtSA().Text());
-    closeDrill();
-}
-
-void BM_PlainUpdateCommit(benchmark::State& state)
-{
-    Plain big(bigBank());
-    const sqlite3_int64 row = big.lastRowid("Questions") / 2;
-    bool flip = false;
-    for (auto _ : state)
-        big.update("UPDATE Questions SET Snoop = ?, Remember = ? WHERE rowid = ?", (flip = !flip) ? "A" : "B", "X", row);
-}
-
-// The row writes an answer stands for: its verdict, its choice, its mark.
-void BM_PlainAnswerWrites(benchmark::State& state)
-{
-    Plain big(bigBank());
-    const sqlite3_int64 row = big.lastRowid("Questions") / 2;
-    bool flip = false;
-    for (auto _ : state) {
-        flip = !flip;
-        big.update("UPDATE Questions SET X = ? WHERE rowid = ?", flip ? "X" : "", nullptr, row);
-        big.update("UPDATE Questions SET Snoop = ?, Remember = ? WHERE rowid = ?", flip ? "A" : "B", "X", row);
-        big.update("UPDATE Mark SET XX = ? WHERE rowid = ?", "X", nullptr, 3);
-    }
-}
-
-// The same row writes committed together, as the drill window commits them.
-void BM_PlainAnswerOneCommit(benchmark::State& state)
-{
-    Plain big(bigBank());
-    const sqlite3_int64 row = big.lastRowid("Questions") / 2;
-    bool flip = false;
-    for (auto _ : state) {
-        flip = !flip;
-        big.exec("BEGIN");
-        big.update("UPDATE Questions SET X = ? WHERE rowid = ?", flip ? "X" : "", nullptr, row);
-        big.update("UPDATE Questions SET Snoop = ?, Remember = ? WHERE rowid = ?", flip ? "A" : "B", "X", row);
-        big.update("UPDATE Mark SET XX = ? WHERE rowid = ?", "X", nullptr, 3);
-        big.exec("COMMIT");
-    }
+    measure({"answer, \"Use Answer Button\", 50000",
+             {[&] {
+                 (flip = !flip) ? a.setValue(true) : b.setValue(true);
+                 w.push(QStringLiteral("cmdAnswer2"));
+             }},
+             {[&] {
+                 plain.exec("BEGIN");
+                 plain.update("UPDATE Questions SET X = ?, Elephant = ?, E = ? WHERE rowid = ?", {"X", "X", "X"}, row);
+                 plain.update("UPDATE Questions SET Snoop = ?, Remember = ? WHERE rowid = ?", {flip ? "A" : "B", "X"}, row);
+                 plain.exec("COMMIT");
+                 plain.update("UPDATE Mark SET XX = ? WHERE rowid = ?", {"X"}, 3);
+             }},
+             0, 0, 21});
+    closeAll();
 }
 
 } // namespace
 
-BENCHMARK(BM_PlainSelectOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EmptyChapterWindowOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrillOpenAll)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrillOpenBaseline)->Unit(benchmark::kMillisecond);
-// Commits wait for the disk: the median of several runs is compared.
-BENCHMARK(BM_GradedAnswer)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PlainUpdateCommit)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PlainAnswerWrites)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainAnswerOneCommit)->Unit(benchmark::kMicrosecond);
-
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qunsetenv("XDG_CONFIG_HOME");
-    qunsetenv("XDG_DOCUMENTS_DIR");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    plat::testing::installFakes();
-    contents::installMenuBar1();
-    installBank(bigBank());
-    const int rc = benchsupport::runWithRatios(argc, argv,
-                                               {{"BM_DrillOpenAll", "BM_DrillOpenBaseline", 3.0},
-                                                {"BM_GradedAnswer/repeats:7_median", "BM_PlainUpdateCommit/repeats:7_median", 1.2}});
-    if (rssWithAllOpen > 0)
-        std::printf("%-48s %7.1f MB  (limit 150 MB)\n", "resident memory, whole bank open",
-                    double(rssWithAllOpen) / 1024.0);
-    return rc;
+    startHeadless(argc, argv);
+    // Qt's first windows, fonts and pictures are paid here, untimed, so that
+    // each cold figure below is the bank's.
+    linkBank(preparedBank(100, kAll));
+    contents().push(QStringLiteral("cmdLoadAll"));
+    paintedDrill();
+    closeAll();
+
+    printHeading("the drill window against plain SQLite (+ the same window over an empty bank)");
+    loadChapter();
+    loadAll();
+    chapterPopup();
+    answer();
+    printMemory("bench process, after the whole bank");
+    summary();
 }

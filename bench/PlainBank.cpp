@@ -1,0 +1,90 @@
+// Plain SQLite for the baselines.
+#include "PlainBank.h"
+#include "BenchSupport.h"
+
+namespace benchsupport {
+
+PlainBank::PlainBank(const QString& path)
+{
+    sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_busy_timeout(db_, 5000);
+}
+
+PlainBank::~PlainBank() { sqlite3_close_v2(db_); }
+
+sqlite3_stmt* PlainBank::prepare(const char* sql, const QString& key)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK)
+        return nullptr;
+    const QByteArray k = key.toUtf8();
+    if (!key.isNull())
+        sqlite3_bind_text(stmt, 1, k.constData(), k.size(), SQLITE_TRANSIENT);
+    return stmt;
+}
+
+long long PlainBank::run(const char* sql, const QString& key)
+{
+    sqlite3_stmt* stmt = prepare(sql, key);
+    if (!stmt)
+        return -1;
+    long long rows = 0;
+    long long bytes = 0;
+    const int cols = sqlite3_column_count(stmt);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < cols; ++c) {
+            keep(sqlite3_column_text(stmt, c));
+            bytes += sqlite3_column_bytes(stmt, c);
+        }
+        ++rows;
+    }
+    sqlite3_finalize(stmt);
+    keep(bytes);
+    return rows;
+}
+
+long long PlainBank::number(const char* sql, const QString& key)
+{
+    sqlite3_stmt* stmt = prepare(sql, key);
+    if (!stmt)
+        return -1;
+    const long long value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    return value;
+}
+
+void PlainBank::update(const char* sql, std::initializer_list<const char*> texts, sqlite3_int64 rowid)
+{
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
+    int i = 1;
+    for (const char* text : texts)
+        sqlite3_bind_text(stmt, i++, text, -1, SQLITE_STATIC);
+    sqlite3_bind_int64(stmt, i, rowid);
+    sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+}
+
+void PlainBank::exec(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+
+void PlainBank::statistics(const QString& key)
+{
+    keep(number("SELECT COUNT(*) FROM Questions"));
+    if (key.compare(QLatin1String("All"), Qt::CaseInsensitive) == 0)
+        keep(run("SELECT CASE WHEN UPPER(X) = 'X' THEN Question END, Remember, X FROM Questions"));
+    else
+        keep(run("SELECT CASE WHEN UPPER(X) = 'X' THEN Question END, Remember, X FROM Questions "
+                 "WHERE UPPER(Chapter) = UPPER(?)",
+                 key));
+    keep(run("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", key));
+}
+
+void PlainBank::startUp(const QString& key)
+{
+    keep(run("select ID, Chapter, Line from Chapters"));
+    keep(run("SELECT * FROM Settings1"));
+    statistics(key);
+    keep(run("select * from Recall"));
+}
+
+} // namespace benchsupport

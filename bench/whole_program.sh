@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Times the program itself on generated banks of 1,000, 10,000 and 50,000
+# questions in 20 chapters, each run a fresh process under a virtual display
+# (Xvfb when installed, else Qt's offscreen platform, which is said). Program
+# runs alternate with baseline runs; the first run of each is the cold one,
+# the median of the others the warm one.
+#
+#   bench/whole_program.sh [build dir] [runs per side (3)] [sizes...]
+#
+# Printed per size: start to the contents window painted, against a bare Qt
+# window plus the plain statistics reads (target 2x at 50,000); "Load All
+# Chapters" to the drill window painted, against the plain whole-bank select
+# plus "Load All" on a one-question bank (target 2x); one answer (option,
+# Answer, Next, painted); resident memory; and "Load Chapter" on one chapter
+# with the memory it holds (limit 80 MB at 50,000).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build}"
+runs="${2:-3}"
+shift $(( $# > 2 ? 2 : $# )) || true
+sizes=("$@")
+[ ${#sizes[@]} -gt 0 ] || sizes=(1000 10000 50000)
+driver="$build/bin/tarvenor-whole-program"
+genbank="$build/bin/tarvenor-genbank"
+[ -x "$driver" ] && [ -x "$genbank" ] || { echo "build tarvenor-whole-program and tarvenor-genbank first (-DTARVENOR_BENCH=ON)" >&2; exit 2; }
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+if command -v xvfb-run >/dev/null; then
+  display=(xvfb-run -a -s "-screen 0 1600x1200x24")
+  echo "display: Xvfb"
+else
+  display=()
+  export QT_QPA_PLATFORM=offscreen
+  echo "display: no Xvfb on this machine; Qt's offscreen platform instead (painting is done, nothing is shown)"
+fi
+
+# A home holding a bank as the program finds it: Documents/Quillmoor Data/QZ7CD.rsd.
+home_with() {
+  local home="$work/home-$1" bank="$2"
+  mkdir -p "$home/Documents/Quillmoor Data"
+  cp "$bank" "$home/Documents/Quillmoor Data/QZ7CD.rsd"
+  echo "$home"
+}
+
+# Runs the driver in a fresh process from a home; prints its key=value lines.
+run() {
+  local home="$1"; shift
+  env -u XDG_CONFIG_HOME -u XDG_DOCUMENTS_DIR HOME="$home" TARVENOR_T0="$(date +%s%N)" \
+    ${display[@]+"${display[@]}"} "$driver" "$@" 2>/dev/null
+}
+
+value() { sed -n "s/^$1=//p" <<<"$2"; }
+# cold (first), then the median of the rest (the first again when alone)
+cold_warm() {
+  awk '{v[NR]=$1} END {
+    if (NR == 0) { print "- -"; exit }
+    n = NR - 1
+    if (n == 0) { print v[1], v[1]; exit }
+    for (i = 2; i <= NR; i++) w[i-1] = v[i]
+    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (w[j] < w[i]) { t = w[i]; w[i] = w[j]; w[j] = t }
+    m = (n % 2) ? w[(n + 1) / 2] : (w[n / 2] + w[n / 2 + 1]) / 2
+    print v[1], m }'
+}
+
+"$genbank" "$work/one.rsd" 1 1 >/dev/null
+"$driver" prepare "$work/one.rsd" All
+line() { printf '%-40s %10s %10s %10s %10s %s\n' "$@"; }
+
+for size in "${sizes[@]}"; do
+  "$genbank" "$work/bank-$size.rsd" "$size" 20 >/dev/null
+  "$driver" prepare "$work/bank-$size.rsd" All
+  big_home="$(home_with "$size" "$work/bank-$size.rsd")"
+  one_home="$(home_with "one-$size" "$work/one.rsd")"
+  declare -A series=()
+  for ((i = 1; i <= runs; i++)); do
+    # The program writes to its bank (answers, the last session): a fresh copy each run.
+    cp "$work/bank-$size.rsd" "$big_home/Documents/Quillmoor Data/QZ7CD.rsd"
+    out="$(run "$big_home" program "" 20)"
+    for k in start_to_contents_ms load_to_drill_ms per_answer_ms rss_contents_mb rss_drill_mb peak_mb; do
+      series[$k]+="$(value $k "$out") "
+    done
+    out="$(run "$one_home" baseline "$work/bank-$size.rsd" All)"
+    for k in bare_window_ms raw_statistics_ms plain_select_ms small_drill_ms; do
+      series[$k]+="$(value $k "$out") "
+    done
+    cp "$work/bank-$size.rsd" "$big_home/Documents/Quillmoor Data/QZ7CD.rsd"
+    out="$(run "$big_home" program "Chapter 7" 0)"
+    series[chapter_ms]+="$(value load_to_drill_ms "$out") "
+    series[chapter_rss]+="$(value rss_drill_mb "$out") "
+  done
+
+  cw() { tr ' ' '\n' <<<"${series[$1]}" | sed '/^$/d' | cold_warm; }
+  sum() { paste -d' ' <(tr ' ' '\n' <<<"${series[$1]}" | sed '/^$/d') <(tr ' ' '\n' <<<"${series[$2]}" | sed '/^$/d') \
+            | awk '{print $1 + $2}' | cold_warm; }
+  ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }'; }
+
+  read -r sc sw <<<"$(cw start_to_contents_ms)"
+  read -r bc bw <<<"$(sum bare_window_ms raw_statistics_ms)"
+  read -r lc lw <<<"$(cw load_to_drill_ms)"
+  read -r pc pw <<<"$(sum plain_select_ms small_drill_ms)"
+  read -r ac aw <<<"$(cw per_answer_ms)"
+  read -r cc cwm <<<"$(cw chapter_ms)"
+  echo
+  echo "== $size questions in 20 chapters, $runs runs per side (ms; cold = first run, warm = median of the rest)"
+  line "" "cold" "warm" "base cold" "base warm" "ratio cold / warm"
+  line "start to contents painted" "$sc" "$sw" "$bc" "$bw" "$(ratio "$sc" "$bc") / $(ratio "$sw" "$bw")  (target 2x at 50000)"
+  line "Load All to drill painted" "$lc" "$lw" "$pc" "$pw" "$(ratio "$lc" "$pc") / $(ratio "$lw" "$pw")  (target 2x at 50000)"
+  line "per answer (option, Answer, Next)" "$ac" "$aw" "" "" ""
+  line "Load Chapter 7 to drill painted" "$cc" "$cwm" "" "" ""
+  read -r mc mw <<<"$(cw rss_contents_mb)"; line "resident, contents window (MB)" "$mc" "$mw" "" "" ""
+  read -r mc mw <<<"$(cw rss_drill_mb)"; line "resident, drill on All (MB)" "$mc" "$mw" "" "" ""
+  read -r mc mw <<<"$(cw peak_mb)"; line "peak resident, All + answers (MB)" "$mc" "$mw" "" "" ""
+  read -r mc mw <<<"$(cw chapter_rss)"; line "resident, drill on Chapter 7 (MB)" "$mc" "$mw" "" "" "(limit 80 MB at 50000)"
+  unset series
+done
