@@ -43,31 +43,28 @@ void frmContents::List1_MouseEnter()
         list->setCursor(Qt::PointingHandCursor);
 }
 
-// The statistics of the chapter key: counted by the database, never by
-// walking the bank; only the incorrectly answered questions are read, as
-// List2 shows their texts.
+// The statistics of the chapter key: gathered by the database in one pass,
+// never by walking the bank; only the incorrectly answered questions' texts
+// come back, as List2 shows them.
 void frmContents::cmdGet_Action()
 {
     const QString key = txtK().Text();
     const bool all = isAllKey(key);
 
-    const long long bank = data::countBank(QZ7CD);
-    const long long chapter = all ? bank : data::countChapter(QZ7CD, key);
+    const data::ChapterStatistics figures = data::chapterStatistics(QZ7CD, key, all);
+    const long long bank = figures.bank;
+    const long long chapter = figures.questions;
 
     List2().DeleteAllRows();
-    rs = data::incorrectQuestionTexts(QZ7CD, key, all);
-    long long wrong = 0;
-    for (; rs && !rs->EOF_(); rs->MoveNext(), ++wrong) {
-        List2().AddRow(rs->Field(QStringLiteral("Question")));
+    for (const QString& question : figures.incorrect) {
+        List2().AddRow(question);
         List2().AddRow(QString());
     }
-    const long long unanswered = data::countQuestions(QZ7CD, data::QuestionCount::Unanswered, key, all);
-    const long long answered = data::countQuestions(QZ7CD, data::QuestionCount::Answered, key, all);
-    // Clearing the question markers alone leaves questions in the Question
-    // Memory that no longer count as answered: a correct answer is one given
-    // since the last reset and not remembered as wrong, so no figure drops
-    // below zero.
-    const long long correct = data::countQuestions(QZ7CD, data::QuestionCount::AnsweredCorrectly, key, all);
+    const long long wrong = figures.incorrect.size();
+    const long long unanswered = figures.unanswered;
+    const long long answered = figures.answered;
+    // No figure drops below zero: see chapterStatistics.
+    const long long correct = figures.answeredCorrectly;
 
     txtCC().setText(plat::Str(answered));
     // No answered question leaves no percentage to give; the text omits its line.

@@ -2,7 +2,6 @@
 // whole bank) were answered, and answered wrongly, since the last reset.
 #include "data/DrillQueries.h"
 #include "data/ContentsQueries.h"
-#include "data/Transaction.h"
 #include "contents/ChapterSelectionPanel.h"
 #include "contents/frmContents.h"
 #include "drill/frmMain.h"
@@ -26,32 +25,13 @@ void frmContents::cmdReset_Action()
         + CR + CR + why;
 
     if (plat::MsgBoxQuestion(question) == plat::kYes) {
+        // One statement over the rows: all of them or, should it fail, none.
         setMouseCursor(plat::Cursor::Wait);
-        // The drill window is reached (and so connected) before the bank
-        // is held for the reset. Every question is reset, or none.
-        frmMain& drill = frmMainWindow();
-        data::Transaction batch(QZ7CD);
-        rs = wholeBank ? data::allQuestions(QZ7CD)
-                       : data::chapterQuestions(QZ7CD, txtK().Text());
-        if (rs && batch.ok()) {
-            // The drill window's memory-box fields carry the values, as they
-            // do for an answer given there.
-            for (rs->MoveFirst(); !rs->EOF_() && batch.ok(); rs->MoveNext()) {
-                rs->Edit();
-                auto& memory = drill.txtX();
-                auto& marker = drill.txtRemember();
-                memory.setText(QString());
-                rs->setField(QStringLiteral("X"), memory.Text().trimmed());
-                marker.setText(QStringLiteral("R"));
-                rs->setField(QStringLiteral("Remember"), marker.Text().trimmed());
-                rs->Update();
-            }
-            rs->MoveFirst();
-        }
-        batch.commit();
+        data::resetStatistics(QZ7CD, txtK().Text(), wholeBank);
         setMouseCursor(plat::Cursor::Arrow);
     }
     // Any drill session on screen ends unsaved: its figures no longer match.
-    frmMainWindow().Close();
+    if (frmMain* drill = plat::ifOpen<frmMain>())
+        drill->Close();
     push(QStringLiteral("cmdGet"));
 }

@@ -1,61 +1,68 @@
 #include "data/ContentsQueries.h"
 #include "platform/Text.h"
 
-#include <QStringList>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace data {
 
 namespace {
 
-const char* conditionOf(QuestionCount which)
+long long number(const DatabasePtr& db, const QString& sql, const Params& params = {})
 {
-    switch (which) {
-    case QuestionCount::All: return nullptr;
-    case QuestionCount::Unanswered: return "UPPER(Remember) = 'R'";
-    case QuestionCount::Answered: return "UPPER(Remember) = 'X'";
-    // Clearing the question markers alone leaves questions in the Question
-    // Memory that no longer count as answered: a correct answer is one given
-    // since the last reset and not remembered as wrong.
-    case QuestionCount::AnsweredCorrectly: return "UPPER(Remember) = 'X' AND UPPER(COALESCE(X, '')) <> 'X'";
-    }
-    return nullptr;
+    const RecordSetPtr row = db ? db->SQLSelect(sql, params) : nullptr;
+    return row ? static_cast<long long>(plat::Val(row->cell(0))) : 0;
 }
 
 } // namespace
 
-long long countQuestions(const DatabasePtr& db, QuestionCount which, const QString& key, bool wholeBank)
-{
-    QString sql = QStringLiteral("SELECT COUNT(*) AS n FROM Questions");
-    Params params;
-    QStringList where;
-    if (const char* condition = conditionOf(which))
-        where << QString::fromLatin1(condition);
-    if (!wholeBank) {
-        where << QStringLiteral("UPPER(Chapter) = UPPER(?)");
-        params.emplace_back(key);
-    }
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    const RecordSetPtr count = db ? db->SQLSelect(sql, params) : nullptr;
-    return count ? static_cast<long long>(plat::Val(count->Field(QStringLiteral("n")))) : 0;
-}
-
-long long countBank(const DatabasePtr& db) { return countQuestions(db, QuestionCount::All, QString(), true); }
+long long countBank(const DatabasePtr& db) { return number(db, QStringLiteral("SELECT COUNT(*) AS n FROM Questions")); }
 
 long long countChapter(const DatabasePtr& db, const QString& chapter)
 {
-    return countQuestions(db, QuestionCount::All, chapter, false);
+    return number(db, QStringLiteral("SELECT COUNT(*) AS n FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {chapter});
 }
 
-RecordSetPtr incorrectQuestionTexts(const DatabasePtr& db, const QString& key, bool wholeBank)
+ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, bool wholeBank)
 {
-    QString sql = QStringLiteral("SELECT Question FROM Questions WHERE UPPER(X) = 'X'");
+    // Clearing the question markers alone leaves questions in the Question
+    // Memory that no longer count as answered: a correct answer is one given
+    // since the last reset and not remembered as wrong. The wrong questions'
+    // texts come back as one JSON array, so that one pass gives everything.
+    QString sql = QStringLiteral(
+        "SELECT COUNT(*), SUM(UPPER(Remember) = 'R'), SUM(UPPER(Remember) = 'X'), "
+        "SUM(UPPER(Remember) = 'X' AND UPPER(COALESCE(X, '')) <> 'X'), "
+        "json_group_array(Question) FILTER (WHERE UPPER(X) = 'X') FROM Questions");
     Params params;
     if (!wholeBank) {
-        sql += QStringLiteral(" AND UPPER(Chapter) = UPPER(?)");
+        sql += QStringLiteral(" WHERE UPPER(Chapter) = UPPER(?)");
         params.emplace_back(key);
     }
-    return db ? db->SQLSelect(sql, params) : nullptr;
+    ChapterStatistics s;
+    const RecordSetPtr row = db ? db->SQLSelect(sql, params) : nullptr;
+    if (!row || row->EOF_())
+        return s;
+    const auto whole = [&row](int column) { return static_cast<long long>(plat::Val(row->cell(column))); };
+    s.questions = whole(0);
+    s.unanswered = whole(1);
+    s.answered = whole(2);
+    s.answeredCorrectly = whole(3);
+    const QJsonArray texts = QJsonDocument::fromJson(row->cell(4).toUtf8()).array();
+    s.incorrect.reserve(texts.size());
+    for (const QJsonValue& text : texts)
+        s.incorrect << text.toString();
+    s.bank = wholeBank ? s.questions : countBank(db);
+    return s;
+}
+
+bool resetStatistics(const DatabasePtr& db, const QString& key, bool wholeBank)
+{
+    if (!db)
+        return false;
+    if (wholeBank)
+        return db->SQLExecute(QStringLiteral("UPDATE Questions SET X = '', Remember = 'R'"));
+    return db->SQLExecute(QStringLiteral("UPDATE Questions SET X = '', Remember = 'R' WHERE UPPER(Chapter) = UPPER(?)"),
+                          {key});
 }
 
 RecordSetPtr chaptersNamed(const DatabasePtr& db, const QString& name)

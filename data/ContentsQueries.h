@@ -3,26 +3,32 @@
 #include "data/RecordSet.h"
 
 #include <QString>
+#include <QStringList>
 
 // The statements of the contents window, as named queries over the bank.
 // A chapter is named as the user sees it; names compare as
 // UPPER(Chapter) = UPPER(?), as the chapter key does everywhere.
 namespace data {
 
-// Which questions a count takes.
-enum class QuestionCount {
-    All,
-    Unanswered,          // not answered since the last reset
-    Answered,            // answered since the last reset
-    AnsweredCorrectly,   // answered since the last reset and not remembered as wrong
-};
-// Counted by the database over the whole bank or the chapter `key`.
-long long countQuestions(const DatabasePtr& db, QuestionCount which, const QString& key, bool wholeBank);
+// Counted by the database.
 long long countBank(const DatabasePtr& db);
 long long countChapter(const DatabasePtr& db, const QString& chapter);
 
-// The texts of the questions remembered as wrongly answered.
-RecordSetPtr incorrectQuestionTexts(const DatabasePtr& db, const QString& key, bool wholeBank);
+// The figures the contents window shows of a chapter or of the whole bank.
+struct ChapterStatistics {
+    long long bank = 0;                // questions in the bank
+    long long questions = 0;           // in the chapter (the bank for the whole bank)
+    long long unanswered = 0;          // not answered since the last reset
+    long long answered = 0;            // answered since the last reset
+    long long answeredCorrectly = 0;   // of those, not remembered as wrong
+    QStringList incorrect;             // texts of the questions remembered as wrong, in stored order
+};
+// Gathered in one pass over the questions (and a count of the bank for a chapter).
+ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, bool wholeBank);
+
+// "Reset Stats": every question of the chapter `key` (or of the bank)
+// unanswered again and out of the Question Memory.
+bool resetStatistics(const DatabasePtr& db, const QString& key, bool wholeBank);
 
 // The Chapters rows bearing a name, on the first of them.
 RecordSetPtr chaptersNamed(const DatabasePtr& db, const QString& name);

@@ -187,25 +187,20 @@ std::shared_ptr<RecordSet> Database::SQLSelect(const QString& sql, const Params&
     rs->db_ = weak_from_this();
     const int first = hasRowid ? 1 : 0;
     const int count = sqlite3_column_count(stmt);
-    for (int c = first; c < count; ++c) {
+    for (int c = first; c < count; ++c)
         rs->names_.push_back(QString::fromUtf8(sqlite3_column_name(stmt, c)));
-        rs->upperNames_.push_back(rs->names_.back().toUpper());
-    }
+    // Each row is sized before it is copied, so it is allocated once.
+    const int columns = count - first;
+    std::vector<const char*> texts(columns);
+    std::vector<int> sizes(columns);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        RecordSet::Row row;
-        row.rowid = hasRowid ? sqlite3_column_int64(stmt, 0) : 0;
-        row.ends.reserve(count - first);
-        row.nulls.reserve(count - first);
-        for (int c = first; c < count; ++c) {
-            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-            const int n = sqlite3_column_bytes(stmt, c);
-            if (p)
-                row.bytes.append(p, n);
-            row.ends.push_back(static_cast<std::uint32_t>(row.bytes.size()));
-            row.nulls.push_back(p == nullptr);
+        for (int c = 0; c < columns; ++c) {
+            texts[c] = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c + first));
+            sizes[c] = texts[c] ? sqlite3_column_bytes(stmt, c + first) : 0;
         }
-        rs->rows_.push_back(std::move(row));
+        rs->rows_.push_back(
+            rs->makeRow(hasRowid ? sqlite3_column_int64(stmt, 0) : 0, columns, texts.data(), sizes.data()));
     }
     if (rc != SQLITE_DONE) {
         failed(rc, true);

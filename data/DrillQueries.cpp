@@ -115,7 +115,13 @@ bool clearElephantMemory(const DatabasePtr& db) { return execute(db, "update Que
 bool clearSnoopMemory(const DatabasePtr& db) { return execute(db, "update Questions set Snoop=''"); }
 
 RecordSetPtr sessionMarks(const DatabasePtr& db) { return select(db, "select ID, Key, XX from Mark"); }
-bool clearSessionMarks(const DatabasePtr& db) { return execute(db, "update Mark set XX=''"); }
+bool clearSessionMarks(const DatabasePtr& db) { return execute(db, "update Mark set XX='' WHERE XX <> ''"); }
+
+long long countSessionMarkRows(const DatabasePtr& db)
+{
+    const RecordSetPtr n = select(db, "SELECT COUNT(*) AS n FROM Mark");
+    return n ? n->Field(QStringLiteral("n")).toLongLong() : 0;
+}
 
 bool addSessionMarkRows(const DatabasePtr& db, int first, int last)
 {

@@ -52,6 +52,8 @@ bool clearSnoopMemory(const DatabasePtr& db);
 
 // --- session marks: row k of Mark stands for position k of the drill set -------------
 RecordSetPtr sessionMarks(const DatabasePtr& db);
+long long countSessionMarkRows(const DatabasePtr& db);
+// Unmarks the marked rows; the others are not written.
 bool clearSessionMarks(const DatabasePtr& db);
 // Adds the unmarked rows numbered first to last.
 bool addSessionMarkRows(const DatabasePtr& db, int first, int last);

@@ -6,8 +6,34 @@
 #include "data/StoredText.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cstring>
 
 namespace data {
+
+RecordSet::RecordSet(const RecordSet& other)
+{
+    *this = other;
+}
+
+RecordSet& RecordSet::operator=(const RecordSet& other)
+{
+    if (this == &other)
+        return *this;
+    blocks_ = other.blocks_;
+    // The free end of the last block stays the other set's: this set's next
+    // row goes into a block of its own.
+    blockLeft_ = 0;
+    blockStart_ = nullptr;
+    db_ = other.db_;
+    table_ = other.table_;
+    names_ = other.names_;
+    rows_ = other.rows_;
+    pos_ = other.pos_;
+    editing_ = other.editing_;
+    pending_ = other.pending_;
+    return *this;
+}
 
 void RecordSet::MoveNext()
 {
@@ -37,17 +63,60 @@ void RecordSet::MoveLast()
 
 int RecordSet::columnIndex(const QString& column) const
 {
-    const QString upper = column.toUpper();
-    for (size_t i = 0; i < upperNames_.size(); ++i)
-        if (upperNames_[i] == upper)
+    for (size_t i = 0; i < names_.size(); ++i)
+        if (names_[i].compare(column, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     return -1;
 }
 
-QString RecordSet::cellText(const Row& row, int column)
+namespace {
+
+std::uint32_t endOf(const char* data, int column)
 {
-    const std::uint32_t begin = column == 0 ? 0 : row.ends[column - 1];
-    return fromStored(row.bytes.data() + begin, row.ends[column] - begin);
+    std::uint32_t end;
+    std::memcpy(&end, data + column * sizeof end, sizeof end);
+    return end;
+}
+
+} // namespace
+
+RecordSet::Row RecordSet::makeRow(std::int64_t rowid, int columns, const char* const* cells, const int* sizes)
+{
+    const size_t header = columns * sizeof(std::uint32_t);
+    size_t total = header;
+    for (int c = 0; c < columns; ++c)
+        total += sizes[c];
+    if (total > blockLeft_ || !blockStart_) {
+        // Small sets stay small: blocks start at 4 KB and double up to 64 KB,
+        // under the size the heap would map afresh for each (and fault in
+        // page by page every time).
+        const size_t size = std::max(total, size_t{4096} << std::min<size_t>(blocks_.size(), 4));
+        blocks_.push_back(std::make_shared_for_overwrite<char[]>(size));
+        blockLeft_ = size;
+        blockStart_ = blocks_.back().get();
+    }
+    char* out = blockStart_;
+    blockStart_ += total;
+    blockLeft_ -= total;
+    Row row;
+    row.rowid = rowid;
+    row.data = out;
+    std::uint32_t end = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (sizes[c] > 0)
+            std::memcpy(out + header + end, cells[c], sizes[c]);
+        end += static_cast<std::uint32_t>(sizes[c]);
+        std::memcpy(out + c * sizeof end, &end, sizeof end);
+    }
+    return row;
+}
+
+QString RecordSet::cellText(const Row& row, int column) const
+{
+    const char* data = row.data;
+    const char* cells = data + names_.size() * sizeof(std::uint32_t);
+    const std::uint32_t begin = column == 0 ? 0 : endOf(data, column - 1);
+    return fromStored(cells + begin, endOf(data, column) - begin);
 }
 
 QString RecordSet::cell(int column) const
@@ -117,18 +186,19 @@ bool RecordSet::Update()
     if (ok) {
         // Keep the cached row in step with what was written.
         Row& row = rows_[pos_];
-        std::vector<QString> cells(names_.size());
-        for (size_t c = 0; c < names_.size(); ++c)
-            cells[c] = cellText(row, static_cast<int>(c));
-        for (const auto& [i, value] : pending_) {
-            cells[i] = value;
-            row.nulls[i] = false;
+        const int columns = columnCount();
+        std::vector<QByteArray> cells(columns);
+        for (int c = 0; c < columns; ++c)
+            cells[c] = toStored(cellText(row, c));
+        for (const auto& [i, value] : pending_)
+            cells[i] = toStored(value);
+        std::vector<const char*> texts(columns);
+        std::vector<int> sizes(columns);
+        for (int c = 0; c < columns; ++c) {
+            texts[c] = cells[c].constData();
+            sizes[c] = static_cast<int>(cells[c].size());
         }
-        row.bytes.clear();
-        for (size_t c = 0; c < cells.size(); ++c) {
-            row.bytes += toStored(cells[c]).toStdString();
-            row.ends[c] = static_cast<std::uint32_t>(row.bytes.size());
-        }
+        row = makeRow(row.rowid, columns, texts.data(), sizes.data());
     }
     pending_.clear();
     return ok;

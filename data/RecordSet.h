@@ -2,6 +2,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,13 @@ class Database;
 // as the empty text and Edit/Update/DeleteRecord do nothing.
 class RecordSet {
 public:
+    RecordSet() = default;
+    // A copy shares the rows read so far and keeps rows it updates to itself.
+    RecordSet(const RecordSet& other);
+    RecordSet& operator=(const RecordSet& other);
+    RecordSet(RecordSet&&) = default;
+    RecordSet& operator=(RecordSet&&) = default;
+
     bool EOF_() const { return pos_ < 0 || pos_ >= static_cast<int>(rows_.size()); }
     bool AtEnd() const { return EOF_(); }
     void MoveNext();
@@ -32,6 +40,8 @@ public:
     // Field by column name, letter case ignored. Null and missing read as "".
     QString Field(const QString& column) const;
     bool hasColumn(const QString& column) const { return columnIndex(column) >= 0; }
+    // A column's index for cell(), looked up once for a walk; -1 when missing.
+    int columnIndex(const QString& column) const;
     int columnCount() const { return static_cast<int>(names_.size()); }
     QString columnName(int i) const { return names_.at(i); }
     QString cell(int column) const;         // current row by column index
@@ -47,21 +57,28 @@ public:
 
 private:
     friend class Database;
+    // A row: the end offset of each cell (32 bits each), then the cells'
+    // UTF-8 back to back, in one of the set's blocks. Null cells read as empty.
     struct Row {
         std::int64_t rowid = 0;
-        std::string bytes;                   // all cells, UTF-8, back to back
-        std::vector<std::uint32_t> ends;     // end offset of each cell
-        std::vector<bool> nulls;
+        const char* data = nullptr;
     };
-    int columnIndex(const QString& column) const;
-    static QString cellText(const Row& row, int column);
+    // Copies a row into the blocks; an updated row is copied anew.
+    Row makeRow(std::int64_t rowid, int columns, const char* const* cells, const int* sizes);
+    QString cellText(const Row& row, int column) const;
+    // Rows are copied into large blocks, one after another, rather than each
+    // into an allocation of its own: a select of many rows asks the heap for
+    // a few blocks, which is what makes its first run as quick as the next.
+    // Rows are never written once copied, so copies of the set share blocks.
+    std::vector<std::shared_ptr<char[]>> blocks_;
+    size_t blockLeft_ = 0;
+    char* blockStart_ = nullptr;
     bool current() const { return !EOF_(); }
 
     std::weak_ptr<Database> db_;
     QString table_;                          // empty: not editable
     std::vector<QString> names_;
-    std::vector<QString> upperNames_;
-    std::vector<Row> rows_;
+    std::deque<Row> rows_;                   // a deque: deleting from the front moves no rows
     int pos_ = 0;
     bool editing_ = false;
     std::vector<std::pair<int, QString>> pending_;

@@ -34,16 +34,16 @@ void seekMarkRow(frmMain& w, const QString& id)
     data::RecordSet& marks = *w.wq;
     if (marks.EOF_())
         marks.MoveLast();
-    const QString column = QStringLiteral("ID");
-    for (int pass = 0; pass < 2 && marks.Field(column) != id; ++pass) {
+    const int column = marks.columnIndex(QStringLiteral("ID"));
+    for (int pass = 0; pass < 2 && marks.cell(column) != id; ++pass) {
         if (pass == 1)
             marks.MoveFirst();
-        while (!marks.EOF_() && marks.Field(column) != id)
+        while (!marks.EOF_() && marks.cell(column) != id)
             marks.MoveNext();
     }
     if (marks.EOF_())
         marks.MoveLast();
-    w.txtKey().setText(marks.Field(column));
+    w.txtKey().setText(marks.cell(column));
 }
 
 // The move itself; false when Next stood at the last question.

@@ -4,6 +4,7 @@
 // question with the stored text settings and answer mode. Also the two
 // small handlers that belong to its states: the empty-chapter question and
 // the contextual click.
+#include "data/ContentsQueries.h"
 #include "data/DrillQueries.h"
 #include "data/Bank.h"
 #include "drill/DrillSupport.h"
@@ -22,13 +23,12 @@ void setItemShown(frmMain& w, const char* item, bool shown)
 // Every position of the largest drill set needs its Mark row. A bank whose
 // questions have outgrown the table gets the missing rows, unmarked, so that
 // the session-mark cursor can follow the drill set to its last row.
-void addMissingMarkRows(frmMain& w, int questions)
+void addMissingMarkRows(frmMain& w, long long questions)
 {
-    const int rows = w.wq ? w.wq->RecordCount() : 0;
+    const long long rows = data::countSessionMarkRows(w.QZ7CD);
     if (questions <= rows)
         return;
-    data::addSessionMarkRows(w.QZ7CD, rows + 1, questions);
-    w.wq = data::sessionMarks(w.QZ7CD);
+    data::addSessionMarkRows(w.QZ7CD, static_cast<int>(rows + 1), static_cast<int>(questions));
 }
 
 // A chapter without questions: the editor opens on a new question of the
@@ -76,7 +76,6 @@ void frmMain::Event_Open()
     // A session that ended without Exit left its marks behind; a new session
     // counts every position afresh.
     data::clearSessionMarks(QZ7CD);
-    wq = data::sessionMarks(QZ7CD);
 
     cmdTransfer().setVisible(true);
 
@@ -109,15 +108,13 @@ void frmMain::Event_Open()
     menuItem(QStringLiteral("RenumberQuestions")).setVisible(!all);
     menuItem(QStringLiteral("RenumberQuestions")).setEnabled(!all);
 
-    cs = data::wholeBank(QZ7CD);
-    const int bankCount = cs ? cs->RecordCount() : 0;
+    // The bank is counted, not read: only the drill set's own rows are held.
+    // One chapter is selected by its key, whatever its letter case or quotes.
+    rs = all ? data::wholeBank(QZ7CD) : data::chapterQuestions(QZ7CD, key);
+    const long long bankCount = all && rs ? rs->RecordCount() : data::countBank(QZ7CD);
     txtSqlCall().setText(plat::Str(bankCount));
     addMissingMarkRows(*this, bankCount);
-
-    // The whole bank is the set just read for counting, which nothing walks:
-    // it is shared rather than read and held a second time. One chapter is
-    // selected by its key, whatever its letter case or quotes.
-    rs = all ? cs : data::chapterQuestions(QZ7CD, key);
+    wq = data::sessionMarks(QZ7CD);
 
     UpdateDisplay();
     cmdPicture().setVisible(!txtImage().Text().isEmpty());

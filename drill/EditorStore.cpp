@@ -1,5 +1,6 @@
 // The editor bar's storing: New and Save of a new question, and the one
 // update procedure behind "Update", "Update Database" and the hidden Update.
+#include "data/ContentsQueries.h"
 #include "data/DrillQueries.h"
 #include "data/EditingQueries.h"
 #include "data/Transaction.h"
@@ -137,7 +138,6 @@ void frmMain::cmdNew_Action()
     // and the bank's highest.
     const QString chapter = txtChapter().Text().trimmed();
     txtQNUM().setText(plat::Str(data::nextChapterNumber(QZ7CD, chapter)));
-    txtSqlCall().setText(plat::Str(cs ? cs->RecordCount() : 0));
     txtCall().setText(plat::Str(data::nextBankNumber(QZ7CD)));
     txtQuestion().SetFocus();
     if (cmdCopy().Visible())
@@ -249,6 +249,5 @@ void drill::showDrillSetAt(frmMain& w, qint64 id, int fallback)
 
 void drill::recountBank(frmMain& w)
 {
-    w.cs = data::wholeBank(w.QZ7CD);
-    w.txtSqlCall().setText(plat::Str(w.cs ? w.cs->RecordCount() : 0));
+    w.txtSqlCall().setText(plat::Str(data::countBank(w.QZ7CD)));
 }

@@ -1,5 +1,6 @@
 // The chapter popup of the drill window: choosing a chapter there starts a
 // fresh drill of it without going back to the contents window.
+#include "data/ContentsQueries.h"
 #include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "drill/frmMain.h"
@@ -16,8 +17,7 @@ void frmMain::cmb1_Change()
     txtSA().setVisible(false);
     lblX().setText(QString());
     txtK().setText(chosen);
-    cs = data::wholeBank(QZ7CD);
-    txtSqlCall().setText(plat::Str(cs ? cs->RecordCount() : 0));
+    txtSqlCall().setText(plat::Str(data::countBank(QZ7CD)));
     ReplaceDrillSet(SelectChapterOrBank(chosen));
     txtCount().setText(plat::Str(rs ? rs->RecordCount() : 0));
 

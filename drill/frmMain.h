@@ -7,6 +7,7 @@
 #include "platform/Window.h"
 
 #include <QString>
+#include <QStringList>
 
 class QMenu;
 
@@ -34,7 +35,7 @@ public:
     // --- properties, in declared order; a new window starts with them empty
     data::RecordSetPtr rs;        // the drill set; its current row is the question shown
     bool AddMode = false;         // true while the editor adds a new question
-    data::RecordSetPtr cs;        // the whole question bank, for counting it
+    data::RecordSetPtr cs;        // unused: the bank is counted by the database, not read
     data::RecordSetPtr rs2;       // the Settings1 row, selected anew for every read or write
     int elapsedTime = 0;          // the stopwatch's elapsed seconds
     int startTime = 0;            // the stopwatch's start, in whole seconds

@@ -178,6 +178,29 @@ TEST_F(RecordSetTest, DeletingEveryRowInALoop)
     EXPECT_EQ(conn->SQLSelect(QStringLiteral("SELECT * FROM Questions"))->RecordCount(), 2);
 }
 
+// Copies share the rows read; a row updated through one copy changes in it
+// alone, and rows updated in turn through both stay each their own.
+TEST_F(RecordSetTest, ACopyKeepsItsUpdatesToItself)
+{
+    auto rs = conn->SQLSelect(QStringLiteral("SELECT * FROM Questions"));
+    ASSERT_TRUE(rs);
+    data::RecordSet copy = *rs;
+    for (int round = 0; round < 3; ++round) {
+        copy.Edit();
+        copy.setField(QStringLiteral("Answer"), QStringLiteral("copy %1").arg(round));
+        ASSERT_TRUE(copy.Update());
+        rs->Edit();
+        rs->setField(QStringLiteral("Question"), QStringLiteral("original %1").arg(round));
+        ASSERT_TRUE(rs->Update());
+    }
+    EXPECT_EQ(copy.Field(QStringLiteral("Answer")), QStringLiteral("copy 2"));
+    EXPECT_EQ(copy.Field(QStringLiteral("Question")), QStringLiteral("Q1"));
+    EXPECT_EQ(rs->Field(QStringLiteral("Question")), QStringLiteral("original 2"));
+    EXPECT_EQ(rs->Field(QStringLiteral("Answer")), QStringLiteral("A"));
+    copy.MoveNext();
+    EXPECT_EQ(copy.Field(QStringLiteral("Question")), QStringLiteral("Q2"));
+}
+
 TEST(BankConnection, NeverCreatesAMissingBank)
 {
     auto fakes = plat::testing::installFakes();
