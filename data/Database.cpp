@@ -73,9 +73,16 @@ bool bindAll(sqlite3_stmt* stmt, const Params& params)
     for (const QVariant& v : params) {
         int rc;
         switch (v.typeId()) {
+        // Every whole-number type binds as a number (std::int64_t is a
+        // long here, size_t an unsigned long): bound as text, it would
+        // compare above every number in the statement.
+        case QMetaType::Short:
+        case QMetaType::UShort:
         case QMetaType::Int:
-        case QMetaType::LongLong:
         case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
         case QMetaType::ULongLong:
             rc = sqlite3_bind_int64(stmt, i, v.toLongLong());
             break;

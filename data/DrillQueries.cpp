@@ -125,9 +125,13 @@ long long countSessionMarkRows(const DatabasePtr& db)
 
 bool addSessionMarkRows(const DatabasePtr& db, int first, int last)
 {
+    // The recursion stops at the bank's question count, whatever it is
+    // given: a bound that arrived as text would never end `k < ?` (a number
+    // is less than any text), and the insert would fill the disk.
     return execute(db,
-                   "WITH RECURSIVE n(k) AS (SELECT ? UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
-                   "INSERT INTO Mark (ID, Key, XX) SELECT CAST(k AS TEXT), NULL, '' FROM n",
+                   "WITH RECURSIVE n(k) AS (SELECT CAST(?1 AS INTEGER) UNION ALL SELECT k + 1 FROM n "
+                   "WHERE k < CAST(?2 AS INTEGER) LIMIT (SELECT COUNT(*) FROM Questions)) "
+                   "INSERT INTO Mark (ID, Key, XX) SELECT CAST(k AS TEXT), NULL, '' FROM n WHERE k <= CAST(?2 AS INTEGER)",
                    {first, last});
 }
 

@@ -55,7 +55,8 @@ RecordSetPtr sessionMarks(const DatabasePtr& db);
 long long countSessionMarkRows(const DatabasePtr& db);
 // Unmarks the marked rows; the others are not written.
 bool clearSessionMarks(const DatabasePtr& db);
-// Adds the unmarked rows numbered first to last.
+// Adds the unmarked rows numbered first to last; never more rows than the
+// bank has questions.
 bool addSessionMarkRows(const DatabasePtr& db, int first, int last);
 
 // --- settings and chapters ------------------------------------------------------------

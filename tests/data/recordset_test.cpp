@@ -1,5 +1,6 @@
 #include "data/Bank.h"
 #include "data/Database.h"
+#include "data/DrillQueries.h"
 #include "data/RecordSet.h"
 #include "data/Transaction.h"
 #include "platform/Services.h"
@@ -9,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -34,7 +38,9 @@ protected:
             "  ('Q3', 'C', 'Officer''s Duties', '', '', 'R'),"
             "  ('Q4', 'D', 'Übung', '', '', 'R');"
             "INSERT INTO Settings1 (fontColor, state) VALUES ('#000000', 'Use Answer Button');"
-            "INSERT INTO Clone (Date, Question, Bookmark) VALUES ('today', 'Q1', '1');";
+            "INSERT INTO Clone (Date, Question, Bookmark) VALUES ('today', 'Q1', '1');"
+            "CREATE TABLE Mark (ID TEXT, Key TEXT, XX TEXT);"
+            "INSERT INTO Mark (ID, Key, XX) VALUES ('1', NULL, ''), ('2', NULL, 'X');";
         ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
         conn = std::make_shared<data::Database>(path);
@@ -178,6 +184,21 @@ TEST_F(RecordSetTest, DeletingEveryRowInALoop)
     EXPECT_EQ(conn->SQLSelect(QStringLiteral("SELECT * FROM Questions"))->RecordCount(), 2);
 }
 
+// A whole number bound as text would compare above every number in the
+// statement (a `k < ?` that never ends): every integer type binds as one.
+TEST_F(RecordSetTest, WholeNumbersBindAsNumbersWhateverTheirType)
+{
+    const data::Params numbers = {int{7}, 7u, QVariant::fromValue(7L), QVariant::fromValue(7UL), 7LL, 7ULL,
+                                  QVariant::fromValue(std::int64_t{7}), QVariant::fromValue(std::size_t{7}),
+                                  qint64{7}, QVariant::fromValue(static_cast<short>(7))};
+    for (const QVariant& n : numbers) {
+        auto rs = conn->SQLSelect(QStringLiteral("SELECT typeof(?) AS t, ? < 'a' AS below"), {n, n});
+        ASSERT_TRUE(rs) << n.typeName();
+        EXPECT_EQ(rs->Field(QStringLiteral("t")), QStringLiteral("integer")) << n.typeName();
+        EXPECT_EQ(rs->Field(QStringLiteral("below")), QStringLiteral("1")) << n.typeName();
+    }
+}
+
 // Copies share the rows read; a row updated through one copy changes in it
 // alone, and rows updated in turn through both stay each their own.
 TEST_F(RecordSetTest, ACopyKeepsItsUpdatesToItself)
@@ -199,6 +220,36 @@ TEST_F(RecordSetTest, ACopyKeepsItsUpdatesToItself)
     EXPECT_EQ(rs->Field(QStringLiteral("Answer")), QStringLiteral("A"));
     copy.MoveNext();
     EXPECT_EQ(copy.Field(QStringLiteral("Question")), QStringLiteral("Q2"));
+}
+
+// The Mark rows the drill window adds for a bank that has outgrown them:
+// unmarked, numbered on from the last, the marked ones left as they are.
+TEST_F(RecordSetTest, TheMissingMarkRowsAreAddedUnmarkedAndNumbered)
+{
+    ASSERT_EQ(data::countSessionMarkRows(conn), 2);
+    ASSERT_TRUE(data::addSessionMarkRows(conn, 3, 4));
+    EXPECT_EQ(data::countSessionMarkRows(conn), 4);
+    auto rows = conn->SQLSelect(QStringLiteral("SELECT ID, XX FROM Mark ORDER BY rowid"));
+    QStringList seen;
+    for (; !rows->EOF_(); rows->MoveNext())
+        seen << rows->Field(QStringLiteral("ID")) + QLatin1Char(':') + rows->Field(QStringLiteral("XX"));
+    EXPECT_EQ(seen.join(QLatin1Char(' ')), QStringLiteral("1: 2:X 3: 4:"));
+}
+
+// Whatever it is asked for, one call adds no more Mark rows than the bank
+// has questions (4 here), and none for an empty range.
+TEST_F(RecordSetTest, NoCallAddsMoreMarkRowsThanTheBankHasQuestions)
+{
+    struct Case { int first; int last; long long added; };
+    const Case cases[] = {
+        {3, 2, 0}, {3, 3, 1}, {3, 1 << 30, 4}, {3, std::numeric_limits<int>::max(), 4},
+        {std::numeric_limits<int>::min(), 0, 4},
+    };
+    for (const Case& c : cases) {
+        const long long before = data::countSessionMarkRows(conn);
+        ASSERT_TRUE(data::addSessionMarkRows(conn, c.first, c.last)) << c.first << ".." << c.last;
+        EXPECT_EQ(data::countSessionMarkRows(conn) - before, c.added) << c.first << ".." << c.last;
+    }
 }
 
 TEST(BankConnection, NeverCreatesAMissingBank)
