@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 
 using contents::chosenChapter;
+using contents::WaitCursor;
 
 namespace {
 
@@ -112,6 +113,7 @@ void renameChapter(frmContents& w)
                          + QStringLiteral(" If you would like to merge these chapters, please click on the Merge Button."));
         } else {
             // The questions and the Chapters row move together or not at all.
+            const WaitCursor busy(w);
             data::Transaction batch(w.QZ7CD);
             if (batch.ok()) {
                 moveQuestions(w, batch, source, destination);
@@ -147,6 +149,7 @@ void mergeChapter(frmContents& w)
     }
     if (asked(QStringLiteral("Do you really want to merge chapter ") + source + QStringLiteral(" with ") + destination
               + QStringLiteral("? "))) {
+        const WaitCursor busy(w);
         data::Transaction batch(w.QZ7CD);
         if (batch.ok()) {
             moveQuestions(w, batch, source, destination);
@@ -196,24 +199,26 @@ void frmContents::CallCopy()
     // The select holds the source's rows as they were: the copies made while
     // walking it are not copied again, also when copying a chapter into itself.
     // The copies are made all or none: a refused write reports nothing as copied.
-    data::Transaction batch(QZ7CD);
-    if (!batch.ok()) {
-        cmdCancel().Push();
-        return;
-    }
     int copied = 0;
-    rs = data::chapterQuestions(QZ7CD, source);
-    for (; rs && !rs->EOF_() && batch.ok(); rs->MoveNext()) {
-        data::DatabaseRecord record;
-        for (const char* column : {"Question", "Answer", "QNUM", "Call", "A", "B", "C", "D"})
-            record.Column(QLatin1String(column), rs->Field(QLatin1String(column)));
-        record.Column(QStringLiteral("Chapter"), destination);
-        for (const char* column : {"Memo", "Remember", "Teach", "FF"})
-            record.Column(QLatin1String(column), rs->Field(QLatin1String(column)));
-        if (QZ7CD->InsertRecord(QStringLiteral("Questions"), record))
-            ++copied;
+    bool stored = false;
+    {
+        const WaitCursor busy(*this);
+        data::Transaction batch(QZ7CD);
+        const bool began = batch.ok();
+        rs = began ? data::chapterQuestions(QZ7CD, source) : nullptr;
+        for (; rs && !rs->EOF_() && batch.ok(); rs->MoveNext()) {
+            data::DatabaseRecord record;
+            for (const char* column : {"Question", "Answer", "QNUM", "Call", "A", "B", "C", "D"})
+                record.Column(QLatin1String(column), rs->Field(QLatin1String(column)));
+            record.Column(QStringLiteral("Chapter"), destination);
+            for (const char* column : {"Memo", "Remember", "Teach", "FF"})
+                record.Column(QLatin1String(column), rs->Field(QLatin1String(column)));
+            if (QZ7CD->InsertRecord(QStringLiteral("Questions"), record))
+                ++copied;
+        }
+        stored = began && batch.commit();
     }
-    if (!batch.commit()) {
+    if (!stored) {
         cmdCancel().Push();
         return;
     }

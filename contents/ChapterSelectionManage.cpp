@@ -94,20 +94,23 @@ void frmContents::cmdDelete_Action()
 
     // The chapter goes whole or not at all. A deleted row leaves the set:
     // the next one becomes the current row.
-    data::Transaction batch(QZ7CD);
-    if (!batch.ok())
-        return;
-    cs = data::chapterQuestions(QZ7CD, chapter);
-    while (cs && !cs->EOF_() && batch.ok()) {
-        if (!cs->DeleteRecord())
-            cs->MoveNext();
+    {
+        const contents::WaitCursor busy(*this);
+        data::Transaction batch(QZ7CD);
+        if (!batch.ok())
+            return;
+        cs = data::chapterQuestions(QZ7CD, chapter);
+        while (cs && !cs->EOF_() && batch.ok()) {
+            if (!cs->DeleteRecord())
+                cs->MoveNext();
+        }
+        rs = data::chapterByName(QZ7CD, chapter);
+        if (rs && !rs->EOF_()) {
+            rs->DeleteRecord();
+        }
+        if (!batch.commit())
+            return;   // nothing was deleted, and the list still shows the chapter
     }
-    rs = data::chapterByName(QZ7CD, chapter);
-    if (rs && !rs->EOF_()) {
-        rs->DeleteRecord();
-    }
-    if (!batch.commit())
-        return;   // nothing was deleted, and the list still shows the chapter
 
     {
         // Losing the row is no choice of another chapter.

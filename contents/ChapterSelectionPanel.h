@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/Window.h"
+
 #include <QString>
 
 class frmContents;
@@ -19,5 +21,18 @@ QString chosenChapter(const frmContents& w);
 // A chapter name typed into a field, trimmed there once so that what the
 // field shows is what is stored, listed and looked up.
 QString typedName(plat::TextField& field);
+
+// The wait cursor over the window while a chapter's rows are written, the
+// arrow again once the writing ends, however it ends.
+class WaitCursor {
+public:
+    explicit WaitCursor(plat::Window& window) : window_(window) { window_.setMouseCursor(plat::Cursor::Wait); }
+    ~WaitCursor() { window_.setMouseCursor(plat::Cursor::Arrow); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    plat::Window& window_;
+};
 
 } // namespace contents
