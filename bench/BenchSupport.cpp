@@ -158,7 +158,9 @@ void summary()
     std::fflush(stdout);
     // The windows, the application object and the fakes live to the end:
     // leaving without tearing them down keeps their order of destruction out
-    // of the bench's business.
+    // of the bench's business. The generated banks go first: _Exit runs no
+    // destructor that would remove them.
+    folder().remove();
     std::_Exit(0);
 }
 
