@@ -1,7 +1,8 @@
 // Review mode over a chapter of 5,000 questions: a rebuild of the review text
 // ("Don't Number": the walk over the drill set, every entry composed, queued
 // for speech and shown, the set put back) against the same rows' texts
-// concatenated straight from a plain SQLite select (target 2x).
+// concatenated straight from a plain SQLite select (target 2x); cold, the
+// first review of the run with its window opened, beside warm rebuilds.
 #include "BenchSupport.h"
 #include "contents/MenuBar1.h"
 #include "contents/frmContents.h"
@@ -25,7 +26,7 @@ constexpr int kQuestions = 5000;
 
 QString chapterBank() { return benchsupport::syntheticBank(kQuestions, 1); }
 
-frmRead& reviewWindow()
+frmMain& drillOnChapter()
 {
     static bool opened = false;
     if (!opened) {
@@ -33,9 +34,15 @@ frmRead& reviewWindow()
         frmContents& c = plat::instance<frmContents>();
         c.txtK().setText(QStringLiteral("Chapter 1"));
         c.txtChapter().setText(QStringLiteral("Chapter 1"));
-        frmMainWindow().cmdReview1().Push();
         opened = true;
     }
+    return frmMainWindow();
+}
+
+frmRead& reviewWindow()
+{
+    if (!plat::ifOpen<frmRead>())
+        drillOnChapter().cmdReview1().Push();
     return plat::instance<frmRead>();
 }
 
@@ -58,28 +65,54 @@ void BM_ReviewRebuild(benchmark::State& state)
     state.counters["questions"] = kQuestions;
 }
 
+QString plainConcatenate(sqlite3* db)
+{
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT Question, A, B, C, D, Answer, Teach FROM Questions WHERE UPPER(Chapter) = UPPER(?)",
+                       -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, "Chapter 1", -1, SQLITE_STATIC);
+    QString text;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        for (int c = 0; c < 7; ++c)
+            text += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                                      sqlite3_column_bytes(stmt, c));
+    sqlite3_finalize(stmt);
+    return text;
+}
+
+// Cold: the first review of the run, the window opened by the drill
+// window's Review button and its text built, against a first plain select
+// on a new connection.
+void BM_ReviewOpenCold(benchmark::State& state)
+{
+    drillOnChapter();
+    for (auto _ : state)
+        reviewWindow();
+}
+
+void BM_PlainSelectCold(benchmark::State& state)
+{
+    for (auto _ : state) {
+        sqlite3* db = nullptr;
+        sqlite3_open(chapterBank().toUtf8().constData(), &db);
+        benchmark::DoNotOptimize(plainConcatenate(db));
+        sqlite3_close(db);
+    }
+}
+
 void BM_PlainSelectConcatenate(benchmark::State& state)
 {
     sqlite3* db = nullptr;
     sqlite3_open(chapterBank().toUtf8().constData(), &db);
-    for (auto _ : state) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "SELECT Question, A, B, C, D, Answer, Teach FROM Questions WHERE UPPER(Chapter) = UPPER(?)",
-                           -1, &stmt, nullptr);
-        sqlite3_bind_text(stmt, 1, "Chapter 1", -1, SQLITE_STATIC);
-        QString text;
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            for (int c = 0; c < 7; ++c)
-                text += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
-                                          sqlite3_column_bytes(stmt, c));
-        sqlite3_finalize(stmt);
-        benchmark::DoNotOptimize(text);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainConcatenate(db));
     sqlite3_close(db);
 }
 
 } // namespace
 
+BENCHMARK(BM_ReviewOpenCold)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSelectCold)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainSelectConcatenate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReviewRebuild)->Unit(benchmark::kMillisecond);
 
@@ -94,5 +127,6 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     plat::testing::installFakes();
     contents::installMenuBar1();
-    return benchsupport::runWithRatios(argc, argv, {{"BM_ReviewRebuild", "BM_PlainSelectConcatenate", 2.0}});
+    return benchsupport::runWithRatios(argc, argv, {{"BM_ReviewOpenCold/iterations:1", "BM_PlainSelectCold/iterations:1", 2.0},
+                                                    {"BM_ReviewRebuild", "BM_PlainSelectConcatenate", 2.0}});
 }

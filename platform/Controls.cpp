@@ -225,6 +225,16 @@ void TextArea::setText(const QString& text)
     if (colour_ != Qt::black)
         setTextColor(colour_);
 }
+void TextArea::setReadingText(const QString& text)
+{
+    constexpr int kLinesPerParagraph = 32;
+    QString grouped = text;
+    int lines = 0;
+    for (QChar& c : grouped)
+        if (c == QLatin1Char('\n') && ++lines % kLinesPerParagraph != 0)
+            c = QChar::LineSeparator;
+    setText(grouped);
+}
 void TextArea::AppendText(const QString& text)
 {
     QTextCursor cur(edit_->document());

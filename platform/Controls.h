@@ -141,6 +141,12 @@ public:
     QWidget* widget() override;
     QString Text() const;
     void setText(const QString& text);
+    // A long text to read rather than edit, shown as setText shows it: its
+    // lines go into paragraphs of several lines each (joined by line
+    // separators), because the text view pays per paragraph and a text of
+    // thousands of lines would otherwise take far longer to build than to
+    // compose. Text() gives back the lines as they came.
+    void setReadingText(const QString& text);
     void AppendText(const QString& text);
     QColor TextColor() const { return colour_; }
     void setTextColor(const QColor& c);
@@ -183,6 +189,9 @@ public:
     QWidget* widget() override;
     void AddRow(const QString& text);
     void AddRow(const QStringList& cells);
+    // One row per text, added in one go: adding rows one by one makes the
+    // list redo its bookkeeping for each, which tells on thousands of rows.
+    void AddRows(const QStringList& texts);
     void InsertRow(int row, const QString& text);
     void RemoveRow(int row);
     void DeleteAllRows();

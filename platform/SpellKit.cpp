@@ -37,6 +37,7 @@ SpellKit& spellKit()
 SpellKit::SpellKit()
 {
     runner_ = [](SpellCheckDialog& dialog) { dialog.exec(); };
+    connect(this, &SpellKit::dictionaryChanged, this, [this] { checked_.clear(); });
 }
 
 SpellKit::~SpellKit() = default;
@@ -117,7 +118,14 @@ bool SpellKit::check(const QString& word) const
 {
     if (!speller_ || word.isEmpty())
         return true;
-    return speller_->spell(encode(word).toStdString());
+    if (const auto known = checked_.constFind(word); known != checked_.cend())
+        return *known;
+    constexpr qsizetype kMostRemembered = 100000;
+    if (checked_.size() >= kMostRemembered)
+        checked_.clear();
+    const bool correct = speller_->spell(encode(word).toStdString());
+    checked_.insert(word, correct);
+    return correct;
 }
 
 QStringList SpellKit::suggest(const QString& word) const

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -76,6 +77,9 @@ private:
     int maxSuggestions_ = 5;
     QString userPath_;
     QSet<QString> userWords_;
+    // Words already looked up: a long text repeats its words, and hunspell
+    // costs far more than a lookup here. Emptied whenever the dictionary changes.
+    mutable QHash<QString, bool> checked_;
     QList<QPointer<QWidget>> fields_;
     DialogRunner runner_;
 };

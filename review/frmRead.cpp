@@ -69,7 +69,7 @@ void frmRead::build(Form form, bool speak)
     if (number > 0)
         link->setItemNumber(plat::Str(number));
     // The text area breaks lines at LF; the entries keep their CRs.
-    txtRead().setText(QString(text).replace(QChar(13), QChar(10)));
+    txtRead().setReadingText(text.replace(QChar(13), QChar(10)));
     returnTo(*rs, start);
     link->updateDisplay();
 }
