@@ -1,7 +1,8 @@
 // The terminology window over a glossary of 20,000 terms: opening it (list,
 // sort, count, first term) and a search, each against the plain SQLite
 // select behind it; the opening's baseline also builds the same window over
-// an empty glossary. Target: at most twice the baseline.
+// an empty glossary. Cold (the first opening of the run) beside warm.
+// Target: at most twice the baseline.
 #include "BenchSupport.h"
 #include "data/Database.h"
 #include "platform/testing/Fakes.h"
@@ -73,6 +74,46 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+// Cold: the first opening over the big glossary, and the first plain select
+// on a new connection; Qt's own first-use costs are paid before either by
+// opening the window once over an empty glossary.
+void warmUpQt()
+{
+    static bool done = false;
+    if (done)
+        return;
+    benchsupport::installBank(glossaryBank(0));
+    openAndClose();
+    dropClosedWindows();
+    done = true;
+}
+
+void BM_TermsOpenCold(benchmark::State& state)
+{
+    warmUpQt();
+    benchsupport::installBank(glossaryBank(kTerms));
+    for (auto _ : state) {
+        openAndClose();
+        state.PauseTiming();
+        dropClosedWindows();
+        state.ResumeTiming();
+    }
+}
+
+void BM_TermsOpenBaselineCold(benchmark::State& state)
+{
+    warmUpQt();
+    benchsupport::installBank(glossaryBank(0));
+    for (auto _ : state) {
+        Plain big(glossaryBank(kTerms));
+        big.run("select ID, terms, def, chapter from Terms");
+        openAndClose();
+        state.PauseTiming();
+        dropClosedWindows();
+        state.ResumeTiming();
+    }
+}
+
 void BM_TermsOpen(benchmark::State& state)
 {
     benchsupport::installBank(glossaryBank(kTerms));
@@ -120,6 +161,8 @@ void BM_TermsSearchBaseline(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(BM_TermsOpenCold)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TermsOpenBaselineCold)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TermsOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TermsOpenBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TermsSearch)->Unit(benchmark::kMillisecond);
@@ -131,6 +174,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     plat::testing::installFakes();
-    return benchsupport::runWithRatios(argc, argv, {{"BM_TermsOpen", "BM_TermsOpenBaseline", 2.0},
+    return benchsupport::runWithRatios(argc, argv, {{"BM_TermsOpenCold/iterations:1", "BM_TermsOpenBaselineCold/iterations:1", 2.0},
+                                                    {"BM_TermsOpen", "BM_TermsOpenBaseline", 2.0},
                                                     {"BM_TermsSearch", "BM_TermsSearchBaseline", 2.0}});
 }

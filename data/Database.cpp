@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace data {
@@ -27,7 +28,24 @@ void foldCase(sqlite3_context* ctx, int, sqlite3_value** argv, bool upper)
         return;
     }
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    const QString text = QString::fromUtf8(bytes, sqlite3_value_bytes(v));
+    const int size = sqlite3_value_bytes(v);
+    // Plain ASCII folds as Qt folds it, byte by byte: searches run this on
+    // every row, and most texts hold no other letters.
+    if (std::all_of(bytes, bytes + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        auto* folded = static_cast<char*>(sqlite3_malloc(size + 1));
+        if (!folded) {
+            sqlite3_result_error_nomem(ctx);
+            return;
+        }
+        const char from = upper ? 'a' : 'A';
+        for (int i = 0; i < size; ++i) {
+            const char c = bytes[i];
+            folded[i] = c >= from && c <= from + 25 ? static_cast<char>(c ^ 0x20) : c;
+        }
+        sqlite3_result_text(ctx, folded, size, sqlite3_free);
+        return;
+    }
+    const QString text = QString::fromUtf8(bytes, size);
     const QByteArray folded = (upper ? text.toUpper() : text.toLower()).toUtf8();
     sqlite3_result_text(ctx, folded.constData(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
 }

@@ -110,6 +110,14 @@ Listbox::Listbox(Window* w, const QString& name, QWidget* parent)
 QWidget* Listbox::widget() { return tree_; }
 void Listbox::AddRow(const QString& text) { AddRow(QStringList{text}); }
 void Listbox::AddRow(const QStringList& cells) { tree_->addTopLevelItem(new QTreeWidgetItem(cells)); }
+void Listbox::AddRows(const QStringList& texts)
+{
+    QList<QTreeWidgetItem*> items;
+    items.reserve(texts.size());
+    for (const QString& text : texts)
+        items.append(new QTreeWidgetItem(QStringList{text}));
+    tree_->addTopLevelItems(items);
+}
 void Listbox::InsertRow(int row, const QString& text)
 {
     tree_->insertTopLevelItem(std::clamp(row, 0, ListCount()), new QTreeWidgetItem(QStringList{text}));

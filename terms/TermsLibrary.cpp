@@ -21,8 +21,10 @@ void frmTerms::Event_Open()
     txtTerm().setReadOnly(false);
     rs = data::allTerms(QZ7CD);
     listQuiet_ = true;
+    QStringList terms;
     for (; rs && !rs->EOF_(); rs->MoveNext())
-        List1().AddRow(rs->Field(QStringLiteral("terms")));
+        terms.append(rs->Field(QStringLiteral("terms")));
+    List1().AddRows(terms);
     if (rs)
         rs->MoveFirst();
     UpDateDisplay();

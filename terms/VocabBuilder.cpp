@@ -26,17 +26,20 @@ void frmVocab::Event_Open()
         return;
     }
     rs = data::allTerms(QZ7CD);
+    QStringList terms;
     for (; rs && !rs->EOF_(); rs->MoveNext())
-        List1().AddRow(rs->Field(QStringLiteral("terms")));
+        terms.append(rs->Field(QStringLiteral("terms")));
+    List1().AddRows(terms);
     txtCountWords().setText(plat::Str(rs ? rs->RecordCount() : 0));
     List1().setSortedColumn(0);
     List1().Sort();
 
     cs = data::vocabWords(QZ7CD);
-    int words = 0;
-    for (; cs && !cs->EOF_(); cs->MoveNext(), ++words)
-        List2().AddRow(cs->Field(QStringLiteral("Terms")));
-    txtCount().setText(plat::Str(words));
+    QStringList words;
+    for (; cs && !cs->EOF_(); cs->MoveNext())
+        words.append(cs->Field(QStringLiteral("Terms")));
+    List2().AddRows(words);
+    txtCount().setText(plat::Str(int(words.size())));
     List2().setSortedColumn(0);
     List2().Sort();
 }
