@@ -74,6 +74,18 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+// Each round runs `open` timed, then drops the closed window untimed.
+template <class Open>
+void openRounds(benchmark::State& state, Open open)
+{
+    for (auto _ : state) {
+        open();
+        state.PauseTiming();
+        dropClosedWindows();
+        state.ResumeTiming();
+    }
+}
+
 // Cold: the first opening over the big glossary, and the first plain select
 // on a new connection; Qt's own first-use costs are paid before either by
 // opening the window once over an empty glossary.
@@ -92,50 +104,34 @@ void BM_TermsOpenCold(benchmark::State& state)
 {
     warmUpQt();
     benchsupport::installBank(glossaryBank(kTerms));
-    for (auto _ : state) {
-        openAndClose();
-        state.PauseTiming();
-        dropClosedWindows();
-        state.ResumeTiming();
-    }
+    openRounds(state, openAndClose);
 }
 
 void BM_TermsOpenBaselineCold(benchmark::State& state)
 {
     warmUpQt();
     benchsupport::installBank(glossaryBank(0));
-    for (auto _ : state) {
+    openRounds(state, [] {
         Plain big(glossaryBank(kTerms));
         big.run("select ID, terms, def, chapter from Terms");
         openAndClose();
-        state.PauseTiming();
-        dropClosedWindows();
-        state.ResumeTiming();
-    }
+    });
 }
 
 void BM_TermsOpen(benchmark::State& state)
 {
     benchsupport::installBank(glossaryBank(kTerms));
-    for (auto _ : state) {
-        openAndClose();
-        state.PauseTiming();
-        dropClosedWindows();
-        state.ResumeTiming();
-    }
+    openRounds(state, openAndClose);
 }
 
 void BM_TermsOpenBaseline(benchmark::State& state)
 {
     Plain big(glossaryBank(kTerms));
     benchsupport::installBank(glossaryBank(0));
-    for (auto _ : state) {
+    openRounds(state, [&big] {
         big.run("select ID, terms, def, chapter from Terms");
         openAndClose();
-        state.PauseTiming();
-        dropClosedWindows();
-        state.ResumeTiming();
-    }
+    });
 }
 
 // One key released in the search field: the lookup and the display.

@@ -244,4 +244,41 @@ TEST_F(WindowTest, ElasticWindowScalesControlsInProportion)
     EXPECT_NEAR(title.widget()->font().pointSizeF(), 40, 0.5);
 }
 
+// A long text in one go: the text area and the list give back exactly what
+// went in, in order, however many lines or rows.
+class frmLongText : public plat::Window {
+public:
+    static constexpr const char* kClassName = "frmLongText";
+    frmLongText() : plat::Window(kClassName, 400, 300)
+    {
+        static const plat::ControlSpec controls[] = {
+            {Kind::TextArea, "txtRead", "", 0, 0, 400, 200, 0, "", true, true, "ReadOnly"},
+            {Kind::Listbox, "List1", "", 0, 200, 400, 100, 1, "", true, true, ""},
+        };
+        plat::createControls(*this, controls);
+    }
+};
+
+TEST_F(WindowTest, LongTextsAndRowsGoInAtOnceAndReadBackUnchanged)
+{
+    auto& w = plat::instance<frmLongText>();
+    auto& area = w.ctl<plat::TextArea>(QStringLiteral("txtRead"));
+    QStringList lines;
+    for (int i = 0; i < 100; ++i)
+        lines << (i % 3 ? QStringLiteral("Line %1 of the review").arg(i) : QString());
+    const QString text = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    area.setReadingText(text);
+    EXPECT_EQ(area.Text(), text);
+    area.setReadingText(QString());
+    EXPECT_EQ(area.Text(), QString());
+
+    auto& list = w.ctl<plat::Listbox>(QStringLiteral("List1"));
+    list.AddRow(QStringLiteral("first"));
+    list.AddRows(lines);
+    ASSERT_EQ(list.ListCount(), 101);
+    EXPECT_EQ(list.List(0), QStringLiteral("first"));
+    EXPECT_EQ(list.List(100), lines.last());
+    EXPECT_EQ(list.ListIndex(), -1);
+}
+
 } // namespace
