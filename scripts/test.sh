@@ -12,11 +12,13 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen
-# Each run's temporary banks live under the build folder and start empty, so
-# a test killed by its timeout cannot leave its bank behind for the next run.
-export TMPDIR="$build/test-tmp"
-rm -rf "$TMPDIR"
-mkdir -p "$TMPDIR"
+# Each run's temporary banks live in a folder of their own, removed when the
+# run ends, so a test killed by its timeout leaves nothing behind. Other users
+# may pass through it: one test opens a bank as a user who cannot write it.
+TMPDIR="$(mktemp -d "${TMPDIR:-/tmp}/tarvenor-tests.XXXXXX")"
+export TMPDIR
+chmod 755 "$TMPDIR"
+trap 'rm -rf "$TMPDIR"' EXIT
 # Qt, fontconfig and the speech engine keep caches for the life of the
 # process; leak reports would be theirs, not ours.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
