@@ -2,6 +2,7 @@
 #include "appearance/ContentsSkin.h"
 #include "data/Database.h"
 #include "data/RecordSet.h"
+#include "drill/Launch.h"
 #include "platform/Controls.h"
 #include "platform/Window.h"
 
@@ -195,6 +196,7 @@ protected:
 private:
     void applyWindowMode(const QString& mode);
     void hideBehindDrill();
+    void launchDrill(drill::LaunchSet set, bool hide);
     void applyLabelColours(appearance::LabelColours set);
     void bindListColours();
     void redrawLists();

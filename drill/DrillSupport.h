@@ -113,6 +113,13 @@ struct AnsweredQuestion {
 AnsweredQuestion answeredQuestion(const frmMain& w);
 void speakVerdict(const AnsweredQuestion& answered);
 
+// Starts a fresh drill of a chapter (or "All") in the open window, as a
+// choice in its chapter popup does: key, drill set, zeroed counters, menus.
+void switchChapter(frmMain& w, const QString& key);
+
+// The session's stopwatch from zero and its date and time from now.
+void startSessionClock(frmMain& w);
+
 // Gives review mode its way into this window (drill/ReviewLink.cpp).
 void installReviewLink();
 

@@ -46,18 +46,13 @@ QString drillKey(const frmMain& w)
     return w.txtK().Text();
 }
 
-// The chapter key is always the drill window's own; the test may read the
-// contents window's, as the entry buttons are pushed right after it set both.
+// The key that decides between bank and chapter is also the one the
+// chapter is selected with: the entry buttons the contents window pushes
+// drill the chapter it names.
 data::RecordSetPtr selectSet(frmMain& w, const SetSpec& spec)
 {
-    const QString key = drillKey(w);
-    bool all = false;
-    switch (spec.form) {
-    case Form::Bank: all = true; break;
-    case Form::Chapter: all = false; break;
-    case Form::DrillKey: all = isAll(key); break;
-    case Form::ContentsKey: all = isAll(contentsWindow().txtK().Text()); break;
-    }
+    const QString key = spec.form == Form::ContentsKey ? contentsWindow().txtK().Text() : drillKey(w);
+    const bool all = spec.form == Form::Bank || (spec.form != Form::Chapter && isAll(key));
     return all ? data::drillSetOfBank(w.QZ7CD, spec.set) : data::drillSetOfChapter(w.QZ7CD, spec.set, key);
 }
 
@@ -203,8 +198,8 @@ void frmMain::cmdResume3_Action()
 // chapter (or bank) instead, and the contents window says why.
 void frmMain::cmdElephant_Action()
 {
-    const QString key = drillKey(*this);
-    const bool all = isAll(contentsWindow().txtK().Text());
+    const QString key = contentsWindow().txtK().Text();
+    const bool all = isAll(key);
     const auto elephant = all ? data::drillSetOfBank(QZ7CD, DrillSet::Elephant)
                               : data::drillSetOfChapter(QZ7CD, DrillSet::Elephant, key);
     if (!ReplaceDrillSet(elephant) || rs->RecordCount() > 0)
