@@ -6,6 +6,7 @@
 #include "drill/frmMain.h"
 #include "registry/DrillLaunch.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTreeWidget>
@@ -178,5 +179,43 @@ INSTANTIATE_TEST_SUITE_P(
         {"ExamLaunchOverOpenDrill", Entry::ExamLaunch, kChapterSet, true},
     }),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// A bank that cannot be opened when a launch reaches the drill window: the
+// notice once, one quit, one drill window built (and gone), whatever the launch.
+class LaunchWithoutBank : public ChaptersTest, public ::testing::WithParamInterface<const char*> {};
+
+int drillWindowsBuilt()
+{
+    int built = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        built += dynamic_cast<frmMain*>(top) != nullptr;
+    return built;
+}
+
+TEST_P(LaunchWithoutBank, SaysSoOnceAndQuitsOnce)
+{
+    frmContents& w = open();
+    w.List1().setListIndex(rows(w.List1()).indexOf("Ventilation"));
+    fakes.messages->answers.push_back(plat::kYes);
+    testenv::removeBank();
+
+    w.push(QString::fromLatin1(GetParam()));
+    EXPECT_EQ(drillWindowsBuilt(), 1);
+    testenv::processEvents();
+
+    EXPECT_EQ(fakes.messages->notices, QStringList{"Cannot open the database.  Aborting."});
+    EXPECT_EQ(fakes.quit->quits, 1);
+    EXPECT_NE(fakes.quit->lastStatus, 0);
+    EXPECT_EQ(plat::ifOpen<frmMain>(), nullptr);
+    EXPECT_EQ(drillWindowsBuilt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, LaunchWithoutBank,
+                         ::testing::Values("cmdLoadChapter", "PushButton1", "PushButton2", "cmdMistakes", "cmdReLoad",
+                                           "cmdPrint", "cmdReport2", "cmdFindNew"));
 
 } // namespace
