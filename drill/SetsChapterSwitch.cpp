@@ -41,4 +41,5 @@ void drill::switchChapter(frmMain& w, const QString& chosen)
     questions.setEnabled(!all);
 
     applyTextSettings(w);
+    tellWhenEmpty(w);
 }

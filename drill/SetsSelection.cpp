@@ -18,12 +18,14 @@ const char* const kNoIncorrect = "You have no incorrectly answered questions cur
 // window's key ("All" is the whole bank).
 enum class Form { Bank, Chapter, DrillKey, ContentsKey };
 
-// One drill set: its query, which form of it, and the notice for an empty
-// set (nullptr: an empty set stays).
+// One drill set: its query, which form of it, the notice for an empty set
+// (nullptr: none, for the reloads after editing, which ask their own
+// question) and whether an empty set ends the window or stays.
 struct SetSpec {
     Form form;
     data::DrillSet set;
     const char* notice;
+    bool leaves = true;
 };
 
 using data::DrillSet;
@@ -33,9 +35,9 @@ const SetSpec kChapterElephant{Form::Chapter, DrillSet::Elephant, kNoIncorrect};
 const SetSpec kAllElephant{Form::Bank, DrillSet::Elephant, kNoIncorrect};
 const SetSpec kLevel1{Form::DrillKey, DrillSet::Level1, "THERE ARE NO LEVEL 1 QUESTIONS."};
 const SetSpec kLevel2{Form::DrillKey, DrillSet::Level2, "THERE ARE NO LEVEL 2 QUESTIONS."};
-const SetSpec kBothLevels{Form::DrillKey, DrillSet::Stored, nullptr};
-const SetSpec kStoredOrder{Form::DrillKey, DrillSet::Stored, nullptr};
-const SetSpec kRandomOrder{Form::DrillKey, DrillSet::RandomOrder, nullptr};
+const SetSpec kBothLevels{Form::DrillKey, DrillSet::Stored, kNothingToDrill, false};
+const SetSpec kStoredOrder{Form::DrillKey, DrillSet::Stored, kNothingToDrill, false};
+const SetSpec kRandomOrder{Form::DrillKey, DrillSet::RandomOrder, kNothingToDrill, false};
 const SetSpec kUnanswered{Form::ContentsKey, DrillSet::Unanswered, "You have no unanswered questions currently stored."};
 const SetSpec kIncorrectEntry{Form::ContentsKey, DrillSet::Incorrect, kNoIncorrect};
 const SetSpec kReloadChapter{Form::Chapter, DrillSet::Stored, nullptr};
@@ -56,18 +58,23 @@ data::RecordSetPtr selectSet(frmMain& w, const SetSpec& spec)
     return all ? data::drillSetOfBank(w.QZ7CD, spec.set) : data::drillSetOfChapter(w.QZ7CD, spec.set, key);
 }
 
-// Replaces the drill set; an empty one ends the window when the set has a notice.
+// Replaces the drill set; an empty one gets the set's notice and, for most
+// sets, ends the window.
 void runSet(frmMain& w, const SetSpec& spec)
 {
     if (!w.ReplaceDrillSet(selectSet(w, spec)) || !spec.notice)
         return;
-    w.EmptySetReturn(QString::fromLatin1(spec.notice));
+    if (spec.leaves)
+        w.EmptySetReturn(QString::fromLatin1(spec.notice));
+    else if (emptySet(w))
+        plat::MsgBox(QString::fromLatin1(spec.notice));
 }
 
 // The sets of questions tagged in their notes, over the whole bank.
 void runMemoSet(frmMain& w, const char* marker)
 {
-    w.ReplaceDrillSet(data::questionsTagged(w.QZ7CD, QLatin1String(marker)));
+    if (w.ReplaceDrillSet(data::questionsTagged(w.QZ7CD, QLatin1String(marker))))
+        tellWhenEmpty(w);
 }
 
 } // namespace
@@ -107,6 +114,14 @@ void frmMain::ShowDrillSetPosition()
     auto& bar = ProgressBar1();
     bar.setMaximum(rs->RecordCount());
     bar.setValue(rs->RecordCount() > 0 ? position : 0);
+}
+
+bool drill::tellWhenEmpty(frmMain& w)
+{
+    if (!emptySet(w))
+        return false;
+    plat::MsgBox(QString::fromLatin1(kNothingToDrill));
+    return true;
 }
 
 // An empty set is told by its row count, not by an empty chapter field, so a
