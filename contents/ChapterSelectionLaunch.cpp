@@ -99,7 +99,7 @@ void frmContents::cmdReport2_Action()
 }
 
 void frmContents::cmdTerms_Action() { plat::instance<frmTerms>().Show(); }
-void frmContents::cmdExit_Action() { plat::Quit(); }
+void frmContents::cmdExit_Action() { quitProgram(); }
 
 // This window hides while the review is up; leaving it brings this one back,
 // if it is still open.

@@ -188,9 +188,11 @@ public:
     void CallMixColors();
     void SaveLastScore();
     void GetLastScore();
+    // Quits, leaving an open drill window through its Exit first.
+    void quitProgram();
 
 protected:
-    // On Linux this is the program's last window: its close box ends the run.
+    // Its close box ends the run, unless a drill window is open.
     void closeEvent(QCloseEvent* event) override;
 
 private:

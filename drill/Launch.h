@@ -40,4 +40,10 @@ struct Launch {
 // opened, or the set was empty and the window went back to the contents.
 bool launch(const Launch& what);
 
+// A drill window is open.
+bool drillOpen();
+// Leaves an open drill window as its Exit does: the session stored as the
+// last session, a better score kept as the chapter's high score.
+void leaveDrill();
+
 } // namespace drill

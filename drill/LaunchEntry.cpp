@@ -94,4 +94,12 @@ bool launch(const Launch& what)
     return !w.closed();
 }
 
+bool drillOpen() { return plat::ifOpen<frmMain>() != nullptr; }
+
+void leaveDrill()
+{
+    if (frmMain* w = plat::ifOpen<frmMain>())
+        w->cmdExit().Push();
+}
+
 } // namespace drill
