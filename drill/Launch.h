@@ -42,6 +42,9 @@ bool launch(const Launch& what);
 
 // A drill window is open.
 bool drillOpen();
+// An open drill window drills questions of this chapter: its key names the
+// chapter or the whole bank, or its drill set holds a question of it.
+bool drills(const QString& chapter);
 // Leaves an open drill window as its Exit does: the session stored as the
 // last session, a better score kept as the chapter's high score.
 void leaveDrill();

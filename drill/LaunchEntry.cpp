@@ -96,6 +96,28 @@ bool launch(const Launch& what)
 
 bool drillOpen() { return plat::ifOpen<frmMain>() != nullptr; }
 
+bool drills(const QString& chapter)
+{
+    const frmMain* w = plat::ifOpen<frmMain>();
+    if (!w)
+        return false;
+    const QString key = w->txtK().Text();
+    if (isAll(key) || plat::sameText(key, chapter))
+        return true;
+    if (!w->rs)
+        return false;
+    // The set is walked and put back on the row shown.
+    data::RecordSet& set = *w->rs;
+    const int at = set.position();
+    bool found = false;
+    for (set.MoveFirst(); !set.EOF_() && !found; set.MoveNext())
+        found = plat::sameText(set.Field(QStringLiteral("Chapter")), chapter);
+    set.MoveFirst();
+    for (int i = 0; i < at && !set.EOF_(); ++i)
+        set.MoveNext();
+    return found;
+}
+
 void leaveDrill()
 {
     if (frmMain* w = plat::ifOpen<frmMain>())
