@@ -84,18 +84,7 @@ protected:
             out << rs->Field(QStringLiteral("Call"));
         return out;
     }
-    static QStringList drilledCalls(frmMain& d)
-    {
-        QStringList out;
-        data::RecordSet& rs = *d.rs;
-        const int at = rs.position();
-        for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
-            out << rs.Field(QStringLiteral("Call"));
-        rs.MoveFirst();
-        for (int i = 0; i < at; ++i)
-            rs.MoveNext();
-        return out;
-    }
+    static QStringList drilledCalls(frmMain& d) { return testenv::columnOfRows(*d.rs, QStringLiteral("Call")); }
     static QString field(frmMain& d, const char* name) { return d.ctl<plat::TextField>(QLatin1String(name)).Text(); }
 };
 
