@@ -167,6 +167,8 @@ void frmContents::cmdRename_Action()
 {
     contents::typedName(txtRename());
     const QString mode = lblSelect().Text();
+    if (mode != QLatin1String("Copy") && contents::refuseWhileDrilled(chosenChapter(*this)))
+        return;
     if (mode == QLatin1String("Copy"))
         CallCopy();
     else if (mode == QLatin1String("Rename"))

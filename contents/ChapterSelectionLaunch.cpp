@@ -4,6 +4,7 @@
 #include "data/ContentsQueries.h"
 #include "contents/ChapterSelectionPanel.h"
 #include "contents/frmContents.h"
+#include "drill/Launch.h"
 #include "drill/frmMain.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
@@ -14,33 +15,8 @@
 
 using contents::isAllKey;
 
-namespace {
-
-frmMain& drill() { return frmMainWindow(); }
-
-void setDrillKey(const QString& key)
-{
-    drill().txtK().setText(key);
-}
-
-// Starts the open drill window afresh on a chapter, as choosing it in the
-// window's own chapter popup does. A chapter made after the drill window
-// listed its chapters joins the popup first.
-void switchDrillChapter(const QString& key)
-{
-    auto& popup = drill().cmb1();
-    int row = -1;
-    for (int i = 0; i < popup.ListCount() && row < 0; ++i)
-        if (plat::sameText(popup.List(i), key))
-            row = i;
-    if (row < 0) {
-        popup.AddRow(key);
-        row = popup.ListCount() - 1;
-    }
-    popup.setListIndex(row);
-}
-
-} // namespace
+using drill::LaunchMode;
+using drill::LaunchSet;
 
 // A drill entry that finds nothing closes the drill window and shows this
 // one again; hiding it then would leave the program with no window at all.
@@ -51,11 +27,15 @@ void frmContents::hideBehindDrill()
         Hide();
 }
 
-void frmContents::List1_DoubleClick()
+// Every launch drills the chapter this window names now (txtK), with the set
+// its button names; the drill window takes it whether or not it is open.
+void frmContents::launchDrill(LaunchSet set, bool hide)
 {
-    drill().Show();
-    hideBehindDrill();
+    if (drill::launch({txtK().Text(), set}) && hide)
+        hideBehindDrill();
 }
+
+void frmContents::List1_DoubleClick() { launchDrill(LaunchSet::Chapter, true); }
 
 void frmContents::cmdLoadChapter_Action()
 {
@@ -63,14 +43,7 @@ void frmContents::cmdLoadChapter_Action()
         plat::MsgBox(QStringLiteral("There is no chapter selected. Please create or select a chapter first."));
         return;
     }
-    // A drill window already open keeps its set when shown: it is switched to
-    // the chosen chapter, so that the session drilled is the one named.
-    const bool wasOpen = plat::ifOpen<frmMain>() != nullptr;
-    drill().Show();
-    setDrillKey(txtK().Text());
-    if (wasOpen)
-        switchDrillChapter(txtK().Text());
-    hideBehindDrill();
+    launchDrill(LaunchSet::Chapter, true);
 }
 
 void frmContents::cmdLoadAll_Action()
@@ -87,8 +60,7 @@ void frmContents::cmdLoadAll_Action()
         return;
     }
     txtK().setText(QStringLiteral("All"));
-    drill().Show();
-    hideBehindDrill();
+    launchDrill(LaunchSet::Chapter, true);
 }
 
 void frmContents::PushButton1_Action()
@@ -97,58 +69,37 @@ void frmContents::PushButton1_Action()
         plat::MsgBox(QStringLiteral("There are no unanswered questions for ") + txtK().Text() + QStringLiteral(" ."));
         return;
     }
-    drill().Show();
-    drill().cmdUnanswered().Push();
-    hideBehindDrill();
+    launchDrill(LaunchSet::Unanswered, true);
 }
 
-void frmContents::PushButton2_Action()
-{
-    drill().Show();
-    drill().cmdElephant().Push();
-    hideBehindDrill();
-}
-
-void frmContents::cmdMistakes_Action()
-{
-    drill().Show();
-    drill().cmdResume3().Push();
-}
+void frmContents::PushButton2_Action() { launchDrill(LaunchSet::Elephant, true); }
+void frmContents::cmdMistakes_Action() { launchDrill(LaunchSet::Incorrect, false); }
 
 void frmContents::List2_DoubleClick()
 {
     const QString question = List2().Text();
     if (question.isEmpty())
         return;
-    txtQuestion().setText(question);
-    drill().Show();
-    drill().cmdFindFast().Push();
+    drill::launch({txtK().Text(), LaunchSet::ChosenQuestion, LaunchMode::Drill, question});
 }
 
-void frmContents::cmdReLoad_Action()
-{
-    drill().Show();
-    drill().cmdResume2().Push();
-}
+void frmContents::cmdReLoad_Action() { launchDrill(LaunchSet::LastSession, false); }
 
 void frmContents::cmdPrint_Action()
 {
     if (txtN().Text().isEmpty())
         chkQuestions().setValue(false);
-    txtK().setText(txtChapterLook().Text());
-    drill().Show();
-    drill().cmdReport().Push();
+    drill::launch({txtChapterLook().Text(), LaunchSet::Chapter, LaunchMode::SessionReport});
 }
 
 void frmContents::cmdReport2_Action()
 {
-    txtK().setText(isAllKey(txtK().Text()) ? QStringLiteral("All") : txtChapter().Text());
-    setDrillKey(txtK().Text());
-    drill().cmdReport2().Push();
+    const QString key = isAllKey(txtK().Text()) ? QStringLiteral("All") : txtChapter().Text();
+    drill::launch({key, LaunchSet::Chapter, LaunchMode::IncorrectReport});
 }
 
 void frmContents::cmdTerms_Action() { plat::instance<frmTerms>().Show(); }
-void frmContents::cmdExit_Action() { plat::Quit(); }
+void frmContents::cmdExit_Action() { quitProgram(); }
 
 // This window hides while the review is up; leaving it brings this one back,
 // if it is still open.
@@ -163,23 +114,9 @@ void frmContents::cmdReview_Action()
     Hide();
 }
 
-void frmContents::cmdFindNew_Action()
-{
-    drill().Show();
-    drill().FindNew();
-}
-
-void frmContents::cmdChange_Action()
-{
-    drill().Show();
-    drill().FindChange();
-}
-
-void frmContents::cmdScene_Action()
-{
-    drill().Show();
-    drill().FindScene();
-}
+void frmContents::cmdFindNew_Action() { launchDrill(LaunchSet::NewQuestions, false); }
+void frmContents::cmdChange_Action() { launchDrill(LaunchSet::UpdatedQuestions, false); }
+void frmContents::cmdScene_Action() { launchDrill(LaunchSet::ScenarioQuestions, false); }
 
 void frmContents::cmdSkill_Action() { plat::instance<frmSkill>().Show(); }
 void frmContents::cmdNR_Action() { plat::instance<frmNR>().Show(); }

@@ -25,6 +25,16 @@ QString chosenChapter(const frmContents& w)
     return w.List1().Text();
 }
 
+bool refuseWhileDrilled(const QString& chapter)
+{
+    if (chapter.isEmpty() || !drill::drills(chapter))
+        return false;
+    plat::MsgBox(QStringLiteral("The chapter ") + chapter
+                 + QStringLiteral(" is being drilled.  Please leave the drill window with Exit first, then delete, "
+                                  "rename or merge the chapter."));
+    return true;
+}
+
 QString typedName(plat::TextField& field)
 {
     field.setText(field.Text().trimmed());
@@ -87,6 +97,8 @@ void frmContents::cmdDelete_Action()
         plat::MsgBox(QStringLiteral("Please select a chapter on the list to delete."));
         return;
     }
+    if (contents::refuseWhileDrilled(chapter))
+        return;
     if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete chapter ") + chapter
                              + QStringLiteral("? This process will remove not only the chapter, but all the questions "
                                               "associated with this chapter.  This process cannot be undone.")) != plat::kYes)

@@ -35,4 +35,8 @@ private:
     plat::Window& window_;
 };
 
+// A chapter the drill window is drilling is neither deleted, renamed nor
+// merged away under it: the user is told to leave the drill first.
+bool refuseWhileDrilled(const QString& chapter);
+
 } // namespace contents

@@ -122,13 +122,13 @@ bool frmContents::_Help_User_Guide_Action()
 
 bool frmContents::_FileQuit_Action()
 {
-    plat::Quit();
+    quitProgram();
     return false;
 }
 
 bool frmContents::_FileEnd_Action()
 {
-    plat::Quit();
+    quitProgram();
     return false;
 }
 
@@ -143,8 +143,20 @@ bool frmContents::_HelpAboutMorrowfield_Action()
     return false;
 }
 
+// A session under way is not lost to quitting: it is left as the drill's
+// Exit leaves it first.
+void frmContents::quitProgram()
+{
+    drill::leaveDrill();
+    plat::Quit();
+}
+
+// With a drill window open the session goes on without this window: leaving
+// the drill builds a new one. Otherwise this is the program's last window.
 void frmContents::closeEvent(QCloseEvent* event)
 {
+    const bool drilling = drill::drillOpen();
     plat::Window::closeEvent(event);
-    plat::Quit();
+    if (!drilling)
+        quitProgram();
 }

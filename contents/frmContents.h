@@ -2,6 +2,7 @@
 #include "appearance/ContentsSkin.h"
 #include "data/Database.h"
 #include "data/RecordSet.h"
+#include "drill/Launch.h"
 #include "platform/Controls.h"
 #include "platform/Window.h"
 
@@ -187,14 +188,17 @@ public:
     void CallMixColors();
     void SaveLastScore();
     void GetLastScore();
+    // Quits, leaving an open drill window through its Exit first.
+    void quitProgram();
 
 protected:
-    // On Linux this is the program's last window: its close box ends the run.
+    // Its close box ends the run, unless a drill window is open.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void applyWindowMode(const QString& mode);
     void hideBehindDrill();
+    void launchDrill(drill::LaunchSet set, bool hide);
     void applyLabelColours(appearance::LabelColours set);
     void bindListColours();
     void redrawLists();

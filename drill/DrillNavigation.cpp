@@ -98,6 +98,9 @@ bool step(frmMain& w, Move move)
 
 void navigate(frmMain& w, Move move)
 {
+    // An empty set has no question to move to, show or speak.
+    if (emptySet(w))
+        return;
     w.txtAnswer().setVisible(false);
     if (w.cmdVideo().Visible()) {
         // Moving away from a video: the player's picture must not linger.

@@ -25,6 +25,8 @@ QString optionText(const AnsweredQuestion& q, const QString& letter)
 // each with its letter, in place of what was being said.
 void frmMain::cmdRead_Action()
 {
+    if (emptySet(*this))
+        return;   // no question to read
     const QString question = txtQuestion().Text();
     const QString a = txtA().Text();
     const QString b = txtB().Text();

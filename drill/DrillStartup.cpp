@@ -52,6 +52,20 @@ void openEditorOnEmptyChapter(frmMain& w)
 
 } // namespace
 
+void drill::startSessionClock(frmMain& w)
+{
+    w.txtTimer2().setText(QStringLiteral("00:00"));
+    w.cmdReset().Push();
+    w.elapsedTime = 0;
+    w.StartStopWatch();
+    // The reset just showed the clock's own reading; the session starts at zero.
+    w.UpdateStopWatch();
+
+    const QDateTime now = plat::Now();
+    w.lblDate().setText(plat::LongDate(now));
+    w.lblTime().setText(plat::LongTime(now));
+}
+
 void frmMain::Event_Open()
 {
     setElastic(true);
@@ -91,16 +105,7 @@ void frmMain::Event_Open()
     txtK().setText(contents.txtK().Text());
     const QString key = txtK().Text();
 
-    txtTimer2().setText(QStringLiteral("00:00"));
-    cmdReset().Push();
-    elapsedTime = 0;
-    StartStopWatch();
-    // The reset just showed the clock's own reading; the session starts at zero.
-    UpdateStopWatch();
-
-    const QDateTime now = plat::Now();
-    lblDate().setText(plat::LongDate(now));
-    lblTime().setText(plat::LongTime(now));
+    startSessionClock(*this);
 
     const bool all = isAll(key);
     menuItem(QStringLiteral("RenumberDatabase")).setVisible(all);

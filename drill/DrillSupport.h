@@ -113,6 +113,21 @@ struct AnsweredQuestion {
 AnsweredQuestion answeredQuestion(const frmMain& w);
 void speakVerdict(const AnsweredQuestion& answered);
 
+// Starts a fresh drill of a chapter (or "All") in the open window, as a
+// choice in its chapter popup does: key, drill set, zeroed counters, menus.
+void switchChapter(frmMain& w, const QString& key);
+
+// The session's stopwatch from zero and its date and time from now.
+void startSessionClock(frmMain& w);
+
+// A set entry that found no rows says so; the drill window stays open on
+// the empty set, where nothing moves, is graded or is spoken.
+inline constexpr const char* kNothingToDrill = "There are no questions to drill in this selection.";
+// True, after the notice, when the drill set has no rows.
+bool tellWhenEmpty(frmMain& w);
+// The drill set has no rows to walk.
+inline bool emptySet(const frmMain& w) { return !w.rs || w.rs->RecordCount() == 0; }
+
 // Gives review mode its way into this window (drill/ReviewLink.cpp).
 void installReviewLink();
 

@@ -13,27 +13,33 @@ void frmMain::cmb1_Change()
     const QString chosen = cmb1().Text();
     if (chosen == QLatin1String("List Of Chapters"))
         return;
-    txtAnswer().setVisible(false);
-    txtSA().setVisible(false);
-    lblX().setText(QString());
-    txtK().setText(chosen);
-    txtSqlCall().setText(plat::Str(data::countBank(QZ7CD)));
-    ReplaceDrillSet(SelectChapterOrBank(chosen));
-    txtCount().setText(plat::Str(rs ? rs->RecordCount() : 0));
+    switchChapter(*this, chosen);
+}
 
-    menuItem(QStringLiteral("QuestionsLockQuestions")).setVisible(false);
-    cmdSave2().setVisible(false);
+void drill::switchChapter(frmMain& w, const QString& chosen)
+{
+    w.txtAnswer().setVisible(false);
+    w.txtSA().setVisible(false);
+    w.lblX().setText(QString());
+    w.txtK().setText(chosen);
+    w.txtSqlCall().setText(plat::Str(data::countBank(w.QZ7CD)));
+    w.ReplaceDrillSet(w.SelectChapterOrBank(chosen));
+    w.txtCount().setText(plat::Str(w.rs ? w.rs->RecordCount() : 0));
+
+    w.menuItem(QStringLiteral("QuestionsLockQuestions")).setVisible(false);
+    w.cmdSave2().setVisible(false);
     for (const char* counter : {"txtCount1", "txtCorrect", "txtIncorrect", "txtScore"})
-        field(*this, counter).setText(QStringLiteral("0"));
+        field(w, counter).setText(QStringLiteral("0"));
 
     // Renumbering the bank fits the whole bank; renumbering questions, a chapter.
     const bool all = isAll(chosen);
-    auto& database = menuItem(QStringLiteral("RenumberDatabase"));
-    auto& questions = menuItem(QStringLiteral("RenumberQuestions"));
+    auto& database = w.menuItem(QStringLiteral("RenumberDatabase"));
+    auto& questions = w.menuItem(QStringLiteral("RenumberQuestions"));
     database.setVisible(all);
     database.setEnabled(all);
     questions.setVisible(!all);
     questions.setEnabled(!all);
 
-    applyTextSettings(*this);
+    applyTextSettings(w);
+    tellWhenEmpty(w);
 }

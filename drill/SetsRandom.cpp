@@ -74,7 +74,8 @@ void frmMain::CallRandomChapter()
         return;
     // "All" is the whole bank, not a chapter of that name.
     const QString key = chapterKey(*this);
-    ReplaceDrillSet(isAll(key) ? data::randomFromBank(QZ7CD, count) : data::randomFromChapter(QZ7CD, key, count));
+    if (ReplaceDrillSet(isAll(key) ? data::randomFromBank(QZ7CD, count) : data::randomFromChapter(QZ7CD, key, count)))
+        tellWhenEmpty(*this);
 }
 
 void frmMain::CallRandomAll()
@@ -83,7 +84,8 @@ void frmMain::CallRandomAll()
     if (!typedCount(*this, &count))
         return;
     txtK().setText(QStringLiteral("All"));
-    ReplaceDrillSet(data::randomFromBank(QZ7CD, count));
+    if (ReplaceDrillSet(data::randomFromBank(QZ7CD, count)))
+        tellWhenEmpty(*this);
 }
 
 // Hidden and never pushed: a test of 10 at once, replaced by the size the

@@ -118,6 +118,7 @@ void frmMain::cmdCreate_Action()
         plat::MsgBox(QStringLiteral("Error: Record Set returns NIL"));
         return;
     }
+    tellWhenEmpty(*this);
     Show();
     Canvas1().setVisible(true);
     canChapters().setVisible(false);

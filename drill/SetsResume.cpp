@@ -33,7 +33,7 @@ void resumeAt(frmMain& w, const QString& chapter, const QString& number)
 {
     const bool all = isAll(chapter);
     w.txtK().setText(all ? QStringLiteral("All") : chapter);
-    if (!w.ReplaceDrillSet(w.SelectChapterOrBank(chapter)))
+    if (!w.ReplaceDrillSet(w.SelectChapterOrBank(chapter)) || tellWhenEmpty(w))
         return;
     const QString column = all ? QStringLiteral("Call") : QStringLiteral("QNUM");
     while (!w.rs->EOF_() && !plat::sameText(w.rs->Field(column), number))

@@ -84,7 +84,9 @@ void frmMain::cmdClone_Action()
     const int last = cloneNum.Text().isEmpty() ? 0 : plat::toWhole(plat::Val(cloneNum.Text()));
     cloneNum.setText(plat::Str(last + 1));
 
-    // The session is saved whole or not at all.
+    // The session is saved whole or not at all; the walk over the set comes
+    // back to the question the user stands on.
+    const int shown = rs->position();
     data::Transaction batch(QZ7CD);
     for (rs->MoveFirst(); !rs->EOF_() && batch.ok(); rs->MoveNext()) {
         data::DatabaseRecord rec;
@@ -104,6 +106,8 @@ void frmMain::cmdClone_Action()
     }
     const bool stored = batch.commit();
     rs->MoveFirst();
+    for (int k = 0; k < shown && !rs->EOF_(); ++k)
+        rs->MoveNext();
     ShowDrillSetPosition();
     if (stored)
         plat::MsgBox(QStringLiteral("Cloning Operation Completed"));

@@ -18,12 +18,14 @@ const char* const kNoIncorrect = "You have no incorrectly answered questions cur
 // window's key ("All" is the whole bank).
 enum class Form { Bank, Chapter, DrillKey, ContentsKey };
 
-// One drill set: its query, which form of it, and the notice for an empty
-// set (nullptr: an empty set stays).
+// One drill set: its query, which form of it, the notice for an empty set
+// (nullptr: none, for the reloads after editing, which ask their own
+// question) and whether an empty set ends the window or stays.
 struct SetSpec {
     Form form;
     data::DrillSet set;
     const char* notice;
+    bool leaves = true;
 };
 
 using data::DrillSet;
@@ -33,9 +35,9 @@ const SetSpec kChapterElephant{Form::Chapter, DrillSet::Elephant, kNoIncorrect};
 const SetSpec kAllElephant{Form::Bank, DrillSet::Elephant, kNoIncorrect};
 const SetSpec kLevel1{Form::DrillKey, DrillSet::Level1, "THERE ARE NO LEVEL 1 QUESTIONS."};
 const SetSpec kLevel2{Form::DrillKey, DrillSet::Level2, "THERE ARE NO LEVEL 2 QUESTIONS."};
-const SetSpec kBothLevels{Form::DrillKey, DrillSet::Stored, nullptr};
-const SetSpec kStoredOrder{Form::DrillKey, DrillSet::Stored, nullptr};
-const SetSpec kRandomOrder{Form::DrillKey, DrillSet::RandomOrder, nullptr};
+const SetSpec kBothLevels{Form::DrillKey, DrillSet::Stored, kNothingToDrill, false};
+const SetSpec kStoredOrder{Form::DrillKey, DrillSet::Stored, kNothingToDrill, false};
+const SetSpec kRandomOrder{Form::DrillKey, DrillSet::RandomOrder, kNothingToDrill, false};
 const SetSpec kUnanswered{Form::ContentsKey, DrillSet::Unanswered, "You have no unanswered questions currently stored."};
 const SetSpec kIncorrectEntry{Form::ContentsKey, DrillSet::Incorrect, kNoIncorrect};
 const SetSpec kReloadChapter{Form::Chapter, DrillSet::Stored, nullptr};
@@ -46,33 +48,33 @@ QString drillKey(const frmMain& w)
     return w.txtK().Text();
 }
 
-// The chapter key is always the drill window's own; the test may read the
-// contents window's, as the entry buttons are pushed right after it set both.
+// The key that decides between bank and chapter is also the one the
+// chapter is selected with: the entry buttons the contents window pushes
+// drill the chapter it names.
 data::RecordSetPtr selectSet(frmMain& w, const SetSpec& spec)
 {
-    const QString key = drillKey(w);
-    bool all = false;
-    switch (spec.form) {
-    case Form::Bank: all = true; break;
-    case Form::Chapter: all = false; break;
-    case Form::DrillKey: all = isAll(key); break;
-    case Form::ContentsKey: all = isAll(contentsWindow().txtK().Text()); break;
-    }
+    const QString key = spec.form == Form::ContentsKey ? contentsWindow().txtK().Text() : drillKey(w);
+    const bool all = spec.form == Form::Bank || (spec.form != Form::Chapter && isAll(key));
     return all ? data::drillSetOfBank(w.QZ7CD, spec.set) : data::drillSetOfChapter(w.QZ7CD, spec.set, key);
 }
 
-// Replaces the drill set; an empty one ends the window when the set has a notice.
+// Replaces the drill set; an empty one gets the set's notice and, for most
+// sets, ends the window.
 void runSet(frmMain& w, const SetSpec& spec)
 {
     if (!w.ReplaceDrillSet(selectSet(w, spec)) || !spec.notice)
         return;
-    w.EmptySetReturn(QString::fromLatin1(spec.notice));
+    if (spec.leaves)
+        w.EmptySetReturn(QString::fromLatin1(spec.notice));
+    else if (emptySet(w))
+        plat::MsgBox(QString::fromLatin1(spec.notice));
 }
 
 // The sets of questions tagged in their notes, over the whole bank.
 void runMemoSet(frmMain& w, const char* marker)
 {
-    w.ReplaceDrillSet(data::questionsTagged(w.QZ7CD, QLatin1String(marker)));
+    if (w.ReplaceDrillSet(data::questionsTagged(w.QZ7CD, QLatin1String(marker))))
+        tellWhenEmpty(w);
 }
 
 } // namespace
@@ -112,6 +114,14 @@ void frmMain::ShowDrillSetPosition()
     auto& bar = ProgressBar1();
     bar.setMaximum(rs->RecordCount());
     bar.setValue(rs->RecordCount() > 0 ? position : 0);
+}
+
+bool drill::tellWhenEmpty(frmMain& w)
+{
+    if (!emptySet(w))
+        return false;
+    plat::MsgBox(QString::fromLatin1(kNothingToDrill));
+    return true;
 }
 
 // An empty set is told by its row count, not by an empty chapter field, so a
@@ -203,8 +213,8 @@ void frmMain::cmdResume3_Action()
 // chapter (or bank) instead, and the contents window says why.
 void frmMain::cmdElephant_Action()
 {
-    const QString key = drillKey(*this);
-    const bool all = isAll(contentsWindow().txtK().Text());
+    const QString key = contentsWindow().txtK().Text();
+    const bool all = isAll(key);
     const auto elephant = all ? data::drillSetOfBank(QZ7CD, DrillSet::Elephant)
                               : data::drillSetOfChapter(QZ7CD, DrillSet::Elephant, key);
     if (!ReplaceDrillSet(elephant) || rs->RecordCount() > 0)

@@ -1,7 +1,7 @@
 // How the exam window starts a drill: the only place it touches the drill
 // window.
 #include "registry/DrillLaunch.h"
-#include "drill/ContentsLink.h"
+#include "drill/Launch.h"
 #include "drill/frmMain.h"
 
 namespace registry {
@@ -16,8 +16,7 @@ void launchDrill(const QString& chapter)
         open->push(QStringLiteral("cmdExit"));
     // Leaving the drill re-reads the last session into the contents window,
     // key included: the chapter is handed over after that.
-    drill::contentsWindow().txtK().setText(chapter);
-    frmMainWindow().Show();
+    drill::launch({chapter});
 }
 
 } // namespace registry

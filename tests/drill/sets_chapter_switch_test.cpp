@@ -1,5 +1,6 @@
 // The drill window's chapter popup: a chosen chapter is a fresh drill of it.
 #include "sets_fixture.h"
+#include "drill/DrillSupport.h"
 
 #include <QColor>
 
@@ -101,7 +102,8 @@ TEST_F(ChapterSwitch, QuotedAndAccentedNamesAndEmptyChapters)
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(progress().Maximum(), 0);
     EXPECT_EQ(text("txtQuestion"), QString());
-    EXPECT_TRUE(notices().isEmpty());
+    EXPECT_EQ(notices(), QStringList{drill::kNothingToDrill}) << "an empty chapter is told, the window stays";
+    EXPECT_FALSE(drillClosed());
     EXPECT_TRUE(questions().isEmpty()) << "the switch does not offer to add questions";
 }
 

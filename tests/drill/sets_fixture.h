@@ -41,18 +41,7 @@ protected:
     int count() const { return text("txtCount").toInt(); }
 
     // The bank-wide numbers (Call) of the drill set's rows, in set order.
-    QStringList calls() const
-    {
-        QStringList out;
-        auto& rs = *w().rs;
-        const int at = rs.position();
-        for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
-            out << rs.Field(QStringLiteral("Call"));
-        rs.MoveFirst();
-        for (int i = 0; i < at; ++i)
-            rs.MoveNext();
-        return out;
-    }
+    QStringList calls() const { return testenv::columnOfRows(*w().rs, QStringLiteral("Call")); }
     // The Call column of a statement's rows, from the test's own connection.
     QStringList bankCalls(const QString& sql, const data::Params& params = {})
     {

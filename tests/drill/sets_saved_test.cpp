@@ -75,14 +75,32 @@ TEST_F(SavedSessions, SavingWritesOneNumberedRowPerQuestion)
                                                                       "'Fire Behaviour'"));
     EXPECT_EQ(value("SELECT COUNT(*) FROM Clone WHERE A = '' OR Chapter <> 'Fire Behaviour'"), QStringLiteral("0"));
 
-    // Fault mended: after a save the position shown is that of the row shown.
-    EXPECT_EQ(text("txtCall"), QStringLiteral("1"));
-    EXPECT_EQ(position(), QStringLiteral("1"));
-    EXPECT_EQ(text("txtKey"), QStringLiteral("1"));
-    next(20);
+    // After a save the user stands where they stood: the question, the
+    // position and the session-mark row of position 5.
+    EXPECT_EQ(text("txtCall"), QStringLiteral("5"));
+    EXPECT_EQ(position(), QStringLiteral("5"));
+    EXPECT_EQ(text("txtKey"), QStringLiteral("5"));
+    next(16);
     EXPECT_EQ(text("txtCall"), QStringLiteral("21"));
     push("cmdNext");
     EXPECT_EQ(notices().last(), QStringLiteral("This is the last question."));
+}
+
+// A second save records the question shown then as the session's last one.
+TEST_F(SavedSessions, ASecondSaveRecordsTheQuestionShownThen)
+{
+    openOn(kFire);
+    playAndStandAt(5);
+    save();
+    push("cmdPrevious");
+    push("cmdPrevious");
+    EXPECT_EQ(position(), QStringLiteral("3"));
+    EXPECT_EQ(text("txtCall"), QStringLiteral("3"));
+    EXPECT_EQ(text("lblX"), QStringLiteral("X")) << "position 3 was answered in this session";
+    save();
+    EXPECT_EQ(rowsOf("SELECT DISTINCT MarkLast FROM Clone ORDER BY ID"), (QStringList{"5", "3"}));
+    EXPECT_EQ(position(), QStringLiteral("3"));
+    EXPECT_EQ(text("txtCall"), QStringLiteral("3"));
 }
 
 TEST_F(SavedSessions, NumbersFollowTheLastStoredSession)

@@ -2,6 +2,7 @@
 // buttons: which questions each selects, the empty-set return, the Elephant
 // fallback, the chosen-question walk, and the fresh walk every new set gets.
 #include "sets_fixture.h"
+#include "drill/DrillSupport.h"
 
 #include <functional>
 
@@ -278,7 +279,7 @@ TEST_F(DrillSets, TaggedSetsAndReloadsStayOpenWhenEmpty)
     EXPECT_EQ(count(), kBankSize);
     w().ReloadChapter();
     EXPECT_EQ(count(), 0);
-    EXPECT_TRUE(notices().isEmpty());
+    EXPECT_EQ(notices(), QStringList{drill::kNothingToDrill}) << "the empty tagged set is told; the reloads are not";
     EXPECT_FALSE(drillClosed());
 }
 

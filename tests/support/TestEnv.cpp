@@ -43,6 +43,18 @@ data::DatabasePtr openBank()
     return db;
 }
 
+QStringList columnOfRows(data::RecordSet& rs, const QString& column)
+{
+    QStringList out;
+    const int at = rs.position();
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
+        out << rs.Field(column);
+    rs.MoveFirst();
+    for (int i = 0; i < at && !rs.EOF_(); ++i)
+        rs.MoveNext();
+    return out;
+}
+
 void processEvents(int rounds)
 {
     for (int i = 0; i < rounds; ++i) {

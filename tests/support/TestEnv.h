@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include "data/Database.h"
+#include "data/RecordSet.h"
 #include "platform/testing/Fakes.h"
 
 namespace testenv {
@@ -15,6 +17,9 @@ void removeBank();
 data::DatabasePtr openBank();
 // Runs pending events (deferred deletes, zero-period timers).
 void processEvents(int rounds = 3);
+// One column of every row of a record set, in order; the set is put back on
+// the row it stood on.
+QStringList columnOfRows(data::RecordSet& rs, const QString& column);
 
 // Base fixture: fakes installed, a fresh sample bank, every window closed after.
 class ProgramTest : public ::testing::Test {

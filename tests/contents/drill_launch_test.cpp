@@ -1,0 +1,210 @@
+// Every launch drills what it names: the chapter the contents window names
+// at that moment, with the set its button names, whether or not a drill
+// window is open already (one left open behind the contents window by
+// "Load Incorrect Questions Only" on another chapter).
+#include "chapters_support.h"
+#include "drill/frmMain.h"
+#include "registry/DrillLaunch.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+
+namespace {
+
+using chapterstest::ChaptersTest;
+using chapterstest::rows;
+
+const char* const kDrilled = "Ventilation";
+const char* const kBefore = "Fire Behaviour";
+
+QPoint rowCentre(plat::Listbox& l, int row)
+{
+    return l.tree()->visualItemRect(l.tree()->topLevelItem(row)).center();
+}
+
+void clickRow(plat::Listbox& l, int row)
+{
+    QTest::mouseClick(l.tree()->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(l, row));
+}
+
+// Press, release, double click, release, as the platform delivers it.
+void doubleClickRow(plat::Listbox& l, int row)
+{
+    QWidget* viewport = l.tree()->viewport();
+    const QPoint at = rowCentre(l, row);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &twice);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+enum class Entry { ChapterDoubleClick, LoadChapter, LoadAll, Unanswered, Elephant, Incorrect, QuestionDoubleClick,
+                   Resume, ExamLaunch };
+
+struct LaunchCase {
+    const char* name;
+    Entry entry;
+    const char* expected;   // the Call numbers drilled: a select with the chapter bound, if it has a "?"
+    bool drillOpenBefore;
+};
+
+class EveryLaunch : public ChaptersTest, public ::testing::WithParamInterface<LaunchCase> {
+protected:
+    void SetUp() override
+    {
+        ChaptersTest::SetUp();
+        // Each chapter has a few of every kind, so a set of the wrong chapter shows.
+        for (const char* chapter : {kDrilled, kBefore}) {
+            const QString some = QStringLiteral("SELECT ID FROM Questions WHERE Chapter = ? ORDER BY ID LIMIT %1");
+            exec("UPDATE Questions SET Remember = 'X' WHERE ID IN (" + some.arg(6) + ")", {chapter});
+            exec("UPDATE Questions SET X = 'X' WHERE ID IN (" + some.arg(chapter == kDrilled ? 3 : 2) + ")",
+                 {chapter});
+            exec("UPDATE Questions SET Elephant = 'X' WHERE ID IN (" + some.arg(chapter == kDrilled ? 4 : 5) + ")",
+                 {chapter});
+        }
+        exec("UPDATE Settings1 SET Chapter = ?, Total = (SELECT QNUM FROM Questions WHERE Chapter = ? "
+             "ORDER BY ID LIMIT 1 OFFSET 4)", {QString::fromLatin1(kDrilled), QString::fromLatin1(kDrilled)});
+    }
+    void chooseByClick(frmContents& w, const char* chapter)
+    {
+        const int row = rows(w.List1()).indexOf(QString::fromUtf8(chapter));
+        ASSERT_GE(row, 0);
+        clickRow(w.List1(), row);
+    }
+    QStringList expectedCalls(const char* sql)
+    {
+        QStringList out;
+        const QString text = QString::fromLatin1(sql);
+        const data::Params params = text.contains('?') ? data::Params{QString::fromLatin1(kDrilled)} : data::Params{};
+        for (auto rs = testenv::openBank()->SQLSelect(text, params); rs && !rs->EOF_(); rs->MoveNext())
+            out << rs->Field(QStringLiteral("Call"));
+        return out;
+    }
+    static QStringList drilledCalls(frmMain& d) { return testenv::columnOfRows(*d.rs, QStringLiteral("Call")); }
+    static QString field(frmMain& d, const char* name) { return d.ctl<plat::TextField>(QLatin1String(name)).Text(); }
+};
+
+TEST_P(EveryLaunch, DrillsTheChapterAndSetItNames)
+{
+    const LaunchCase c = GetParam();
+    frmContents& w = open();
+    frmMain* before = nullptr;
+    if (c.drillOpenBefore) {
+        chooseByClick(w, kBefore);
+        w.cmdMistakes().Push();
+        before = plat::ifOpen<frmMain>();
+        ASSERT_NE(before, nullptr);
+        ASSERT_EQ(field(*before, "txtK"), kBefore);
+        // A session under way on the other chapter.
+        for (const char* counter : {"txtCorrect", "txtIncorrect", "txtCount1"})
+            before->ctl<plat::TextField>(counter).setText("2");
+    }
+    chooseByClick(w, kDrilled);
+    QString chosenQuestion;
+    switch (c.entry) {
+    case Entry::ChapterDoubleClick: doubleClickRow(w.List1(), rows(w.List1()).indexOf(kDrilled)); break;
+    case Entry::LoadChapter: QTest::mouseClick(w.cmdLoadChapter().widget(), Qt::LeftButton); break;
+    case Entry::LoadAll: QTest::mouseClick(w.cmdLoadAll().widget(), Qt::LeftButton); break;
+    case Entry::Unanswered: QTest::mouseClick(w.PushButton1().widget(), Qt::LeftButton); break;
+    case Entry::Elephant: QTest::mouseClick(w.PushButton2().widget(), Qt::LeftButton); break;
+    case Entry::Incorrect: QTest::mouseClick(w.cmdMistakes().widget(), Qt::LeftButton); break;
+    case Entry::QuestionDoubleClick:
+        ASSERT_GE(w.List2().ListCount(), 3);
+        chosenQuestion = w.List2().List(2);
+        doubleClickRow(w.List2(), 2);
+        break;
+    case Entry::Resume:
+        fakes.messages->answers.push_back(plat::kYes);
+        QTest::mouseClick(w.cmdReLoad().widget(), Qt::LeftButton);
+        break;
+    case Entry::ExamLaunch: registry::launchDrill(QString::fromLatin1(kDrilled)); break;
+    }
+
+    frmMain* drill = plat::ifOpen<frmMain>();
+    ASSERT_NE(drill, nullptr);
+    if (before && c.entry != Entry::ExamLaunch)
+        EXPECT_EQ(drill, before) << "the open drill window takes the launch";
+    EXPECT_TRUE(drill->isVisible());
+    const bool all = c.entry == Entry::LoadAll;
+    EXPECT_EQ(field(*drill, "txtK"), all ? QStringLiteral("All") : QString::fromLatin1(kDrilled));
+    EXPECT_EQ(drilledCalls(*drill), expectedCalls(c.expected));
+    if (c.entry == Entry::QuestionDoubleClick)
+        EXPECT_EQ(drill->txtQuestion().Text(), chosenQuestion);
+    if (c.entry == Entry::Resume)
+        EXPECT_EQ(drill->txtQNUM().Text(), value("SELECT Total FROM Settings1"));
+    else
+        for (const char* counter : {"txtCorrect", "txtIncorrect", "txtCount1"})
+            EXPECT_EQ(field(*drill, counter), "0") << counter;
+    EXPECT_EQ(drill->txtSet().Text().toInt(), drill->rs->position() + 1) << "the position shown is the row shown";
+    EXPECT_TRUE(fakes.messages->notices.isEmpty()) << fakes.messages->notices.join('|').toStdString();
+}
+
+const char* const kChapterSet = "SELECT Call FROM Questions WHERE Chapter = ? ORDER BY ID";
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, EveryLaunch,
+    ::testing::ValuesIn(std::vector<LaunchCase>{
+        {"ChapterDoubleClick", Entry::ChapterDoubleClick, kChapterSet, false},
+        {"ChapterDoubleClickOverOpenDrill", Entry::ChapterDoubleClick, kChapterSet, true},
+        {"LoadChapterOverOpenDrill", Entry::LoadChapter, kChapterSet, true},
+        {"LoadAll", Entry::LoadAll, "SELECT Call FROM Questions ORDER BY ID", false},
+        {"LoadAllOverOpenDrill", Entry::LoadAll, "SELECT Call FROM Questions ORDER BY ID", true},
+        {"Unanswered", Entry::Unanswered,
+         "SELECT Call FROM Questions WHERE Chapter = ? AND Remember = 'R' ORDER BY ID", false},
+        {"UnansweredOverOpenDrill", Entry::Unanswered,
+         "SELECT Call FROM Questions WHERE Chapter = ? AND Remember = 'R' ORDER BY ID", true},
+        {"ElephantOverOpenDrill", Entry::Elephant,
+         "SELECT Call FROM Questions WHERE Chapter = ? AND Elephant = 'X' ORDER BY ID", true},
+        {"Incorrect", Entry::Incorrect, "SELECT Call FROM Questions WHERE Chapter = ? AND X = 'X' ORDER BY ID",
+         false},
+        {"IncorrectOverOpenDrill", Entry::Incorrect,
+         "SELECT Call FROM Questions WHERE Chapter = ? AND X = 'X' ORDER BY ID", true},
+        {"QuestionDoubleClickOverOpenDrill", Entry::QuestionDoubleClick, kChapterSet, true},
+        {"ResumeOverOpenDrill", Entry::Resume, kChapterSet, true},
+        {"ExamLaunchOverOpenDrill", Entry::ExamLaunch, kChapterSet, true},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// A bank that cannot be opened when a launch reaches the drill window: the
+// notice once, one quit, one drill window built (and gone), whatever the launch.
+class LaunchWithoutBank : public ChaptersTest, public ::testing::WithParamInterface<const char*> {};
+
+int drillWindowsBuilt()
+{
+    int built = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        built += dynamic_cast<frmMain*>(top) != nullptr;
+    return built;
+}
+
+TEST_P(LaunchWithoutBank, SaysSoOnceAndQuitsOnce)
+{
+    frmContents& w = open();
+    w.List1().setListIndex(rows(w.List1()).indexOf("Ventilation"));
+    fakes.messages->answers.push_back(plat::kYes);
+    testenv::removeBank();
+
+    w.push(QString::fromLatin1(GetParam()));
+    EXPECT_EQ(drillWindowsBuilt(), 1);
+    testenv::processEvents();
+
+    EXPECT_EQ(fakes.messages->notices, QStringList{"Cannot open the database.  Aborting."});
+    EXPECT_EQ(fakes.quit->quits, 1);
+    EXPECT_NE(fakes.quit->lastStatus, 0);
+    EXPECT_EQ(plat::ifOpen<frmMain>(), nullptr);
+    EXPECT_EQ(drillWindowsBuilt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, LaunchWithoutBank,
+                         ::testing::Values("cmdLoadChapter", "PushButton1", "PushButton2", "cmdMistakes", "cmdReLoad",
+                                           "cmdPrint", "cmdReport2", "cmdFindNew"));
+
+} // namespace
