@@ -3,6 +3,7 @@
 // is shown with its choice cleared. Also the marking of a confirmed position.
 #include "appearance/PictureResources.h"
 #include "drill/DrillSupport.h"
+#include "platform/LongJob.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 
@@ -98,6 +99,9 @@ bool step(frmMain& w, Move move)
 
 void navigate(frmMain& w, Move move)
 {
+    // A print job walks the drill set: the position waits for it.
+    if (plat::longJobRunning())
+        return;
     w.txtAnswer().setVisible(false);
     if (w.cmdVideo().Visible()) {
         // Moving away from a video: the player's picture must not linger.
