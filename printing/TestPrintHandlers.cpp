@@ -31,15 +31,17 @@ void frmBuild::optAnswers_Action() { cmdBuild().setEnabled(true); }
 void frmBuild::optNotes_Action() { cmdBuild().setEnabled(true); }
 void frmBuild::optNotesAnswers_Action() { cmdBuild().setEnabled(true); }
 
+// The variant chosen when the button is pressed prints, and only it: a radio
+// chosen while its job runs starts no second job after it.
 void frmBuild::cmdBuild_Action()
 {
     if (optNotes().Value())
         PrintNotesNoAnswers();
-    if (optNotesAnswers().Value())
+    else if (optNotesAnswers().Value())
         PrintAnswersAndNotes();
-    if (optAnswers().Value())
+    else if (optAnswers().Value())
         PrintAnswers();
-    if (optNoAnswers().Value())
+    else if (optNoAnswers().Value())
         PrintQuestions();
 }
 
