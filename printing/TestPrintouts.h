@@ -6,6 +6,7 @@
 // set in its order, numbered from 1, and leaves the set on the row where it
 // stood; none runs while another job runs.
 #include "printing/QuestionBlocks.h"
+#include "review/PrintLink.h"
 
 namespace printing {
 
@@ -15,10 +16,6 @@ void printTest(Block block);
 void printQuestionAndAnswer();
 // The one-column answer sheet: every number with ")  A B C D".
 void printAnswerSheetColumn();
-// Review mode's "Print": in the show-all form first the printing center, in
-// front, prints the test with notes and answers; then the question-and-answer
-// sheet in every form.
-void printReviewMode(bool showAll);
 
 void printPictureTest();
 

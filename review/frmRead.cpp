@@ -6,7 +6,7 @@
 #include "platform/Text.h"
 #include "review/frmRead.h"
 #include "platform/LongJob.h"
-#include "printing/TestPrintouts.h"
+#include "review/PrintLink.h"
 
 using review::Form;
 
