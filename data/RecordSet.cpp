@@ -61,6 +61,12 @@ void RecordSet::MoveLast()
     editing_ = false;
 }
 
+void RecordSet::MoveTo(int position)
+{
+    pos_ = std::clamp(position, -1, static_cast<int>(rows_.size()));
+    editing_ = false;
+}
+
 int RecordSet::columnIndex(const QString& column) const
 {
     for (size_t i = 0; i < names_.size(); ++i)

@@ -33,6 +33,8 @@ public:
     void MoveLast();
     int RecordCount() const { return static_cast<int>(rows_.size()); }
     int position() const { return pos_; }   // 0-based current row, may be out of range
+    // Back to a position position() gave, past either end included.
+    void MoveTo(int position);
     // The current row's identity in its table (its rowid); 0 with no current
     // row or when the select read no single table.
     std::int64_t rowId() const { return current() ? rows_[pos_].rowid : 0; }

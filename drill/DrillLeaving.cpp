@@ -4,6 +4,7 @@
 // contents window, which shows the stored figures.
 #include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
+#include "platform/LongJob.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 
@@ -55,6 +56,9 @@ void passBetterScore(frmMain& w, ContentsLink& contents)
 
 void leave(frmMain& w, bool passScore)
 {
+    // A print job holds the drill set and the window: leaving waits for it.
+    if (plat::longJobRunning())
+        return;
     ContentsLink& contents = contentsWindow();
     w.setMouseCursor(plat::Cursor::Wait);
     data::clearSessionMarks(w.QZ7CD);

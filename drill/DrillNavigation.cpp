@@ -3,6 +3,7 @@
 // is shown with its choice cleared. Also the marking of a confirmed position.
 #include "appearance/PictureResources.h"
 #include "drill/DrillSupport.h"
+#include "platform/LongJob.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 
@@ -98,8 +99,9 @@ bool step(frmMain& w, Move move)
 
 void navigate(frmMain& w, Move move)
 {
-    // An empty set has no question to move to, show or speak.
-    if (emptySet(w))
+    // An empty set has no question to move to, show or speak; while a print
+    // job walks the drill set, the position waits for it.
+    if (emptySet(w) || plat::longJobRunning())
         return;
     w.txtAnswer().setVisible(false);
     if (w.cmdVideo().Visible()) {

@@ -120,8 +120,9 @@ QStringList Graphics::wrapLines(const QString& text, double wrapWidth) const
 
     const QFont font = currentFont();
     QPaintDevice* device = metricsDevice();
-    if (memo_.width == wrapWidth && memo_.device == device && memo_.text == text && memo_.font == font)
-        return memo_.lines;
+    for (const WrapMemo& memo : memos_)
+        if (memo.width == wrapWidth && memo.device == device && memo.text == text && memo.font == font)
+            return memo.lines;
     QStringList lines;
     for (const QString& paragraph : paragraphs) {
         if (paragraph.isEmpty()) {
@@ -143,7 +144,8 @@ QStringList Graphics::wrapLines(const QString& text, double wrapWidth) const
         }
         layout.endLayout();
     }
-    memo_ = {text, wrapWidth, font, device, lines};
+    memos_[nextMemo_] = {text, wrapWidth, font, device, lines};
+    nextMemo_ = (nextMemo_ + 1) % memos_.size();
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 
 class QPainter;
@@ -92,7 +93,8 @@ protected:
     QColor colour_ = Qt::black;
 
 private:
-    // The last text wrapped: a printout measures a text, then draws it.
+    // The last texts wrapped: a printout measures the lines of a block, then
+    // draws them.
     struct WrapMemo {
         QString text;
         double width = -1;
@@ -100,7 +102,8 @@ private:
         QPaintDevice* device = nullptr;
         QStringList lines;
     };
-    mutable WrapMemo memo_;
+    mutable std::array<WrapMemo, 8> memos_;
+    mutable std::size_t nextMemo_ = 0;
 };
 
 // A print run: the pages of a paged device (printer or PDF writer). Its

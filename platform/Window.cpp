@@ -1,4 +1,5 @@
 #include "platform/Window.h"
+#include "platform/LongJob.h"
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
 
@@ -157,9 +158,10 @@ void Window::closeEvent(QCloseEvent* event)
 {
     // The close box: the window goes as if Close() had been called. A window
     // designed without one is closed by the program only, whatever the
-    // window manager offers the user.
+    // window manager offers the user. While a long job walks a window's data
+    // the close box waits for it to end.
     event->ignore();
-    if (closeBox_)
+    if (closeBox_ && !longJobRunning())
         Close();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Printing.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#include "printing/DrillSetWalk.h"
 #include "printing/QuestionBlocks.h"
 
 #include <QTextDocument>
@@ -34,7 +35,7 @@ bool oneChapter(frmMain& w, QString* key)
 // printer's page surface. False when refused, cancelled or nothing to print.
 struct ChapterJob {
     data::RecordSetPtr questions;
-    std::unique_ptr<plat::Graphics> surface;
+    std::unique_ptr<PrintRun> run;
 };
 bool startChapterJob(frmMain& w, ChapterJob* job)
 {
@@ -42,8 +43,8 @@ bool startChapterJob(frmMain& w, ChapterJob* job)
     if (!oneChapter(w, &key))
         return false;
     job->questions = data::chapterForPrint(w.QZ7CD, key);
-    job->surface = plat::services().printer->openPrinter();
-    return job->surface && job->questions;
+    job->run = std::make_unique<PrintRun>();
+    return *job->run && job->questions;
 }
 
 } // namespace
@@ -54,7 +55,7 @@ void printChapterText(frmMain& w)
     if (!startChapterJob(w, &job))
         return;
     data::RecordSet* questions = job.questions.get();
-    plat::Graphics* surface = job.surface.get();
+    plat::Graphics* surface = &job.run->surface();
 
     auto& txtN = w.txtN();
     auto& progress = w.ProgressBar1();
@@ -95,7 +96,7 @@ void printChapterPlain(frmMain& w)
         return;
     PageStyle plain;
     plain.framed = false;
-    PageStream pages(*job.surface, plain);
+    PageStream pages(job.run->surface(), plain);
     pages.setBodySize(10);
     printQuestions(pages, w, *job.questions, Block::Plain, 5);
 }
@@ -105,13 +106,13 @@ void printChapterWithNotes(frmMain& w)
     QString key;
     if (!oneChapter(w, &key) || !w.rs)
         return;
-    std::unique_ptr<plat::Graphics> surface = plat::services().printer->openPrinter();
-    if (!surface)
+    PrintRun run;
+    if (!run)
         return;
     // A copy of the drill set from the question shown: the drill window keeps
     // its set, its position and its session marks in step.
     data::RecordSet rows = *w.rs;
-    PageStream pages(*surface, reportStyle());
+    PageStream pages(run.surface(), reportStyle());
     pages.pageBegun = [&w](int page) { w.txtP().setText(plat::Str(page)); };
     pages.setBodySize(10);
     pages.setBodyColour(reportStyle().textColour);

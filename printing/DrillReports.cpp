@@ -7,6 +7,7 @@
 #include "drill/frmMain.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#include "printing/DrillSetWalk.h"
 #include "printing/QuestionBlocks.h"
 
 namespace printing {
@@ -47,8 +48,8 @@ void printSessionReport(frmMain& w)
     const QString key = stored("Chapter");
     const data::RecordSetPtr questions = data::questionMemory(db, key);
 
-    std::unique_ptr<plat::Graphics> surface = plat::services().printer->openPrinter();
-    if (!surface)
+    PrintRun run;
+    if (!run)
         return;
 
     const long long answered = plat::toWhole(plat::Val(stored("Incorrect"))) + plat::toWhole(plat::Val(stored("Correct")));
@@ -70,7 +71,7 @@ void printSessionReport(frmMain& w)
         QStringLiteral("Total Number Of Questions In Application:") + plat::Str(data::countBank(db)),
     };
 
-    PageStream pages(*surface, reportStyle());
+    PageStream pages(run.surface(), reportStyle());
     keepPageNumber(pages, w);
     pages.setBodySize(10);
     pages.setBodyColour(reportStyle().textColour);
@@ -84,13 +85,13 @@ void printIncorrectReport(frmMain& w)
     const QString key = w.txtK().Text();
     const data::RecordSetPtr questions = data::questionMemory(w.QZ7CD, key);
 
-    std::unique_ptr<plat::Graphics> surface = plat::services().printer->openPrinter();
-    if (!surface)
+    PrintRun run;
+    if (!run)
         return;
     drill::ContentsLink& contents = drill::contentsWindow();
     const QString statistics = contents.staCount().Text();
 
-    PageStream pages(*surface, reportStyle());
+    PageStream pages(run.surface(), reportStyle());
     keepPageNumber(pages, w);
     pages.setBodySize(10);
     pages.setBodyColour(reportStyle().textColour);

@@ -90,10 +90,11 @@ void PageStream::drawFrame()
             g_.setTextFont(style_.face);
         g_.setTextSize(kTitleSize);
         g_.setForeColor(style_.titleColour);
-        g_.DrawString(title ? title() : QString(), kLeft, kTitleY);
+        g_.DrawString(title ? title() : QString(), style_.frameX, style_.titleY);
         g_.setTextSize(kFooterSize);
-        g_.DrawString(QString::fromLatin1(kFooter), kLeft, kFooterY);
-        g_.setForeColor(style_.textColour);
+        g_.DrawString(QString::fromLatin1(kFooter), style_.frameX, kFooterY);
+        if (!style_.numberInTitleColour)
+            g_.setForeColor(style_.textColour);
         g_.DrawString(plat::Str(page_), kNumberX, kFooterY);
     }
     useBody();
@@ -151,6 +152,34 @@ void PageStream::textAt(const QString& text, double x, double y)
     bodyEmpty_ = false;
 }
 
+double PageStream::height(const std::vector<BodyLine>& lines)
+{
+    start();
+    useBody();
+    const double lh = lineHeight();
+    double whole = 0;
+    for (const BodyLine& line : lines)
+        whole += g_.StringHeight(line.text, line.wrap) + line.linesAfter * lh;
+    return whole;
+}
+
+void PageStream::keepTogether(double height)
+{
+    start();
+    useBody();
+    if (!atTopOfPage() && !roomFor(height))
+        newPage();
+}
+
+QSizeF PageStream::pictureSize(const plat::PicturePtr& pic, double maxWidth) const
+{
+    if (!pic || pic->Width() <= 0 || pic->Height() <= 0)
+        return {};
+    const double pageRoom = bodyBottom() - (kTop - g_.TextAscent());
+    const double scale = std::min({1.0, maxWidth / pic->Width(), pageRoom / pic->Height()});
+    return {pic->Width() * scale, pic->Height() * scale};
+}
+
 void PageStream::picture(const plat::PicturePtr& pic, double maxWidth, double linesAfter)
 {
     if (!pic || pic->Width() <= 0 || pic->Height() <= 0)
@@ -158,10 +187,9 @@ void PageStream::picture(const plat::PicturePtr& pic, double maxWidth, double li
     start();
     useBody();
     const double ascent = g_.TextAscent();
-    const double pageRoom = bodyBottom() - (kTop - ascent);
-    const double scale = std::min({1.0, maxWidth / pic->Width(), pageRoom / pic->Height()});
-    const double w = pic->Width() * scale;
-    const double h = pic->Height() * scale;
+    const QSizeF size = pictureSize(pic, maxWidth);
+    const double w = size.width();
+    const double h = size.height();
     if (!atTopOfPage() && y_ - ascent + h > bodyBottom())
         newPage();
     g_.DrawPicture(pic, kLeft, y_ - ascent, w, h);

@@ -8,6 +8,7 @@
 #include "platform/Picture.h"
 
 #include <QColor>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -20,6 +21,9 @@ struct PageStyle {
     QColor titleColour = Qt::black; // the title and the footer
     QColor textColour = Qt::black;  // the page number and the body
     bool framed = true;             // false: no title, footer or page number on any page
+    double titleY = 20;             // 40 in the test without answers
+    double frameX = 50;             // the title's and the footer's left edge (the answer grids' own)
+    bool numberInTitleColour = false;   // the answer grids draw their page number like the title
 };
 
 // One line of a body item and the room it leaves below itself, in lines of
@@ -80,6 +84,15 @@ public:
     {
         item({BodyLine{text, linesAfter, wrap}}, keepLines);
     }
+    // The height an item's lines take in the body's size, the room each
+    // leaves below it included (the last one's too).
+    double height(const std::vector<BodyLine>& lines);
+    // Begins a new page unless `height` more fits from y down above the
+    // footer: what a job does before a block it keeps whole by itself.
+    void keepTogether(double height);
+    // The size picture() gives a picture: its own, or scaled down (never up)
+    // to `maxWidth` and to the height of a page's body.
+    QSizeF pictureSize(const plat::PicturePtr& pic, double maxWidth = kWrap) const;
     // A text at a place of its own (a summary), wrapped to the page's right
     // margin so that no line runs off the paper.
     void textAt(const QString& text, double x, double y);

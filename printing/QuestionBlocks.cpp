@@ -31,6 +31,38 @@ QString correctOptionText(const data::RecordSet& row)
     return {};
 }
 
+std::vector<BodyLine> blockLines(Block block, const QString& number, const data::RecordSet& row)
+{
+    std::vector<BodyLine> lines{
+        {number + QStringLiteral(") ") + col(row, "Question"), 1},
+        {QStringLiteral("A) ") + col(row, "A"), 0},
+        {QStringLiteral("B) ") + col(row, "B"), 0},
+        {QStringLiteral("C) ") + col(row, "C"), 0},
+        {QStringLiteral("D) ") + col(row, "D"), 1},
+    };
+    switch (block) {
+    case Block::Full:
+        lines.push_back({QStringLiteral("You Selected--> ") + col(row, "Snoop"), 1});
+        lines.push_back({QStringLiteral("The Correct Answer--> ") + col(row, "Answer") + QStringLiteral("  -  ") +
+                             correctOptionText(row),
+                         1});
+        lines.push_back({QStringLiteral("Notes: ") + col(row, "Memo"), 2});
+        break;
+    case Block::Answer:
+    case Block::AnswerNotes:
+        lines.push_back({QStringLiteral("Answer -->  ") + col(row, "Answer"), 1});
+        if (block == Block::AnswerNotes)
+            lines.push_back({QStringLiteral("Notes) ") + col(row, "Memo"), 1});
+        break;
+    case Block::Notes:
+        lines.push_back({QStringLiteral("Notes) ") + col(row, "Memo"), 1});
+        break;
+    case Block::Plain:
+        break;
+    }
+    return lines;
+}
+
 int printQuestions(PageStream& pages, frmMain& w, data::RecordSet& rows, Block block, double keepLines,
                    const QString& key)
 {
@@ -45,24 +77,9 @@ int printQuestions(PageStream& pages, frmMain& w, data::RecordSet& rows, Block b
         chapter = col(rows, "Chapter");
         ++n;
         txtN.setText(plat::Str(n));
-        std::vector<BodyLine> lines{
-            {txtN.Text() + QStringLiteral(") ") + col(rows, "Question"), 1},
-            {QStringLiteral("A) ") + col(rows, "A"), 0},
-            {QStringLiteral("B) ") + col(rows, "B"), 0},
-            {QStringLiteral("C) ") + col(rows, "C"), 0},
-            {QStringLiteral("D) ") + col(rows, "D"), 1},
-        };
-        if (block == Block::Full) {
+        if (block == Block::Full)
             txtSnoop2.setText(correctOptionText(rows));
-            lines.push_back({QStringLiteral("You Selected--> ") + col(rows, "Snoop"), 1});
-            lines.push_back({QStringLiteral("The Correct Answer--> ") + col(rows, "Answer") + QStringLiteral("  -  ") +
-                                 txtSnoop2.Text(),
-                             1});
-            lines.push_back({QStringLiteral("Notes: ") + col(rows, "Memo"), 2});
-        } else if (block == Block::Notes) {
-            lines.push_back({QStringLiteral("Notes) ") + col(rows, "Memo"), 1});
-        }
-        pages.item(lines, keepLines);
+        pages.item(blockLines(block, txtN.Text(), rows), keepLines);
         progress.setValue(plat::toWhole(plat::Val(col(rows, "QNUM"))));
     }
     pages.title = nullptr;

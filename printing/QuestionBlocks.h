@@ -12,10 +12,16 @@ namespace printing {
 
 // The block printed for each question.
 enum class Block {
-    Full,    // options, the choice, the correct answer and "Notes: "
-    Notes,   // options and "Notes) "
-    Plain,   // options only
+    Full,          // options, the choice, the correct answer and "Notes: "
+    Notes,         // options and "Notes) "
+    Plain,         // options only
+    Answer,        // options and "Answer -->  " with the correct letter
+    AnswerNotes,   // options, the answer line and "Notes) "
 };
+
+// The lines of one question's block: "<number>) " and the question, the
+// four options, and what the block adds, each with the room it leaves.
+std::vector<BodyLine> blockLines(Block block, const QString& number, const data::RecordSet& row);
 
 // The report frame: title 15 and footer 10 in red, page number and body in
 // dark gray, the surface's own typeface.

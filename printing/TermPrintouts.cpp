@@ -7,6 +7,7 @@
 #include "drill/SetsQueries.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#include "printing/DrillSetWalk.h"
 #include "printing/PageStream.h"
 
 namespace {
@@ -35,12 +36,12 @@ void frmBuild::printTerms(const TermJob& job, data::RecordSetPtr rows)
     // the title field for the printouts that come after.
     const QString title = optDefaultTitle().Value() ? QString::fromLatin1(job.defaultTitle) : txtTestTitle().Text();
     rs = rows;
-    std::unique_ptr<plat::Graphics> surface = plat::services().printer->openPrinter();
-    if (!surface || !rs)
+    printing::PrintRun run;
+    if (!run || !rs)
         return;   // a select that failed prints as an empty set: nothing
 
     const printing::PrintSettings settings = printSettings();
-    printing::PageStream pages(*surface, settings.pageStyle());
+    printing::PageStream pages(run.surface(), settings.pageStyle());
     pages.title = [title] { return title; };
     pages.pageBegun = [this](int page) { txtP().setText(plat::Str(page)); };
     pages.setBodySize(settings.textSize);

@@ -10,6 +10,7 @@
 #include "drill/WindowLinks.h"
 #include "drill/frmMain.h"
 #include "platform/Graphics.h"
+#include "platform/LongJob.h"
 #include "platform/Text.h"
 
 void frmBuild::Event_Open()
@@ -50,6 +51,9 @@ void printing::showPrintingCenter() { plat::instance<frmBuild>().Show(); }
 
 void frmBuild::cmdExit_Action()
 {
+    // A print job of this window is walking the drill set: Exit waits for it.
+    if (plat::longJobRunning())
+        return;
     frmMain& drill = frmMainWindow();
     drill.CallFonts();
     drill.Show();

@@ -5,24 +5,14 @@
 #include "platform/SpellTextArea.h"
 #include "platform/Text.h"
 #include "review/frmRead.h"
+#include "platform/LongJob.h"
+#include "review/PrintLink.h"
 
 using review::Form;
 
 namespace {
 
 void stopSpeech() { plat::Speak(QStringLiteral(" "), true); }
-
-// Brings the set back to the row it stood on before a walk.
-void returnTo(data::RecordSet& rs, int position)
-{
-    rs.MoveFirst();
-    if (position < 0) {
-        rs.MovePrevious();
-        return;
-    }
-    for (int i = 0; i < position && !rs.EOF_(); ++i)
-        rs.MoveNext();
-}
 
 } // namespace
 
@@ -49,6 +39,8 @@ void frmRead::setReviewTitle()
 // cursor, which the walk does not move.
 void frmRead::build(Form form, bool speak)
 {
+    if (plat::longJobRunning())
+        return;
     review::DrillLink* link = review::drillLink();
     const data::RecordSetPtr rs = link ? link->drillSet() : nullptr;
     if (!rs) {
@@ -69,8 +61,8 @@ void frmRead::build(Form form, bool speak)
     if (number > 0)
         link->setItemNumber(plat::Str(number));
     // The text area breaks lines at LF; the entries keep their CRs.
-    txtRead().setReadingText(text.replace(QChar(13), QChar(10)));
-    returnTo(*rs, start);
+    txtRead().setReadingText(QString(text).replace(QChar(13), QChar(10)));
+    rs->MoveTo(start);
     link->updateDisplay();
 }
 
@@ -88,6 +80,8 @@ void frmRead::beginRebuild(const QString& guide, bool numbered)
 
 void frmRead::cmdYes_Action()
 {
+    if (plat::longJobRunning())
+        return;
     beginRebuild(QString(), true);
     txtV().SetFocus();
     setReviewTitle();
@@ -96,12 +90,16 @@ void frmRead::cmdYes_Action()
 
 void frmRead::cmdNo_Action()
 {
+    if (plat::longJobRunning())
+        return;
     beginRebuild(QString(), false);
     build(Form::Unnumbered, true);
 }
 
 void frmRead::PushButton1_Action()
 {
+    if (plat::longJobRunning())
+        return;
     beginRebuild(QStringLiteral("Show All"), false);
     build(Form::ShowAll, true);
 }
@@ -110,6 +108,9 @@ void frmRead::PushButton1_Action()
 // the other one.
 void frmRead::cmdRead_Action()
 {
+    // A print job walks the drill set: the text stays as it is until it ends.
+    if (plat::longJobRunning())
+        return;
     txtGuide().setText(QString());
     stopSpeech();
     txtRead().setText(QString());
@@ -123,12 +124,14 @@ void frmRead::cmdStop_Action() { stopSpeech(); }
 
 void frmRead::cmdExit_Action()
 {
+    if (plat::longJobRunning())
+        return;
     stopSpeech();
     if (review::DrillLink* link = review::drillLink())
         link->showDrillWindow();
     Close();
 }
 
-// The review printout is the printing center's question-and-answer printout;
-// it is wired up where that printout is built.
-void frmRead::cmdPrint_Action() {}
+// The printing center's question-and-answer sheet, after its test with notes
+// and answers in the show-all form.
+void frmRead::cmdPrint_Action() { printing::printReviewMode(plat::sameText(txtGuide().Text(), "Show All")); }

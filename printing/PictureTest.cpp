@@ -1,0 +1,59 @@
+// The picture test: every question with its four options and, below them,
+// its picture from the Pictures folder, the whole block kept on one page.
+#include "platform/Files.h"
+#include "platform/Picture.h"
+#include "printing/TestPrintouts.h"
+#include "printing/DrillSetWalk.h"
+#include "printing/frmBuild.h"
+#include "drill/frmMain.h"
+#include "platform/Text.h"
+
+namespace printing {
+
+namespace {
+
+constexpr double kLinesAfterPicture = 3;
+
+// The picture a question names, from the Pictures folder only: a name with a
+// path in it, or a file that is no picture, gives none, and the block is
+// printed without it.
+plat::PicturePtr questionPicture(const QString& name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    const QString folder = plat::files::childOf(plat::files::applicationFolder(), QStringLiteral("Pictures"));
+    const QString file = folder.isEmpty() ? QString() : plat::files::childOf(folder, name);
+    return file.isEmpty() ? nullptr : plat::Picture::open(file);
+}
+
+} // namespace
+
+void printPictureTest()
+{
+    PrintRun run;
+    if (!run)
+        return;
+    const PrintSettings settings = plat::instance<frmBuild>().printSettings();
+    PageStream pages(run.surface(), settings.pageStyle());
+    pages.title = [title = settings.title] { return title; };
+    pages.pageBegun = [](int page) {
+        if (frmMain* w = plat::ifOpen<frmMain>())
+            w->txtP().setText(plat::Str(page));
+    };
+    pages.setBodySize(settings.textSize);
+    pages.setBodyColour(settings.textColour);
+    walkDrillSet([&](const data::RecordSet& row, int n) {
+        const std::vector<BodyLine> lines = blockLines(Block::Plain, plat::Str(n), row);
+        // One picture at a time: the previous row's goes with this one.
+        const plat::PicturePtr picture = questionPicture(row.Field(QStringLiteral("Picture")));
+        double block = pages.height(lines);
+        if (picture)
+            block += pages.pictureSize(picture).height() + kLinesAfterPicture * pages.lineHeight();
+        pages.keepTogether(block);
+        pages.item(lines, 0);
+        if (picture)
+            pages.picture(picture, PageStream::kWrap, kLinesAfterPicture);
+    });
+}
+
+} // namespace printing

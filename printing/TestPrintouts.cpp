@@ -1,0 +1,114 @@
+// The tests, the question-and-answer sheet and the one-column answer sheet:
+// one numbered item per row of the drill set in the test page frame.
+#include "printing/TestPrintouts.h"
+#include "drill/frmMain.h"
+#include "platform/Text.h"
+#include "printing/DrillSetWalk.h"
+#include "printing/frmBuild.h"
+
+namespace printing {
+
+namespace {
+
+// The room a question line keeps below itself on its page, in lines.
+constexpr double kTestKeep = 13;
+constexpr double kSheetKeep = 8;
+constexpr double kQuestionsTitleY = 40;
+
+using LinesOf = std::function<std::vector<BodyLine>(const data::RecordSet& row, const QString& number)>;
+
+struct FramedLayout {
+    double titleY = PageStream::kTitleY;
+    double keepLines = kTestKeep;
+    bool settingsSize = true;   // false: the frame's size 10
+};
+
+// One test-like job: the print settings read once the dialog has given its
+// surface (reaching the printing center opens it when it is not open), the
+// page numbers kept in the drill window's txtP, one item per row.
+void printFramed(const FramedLayout& layout, const LinesOf& linesOf)
+{
+    PrintRun run;
+    if (!run)
+        return;
+    const PrintSettings settings = plat::instance<frmBuild>().printSettings();
+    PageStyle style = settings.pageStyle();
+    style.titleY = layout.titleY;
+    PageStream pages(run.surface(), style);
+    pages.title = [title = settings.title] { return title; };
+    pages.pageBegun = [](int page) {
+        if (frmMain* w = plat::ifOpen<frmMain>())
+            w->txtP().setText(plat::Str(page));
+    };
+    pages.setBodySize(layout.settingsSize ? settings.textSize : PageStream::kFooterSize);
+    pages.setBodyColour(settings.textColour);
+    walkDrillSet([&](const data::RecordSet& row, int n) { pages.item(linesOf(row, plat::Str(n)), layout.keepLines); });
+}
+
+QString col(const data::RecordSet& row, const char* name) { return row.Field(QLatin1String(name)); }
+
+// The correct option alone; all four when the answer D reads "All the
+// above.", ending with D's "Answer --> "; nothing for a letter outside A to D.
+void answerBlock(const data::RecordSet& row, std::vector<BodyLine>& lines)
+{
+    const QString letter = answerLetter(col(row, "Answer"));
+    if (letter.isEmpty())
+        return;
+    const QString d = col(row, "D");
+    if (letter == QLatin1String("D")) {
+        if (d.compare(QLatin1String("All the above."), Qt::CaseInsensitive) != 0) {
+            lines.push_back({QStringLiteral("D) ") + d, 1});
+            return;
+        }
+        for (const char* option : {"A", "B", "C"})
+            lines.push_back({QLatin1String(option) + QStringLiteral(") ") + col(row, option), 0});
+        lines.push_back({QStringLiteral("D) Answer --> ") + d, 2});
+        return;
+    }
+    lines.push_back({letter + QStringLiteral(") ") + row.Field(letter), 2});
+}
+
+} // namespace
+
+void printTest(Block block)
+{
+    FramedLayout layout;
+    if (block == Block::Plain)
+        layout.titleY = kQuestionsTitleY;
+    printFramed(layout, [block](const data::RecordSet& row, const QString& number) {
+        return blockLines(block, number, row);
+    });
+}
+
+void printQuestionAndAnswer()
+{
+    printFramed(FramedLayout{}, [](const data::RecordSet& row, const QString& number) {
+        std::vector<BodyLine> lines{{number + QStringLiteral(") ") + col(row, "Question"), 1}};
+        answerBlock(row, lines);
+        lines.push_back({QStringLiteral("Notes) ") + col(row, "Memo"), 1});
+        return lines;
+    });
+}
+
+void printAnswerSheetColumn()
+{
+    FramedLayout layout;
+    layout.keepLines = kSheetKeep;
+    layout.settingsSize = false;
+    printFramed(layout, [](const data::RecordSet&, const QString& number) {
+        return std::vector<BodyLine>{{number + QStringLiteral(")  A B C D"), 1}};
+    });
+}
+
+void printReviewMode(bool showAll)
+{
+    if (plat::longJobRunning())
+        return;
+    if (showAll) {
+        plat::instance<frmBuild>().Show();
+        printTest(Block::AnswerNotes);
+    }
+    printQuestionAndAnswer();
+}
+
+} // namespace printing
