@@ -30,6 +30,10 @@ CREATE TABLE Questions (
   XX TEXT
 );
 
+-- A plain index (no function of the program's in it), so that any program
+-- writing the bank keeps it; the program finds a chapter's rows through it.
+CREATE INDEX QuestionsChapter ON Questions(Chapter);
+
 CREATE TABLE Chapters (
   ID INTEGER PRIMARY KEY,
   Chapter TEXT,

@@ -11,6 +11,7 @@
 #include "PlainBank.h"
 #include "WindowBench.h"
 #include "contents/frmContents.h"
+#include "data/ContentsQueries.h"
 #include "drill/frmMain.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,19 @@ void chapterClick(int questions)
     closeContents();
 }
 
+// The statistics of the whole bank alone (what "All" and "Load All
+// Chapters" gather), through the data layer against the plain reads.
+void wholeBankStatistics()
+{
+    const QString bank = preparedBank(50000, kAll);
+    auto db = std::make_shared<data::Database>(bank);
+    db->ConnectBank();
+    PlainBank plain(bank);
+    measure({"whole-bank statistics, 50000",
+             {[&db] { keep(QString::number(data::chapterStatistics(db, kAll, true).questions)); }},
+             {[&plain] { plain.statistics(kAll); }}});
+}
+
 void resetStats()
 {
     const QString prepared = preparedBank(50000, kAll);
@@ -105,6 +119,7 @@ int main(int argc, char** argv)
     startUp(kAll);
     for (int n : {1000, 10000, 50000})
         chapterClick(n);
+    wholeBankStatistics();
     resetStats();
     printMemory("bench process");
     summary();

@@ -43,12 +43,34 @@ void frmContents::List1_MouseEnter()
         list->setCursor(Qt::PointingHandCursor);
 }
 
+void frmContents::cmdGet_Action()
+{
+    statisticsWaiting_ = false;
+    showStatistics(txtK().Text(), txtChapter().Text());
+}
+
+void frmContents::waitWithStatistics()
+{
+    statisticsWaiting_ = true;
+    waitingKey_ = txtK().Text();
+    waitingCaption_ = txtChapter().Text();
+}
+
+void frmContents::gatherWaitingStatistics()
+{
+    if (!statisticsWaiting_)
+        return;
+    statisticsWaiting_ = false;
+    showStatistics(waitingKey_, waitingCaption_);
+}
+
+void frmContents::Event_Shown() { gatherWaitingStatistics(); }
+
 // The statistics of the chapter key: gathered by the database in one pass,
 // never by walking the bank; only the incorrectly answered questions' texts
 // come back, as List2 shows them.
-void frmContents::cmdGet_Action()
+void frmContents::showStatistics(const QString& key, const QString& caption)
 {
-    const QString key = txtK().Text();
     const bool all = isAllKey(key);
 
     const data::ChapterStatistics figures = data::chapterStatistics(QZ7CD, key, all);
@@ -74,7 +96,7 @@ void frmContents::cmdGet_Action()
     txtN().setText(plat::Str(wrong));
 
     const QString count = plat::Str(all ? bank : chapter);
-    QString text = txtChapter().Text() + QStringLiteral(" has ") + count
+    QString text = caption + QStringLiteral(" has ") + count
                  + (count == QLatin1String("1") ? QStringLiteral(" question.") : QStringLiteral(" questions.")) + CR + CR;
     text += txtN().Text()
           + (all ? QStringLiteral("  Incorectly Answered Questions.") : QStringLiteral("  Incorrectly Answered Questions."))

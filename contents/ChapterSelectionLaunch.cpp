@@ -51,16 +51,21 @@ void frmContents::cmdLoadAll_Action()
     cmdLoadChapter().setEnabled(false);
     txtK().setText(QStringLiteral("All"));
     txtChapter().setText(QStringLiteral("All"));
-    push(QStringLiteral("cmdGet"));
     // Answered questions are drilled again as well: only a bank without any
     // question has nothing to offer.
     if (data::countBank(QZ7CD) == 0) {
+        push(QStringLiteral("cmdGet"));
         plat::MsgBox(QStringLiteral("Does not appear to be any questions available.  Please make sure you have "
                                     "created a chapter and have added questions."));
         return;
     }
     txtK().setText(QStringLiteral("All"));
     launchDrill(LaunchSet::Chapter, true);
+    // The whole bank's statistics wait while this window is hidden.
+    if (isVisible())
+        push(QStringLiteral("cmdGet"));
+    else
+        waitWithStatistics();
 }
 
 void frmContents::PushButton1_Action()

@@ -31,14 +31,15 @@ public:
     void Event_Resized() override;
     void Event_Resizing() override;
     void Event_Paint(plat::Graphics& g) override;
+    void Event_Shown() override;
 
     // --- control accessors, in creation order
     plat::GroupBox& GroupBox1() const { return ctl<plat::GroupBox>("GroupBox1"); }
-    plat::Label& staCount() const { return ctl<plat::Label>("staCount"); }
+    plat::Label& staCount() const { return statistic<plat::Label>("staCount"); }
     plat::Label& lbl2() const { return ctl<plat::Label>("lbl2"); }
     plat::PushButton& cmdReset() const { return ctl<plat::PushButton>("cmdReset"); }
     plat::PushButton& cmdReport2() const { return ctl<plat::PushButton>("cmdReport2"); }
-    plat::TextField& txtN() const { return ctl<plat::TextField>("txtN"); }
+    plat::TextField& txtN() const { return statistic<plat::TextField>("txtN"); }
     plat::GroupBox& grp1() const { return ctl<plat::GroupBox>("grp1"); }
     plat::Label& staScores() const { return ctl<plat::Label>("staScores"); }
     plat::Label& staScores2() const { return ctl<plat::Label>("staScores2"); }
@@ -51,7 +52,7 @@ public:
     plat::PopupMenu& cmbSkin() const { return ctl<plat::PopupMenu>("cmbSkin"); }
     plat::TextField& txtSkin() const { return ctl<plat::TextField>("txtSkin"); }
     plat::TextField& txtQNUMLook() const { return ctl<plat::TextField>("txtQNUMLook"); }
-    plat::TextField& txtTC() const { return ctl<plat::TextField>("txtTC"); }
+    plat::TextField& txtTC() const { return statistic<plat::TextField>("txtTC"); }
     plat::TextField& txtDate() const { return ctl<plat::TextField>("txtDate"); }
     plat::TextField& txtIncorrect() const { return ctl<plat::TextField>("txtIncorrect"); }
     plat::GroupBox& GroupBox2() const { return ctl<plat::GroupBox>("GroupBox2"); }
@@ -64,7 +65,7 @@ public:
     plat::PushButton& PushButton2() const { return ctl<plat::PushButton>("PushButton2"); }
     plat::GroupBox& GroupBox4() const { return ctl<plat::GroupBox>("GroupBox4"); }
     plat::Label& lbl3() const { return ctl<plat::Label>("lbl3"); }
-    plat::Listbox& List2() const { return ctl<plat::Listbox>("List2"); }
+    plat::Listbox& List2() const { return statistic<plat::Listbox>("List2"); }
     plat::GroupBox& GroupBox5() const { return ctl<plat::GroupBox>("GroupBox5"); }
     plat::TextField& txtChapter() const { return ctl<plat::TextField>("txtChapter"); }
     plat::Label& lblChapter() const { return ctl<plat::Label>("lblChapter"); }
@@ -82,11 +83,11 @@ public:
     plat::TextField& txtUser() const { return ctl<plat::TextField>("txtUser"); }
     plat::TextField& txtTime() const { return ctl<plat::TextField>("txtTime"); }
     plat::TextField& txtChapterLook() const { return ctl<plat::TextField>("txtChapterLook"); }
-    plat::TextField& txtCC() const { return ctl<plat::TextField>("txtCC"); }
-    plat::TextField& txtXX() const { return ctl<plat::TextField>("txtXX"); }
+    plat::TextField& txtCC() const { return statistic<plat::TextField>("txtCC"); }
+    plat::TextField& txtXX() const { return statistic<plat::TextField>("txtXX"); }
     plat::TextField& txtCorrect() const { return ctl<plat::TextField>("txtCorrect"); }
     plat::TextField& txtCheck() const { return ctl<plat::TextField>("txtCheck"); }
-    plat::TextField& txtUn() const { return ctl<plat::TextField>("txtUn"); }
+    plat::TextField& txtUn() const { return statistic<plat::TextField>("txtUn"); }
     plat::PushButton& cmdReview() const { return ctl<plat::PushButton>("cmdReview"); }
     plat::PushButton& cmdFindNew() const { return ctl<plat::PushButton>("cmdFindNew"); }
     plat::GroupBox& grpExamforge() const { return ctl<plat::GroupBox>("grpExamforge"); }
@@ -196,6 +197,23 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The statistics (staCount, txtN, txtTC, txtCC, txtXX, txtUn, List2) of
+    // a window hidden behind the drill are gathered only when it is shown
+    // again or one of them is read, for the key and caption it had then.
+    template <class T>
+    T& statistic(const QString& name) const
+    {
+        if (statisticsWaiting_)
+            const_cast<frmContents*>(this)->gatherWaitingStatistics();
+        return ctl<T>(name);
+    }
+    void waitWithStatistics();
+    void gatherWaitingStatistics();
+    void showStatistics(const QString& key, const QString& caption);
+    bool statisticsWaiting_ = false;
+    QString waitingKey_;
+    QString waitingCaption_;
+
     void applyWindowMode(const QString& mode);
     void hideBehindDrill();
     void launchDrill(drill::LaunchSet set, bool hide);

@@ -29,13 +29,22 @@ ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, b
     // Memory that no longer count as answered: a correct answer is one given
     // since the last reset and not remembered as wrong. The wrong questions'
     // texts come back as one JSON array, so that one pass gives everything.
-    QString sql = QStringLiteral(
+    //
+    // A chapter's rows are found through the index on Questions(Chapter): the
+    // few stored spellings of the chapter names are gathered first
+    // (materialized, so that UPPER runs on each spelling once rather than on
+    // every row), and those that fold to the key's letters pick the rows. A
+    // name stored in other letter cases or accents' cases is found as
+    // UPPER(Chapter) = UPPER(?) finds it.
+    const QString figures = QStringLiteral(
         "SELECT COUNT(*), SUM(UPPER(Remember) = 'R'), SUM(UPPER(Remember) = 'X'), "
         "SUM(UPPER(Remember) = 'X' AND UPPER(COALESCE(X, '')) <> 'X'), "
         "json_group_array(Question) FILTER (WHERE UPPER(X) = 'X') FROM Questions");
+    QString sql = figures;
     Params params;
     if (!wholeBank) {
-        sql += QStringLiteral(" WHERE UPPER(Chapter) = UPPER(?)");
+        sql = QStringLiteral("WITH spellings AS MATERIALIZED (SELECT DISTINCT Chapter FROM Questions) ") + figures
+            + QStringLiteral(" WHERE Chapter IN (SELECT Chapter FROM spellings WHERE UPPER(Chapter) = UPPER(?))");
         params.emplace_back(key);
     }
     ChapterStatistics s;

@@ -62,6 +62,15 @@ int registerCaseFunctions(sqlite3* db)
     return rc;
 }
 
+// A chapter's rows are found through a plain index on Questions(Chapter):
+// plain, so that the other programs that write the bank keep it up to date
+// without our UPPER. A bank made without it gets it on first use; failing to
+// add it (a full disk, say) only leaves the chapter statements slower.
+void addChapterIndex(sqlite3* db)
+{
+    sqlite3_exec(db, "CREATE INDEX IF NOT EXISTS QuestionsChapter ON Questions(Chapter)", nullptr, nullptr, nullptr);
+}
+
 // Statements here always read one table; remembering which lets a record set
 // write its current row back by rowid.
 QString singleTableOf(const QString& sql)
@@ -179,6 +188,8 @@ bool Database::connect(bool bankTables)
         sqlite3_close_v2(db);
         return false;
     }
+    if (bankTables)
+        addChapterIndex(db);
     db_ = db;
     error_.clear();
     return true;

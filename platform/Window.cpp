@@ -154,6 +154,12 @@ void Window::Close()
     deleteLater();
 }
 
+void Window::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    Event_Shown();
+}
+
 void Window::closeEvent(QCloseEvent* event)
 {
     // The close box: the window goes as if Close() had been called. A window

@@ -95,6 +95,8 @@ public:
     virtual void Event_Resizing() {}
     virtual bool Event_MouseDown(int, int) { return false; }
     virtual bool Event_KeyDown(const QString&) { return false; }
+    // Each time the window comes into view (shown again after Hide included).
+    virtual void Event_Shown() {}
     // True while handling a right click (or Ctrl+click).
     bool IsContextualClick() const { return contextual_; }
 
@@ -110,6 +112,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     [[noreturn]] void controlLookupFailed(const QString& name, const char* type, Control* found) const;

@@ -1,6 +1,7 @@
 // Launching the drill window from the contents window: what it drills, and
 // that the user always ends with a window in front of them.
 #include "chapters_support.h"
+#include "drill/ContentsLink.h"
 #include "drill/frmMain.h"
 
 namespace {
@@ -35,6 +36,52 @@ TEST_F(Launching, LoadAllDrillsABankWhoseQuestionsAreAllAnswered)
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(drillField("txtK"), "All");
     EXPECT_EQ(drillField("txtCount"), QString::number(bankSize()));
+}
+
+// "Load All Chapters" leaves the whole bank's statistics to gather until the
+// contents window comes back: each way back shows them as the bank then is.
+struct WayBack {
+    const char* name;
+    void (*back)();
+};
+
+class ComingBack : public Launching, public ::testing::WithParamInterface<WayBack> {};
+
+TEST_P(ComingBack, ShowsTheWholeBanksStatisticsAsTheBankThenIs)
+{
+    frmContents& w = start();
+    w.cmdLoadAll().Push();
+    ASSERT_FALSE(w.isVisible());
+    const QString wrong = "UPDATE Questions SET X = 'X', Remember = 'X' WHERE ID IN "
+                          "(SELECT ID FROM Questions WHERE X = '' ORDER BY ID LIMIT ?)";
+    exec(wrong, {2});
+
+    GetParam().back();
+    ASSERT_TRUE(w.isVisible());
+    exec(wrong, {1});   // after the window came back: not yet in its figures
+
+    EXPECT_TRUE(w.staCount().Text().startsWith("All has " + QString::number(bankSize()) + " questions."))
+        << w.staCount().Text().toStdString();
+    EXPECT_EQ(w.txtN().Text(), "2");
+    EXPECT_EQ(w.List2().ListCount(), 4);
+    w.push("cmdGet");
+    EXPECT_EQ(w.txtN().Text(), "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ComingBack,
+                         ::testing::Values(WayBack{"DrillExit", [] { frmMainWindow().cmdExit().Push(); }},
+                                           WayBack{"ContentsShown", [] { drill::contentsWindow().Show(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A hidden window's figures read by another window (the incorrect answers'
+// report prints staCount) are the whole bank's.
+TEST_F(Launching, StatisticsReadWhileHiddenAreTheWholeBanks)
+{
+    frmContents& w = start();
+    w.cmdLoadAll().Push();
+    ASSERT_FALSE(w.isVisible());
+    EXPECT_TRUE(drill::contentsWindow().staCount().Text().startsWith("All has " + QString::number(bankSize())));
+    EXPECT_FALSE(w.isVisible());
 }
 
 // The drill window left open behind the contents window (here by "Load

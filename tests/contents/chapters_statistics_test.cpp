@@ -45,6 +45,34 @@ TEST_P(OddName, ChoosingItCountsOnlyItsQuestions)
 
 INSTANTIATE_TEST_SUITE_P(Names, OddName, ::testing::ValuesIn(kOddNames));
 
+// Another program may store a chapter's questions under the name in other
+// letter cases (accented letters included): they are the chapter's, found
+// through the chapter index as by comparing the names' capitals; a longer
+// name that begins the same is not.
+TEST_F(ChaptersTest, QuestionsStoredInOtherLetterCasesCountAsTheChapters)
+{
+    const QString name = QStringLiteral("Löschzug Überblick");
+    addChapter(name, 5);
+    addChapter(name + QStringLiteral(" II"), 2);
+    const QString pick = "SELECT ID FROM Questions WHERE Chapter = ? ORDER BY ID LIMIT ?";
+    exec("UPDATE Questions SET Chapter = 'LÖSCHZUG ÜBERBLICK', X = 'X', Remember = 'X' WHERE ID IN (" + pick + ")",
+         {name, 2});
+    exec("UPDATE Questions SET Chapter = 'löschzug überblick' WHERE ID IN (" + pick + ")", {name, 1});
+    frmContents& w = open();
+
+    for (const QString& key : {name, QStringLiteral("LÖSCHZUG überblick")}) {
+        SCOPED_TRACE(key.toStdString());
+        w.txtK().setText(key);
+        w.txtChapter().setText(key);
+        w.push(QStringLiteral("cmdGet"));
+        EXPECT_TRUE(w.staCount().Text().startsWith(key + " has 5 questions." + CR)) << w.staCount().Text().toStdString();
+        EXPECT_EQ(w.txtN().Text(), "2");
+        EXPECT_EQ(w.txtCC().Text(), "2");
+        EXPECT_EQ(w.txtUn().Text(), "3");
+        EXPECT_EQ(w.List2().ListCount(), 4);
+    }
+}
+
 TEST_F(ChaptersTest, AChapterOfOneQuestionSaysQuestionInTheSingular)
 {
     addChapter("Pump Theory", 1);

@@ -66,7 +66,7 @@ TEST_F(BankConnectionTest, AFileWithoutTheBanksTablesAndColumnsIsNoBank)
         "",   // a 0-byte file
         "DROP TABLE Questions",
         "ALTER TABLE Questions DROP COLUMN Remember",
-        "ALTER TABLE Questions DROP COLUMN Chapter",
+        "DROP INDEX QuestionsChapter; ALTER TABLE Questions DROP COLUMN Chapter",
         "DROP TABLE Settings1",
         "ALTER TABLE Settings1 DROP COLUMN state",
         "DROP TABLE Mark",
@@ -96,6 +96,26 @@ TEST_F(BankConnectionTest, AFileWithoutTheBanksTablesAndColumnsIsNoBank)
         EXPECT_EQ(digest(data::bankPath()), before);
         EXPECT_FALSE(QFileInfo::exists(data::bankPath() + QStringLiteral("-journal")));
     }
+}
+
+// A bank another program made without the plain chapter index gets it when
+// the program connects; the sample bank comes with it.
+TEST_F(BankConnectionTest, ABankWithoutTheChapterIndexGetsItOnConnecting)
+{
+    const auto indexes = [] {
+        data::Database bank(data::bankPath());
+        EXPECT_TRUE(bank.Connect());
+        const data::RecordSetPtr rows = bank.SQLSelect(
+            QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = 'QuestionsChapter'"));
+        return rows ? rows->cell(0) : QString();
+    };
+    EXPECT_EQ(indexes(), "1");
+    rawExec(data::bankPath(), "DROP INDEX QuestionsChapter");
+    EXPECT_EQ(indexes(), "0") << "a plain connection adds nothing";
+
+    EXPECT_EQ(connect(), QString());
+    EXPECT_TRUE(connected);
+    EXPECT_EQ(indexes(), "1");
 }
 
 TEST_F(BankConnectionTest, TheSampleBankConnectsWithoutAWord)
