@@ -5,6 +5,7 @@
 #include "appearance/PictureResources.h"
 #include "data/Transaction.h"
 #include "drill/DrillSupport.h"
+#include "platform/LongJob.h"
 #include "platform/Text.h"
 
 using namespace drill;
@@ -17,7 +18,9 @@ const char* const kOptions[] = {"optA", "optB", "optC", "optD"};
 void grade(frmMain& w, const QString& letter)
 {
     // No question, no answer: nothing is counted and nothing is written.
-    if (!hasCurrentRow(w))
+    // While a print job walks the set, its current row is the walk's, not
+    // the question on screen.
+    if (!hasCurrentRow(w) || plat::longJobRunning())
         return;
     data::Transaction batch(w.QZ7CD);
     if (!batch.ok())

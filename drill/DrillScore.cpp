@@ -4,6 +4,7 @@
 // Also the Examforge panel's own answer check.
 #include "data/Transaction.h"
 #include "drill/DrillSupport.h"
+#include "platform/LongJob.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 
@@ -71,6 +72,9 @@ void frmMain::cmdAnswer2_Action()
 // and confirms in the manner of the answer mode itself.
 void frmMain::cmdAnswer_Action()
 {
+    // A print job walking the set stands on another row than the one shown.
+    if (plat::longJobRunning())
+        return;
     plat::Speak(QStringLiteral(" "), true);
     lblX().setText(QStringLiteral("X"));
     cmdSave2().setEnabled(true);

@@ -126,6 +126,30 @@ TEST_F(DrillPrint, EveryJobLeavesTheDrillSetWhereItStood)
 // Fault: the walk's yield let other handlers move or free the drill set under
 // it. While a job walks, navigation, Exit (button, menu, close box), other
 // print buttons and review rebuilds do nothing; the flash cards' Help stays live.
+// An answer chosen while a job walks the set would be written to the row the
+// walk stands on: nothing is graded, counted or written until the job ends.
+TEST_F(DrillPrint, NothingIsGradedWhileAJobWalksTheDrillSet)
+{
+    open(kFire);
+    const QString marks = QStringLiteral("SELECT group_concat(X || '/' || Snoop || '/' || Remember, '|') FROM Questions");
+    const QString bank = value(marks);
+    const QStringList counts = {text("txtCorrect"), text("txtIncorrect"), text("txtCount1")};
+    frmBuild& build = center();
+    for (const Job& j : everyJob()) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            ran = true;
+            w().ctl<plat::RadioButton>("optB").setValue(true);
+            push("cmdAnswer");
+        });
+        j.start(build);
+        ASSERT_TRUE(ran) << j.name;
+        EXPECT_EQ(value(marks), bank) << j.name;
+        EXPECT_EQ(QStringList({text("txtCorrect"), text("txtIncorrect"), text("txtCount1")}), counts) << j.name;
+        w().ctl<plat::RadioButton>("optB").setValue(false);
+    }
+}
+
 TEST_F(DrillPrint, OneJobAtATimeWhileItWalksTheDrillSet)
 {
     open(kFire);
