@@ -3,8 +3,19 @@
 #include "contents/MenuBar1.h"
 #include "app/App.h"
 #include "platform/Services.h"
+#include "platform/SystemFont.h"
+
+#include <QApplication>
 
 namespace app {
+
+void prepareApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Tarvenor"));
+    plat::installSystemFont();
+    // The contents window decides when the program ends, not Qt.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
 
 void startProgram()
 {

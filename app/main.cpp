@@ -6,10 +6,7 @@ int main(int argc, char** argv)
 {
     plat::useDesignResolution();
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarvenor"));
-    plat::installSystemFont();
-    // The contents window decides when the program ends, not Qt.
-    QApplication::setQuitOnLastWindowClosed(false);
+    app::prepareApplication();
     app::startProgram();
     return QApplication::exec();
 }

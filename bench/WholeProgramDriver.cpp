@@ -124,9 +124,7 @@ int program(int argc, char** argv, const QString& chapter, int answers)
 {
     plat::useDesignResolution();
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarvenor"));
-    plat::installSystemFont();
-    QApplication::setQuitOnLastWindowClosed(false);
+    app::prepareApplication();
     app::startProgram();
 
     whenOpen<frmSplash>([](frmSplash& splash) { splash.push(QStringLiteral("cmdLaunch")); });
@@ -158,9 +156,7 @@ int baseline(int argc, char** argv, const QString& big, const QString& key)
 {
     plat::useDesignResolution();
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarvenor"));
-    plat::installSystemFont();
-    QApplication::setQuitOnLastWindowClosed(false);
+    app::prepareApplication();
 
     QWidget bare;
     bare.resize(1200, 850);
