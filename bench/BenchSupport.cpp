@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -175,6 +176,22 @@ void printMemory(const char* what, double limitMB)
         std::printf("  (limit %.0f MB) %s", limitMB, now <= limitMB ? "ok" : "OVER");
     std::printf("\n");
     std::fflush(stdout);
+}
+
+QStringList wrapPlain(const QString& text, const QFont& font, QPaintDevice* device, double width)
+{
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
 }
 
 } // namespace benchsupport

@@ -1,7 +1,9 @@
 #pragma once
 // What the bench programs share: generated banks, the paired runner that
 // times our code and its plain baseline in one run, and resident memory.
+#include <QFont>
 #include <QString>
+#include <QStringList>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <string>
@@ -50,6 +52,10 @@ void printHeading(const char* title);
 double residentMB();
 double peakResidentMB();
 void printMemory(const char* what, double limitMB = 0);
+
+// A plain baseline's line breaking: `text` in `font` on `device`, at word
+// boundaries (or anywhere) within `width` points, as bare Qt lays it out.
+QStringList wrapPlain(const QString& text, const QFont& font, QPaintDevice* device, double width = 468);
 
 // Evaluates without letting the compiler drop the work.
 template <class T>

@@ -25,7 +25,6 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -152,17 +151,7 @@ public:
                                  QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))) +
                                  QStringLiteral("  -  ") +
                                  QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
-            QTextLayout layout(item, body, &writer);
-            QTextOption option;
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(option);
-            QStringList lines;
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(468);
-                lines << item.mid(line.textStart(), line.textLength());
-            }
-            layout.endLayout();
+            const QStringList lines = benchsupport::wrapPlain(item, body, &writer);
             if (y + lines.size() * lh + 5 * lh > 792 || y + lines.size() * lh > 718) {
                 writer.newPage();
                 ++page;

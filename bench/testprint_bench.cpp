@@ -24,7 +24,6 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
@@ -70,7 +69,7 @@ long peakKb(const std::function<void()>& work)
 
 // The baseline's pages: a bare QPainter on a QPdfWriter (US Letter, no
 // margins, 72 units an inch), each page with its title, footer and number,
-// and texts wrapped with a plain QTextLayout.
+// and texts wrapped with a plain QTextLayout (benchsupport::wrapPlain).
 class PlainPages {
 public:
     PlainPages(const QString& pdf, const QString& title) : writer_(pdf), title_(title)
@@ -89,21 +88,7 @@ public:
     }
     ~PlainPages() { painter_.end(); }
     double lineHeight() const { return lineHeight_; }
-    QStringList wrap(const QString& text)
-    {
-        QTextLayout layout(text, body_, &writer_);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        QStringList lines;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(468);
-            lines << text.mid(line.textStart(), line.textLength());
-        }
-        layout.endLayout();
-        return lines;
-    }
+    QStringList wrap(const QString& text) { return benchsupport::wrapPlain(text, body_, &writer_); }
     void drawLine(const QString& text, double x, double y) { painter_.drawText(QPointF(x, y), text); }
     void newPage()
     {
