@@ -23,7 +23,7 @@ qint64 shownQuestionId(const frmMain& w);
 // (1-based, clamped to the set).
 void showDrillSetAt(frmMain& w, qint64 id, int fallback = 1);
 
-// The bank counted again into cs and txtSqlCall.
+// The bank counted again (COUNT(*)) into txtSqlCall.
 void recountBank(frmMain& w);
 
 // The copy-button rule: with the notes open, "Copy" is offered only while unlocked.
