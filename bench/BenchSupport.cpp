@@ -10,6 +10,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <cstdio>
 #include <fstream>
@@ -176,6 +177,14 @@ void printMemory(const char* what, double limitMB)
         std::printf("  (limit %.0f MB) %s", limitMB, now <= limitMB ? "ok" : "OVER");
     std::printf("\n");
     std::fflush(stdout);
+}
+
+long peakKb(const std::function<void()>& work)
+{
+    std::ofstream("/proc/self/clear_refs") << "5";   // the peak starts again from here
+    const double before = residentMB();
+    work();
+    return std::lround((peakResidentMB() - before) * 1024);
 }
 
 QStringList wrapPlain(const QString& text, const QFont& font, QPaintDevice* device, double width)

@@ -52,6 +52,8 @@ void printHeading(const char* title);
 double residentMB();
 double peakResidentMB();
 void printMemory(const char* what, double limitMB = 0);
+// The peak resident memory that `work` adds, in KB (the peak is reset first).
+long peakKb(const std::function<void()>& work);
 
 // A plain baseline's line breaking: `text` in `font` on `device`, at word
 // boundaries (or anywhere) within `width` points, as bare Qt lays it out.

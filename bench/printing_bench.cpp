@@ -187,29 +187,6 @@ void BM_GlossaryPlain(benchmark::State& state)
 
 // --- memory: the peak of one job, for two glossary sizes ------------------------
 
-long statusKb(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
-// The peak resident memory that `work` adds, in KB.
-template <class F>
-long peakKb(F work)
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");     // the peak starts again from here
-    clear.close();
-    const long before = statusKb("VmRSS:");
-    work();
-    return statusKb("VmHWM:") - before;
-}
 
 // In a process of its own (so no earlier run's heap hides the peak): the
 // peak memory that one glossary job of `terms` terms adds, or with
@@ -220,9 +197,9 @@ int measureOnce(int terms, bool rowsOnly)
     frmBuild& w = printingCenter();
     long kb = 0;
     if (rowsOnly)
-        kb = peakKb([&] { w.rs = data::glossaryTerms(w.QZ7CD); });
+        kb = benchsupport::peakKb([&] { w.rs = data::glossaryTerms(w.QZ7CD); });
     else
-        kb = peakKb([&] { w.cmdGlossary().Push(); });
+        kb = benchsupport::peakKb([&] { w.cmdGlossary().Push(); });
     std::printf("%ld %d\n", kb, rowsOnly ? 0 : w.txtP().Text().toInt());
     closeAll();
     return 0;

@@ -17,7 +17,6 @@
 #include "printing/frmBuild.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -44,28 +43,6 @@ public:
     std::unique_ptr<plat::Graphics> openPrinter() override { return plat::printToPdf(outPdf()); }
 };
 
-long statusKb(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
-// The peak resident memory that `work` adds, in KB.
-long peakKb(const std::function<void()>& work)
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");     // the peak starts again from here
-    clear.close();
-    const long before = statusKb("VmRSS:");
-    work();
-    return statusKb("VmHWM:") - before;
-}
 
 // The baseline's pages: a bare QPainter on a QPdfWriter (US Letter, no
 // margins, 72 units an inch), each page with its title, footer and number,
@@ -236,7 +213,7 @@ int measureOnce(int questions)
     benchsupport::installBank(benchsupport::syntheticBank(questions, 10));
     frmMain& drill = drillOnWholeBank();
     plat::instance<frmBuild>();
-    const long kb = peakKb(printTestWithAnswers);
+    const long kb = benchsupport::peakKb(printTestWithAnswers);
     std::printf("%ld %d\n", kb, drill.txtP().Text().toInt());
     closeAll();
     return 0;
