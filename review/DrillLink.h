@@ -37,8 +37,17 @@ void setDrillLink(std::unique_ptr<DrillLink> link);
 // The installed link, or nullptr.
 DrillLink* drillLink();
 
-// A row of the drill set read as a question (the columns the drill window's
-// fields mirror).
-ReviewQuestion questionOf(const data::RecordSet& row);
+// The rows of the drill set read as questions (the columns the drill
+// window's fields mirror). The columns are looked up once, for a walk over
+// the set, rather than by name for every field of every row.
+class QuestionColumns {
+public:
+    explicit QuestionColumns(const data::RecordSet& set);
+    // The set's current row as a question.
+    ReviewQuestion questionOf(const data::RecordSet& set) const;
+
+private:
+    int question_, a_, b_, c_, d_, answer_, teach_;
+};
 
 } // namespace review

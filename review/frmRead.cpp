@@ -48,9 +48,10 @@ void frmRead::build(Form form, bool speak)
         return;
     }
     const int start = rs->position();
+    const review::QuestionColumns columns(*rs);
     QString text;
     int number = 0;
-    for (review::ReviewQuestion q = link->shownQuestion(); !rs->EOF_(); q = review::questionOf(*rs)) {
+    for (review::ReviewQuestion q = link->shownQuestion(); !rs->EOF_(); q = columns.questionOf(*rs)) {
         ++number;
         const QString entry = review::reviewEntry(form, plat::Str(number), q);
         text += entry;
