@@ -1,3 +1,5 @@
+// Marking the unknown words of a text: the marks of one paragraph, and the
+// highlighter that keeps a document's paragraphs marked as they change.
 #include "platform/SpellHighlighter.h"
 #include "platform/SpellKit.h"
 #include <QTextDocument>
@@ -12,9 +14,14 @@ SpellHighlighter::SpellHighlighter(QTextDocument* document) : QSyntaxHighlighter
     });
 }
 
+SpellHighlighter* SpellHighlighter::find(QTextDocument* document)
+{
+    return document->findChild<SpellHighlighter*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 SpellHighlighter* SpellHighlighter::forDocument(QTextDocument* document)
 {
-    if (auto* existing = document->findChild<SpellHighlighter*>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto* existing = find(document))
         return existing;
     return new SpellHighlighter(document);
 }
@@ -35,27 +42,35 @@ void SpellHighlighter::setUnderline(bool on)
 
 void SpellHighlighter::highlightBlock(const QString& text)
 {
-    if (!markRed_ && !underline_)
-        return;
-    const QColor red(255, 0, 0);
-    if (markRed_) {
-        QTextCharFormat normal;
+    for (const QTextLayout::FormatRange& mark : spellMarks(text, markRed_, underline_))
+        setFormat(mark.start, mark.length, mark.format);
+}
+
+QList<QTextLayout::FormatRange> spellMarks(const QString& text, bool markRed, bool underline)
+{
+    QList<QTextLayout::FormatRange> marks;
+    if (!markRed && !underline)
+        return marks;
+    QTextCharFormat normal;
+    if (markRed) {
         normal.setForeground(QColor(0, 0, 0));
-        setFormat(0, int(text.size()), normal);
+        marks.push_back({0, int(text.size()), normal});
     }
+    const QColor red(255, 0, 0);
     const SpellKit& kit = spellKit();
     for (const SpellKit::Span& span : SpellKit::words(text)) {
         if (kit.check(text.mid(span.start, span.length)))
             continue;
-        QTextCharFormat mark = format(span.start);
-        if (markRed_)
+        QTextCharFormat mark = normal;
+        if (markRed)
             mark.setForeground(red);
-        if (underline_) {
+        if (underline) {
             mark.setUnderlineStyle(QTextCharFormat::WaveUnderline);
             mark.setUnderlineColor(red);
         }
-        setFormat(span.start, span.length, mark);
+        marks.push_back({span.start, span.length, mark});
     }
+    return marks;
 }
 
 } // namespace plat

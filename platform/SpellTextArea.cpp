@@ -1,4 +1,5 @@
 #include "platform/SpellTextArea.h"
+#include "platform/ShownSpellMarks.h"
 #include "platform/SpellHighlighter.h"
 #include "platform/SpellKit.h"
 #include <QContextMenuEvent>
@@ -14,7 +15,20 @@ SpellTextEdit::SpellTextEdit(QWidget* parent) : QTextEdit(parent) {}
 void SpellTextEdit::setCheckSpellingAsYouType(bool on)
 {
     asYouType_ = on;
-    SpellHighlighter::forDocument(document())->setUnderline(on);
+    const bool onShow = on && isReadOnly();
+    if (!onShow && shownMarks_) {
+        shownMarks_->removeMarks();
+        delete shownMarks_;
+    }
+    if (!onShow) {
+        SpellHighlighter::forDocument(document())->setUnderline(on);
+        return;
+    }
+    // No highlighter is made here: one would go over the whole text at every change.
+    if (SpellHighlighter* highlighter = SpellHighlighter::find(document()))
+        highlighter->setUnderline(false);
+    if (!shownMarks_)
+        shownMarks_ = new ShownSpellMarks(this);
 }
 
 void SpellTextEdit::keyPressEvent(QKeyEvent* event)

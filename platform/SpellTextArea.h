@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QTextEdit>
 #include <functional>
 #include <memory>
@@ -7,6 +8,8 @@ class QMenu;
 
 namespace plat {
 
+class ShownSpellMarks;
+
 // The spell-checking text area: a QTextEdit whose unknown words can be marked
 // (SpellHighlighter) and whose contextual menu offers the kit's suggestions
 // for the word under the pointer and "Add to dictionary".
@@ -14,7 +17,9 @@ class SpellTextEdit : public QTextEdit {
 public:
     explicit SpellTextEdit(QWidget* parent = nullptr);
 
-    // AutomaticallyCheckSpelling: a red wavy line under unknown words as the user types.
+    // AutomaticallyCheckSpelling: a red wavy line under unknown words as the
+    // user types. An area read-only when checking is switched on is checked
+    // a page at a time, as its text comes into view (ShownSpellMarks).
     bool checkSpellingAsYouType() const { return asYouType_; }
     void setCheckSpellingAsYouType(bool on);
 
@@ -35,6 +40,7 @@ protected:
 
 private:
     bool asYouType_ = false;
+    QPointer<ShownSpellMarks> shownMarks_;
 };
 
 } // namespace plat

@@ -314,4 +314,39 @@ TEST_F(SpellTextEditTest, KeysReachTheHookAndTheTextAndTypingMarksWords)
     EXPECT_EQ(markAt(edit, QStringLiteral("goe")).format.underlineStyle(), QTextCharFormat::WaveUnderline);
 }
 
+// A read-only area checked as one types underlines the unknown words of the
+// paragraphs on show, wherever the user scrolls, and follows its text and the
+// dictionary.
+TEST_F(SpellKitTest, ReadOnlyAreaUnderlinesUnknownWordsWhereverItIsScrolled)
+{
+    plat::SpellTextEdit edit;
+    edit.resize(400, 200);
+    edit.setReadOnly(true);
+    edit.setCheckSpellingAsYouType(true);
+    QStringList lines(300, QStringLiteral("A fan"));
+    lines.first() = QStringLiteral("A ventilaton fan");
+    lines.last() = QStringLiteral("The last ventilaton");
+    edit.setPlainText(lines.join(QLatin1Char('\n')));
+    edit.show();
+    const auto underlined = [&edit](int paragraph) {
+        edit.grab();   // painted, as the user sees it
+        QStringList words;
+        const QTextBlock block = edit.document()->findBlockByNumber(paragraph);
+        for (const auto& range : block.layout()->formats())
+            if (range.format.underlineStyle() == QTextCharFormat::WaveUnderline)
+                words << block.text().mid(range.start, range.length);
+        return words;
+    };
+    EXPECT_EQ(underlined(0), QStringList{QStringLiteral("ventilaton")});
+    edit.moveCursor(QTextCursor::End);   // Ctrl+End
+    EXPECT_EQ(underlined(299), QStringList{QStringLiteral("ventilaton")});
+
+    edit.setPlainText(QStringLiteral("Smoke ventilaton and goe"));
+    EXPECT_EQ(underlined(0), (QStringList{QStringLiteral("ventilaton"), QStringLiteral("goe")}));
+    kit().addToUserDictionary(QStringLiteral("ventilaton"));
+    EXPECT_EQ(underlined(0), QStringList{QStringLiteral("goe")});
+    edit.setCheckSpellingAsYouType(false);
+    EXPECT_EQ(underlined(0), QStringList{});
+}
+
 } // namespace
