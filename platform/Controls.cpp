@@ -233,7 +233,15 @@ void TextArea::setReadingText(const QString& text)
     for (QChar& c : grouped)
         if (c == QLatin1Char('\n') && ++lines % kLinesPerParagraph != 0)
             c = QChar::LineSeparator;
+    // The scroll bar stays while the text is replaced: emptying the area
+    // would take it away, and the new text would be laid out at the full
+    // width, then all over again beside the bar. A text that fits gives it
+    // up afterwards, at the cost of laying out what fits.
+    const Qt::ScrollBarPolicy policy = edit_->verticalScrollBarPolicy();
+    if (policy == Qt::ScrollBarAsNeeded && !text.isEmpty())
+        edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setText(grouped);
+    edit_->setVerticalScrollBarPolicy(policy);
 }
 void TextArea::AppendText(const QString& text)
 {
