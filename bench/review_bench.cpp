@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <sqlite3.h>
 
 namespace {
@@ -46,6 +47,10 @@ frmRead& reviewWindow()
     return plat::instance<frmRead>();
 }
 
+// The review's first page painted, as the user sees it: what is checked for
+// spelling and laid out only once it is on show is counted too.
+void shownPage(frmRead& r) { r.txtRead().edit()->viewport()->repaint(); }
+
 // The recording voice keeps every entry: it is emptied between rounds.
 void forgetSpeech()
 {
@@ -58,6 +63,7 @@ void BM_ReviewRebuild(benchmark::State& state)
     frmRead& r = reviewWindow();
     for (auto _ : state) {
         r.cmdNo().Push();
+        shownPage(r);
         state.PauseTiming();
         forgetSpeech();
         state.ResumeTiming();
@@ -87,7 +93,7 @@ void BM_ReviewOpenCold(benchmark::State& state)
 {
     drillOnChapter();
     for (auto _ : state)
-        reviewWindow();
+        shownPage(reviewWindow());
 }
 
 void BM_PlainSelectCold(benchmark::State& state)
