@@ -225,12 +225,11 @@ void TextArea::setText(const QString& text)
     if (colour_ != Qt::black)
         setTextColor(colour_);
 }
-void TextArea::setReadingText(const QString& text)
+void TextArea::setReadingText(QString text)
 {
     constexpr int kLinesPerParagraph = 32;
-    QString grouped = text;
     int lines = 0;
-    for (QChar& c : grouped)
+    for (QChar& c : text)
         if (c == QLatin1Char('\n') && ++lines % kLinesPerParagraph != 0)
             c = QChar::LineSeparator;
     // The scroll bar stays while the text is replaced: emptying the area
@@ -240,7 +239,7 @@ void TextArea::setReadingText(const QString& text)
     const Qt::ScrollBarPolicy policy = edit_->verticalScrollBarPolicy();
     if (policy == Qt::ScrollBarAsNeeded && !text.isEmpty())
         edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setText(grouped);
+    setText(text);
     edit_->setVerticalScrollBarPolicy(policy);
 }
 void TextArea::AppendText(const QString& text)

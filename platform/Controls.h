@@ -146,7 +146,7 @@ public:
     // separators), because the text view pays per paragraph and a text of
     // thousands of lines would otherwise take far longer to build than to
     // compose. Text() gives back the lines as they came.
-    void setReadingText(const QString& text);
+    void setReadingText(QString text);
     void AppendText(const QString& text);
     QColor TextColor() const { return colour_; }
     void setTextColor(const QColor& c);

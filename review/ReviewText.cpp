@@ -12,40 +12,52 @@ bool same(const QString& text, const char* expected)
     return text.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
 }
 
-QString answerLine(Form form, const ReviewQuestion& q)
+// The correct answer's line(s), appended to the entry.
+void appendAnswer(QString& entry, Form form, const ReviewQuestion& q)
 {
-    const QString end = QString(CR) + CR;
+    const auto line = [&entry](const QString& option) {
+        entry.append(option).append(QLatin1Char(' ')).append(CR).append(CR);
+    };
     if (same(q.answer, "A"))
-        return q.a + QLatin1Char(' ') + end;
+        return line(q.a);
     if (same(q.answer, "B"))
-        return q.b + QLatin1Char(' ') + end;
+        return line(q.b);
     if (same(q.answer, "C"))
-        return q.c + QLatin1Char(' ') + end;
+        return line(q.c);
     if (!same(q.answer, "D"))
-        return {};
+        return;
     // "All of the above" reads as nothing on its own: the four options stand in for it.
-    if (form != Form::ShowAll && (same(q.d, "All the above.") || same(q.d, "All of the above.")))
-        return q.a + QLatin1Char(' ') + CR + q.b + QLatin1Char(' ') + CR + q.c + QLatin1Char(' ') + CR + q.d + end;
-    return q.d + QLatin1Char(' ') + end;
+    if (form != Form::ShowAll && (same(q.d, "All the above.") || same(q.d, "All of the above."))) {
+        for (const QString* option : {&q.a, &q.b, &q.c})
+            entry.append(*option).append(QLatin1Char(' ')).append(CR);
+        entry.append(q.d).append(CR).append(CR);
+        return;
+    }
+    line(q.d);
 }
 
 } // namespace
 
+// Each piece is appended to one string made long enough for all of them: a
+// review of thousands of entries would otherwise spend as long on the
+// intermediate strings as on the text.
 QString reviewEntry(Form form, const QString& number, const ReviewQuestion& q)
 {
     QString entry;
+    entry.reserve(number.size() + q.question.size() + 2 * (q.a.size() + q.b.size() + q.c.size() + q.d.size()) +
+                  q.teach.size() + 32);
     if (form != Form::Unnumbered)
-        entry += number + QStringLiteral(") ");
-    entry += q.question + QLatin1Char(' ') + CR + CR;
+        entry.append(number).append(u") ");
+    entry.append(q.question).append(QLatin1Char(' ')).append(CR).append(CR);
     if (form == Form::ShowAll) {
-        entry += QStringLiteral("A) ") + q.a + QLatin1Char(' ') + CR;
-        entry += QStringLiteral("B) ") + q.b + QLatin1Char(' ') + CR;
-        entry += QStringLiteral("C) ") + q.c + QLatin1Char(' ') + CR;
-        entry += QStringLiteral("D) ") + q.d + QLatin1Char(' ') + CR + CR;
+        entry.append(u"A) ").append(q.a).append(QLatin1Char(' ')).append(CR);
+        entry.append(u"B) ").append(q.b).append(QLatin1Char(' ')).append(CR);
+        entry.append(u"C) ").append(q.c).append(QLatin1Char(' ')).append(CR);
+        entry.append(u"D) ").append(q.d).append(QLatin1Char(' ')).append(CR).append(CR);
     }
-    entry += answerLine(form, q);
+    appendAnswer(entry, form, q);
     if (!q.teach.isEmpty())
-        entry += q.teach + CR + CR + CR;
+        entry.append(q.teach).append(CR).append(CR).append(CR);
     return entry;
 }
 

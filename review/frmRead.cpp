@@ -8,6 +8,8 @@
 #include "platform/LongJob.h"
 #include "review/PrintLink.h"
 
+#include <utility>
+
 using review::Form;
 
 namespace {
@@ -62,7 +64,7 @@ void frmRead::build(Form form, bool speak)
     if (number > 0)
         link->setItemNumber(plat::Str(number));
     // The text area breaks lines at LF; the entries keep their CRs.
-    txtRead().setReadingText(QString(text).replace(QChar(13), QChar(10)));
+    txtRead().setReadingText(std::move(text.replace(QChar(13), QChar(10))));
     rs->MoveTo(start);
     link->updateDisplay();
 }
