@@ -1,6 +1,7 @@
 // Review mode over a chapter of 5,000 questions: a rebuild of the review text
 // ("Don't Number": the walk over the drill set, every entry composed, queued
-// for speech and shown, the set put back) against the same rows' texts
+// for speech and shown, the set put back, the text painted and checked
+// against the program's dictionary) against the same rows' texts
 // concatenated straight from a plain SQLite select (target 2x); cold, the
 // first review of the run with its window opened, beside warm rebuilds.
 #include "BenchSupport.h"
@@ -8,8 +9,10 @@
 #include "contents/frmContents.h"
 #include "data/Database.h"
 #include "drill/frmMain.h"
+#include "platform/Files.h"
 #include "platform/Services.h"
 #include "platform/SpeechQueue.h"
+#include "platform/SpellKit.h"
 #include "platform/testing/Fakes.h"
 #include "review/frmRead.h"
 
@@ -19,6 +22,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <cstdio>
 #include <sqlite3.h>
 
 namespace {
@@ -47,9 +51,10 @@ frmRead& reviewWindow()
     return plat::instance<frmRead>();
 }
 
-// The review's first page painted, as the user sees it: what is checked for
-// spelling and laid out only once it is on show is counted too.
-void shownPage(frmRead& r) { r.txtRead().edit()->viewport()->repaint(); }
+// The review text painted as the user sees it, its paragraphs in view
+// checked for spelling (which waits until they are on show). Only the text
+// area is drawn: the rest of the window is the same whatever the chapter.
+void shownPage(frmRead& r) { benchmark::DoNotOptimize(r.txtRead().edit()->viewport()->grab()); }
 
 // The recording voice keeps every entry: it is emptied between rounds.
 void forgetSpeech()
@@ -115,6 +120,15 @@ void BM_PlainSelectConcatenate(benchmark::State& state)
     sqlite3_close(db);
 }
 
+// The review text is checked against the program's own dictionary, which
+// the splash window prepares in the program.
+void prepareDictionary()
+{
+    const QString folder = plat::files::childOf(plat::files::applicationFolder(), QStringLiteral("base dictionary"));
+    if (folder.isEmpty() || !plat::spellKit().prepare(folder, QStringLiteral("MagicSpeller SCOWL-6 base dict"), 5))
+        std::fprintf(stderr, "no base dictionary: the review is checked against none\n");
+}
+
 } // namespace
 
 BENCHMARK(BM_ReviewOpenCold)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -132,6 +146,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     plat::testing::installFakes();
+    prepareDictionary();
     contents::installMenuBar1();
     return benchsupport::runWithRatios(argc, argv, {{"BM_ReviewOpenCold/iterations:1", "BM_PlainSelectCold/iterations:1", 2.0},
                                                     {"BM_ReviewRebuild", "BM_PlainSelectConcatenate", 2.0}});
