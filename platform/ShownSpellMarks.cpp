@@ -58,8 +58,10 @@ bool ShownSpellMarks::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-// The paragraphs are walked from the top of the text: the one at a point of
-// the view is not to be trusted while the text is still being laid out.
+// The paragraphs are walked from the top of the text, a quick look at each
+// one's place: finding the paragraph at a point of the view costs a search
+// of the whole layout, and its answer is not to be trusted while the text is
+// still being laid out.
 void ShownSpellMarks::markShownParagraphs()
 {
     QTextDocument* doc = edit_->document();
