@@ -2,25 +2,20 @@
 // ("Don't Number": the walk over the drill set, every entry composed, queued
 // for speech and shown, the set put back, the text painted and checked
 // against the program's dictionary) against the same rows' texts
-// concatenated straight from a plain SQLite select (target 2x); cold, the
-// first review of the run with its window opened, beside warm rebuilds.
+// concatenated straight from a plain SQLite select (target 2x), the two
+// alternating in one run; cold, the first review of the run with its window
+// opened, beside the warm rebuilds.
 #include "BenchSupport.h"
-#include "contents/MenuBar1.h"
+#include "WindowBench.h"
 #include "contents/frmContents.h"
-#include "data/Database.h"
 #include "drill/frmMain.h"
 #include "platform/Files.h"
-#include "platform/Services.h"
 #include "platform/SpeechQueue.h"
+#include "platform/Services.h"
 #include "platform/SpellKit.h"
 #include "platform/testing/Fakes.h"
 #include "review/frmRead.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <cstdio>
 #include <sqlite3.h>
@@ -44,17 +39,10 @@ frmMain& drillOnChapter()
     return frmMainWindow();
 }
 
-frmRead& reviewWindow()
-{
-    if (!plat::ifOpen<frmRead>())
-        drillOnChapter().cmdReview1().Push();
-    return plat::instance<frmRead>();
-}
-
 // The review text painted as the user sees it, its paragraphs in view
 // checked for spelling (which waits until they are on show). Only the text
 // area is drawn: the rest of the window is the same whatever the chapter.
-void shownPage(frmRead& r) { benchmark::DoNotOptimize(r.txtRead().edit()->viewport()->grab()); }
+void shownPage(frmRead& r) { benchsupport::keep(r.txtRead().edit()->viewport()->grab()); }
 
 // The recording voice keeps every entry: it is emptied between rounds.
 void forgetSpeech()
@@ -63,17 +51,16 @@ void forgetSpeech()
     plat::testing::installFakes();
 }
 
-void BM_ReviewRebuild(benchmark::State& state)
+// Ours: the first push opens the review window from the drill window's
+// Review button (the cold figure); every later one rebuilds the text with
+// "Don't Number". The recording voice is emptied after each.
+void reviewRound()
 {
-    frmRead& r = reviewWindow();
-    for (auto _ : state) {
-        r.cmdNo().Push();
-        shownPage(r);
-        state.PauseTiming();
-        forgetSpeech();
-        state.ResumeTiming();
-    }
-    state.counters["questions"] = kQuestions;
+    if (!plat::ifOpen<frmRead>())
+        drillOnChapter().cmdReview1().Push();
+    else
+        plat::instance<frmRead>().cmdNo().Push();
+    shownPage(plat::instance<frmRead>());
 }
 
 QString plainConcatenate(sqlite3* db)
@@ -91,33 +78,14 @@ QString plainConcatenate(sqlite3* db)
     return text;
 }
 
-// Cold: the first review of the run, the window opened by the drill
-// window's Review button and its text built, against a first plain select
-// on a new connection.
-void BM_ReviewOpenCold(benchmark::State& state)
+// The baseline: the same rows' texts concatenated from a plain select, its
+// first run on a connection it opens then.
+void plainReview()
 {
-    drillOnChapter();
-    for (auto _ : state)
-        shownPage(reviewWindow());
-}
-
-void BM_PlainSelectCold(benchmark::State& state)
-{
-    for (auto _ : state) {
-        sqlite3* db = nullptr;
+    static sqlite3* db = nullptr;
+    if (!db)
         sqlite3_open(chapterBank().toUtf8().constData(), &db);
-        benchmark::DoNotOptimize(plainConcatenate(db));
-        sqlite3_close(db);
-    }
-}
-
-void BM_PlainSelectConcatenate(benchmark::State& state)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open(chapterBank().toUtf8().constData(), &db);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(plainConcatenate(db));
-    sqlite3_close(db);
+    benchsupport::keep(plainConcatenate(db));
 }
 
 // The review text is checked against the program's own dictionary, which
@@ -131,23 +99,15 @@ void prepareDictionary()
 
 } // namespace
 
-BENCHMARK(BM_ReviewOpenCold)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainSelectCold)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainSelectConcatenate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReviewRebuild)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qunsetenv("XDG_CONFIG_HOME");
-    qunsetenv("XDG_DOCUMENTS_DIR");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    plat::testing::installFakes();
+    benchsupport::startHeadless(argc, argv);
     prepareDictionary();
-    contents::installMenuBar1();
-    return benchsupport::runWithRatios(argc, argv, {{"BM_ReviewOpenCold/iterations:1", "BM_PlainSelectCold/iterations:1", 2.0},
-                                                    {"BM_ReviewRebuild", "BM_PlainSelectConcatenate", 2.0}});
+    drillOnChapter();
+    benchsupport::printHeading("review mode against plain SQLite");
+    benchsupport::measure({"review of a 5000-question chapter (cold: window opened)",
+                           {reviewRound, [] {}, forgetSpeech},
+                           {plainReview},
+                           2.0});
+    benchsupport::summary();
 }
