@@ -1,14 +1,11 @@
+// Pictures: opened from files, made blank, and drawn on.
 #include "platform/Picture.h"
 #include "platform/Graphics.h"
+#include "platform/PictureReading.h"
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
-#include <cstdint>
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
 
 namespace plat {
 
@@ -26,69 +23,6 @@ public:
 private:
     QPainter own_;
 };
-
-#ifdef Q_OS_LINUX
-// The skins' pictures are large and kept for the whole run, so loading one
-// is mostly the kernel handing out fresh memory a page at a time: over a
-// thousand faults for a window picture. Memory aligned to and asked for in
-// 2 MB pages takes one fault per 2 MB; where the system gives no large pages
-// it behaves as ordinary memory.
-constexpr std::size_t kLargePage = std::size_t(2) << 20;
-
-struct Mapping {
-    void* start;
-    std::size_t length;
-};
-
-void unmap(void* info)
-{
-    auto* m = static_cast<Mapping*>(info);
-    munmap(m->start, m->length);
-    delete m;
-}
-
-// An empty image unless the picture fills most of a large page (rounding a
-// smaller one up would waste more than it saves) and the memory is there.
-QImage imageInLargePages(const QSize& size, QImage::Format format)
-{
-    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
-    if (size.isEmpty() || depth == 0)
-        return {};
-    const qsizetype bytesPerLine = ((qsizetype(size.width()) * depth + 31) / 32) * 4;
-    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
-    if (bytes < kLargePage / 4 * 3)
-        return {};
-    const std::size_t length = (bytes + kLargePage - 1) / kLargePage * kLargePage;
-    void* mapped = mmap(nullptr, length + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
-        return {};
-    // Keep the aligned stretch and give back the slack on either side.
-    const auto base = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t start = (base + kLargePage - 1) & ~std::uintptr_t(kLargePage - 1);
-    if (start > base)
-        munmap(mapped, start - base);
-    if (const std::size_t tail = kLargePage - (start - base))
-        munmap(reinterpret_cast<void*>(start + length), tail);
-    madvise(reinterpret_cast<void*>(start), length, MADV_HUGEPAGE);
-    return QImage(reinterpret_cast<uchar*>(start), size.width(), size.height(), bytesPerLine, format, unmap,
-                  new Mapping{reinterpret_cast<void*>(start), length});
-}
-#endif
-
-// Reads into an image laid out ahead of time when the reader can say the
-// picture's size and form from its header; the reader makes its own image
-// when they turn out different.
-QImage readPicture(QImageReader& reader)
-{
-    QImage image;
-#ifdef Q_OS_LINUX
-    image = imageInLargePages(reader.size(), reader.imageFormat());
-#endif
-    if (!reader.read(&image))
-        return {};
-    return image;
-}
-
 } // namespace
 
 std::shared_ptr<Picture> Picture::open(const QString& path)
