@@ -84,7 +84,11 @@ QImage readPicture(QImageReader& reader)
     const int depth = format == QImage::Format_Invalid ? 0 : QImage::toPixelFormat(format).bitsPerPixel();
     const qsizetype bytesPerLine = ((qsizetype(std::max(0, size.width())) * depth + 31) / 32) * 4;
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(std::max(0, size.height()));
-    if (bytes >= kLargePage / 4 * 3) {
+    // Past the reader's own limit (in MB) the reader refuses the picture,
+    // as it must a damaged header that claims a vast one.
+    const int limit = QImageReader::allocationLimit();
+    const bool allowed = limit <= 0 || bytes <= std::size_t(limit) << 20;
+    if (bytes >= kLargePage / 4 * 3 && allowed) {
         if (const std::shared_ptr<LargePages> pages = LargePages::map(bytes)) {
             // The reader decodes into this image when the size and form its
             // header gave hold, and makes its own otherwise.

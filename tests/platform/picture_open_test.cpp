@@ -91,6 +91,21 @@ TEST(PictureOpen, GivesThePixelsThePlainReaderGives)
     }
 }
 
+// The reader's memory limit holds as it does for the plain reader: a
+// header may claim a picture far larger than any file would fill.
+TEST(PictureOpen, APictureOverTheReadersLimitIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("window.jpg"));
+    ASSERT_TRUE(pattern(1280, 778, QImage::Format_RGB32).save(path, "JPEG"));
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(2);   // MB; the picture needs 4
+    EXPECT_TRUE(plainRead(path).isNull());
+    EXPECT_EQ(plat::Picture::open(path), nullptr);
+    QImageReader::setAllocationLimit(limit);
+    EXPECT_NE(plat::Picture::open(path), nullptr);
+}
+
 // An opened picture is drawn on like any other, and its copies stay apart.
 TEST(PictureOpen, AnOpenedPictureTakesDrawing)
 {
