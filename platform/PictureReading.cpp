@@ -62,7 +62,7 @@ private:
 void release(void* pages) { delete static_cast<std::shared_ptr<LargePages>*>(pages); }
 
 // Lays in every large page but the first, which the decoder is writing.
-void layIn(const std::shared_ptr<LargePages>& pages)
+void layIn(std::shared_ptr<LargePages> pages)
 {
 #ifdef MADV_POPULATE_WRITE
     madvise(pages->start() + kLargePage, pages->length() - kLargePage, MADV_POPULATE_WRITE);
@@ -76,7 +76,6 @@ QImage readPicture(QImageReader& reader)
 {
     QImage image;
 #ifdef Q_OS_LINUX
-    std::thread helper;
     // Only a picture that fills most of a large page: rounding a smaller one
     // up would waste more than it saves.
     const QSize size = reader.size();
@@ -94,22 +93,21 @@ QImage readPicture(QImageReader& reader)
             // header gave hold, and makes its own otherwise.
             image = QImage(pages->start(), size.width(), size.height(), bytesPerLine, format, release,
                            new std::shared_ptr<LargePages>(pages));
+            // Nobody waits for the helper, which holds the memory until it
+            // is done: what it has not laid in when the decoder gets there,
+            // the decoder's own writes lay in. On a busy machine the helper
+            // may start late, and waiting for it cost more than it saved.
             if (pages->length() > kLargePage) {
                 try {
-                    helper = std::thread(layIn, pages);
+                    std::thread(layIn, pages).detach();
                 } catch (const std::system_error&) {
-                    // No helper: the decoder's own writes lay the memory in.
+                    // No thread to be had: the decoder lays it all in.
                 }
             }
         }
     }
-    const bool read = reader.read(&image);
-    if (helper.joinable())
-        helper.join();
-#else
-    const bool read = reader.read(&image);
 #endif
-    return read ? image : QImage();
+    return reader.read(&image) ? image : QImage();
 }
 
 } // namespace plat
