@@ -29,24 +29,25 @@ char32_t nextCodePoint(QStringView s, qsizetype& i)
 }
 
 // The C locale's collation: the order of the texts' UTF-8 bytes up to their
-// first NUL, which is the order of their code points up to it.
-bool codePointLess(QStringView a, QStringView b)
+// first NUL, which is the order of their code points up to it. Below zero
+// when `a` goes first, zero when the two are equal.
+int codePointCompare(QStringView a, QStringView b)
 {
     // Equal units are equal code points, unless a pair is split at the end.
     const qsizetype n = std::min(a.size(), b.size());
     qsizetype k = 0;
     for (; k < n && a[k] == b[k]; ++k)
         if (a[k].isNull())
-            return false;
+            return 0;
     if (k > 0 && a[k - 1].isHighSurrogate())
         --k;
     qsizetype i = k, j = k;
     for (;;) {
         const char32_t x = nextCodePoint(a, i), y = nextCodePoint(b, j);
         if (x != y)
-            return x < y;
+            return x < y ? -1 : 1;
         if (x == 0)
-            return false;
+            return 0;
     }
 }
 
@@ -98,7 +99,8 @@ std::vector<int> codePointOrder(const QStringList& texts)
     std::stable_sort(keyed.begin(), keyed.end(), [&texts, from](const auto& a, const auto& b) {
         if (a.first != b.first)
             return a.first < b.first;
-        return codePointLess(QStringView(texts.at(a.second)).mid(from), QStringView(texts.at(b.second)).mid(from));
+        const QStringView x = QStringView(texts.at(a.second)).mid(from);
+        return codePointCompare(x, QStringView(texts.at(b.second)).mid(from)) < 0;
     });
     std::vector<int> order;
     order.reserve(keyed.size());
@@ -171,8 +173,9 @@ public:
     void permute(const std::vector<int>& order)
     {
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        std::vector<int> newRow(order.size());
-        for (size_t i = 0; i < order.size(); ++i)
+        const QModelIndexList from = persistentIndexList();
+        std::vector<int> newRow(from.isEmpty() ? 0 : order.size());
+        for (size_t i = 0; i < newRow.size(); ++i)
             newRow[static_cast<size_t>(order[i])] = int(i);
         // In place, cycle by cycle: row i takes the text of row order[i].
         std::vector<bool> placed(order.size());
@@ -188,7 +191,6 @@ public:
             rows_[qsizetype(i)] = std::move(first);
             placed[i] = true;
         }
-        const QModelIndexList from = persistentIndexList();
         QModelIndexList to;
         to.reserve(from.size());
         for (const QModelIndex& i : from)

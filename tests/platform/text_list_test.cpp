@@ -68,8 +68,9 @@ TEST_P(ListSortOrder, IsTheOrderOfTheCollationKeys)
                              QStringLiteral("ab") + QChar(0) + QStringLiteral("x")};
     EXPECT_EQ(plat::listSortOrder(nul), keyOrder(nul));
     QStringList pair;
-    for (const QString& end : {QStringLiteral("\U0001F600a"), QStringLiteral("\U0001F601"), QStringLiteral("\U0001F600"),
-                               QString(QChar(0xD83D)) + QStringLiteral("z"), QString(QChar(0xD83D))})
+    for (const QString& end : {QStringLiteral("\U0001F600a"), QStringLiteral("\U0001F601"),
+                               QStringLiteral("\U0001F600"), QString(QChar(0xD83D)) + QStringLiteral("z"),
+                               QString(QChar(0xD83D))})
         pair << QStringLiteral("Term ") + end;
     EXPECT_EQ(plat::listSortOrder(pair), keyOrder(pair));
     EXPECT_TRUE(plat::listSortOrder({}).empty());
