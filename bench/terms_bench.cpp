@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <malloc.h>
 #include <sqlite3.h>
 
 namespace {
@@ -88,32 +89,37 @@ void openRounds(benchmark::State& state, Open open)
 
 // Cold: the first opening over the big glossary, and the first plain select
 // on a new connection; Qt's own first-use costs are paid before either by
-// opening the window once over an empty glossary.
-void warmUpQt()
+// opening the window once over an empty glossary. Each cold side starts with
+// the heap's free memory handed back to the system, so that the side run
+// second does not find the memory the first one freed already in place.
+void startCold()
 {
-    static bool done = false;
-    if (done)
-        return;
-    benchsupport::installBank(glossaryBank(0));
-    openAndClose();
-    dropClosedWindows();
-    done = true;
+    static bool warm = false;
+    if (!warm) {
+        benchsupport::installBank(glossaryBank(0));
+        openAndClose();
+        dropClosedWindows();
+        warm = true;
+    }
+    malloc_trim(0);
 }
 
 void BM_TermsOpenCold(benchmark::State& state)
 {
-    warmUpQt();
-    benchsupport::installBank(glossaryBank(kTerms));
+    const QString big = glossaryBank(kTerms);
+    startCold();
+    benchsupport::installBank(big);
     openRounds(state, openAndClose);
 }
 
 void BM_TermsOpenBaselineCold(benchmark::State& state)
 {
-    warmUpQt();
+    const QString big = glossaryBank(kTerms);
+    startCold();
     benchsupport::installBank(glossaryBank(0));
-    openRounds(state, [] {
-        Plain big(glossaryBank(kTerms));
-        big.run("select ID, terms, def, chapter from Terms");
+    openRounds(state, [&big] {
+        Plain plain(big);
+        plain.run("select ID, terms, def, chapter from Terms");
         openAndClose();
     });
 }

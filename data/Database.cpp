@@ -195,13 +195,10 @@ bool Database::connect(bool bankTables)
     return true;
 }
 
-std::shared_ptr<RecordSet> Database::SQLSelect(const QString& sql, const Params& params)
+sqlite3_stmt* Database::prepareSelect(const QString& sql, const Params& params, const QString& table, bool& hasRowid)
 {
-    if (!db_)
-        return nullptr;
-    const QString table = singleTableOf(sql);
     sqlite3_stmt* stmt = nullptr;
-    bool hasRowid = false;
+    hasRowid = false;
     if (!table.isEmpty()) {
         const QByteArray text = withRowid(sql).toUtf8();
         hasRowid = sqlite3_prepare_v2(db_, text.constData(), text.size(), &stmt, nullptr) == SQLITE_OK;
@@ -218,6 +215,18 @@ std::shared_ptr<RecordSet> Database::SQLSelect(const QString& sql, const Params&
         sqlite3_finalize(stmt);
         return nullptr;
     }
+    return stmt;
+}
+
+std::shared_ptr<RecordSet> Database::SQLSelect(const QString& sql, const Params& params)
+{
+    if (!db_)
+        return nullptr;
+    const QString table = singleTableOf(sql);
+    bool hasRowid = false;
+    sqlite3_stmt* stmt = prepareSelect(sql, params, table, hasRowid);
+    if (!stmt)
+        return nullptr;
 
     auto rs = std::shared_ptr<RecordSet>(new RecordSet);
     rs->db_ = weak_from_this();
@@ -247,6 +256,38 @@ std::shared_ptr<RecordSet> Database::SQLSelect(const QString& sql, const Params&
     if (hasRowid)
         rs->table_ = table;
     return rs;
+}
+
+bool Database::SQLEach(const QString& sql, const Params& params, const std::function<void(const RowCells&)>& each)
+{
+    if (!db_)
+        return false;
+    bool hasRowid = false;
+    sqlite3_stmt* stmt = prepareSelect(sql, params, singleTableOf(sql), hasRowid);
+    if (!stmt)
+        return false;
+    const RowCells row(stmt, hasRowid ? 1 : 0);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        each(row);
+    if (rc != SQLITE_DONE)
+        failed(rc, true);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE;
+}
+
+std::int64_t RowCells::rowid() const
+{
+    return first_ > 0 ? sqlite3_column_int64(stmt_, 0) : 0;
+}
+
+QString RowCells::text(int column) const
+{
+    const int c = column + first_;
+    if (column < 0 || c >= sqlite3_column_count(stmt_))
+        return {};
+    const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c));
+    return bytes ? fromStored(bytes, sqlite3_column_bytes(stmt_, c)) : QString();
 }
 
 bool Database::inTransaction() const

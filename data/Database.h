@@ -3,11 +3,14 @@
 
 #include <QString>
 #include <QVariant>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace data {
 
@@ -23,6 +26,21 @@ public:
     const std::vector<std::pair<QString, QString>>& columns() const { return cols_; }
 private:
     std::vector<std::pair<QString, QString>> cols_;
+};
+
+// One row of a walk (Database::SQLEach), read in place: its cells are good
+// only while the walk stands on the row.
+class RowCells {
+public:
+    // The row's identity when the select reads a single table, else 0.
+    std::int64_t rowid() const;
+    // A cell by its position in the select, as stored text; null and missing read as "".
+    QString text(int column) const;
+private:
+    friend class Database;
+    RowCells(sqlite3_stmt* stmt, int first) : stmt_(stmt), first_(first) {}
+    sqlite3_stmt* stmt_;
+    int first_;
 };
 
 // One connection to an SQLite file. It never creates the file: a missing,
@@ -54,6 +72,10 @@ public:
     // Inside a transaction that has not ended yet.
     bool inTransaction() const;
     BankTrouble trouble() const { return trouble_; }
+    // Runs a select and hands its rows to `each` one by one, in the order the
+    // statement returns them, keeping none: a walk over many rows that needs
+    // a few of their cells. False when the database rejects the statement.
+    bool SQLEach(const QString& sql, const Params& params, const std::function<void(const RowCells&)>& each);
 
 private:
     friend class RecordSet;
@@ -64,6 +86,9 @@ private:
     // its later writes fail at once, without a second wait or notice.
     bool writeFailed_ = false;
     bool connect(bool bankTables);
+    // Prepares a select and binds its values; with a `table`, the statement
+    // also fetches each row's rowid first (`hasRowid`). nullptr when refused.
+    sqlite3_stmt* prepareSelect(const QString& sql, const Params& params, const QString& table, bool& hasRowid);
     void failed(int rc, bool reading);
     QString path_;
     sqlite3* db_ = nullptr;

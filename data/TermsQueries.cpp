@@ -3,9 +3,29 @@
 
 namespace data {
 
+namespace {
+const QString kAllTerms = QStringLiteral("select ID, terms, def, chapter from Terms");
+} // namespace
+
 RecordSetPtr allTerms(const DatabasePtr& db)
 {
-    return db->SQLSelect(QStringLiteral("select ID, terms, def, chapter from Terms"));
+    return db->SQLSelect(kAllTerms);
+}
+
+ListedTerms listTerms(const DatabasePtr& db)
+{
+    ListedTerms listed;
+    db->SQLEach(kAllTerms, {}, [&listed](const RowCells& row) {
+        if (listed.terms.isEmpty())
+            listed.firstRow = row.rowid();
+        listed.terms.append(row.text(1));
+    });
+    return listed;
+}
+
+RecordSetPtr termRow(const DatabasePtr& db, std::int64_t rowid)
+{
+    return db->SQLSelect(QStringLiteral("SELECT * FROM Terms WHERE rowid = ?"), {QVariant(qlonglong(rowid))});
 }
 
 RecordSetPtr termsNamed(const DatabasePtr& db, const QString& term)

@@ -3,6 +3,8 @@
 #include "data/RecordSet.h"
 
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 
 // The statements of the terminology library (table Terms) and of the custom
 // vocabulary test (table Vocab). Terms and words are bound, never spliced in,
@@ -12,6 +14,16 @@ namespace data {
 
 // Every term in the table's own order.
 RecordSetPtr allTerms(const DatabasePtr& db);
+// The terms of allTerms as stored, read straight into texts, and the first
+// row's identity (0 with no rows): what a list of every term needs, without a
+// record set of every row.
+struct ListedTerms {
+    QStringList terms;
+    std::int64_t firstRow = 0;
+};
+ListedTerms listTerms(const DatabasePtr& db);
+// The Terms row with identity `rowid` (editable); no row when there is none.
+RecordSetPtr termRow(const DatabasePtr& db, std::int64_t rowid);
 // The Terms rows whose term equals `term`, letter case ignored.
 RecordSetPtr termsNamed(const DatabasePtr& db, const QString& term);
 // The Terms rows whose term matches `pattern` with LIKE ("%" and "_" are its

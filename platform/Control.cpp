@@ -29,6 +29,7 @@ const char* kindName(Kind kind)
     case Kind::MoviePlayer: return "MoviePlayer";
     case Kind::ImageWell: return "ImageWell";
     case Kind::Line: return "Line";
+    case Kind::TextList: return "TextList";
     }
     return "?";
 }

@@ -14,7 +14,7 @@ class Graphics;
 enum class Kind {
     PushButton, TextField, Label, GroupBox, Canvas, Timer, MagicSpellerTA, Listbox,
     RadioButton, PopupArrow, TextArea, ProgressBar, PopupMenu, ComboBox, CheckBox,
-    Rectangle, MoviePlayer, ImageWell, Line,
+    Rectangle, MoviePlayer, ImageWell, Line, TextList,
 };
 const char* kindName(Kind kind);
 

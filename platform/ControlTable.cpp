@@ -1,5 +1,6 @@
 #include "platform/ControlTable.h"
 #include "platform/Controls.h"
+#include "platform/TextList.h"
 #include "platform/Window.h"
 
 #include <QWidget>
@@ -96,6 +97,7 @@ std::unique_ptr<Control> make(Window& w, const ControlSpec& s, QWidget* parent)
     case Kind::MoviePlayer: return std::make_unique<MoviePlayer>(&w, name, parent);
     case Kind::ImageWell: return std::make_unique<ImageWell>(&w, name, parent);
     case Kind::Line: return std::make_unique<Line>(&w, name, parent);
+    case Kind::TextList: return std::make_unique<TextList>(&w, name, parent);
     }
     return nullptr;
 }

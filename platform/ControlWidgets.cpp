@@ -71,7 +71,7 @@ bool EventRouter::eventFilter(QObject*, QEvent* event)
         if (c->MouseDown) {
             const QPoint p = me->position().toPoint();
             if (c->MouseDown(p.x(), p.y()))
-                return c->kind() != Kind::Listbox && c->kind() != Kind::TextField;
+                return c->kind() != Kind::Listbox && c->kind() != Kind::TextList && c->kind() != Kind::TextField;
         }
         break;
     }

@@ -2,9 +2,9 @@
 #include "platform/ControlWidgets.h"
 
 #include "platform/Graphics.h"
+#include "platform/TextList.h"
 
 #include <QApplication>
-#include <QCollator>
 #include <QComboBox>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -184,10 +184,9 @@ void Listbox::setHeadingIndex(int column)
         tree_->header()->setSortIndicator(column, Qt::AscendingOrder);
     sortColumn_ = column;
 }
-// The rows go in the order of the tree's own sort (locale-aware text order,
-// equal texts kept in place), but each text is turned into a collation key
-// once: the tree's sort copies two variants per comparison, which takes
-// seconds on a list of tens of thousands of rows.
+// The rows go in listSortOrder (locale-aware text order, equal texts kept in
+// place): the tree's own sort compares code points, and copies two variants
+// per comparison, which takes seconds on tens of thousands of rows.
 void Listbox::Sort()
 {
     if (sortColumn_ < 0)
@@ -196,16 +195,16 @@ void Listbox::Sort()
     const bool wasSelected = chosen && chosen->isSelected();
     const QSignalBlocker quiet(tree_);
     QList<QTreeWidgetItem*> items = tree_->invisibleRootItem()->takeChildren();
-    const QCollator collator;
-    std::vector<std::pair<QCollatorSortKey, QTreeWidgetItem*>> keyed;
-    keyed.reserve(items.size());
+    QStringList texts;
+    texts.reserve(items.size());
     for (QTreeWidgetItem* item : items)
-        keyed.emplace_back(collator.sortKey(item->text(sortColumn_)), item);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-    for (qsizetype i = 0; i < items.size(); ++i)
-        items[i] = keyed[static_cast<size_t>(i)].second;
-    tree_->invisibleRootItem()->addChildren(items);
+        texts.append(item->text(sortColumn_));
+    const std::vector<int> order = listSortOrder(texts);
+    QList<QTreeWidgetItem*> sorted;
+    sorted.reserve(items.size());
+    for (const int i : order)
+        sorted.append(items.at(i));
+    tree_->invisibleRootItem()->addChildren(sorted);
     tree_->header()->setSortIndicator(sortColumn_, Qt::AscendingOrder);
     if (chosen) {
         tree_->setCurrentItem(chosen);

@@ -117,7 +117,7 @@ void frmTerms::cmdSave_Action()
             return;
         const int row = listRowOf(stored);
         if (row >= 0)
-            List1().setCell(row, 0, term);
+            List1().setList(row, term);
     }
     setEditButtons(kOn, kOff, kOn);
 }

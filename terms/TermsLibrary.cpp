@@ -19,19 +19,18 @@ void frmTerms::Event_Open()
     }
     txtDef().setReadOnly(false);
     txtTerm().setReadOnly(false);
-    rs = data::allTerms(QZ7CD);
+    // The list needs the terms alone; the record set holds the first row,
+    // the term on show, which Update and Delete find by its identity.
+    data::ListedTerms listed = data::listTerms(QZ7CD);
+    const qsizetype count = listed.terms.size();
+    rs = count > 0 ? data::termRow(QZ7CD, listed.firstRow) : nullptr;
     listQuiet_ = true;
-    QStringList terms;
-    for (; rs && !rs->EOF_(); rs->MoveNext())
-        terms.append(rs->Field(QStringLiteral("terms")));
-    List1().AddRows(terms);
-    if (rs)
-        rs->MoveFirst();
+    List1().AddRows(std::move(listed.terms));
     UpDateDisplay();
     List1().setSortedColumn(0);
     List1().Sort();
     listQuiet_ = false;
-    txtCount().setText(plat::Str(rs ? rs->RecordCount() : 0));
+    txtCount().setText(plat::Str(static_cast<long long>(count)));
 }
 
 void frmTerms::List1_Change()

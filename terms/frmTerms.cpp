@@ -17,7 +17,7 @@ using K = plat::Kind;
 // Positions are window coordinates, also for the buttons in the editing bar
 // and the Read button on the picture.
 const plat::ControlSpec kControls[] = {
-    {K::Listbox, "List1", "", 351, 135, 282, 334, 2, "", true, true, ""},
+    {K::TextList, "List1", "", 351, 135, 282, 334, 2, "", true, true, ""},
     {K::MagicSpellerTA, "txtDef", "", 665, 135, 311, 320, 2, "", true, true,
      "Styled; Border; ReadOnly=false; ScrollbarVertical"},
     {K::MagicSpellerTA, "txtTerm", "", 665, 94, 311, 24, 1, "", true, true,

@@ -2,6 +2,7 @@
 #include "data/Database.h"
 #include "data/RecordSet.h"
 #include "platform/Controls.h"
+#include "platform/TextList.h"
 #include "platform/Window.h"
 
 // The terminology library: every term of the glossary in a list, the chosen
@@ -24,7 +25,7 @@ public:
     void Event_Paint(plat::Graphics& g) override;
 
     // --- control accessors, in creation order
-    plat::Listbox& List1() const { return ctl<plat::Listbox>("List1"); }
+    plat::TextList& List1() const { return ctl<plat::TextList>("List1"); }
     plat::MagicSpellerTA& txtDef() const { return ctl<plat::MagicSpellerTA>("txtDef"); }
     plat::MagicSpellerTA& txtTerm() const { return ctl<plat::MagicSpellerTA>("txtTerm"); }
     plat::PushButton& cmdExit() const { return ctl<plat::PushButton>("cmdExit"); }

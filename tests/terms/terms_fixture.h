@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTextEdit>
@@ -103,39 +104,52 @@ protected:
         else
             keys(field.edit(), text);
     }
-    static int rowOf(plat::Listbox& list, const QString& text)
+    template <class List>
+    static int rowOf(List& list, const QString& text)
     {
         for (int i = 0; i < list.ListCount(); ++i)
             if (list.List(i) == text)
                 return i;
         return -1;
     }
+    // A row's centre on the list's viewport, the row scrolled into sight.
     static QPoint rowCentre(plat::Listbox& list, int row)
     {
         QTreeWidgetItem* item = list.tree()->topLevelItem(row);
         list.tree()->scrollToItem(item);
         return list.tree()->visualItemRect(item).center();
     }
-    static void click(plat::Listbox& list, const QString& text)
+    static QPoint rowCentre(plat::TextList& list, int row)
+    {
+        const QModelIndex index = list.view()->model()->index(row, 0);
+        list.view()->scrollTo(index);
+        return list.view()->visualRect(index).center();
+    }
+    static QWidget* viewportOf(plat::Listbox& list) { return list.tree()->viewport(); }
+    static QWidget* viewportOf(plat::TextList& list) { return list.view()->viewport(); }
+    template <class List>
+    static void click(List& list, const QString& text)
     {
         const int row = rowOf(list, text);
         ASSERT_GE(row, 0) << "no row " << text.toStdString();
-        QTest::mouseClick(list.tree()->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(list, row));
+        QTest::mouseClick(viewportOf(list), Qt::LeftButton, Qt::NoModifier, rowCentre(list, row));
     }
     // Press, release, double click, release, as the platform delivers it.
-    static void doubleClick(plat::Listbox& list, const QString& text)
+    template <class List>
+    static void doubleClick(List& list, const QString& text)
     {
         const int row = rowOf(list, text);
         ASSERT_GE(row, 0) << "no row " << text.toStdString();
         const QPoint at = rowCentre(list, row);
-        QWidget* viewport = list.tree()->viewport();
+        QWidget* viewport = viewportOf(list);
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
         QMouseEvent twice(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(viewport, &twice);
         QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
     }
-    static QStringList rows(plat::Listbox& list)
+    template <class List>
+    static QStringList rows(List& list)
     {
         QStringList out;
         for (int i = 0; i < list.ListCount(); ++i)

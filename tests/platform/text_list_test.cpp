@@ -1,0 +1,130 @@
+// The plain-text list box: the order its Sort gives (the same for every list
+// box), and a sort that keeps the chosen row without running Change.
+#include "platform/ControlTable.h"
+#include "platform/TextList.h"
+#include "platform/Window.h"
+#include "support/TestEnv.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <numeric>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The order of a stable sort on each text's collation key.
+std::vector<int> keyOrder(const QStringList& texts)
+{
+    const QCollator collator;
+    std::vector<QCollatorSortKey> keys;
+    for (const QString& t : texts)
+        keys.push_back(collator.sortKey(t));
+    std::vector<int> order(static_cast<size_t>(texts.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
+    return order;
+}
+
+QStringList awkwardTexts()
+{
+    const QChar nul(0);
+    QStringList texts = {
+        QString(), QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("ab"),
+        QStringLiteral("Ab"), QStringLiteral("a b"), QStringLiteral("a-b"), QStringLiteral("ä"),
+        QStringLiteral("Äpfel"), QStringLiteral("apple"), QStringLiteral("zebra"), QStringLiteral("Zebra"),
+        QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("aa"), QStringLiteral("å"),
+        QStringLiteral("O'Brien"), QStringLiteral("%_"), QStringLiteral("a"),
+        QStringLiteral("x") + nul + QStringLiteral("z"), QStringLiteral("x"), QStringLiteral("x") + nul,
+        QString(QChar(0xDC41)) + QStringLiteral("z"), QStringLiteral("?z"),
+        QStringLiteral("\U0001F600"), QStringLiteral("\U0001F601"), QString(QChar(0xFFFD)), QString(QChar(0xE000)),
+        QString(QChar(0xD83D)), QString(QChar(0xD83D)) + QStringLiteral("a"),
+    };
+    quint32 seed = 17;
+    const QString alphabet = QStringLiteral("aAbB -'éE9") + QChar(0xDC80) + QStringLiteral("\U0001F600");
+    for (int i = 0; i < 300; ++i) {
+        QString t = QStringLiteral("Term ");
+        for (int n = 0; n < 4; ++n) {
+            seed = seed * 1103515245u + 12345u;
+            t += alphabet.at((seed >> 16) % alphabet.size());
+        }
+        texts << t;
+    }
+    return texts;
+}
+
+class ListSortOrder : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QString::fromLatin1(GetParam()))); }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+};
+
+TEST_P(ListSortOrder, IsTheOrderOfTheCollationKeys)
+{
+    const QStringList texts = awkwardTexts();
+    EXPECT_EQ(plat::listSortOrder(texts), keyOrder(texts));
+    // Texts that all share their start: up to a NUL, and up to a pair split by it.
+    const QStringList nul = {QStringLiteral("ab") + QChar(0) + QStringLiteral("y"),
+                             QStringLiteral("ab") + QChar(0) + QStringLiteral("x")};
+    EXPECT_EQ(plat::listSortOrder(nul), keyOrder(nul));
+    QStringList pair;
+    for (const QString& end : {QStringLiteral("\U0001F600a"), QStringLiteral("\U0001F601"),
+                               QStringLiteral("\U0001F600"), QString(QChar(0xD83D)) + QStringLiteral("z"),
+                               QString(QChar(0xD83D))})
+        pair << QStringLiteral("Term ") + end;
+    EXPECT_EQ(plat::listSortOrder(pair), keyOrder(pair));
+    EXPECT_TRUE(plat::listSortOrder({}).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ListSortOrder, ::testing::Values("C", "en_US", "da_DK", "sv_SE"));
+
+class frmTextList : public plat::Window {
+public:
+    static constexpr const char* kClassName = "frmTextList";
+    frmTextList() : plat::Window(QString::fromLatin1(kClassName), 300, 300)
+    {
+        static const plat::ControlSpec controls[] = {
+            {plat::Kind::TextList, "List1", "", 0, 0, 300, 300, 0, "", true, true, ""},
+        };
+        plat::createControls(*this, controls);
+    }
+};
+
+class TextListTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        plat::closeAllWindows();
+        testenv::processEvents();
+    }
+};
+
+TEST_F(TextListTest, SortKeepsTheChosenRowAndRunsNoChange)
+{
+    auto& list = plat::instance<frmTextList>().ctl<plat::TextList>(QStringLiteral("List1"));
+    int changes = 0;
+    list.Change = [&changes] { ++changes; };
+    list.AddRows({QStringLiteral("pear"), QStringLiteral("apple")});
+    list.AddRow(QStringLiteral("fig"));
+    list.setListIndex(2);
+    ASSERT_EQ(changes, 1);
+    list.setSortedColumn(0);
+    list.Sort();
+    EXPECT_EQ(list.List(0), QStringLiteral("apple"));
+    EXPECT_EQ(list.List(2), QStringLiteral("pear"));
+    EXPECT_EQ(list.ListIndex(), 1);
+    EXPECT_EQ(list.Text(), QStringLiteral("fig"));
+    EXPECT_EQ(changes, 1);
+
+    list.setList(1, QStringLiteral("date"));
+    list.RemoveRow(0);
+    list.RemoveRow(7);
+    EXPECT_EQ(list.ListCount(), 2);
+    EXPECT_EQ(list.Text(), QStringLiteral("date"));
+    list.setListIndex(-1);
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_EQ(list.Text(), QString());
+    EXPECT_EQ(list.List(5), QString());
+}
+
+} // namespace
