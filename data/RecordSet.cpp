@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace data {
 
@@ -32,6 +33,7 @@ RecordSet& RecordSet::operator=(const RecordSet& other)
     pos_ = other.pos_;
     editing_ = other.editing_;
     pending_ = other.pending_;
+    pages_ = other.pages_;
     return *this;
 }
 
@@ -39,6 +41,7 @@ void RecordSet::MoveNext()
 {
     if (pos_ < static_cast<int>(rows_.size()))
         ++pos_;
+    readTo(pos_);
     editing_ = false;
 }
 
@@ -52,17 +55,20 @@ void RecordSet::MovePrevious()
 void RecordSet::MoveFirst()
 {
     pos_ = 0;
+    readTo(pos_);
     editing_ = false;
 }
 
 void RecordSet::MoveLast()
 {
+    readTo(std::numeric_limits<int>::max());
     pos_ = rows_.empty() ? 0 : static_cast<int>(rows_.size()) - 1;
     editing_ = false;
 }
 
 void RecordSet::MoveTo(int position)
 {
+    readTo(position);
     pos_ = std::clamp(position, -1, static_cast<int>(rows_.size()));
     editing_ = false;
 }

@@ -31,6 +31,8 @@ public:
     void MovePrevious();
     void MoveFirst();
     void MoveLast();
+    // A set read as walked (Database::SQLSelectAsWalked) counts the rows read
+    // so far: none only when it has none, all once it stood on its last row.
     int RecordCount() const { return static_cast<int>(rows_.size()); }
     int position() const { return pos_; }   // 0-based current row, may be out of range
     // Back to a position position() gave, past either end included.
@@ -76,6 +78,17 @@ private:
     size_t blockLeft_ = 0;
     char* blockStart_ = nullptr;
     bool current() const { return !EOF_(); }
+
+    // A set read as walked: the statement of its next page (empty once its
+    // last row is read), the rowid that page starts after, and its size.
+    struct Pages {
+        QByteArray sql;
+        std::int64_t after = 0;
+        int size = 64;
+    };
+    Pages pages_;
+    // Reads pages until the row at `position` is read or the rows run out.
+    void readTo(int position);
 
     std::weak_ptr<Database> db_;
     QString table_;                          // empty: not editable
