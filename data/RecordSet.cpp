@@ -10,6 +10,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace data {
 
 RecordSet::RecordSet(const RecordSet& other)
@@ -83,6 +87,38 @@ int RecordSet::columnIndex(const QString& column) const
 
 namespace {
 
+// A block for rows. Large ones are mapped on their own and filled in at
+// once: every first touch of a 4 KB page of fresh memory costs a fault, and
+// a whole bank's rows would touch some twelve thousand. From 2 MB on they
+// take huge pages where the system gives them, each one fault.
+std::shared_ptr<char[]> newBlock(size_t size)
+{
+#if defined(MADV_HUGEPAGE) && defined(MAP_POPULATE)
+    constexpr size_t kMapped = size_t{128} << 10;
+    constexpr size_t kHuge = size_t{2} << 20;
+    if (size >= kMapped) {
+        const bool huge = size >= kHuge;
+        const size_t align = huge ? kHuge : 4096;
+        size = (size + align - 1) / align * align;
+        const size_t mapped = huge ? size + kHuge : size;   // room to align a huge block
+        void* p = mmap(nullptr, mapped, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | (huge ? 0 : MAP_POPULATE), -1, 0);
+        if (p != MAP_FAILED) {
+            char* const base = static_cast<char*>(p);
+            char* const block = base + (align - reinterpret_cast<std::uintptr_t>(base) % align) % align;
+            if (block > base)
+                munmap(base, block - base);
+            if (base + mapped > block + size)
+                munmap(block + size, base + mapped - (block + size));
+            if (huge)
+                madvise(block, size, MADV_HUGEPAGE);
+            return std::shared_ptr<char[]>(block, [size](char* b) { munmap(b, size); });
+        }
+    }
+#endif
+    return std::make_shared_for_overwrite<char[]>(size);
+}
+
 std::uint32_t endOf(const char* data, int column)
 {
     std::uint32_t end;
@@ -99,11 +135,9 @@ RecordSet::Row RecordSet::makeRow(std::int64_t rowid, int columns, const char* c
     for (int c = 0; c < columns; ++c)
         total += sizes[c];
     if (total > blockLeft_ || !blockStart_) {
-        // Small sets stay small: blocks start at 4 KB and double up to 64 KB,
-        // under the size the heap would map afresh for each (and fault in
-        // page by page every time).
-        const size_t size = std::max(total, size_t{4096} << std::min<size_t>(blocks_.size(), 4));
-        blocks_.push_back(std::make_shared_for_overwrite<char[]>(size));
+        // Small sets stay small: blocks start at 4 KB and double up to 2 MB.
+        const size_t size = std::max(total, size_t{4096} << std::min<size_t>(blocks_.size(), 9));
+        blocks_.push_back(newBlock(size));
         blockLeft_ = size;
         blockStart_ = blocks_.back().get();
     }

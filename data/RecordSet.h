@@ -71,8 +71,9 @@ private:
     Row makeRow(std::int64_t rowid, int columns, const char* const* cells, const int* sizes);
     QString cellText(const Row& row, int column) const;
     // Rows are copied into large blocks, one after another, rather than each
-    // into an allocation of its own: a select of many rows asks the heap for
-    // a few blocks, which is what makes its first run as quick as the next.
+    // into an allocation of its own: a select of many rows asks for a few
+    // blocks, the large ones mapped and filled in at once (RecordSet.cpp),
+    // which is what makes its first run nearly as quick as the next.
     // Rows are never written once copied, so copies of the set share blocks.
     std::vector<std::shared_ptr<char[]>> blocks_;
     size_t blockLeft_ = 0;
