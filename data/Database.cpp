@@ -244,13 +244,12 @@ std::shared_ptr<RecordSet> Database::SQLSelectAsWalked(const QString& sql)
     if (!db_ || table.isEmpty() || clause.match(sql).hasMatch())
         return SQLSelect(sql);
     // The plain statement scans the table in rowid order: pages follow it.
-    // The empty first page only names the columns and finds the rowids.
     const QString paged = sql + QStringLiteral(" WHERE rowid > ?1 ORDER BY rowid LIMIT ?2");
-    auto rs = SQLSelect(paged, {0, 0});
+    auto rs = SQLSelect(paged, {0, RecordSet::Pages{}.size});
     if (!rs || !rs->editable())
         return SQLSelect(sql);
     rs->pages_.sql = withRowid(paged).toUtf8();
-    rs->readTo(0);
+    rs->pageRead(rs->rows_.size());
     return rs;
 }
 

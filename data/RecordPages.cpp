@@ -29,14 +29,18 @@ bool Database::readPage(RecordSet& rs)
         failed(rc, true);
         return false;
     }
-    const size_t read = rs.rows_.size() - before;
-    if (read > 0)
-        rs.pages_.after = rs.rows_.back().rowid;
-    if (read < static_cast<size_t>(rs.pages_.size))
-        rs.pages_.sql.clear();
-    // A walk that goes on is likely to go far: pages grow as it does.
-    rs.pages_.size = std::min(rs.pages_.size * 2, 4096);
+    rs.pageRead(rs.rows_.size() - before);
     return true;
+}
+
+void RecordSet::pageRead(size_t read)
+{
+    if (read > 0)
+        pages_.after = rows_.back().rowid;
+    if (read < static_cast<size_t>(pages_.size))
+        pages_.sql.clear();
+    // A walk that goes on is likely to go far: pages grow as it does.
+    pages_.size = std::min(pages_.size * 2, 4096);
 }
 
 void RecordSet::readTo(int position)

@@ -90,6 +90,8 @@ private:
     Pages pages_;
     // Reads pages until the row at `position` is read or the rows run out.
     void readTo(int position);
+    // After a page of `read` rows: where the next one starts, and its size.
+    void pageRead(size_t read);
 
     std::weak_ptr<Database> db_;
     QString table_;                          // empty: not editable
