@@ -19,32 +19,38 @@ namespace {
 
 const char* const kWholeBank = "SELECT * FROM Questions";
 
+// Our connection and the plain one, on a generated bank of `questions`.
+struct BothSides {
+    explicit BothSides(int questions)
+        : bank(syntheticBank(questions, 20)), db(std::make_shared<data::Database>(bank)), plain(bank)
+    {
+        db->Connect();
+    }
+    QString bank;
+    data::DatabasePtr db;
+    PlainBank plain;
+};
+
 void selectWholeBank(int questions)
 {
-    const QString bank = syntheticBank(questions, 20);
-    auto db = std::make_shared<data::Database>(bank);
-    db->Connect();
-    PlainBank plain(bank);
+    BothSides sides(questions);
     measure({"whole-bank select, " + std::to_string(questions),
-             {[db] { keep(db->SQLSelect(QString::fromLatin1(kWholeBank))->RecordCount()); }},
-             {[&plain] { keep(plain.run(kWholeBank)); }},
+             {[db = sides.db] { keep(db->SQLSelect(QString::fromLatin1(kWholeBank))->RecordCount()); }},
+             {[&sides] { keep(sides.plain.run(kWholeBank)); }},
              1.5});
 }
 
 void walkSessionMarks(int questions)
 {
-    const QString bank = syntheticBank(questions, 20);
-    auto db = std::make_shared<data::Database>(bank);
-    db->Connect();
-    PlainBank plain(bank);
+    BothSides sides(questions);
     measure({"session marks of a set of 100, " + std::to_string(questions),
-             {[db] {
+             {[db = sides.db] {
                  auto marks = data::sessionMarks(db);
                  for (int i = 1; i < 100; ++i)
                      marks->MoveNext();
                  keep(marks->Field(QStringLiteral("XX")));
              }},
-             {[&plain] { keep(plain.run("select ID, Key, XX from Mark LIMIT 100")); }},
+             {[&sides] { keep(sides.plain.run("select ID, Key, XX from Mark LIMIT 100")); }},
              0, 2, 21});
 }
 
