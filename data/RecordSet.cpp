@@ -87,31 +87,27 @@ int RecordSet::columnIndex(const QString& column) const
 
 namespace {
 
-// A block for rows. Large ones are mapped on their own and filled in at
-// once: every first touch of a 4 KB page of fresh memory costs a fault, and
-// a whole bank's rows would touch some twelve thousand. From 2 MB on they
-// take huge pages where the system gives them, each one fault.
+// A block for rows. From 2 MB on, blocks are mapped on their own, on huge
+// pages where the system gives them: every first touch of a 4 KB page of
+// fresh memory costs a fault, and a whole bank's rows would touch some twelve
+// thousand. Smaller blocks come from the heap, which reuses what the last
+// set freed (a chapter's rows, switching chapters).
 std::shared_ptr<char[]> newBlock(size_t size)
 {
-#if defined(MADV_HUGEPAGE) && defined(MAP_POPULATE)
-    constexpr size_t kMapped = size_t{128} << 10;
+#if defined(MADV_HUGEPAGE)
     constexpr size_t kHuge = size_t{2} << 20;
-    if (size >= kMapped) {
-        const bool huge = size >= kHuge;
-        const size_t align = huge ? kHuge : 4096;
-        size = (size + align - 1) / align * align;
-        const size_t mapped = huge ? size + kHuge : size;   // room to align a huge block
-        void* p = mmap(nullptr, mapped, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | (huge ? 0 : MAP_POPULATE), -1, 0);
+    if (size >= kHuge) {
+        size = (size + kHuge - 1) / kHuge * kHuge;
+        const size_t mapped = size + kHuge;   // room to align the block
+        void* p = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (p != MAP_FAILED) {
             char* const base = static_cast<char*>(p);
-            char* const block = base + (align - reinterpret_cast<std::uintptr_t>(base) % align) % align;
+            char* const block = base + (kHuge - reinterpret_cast<std::uintptr_t>(base) % kHuge) % kHuge;
             if (block > base)
                 munmap(base, block - base);
             if (base + mapped > block + size)
                 munmap(block + size, base + mapped - (block + size));
-            if (huge)
-                madvise(block, size, MADV_HUGEPAGE);
+            madvise(block, size, MADV_HUGEPAGE);
             return std::shared_ptr<char[]>(block, [size](char* b) { munmap(b, size); });
         }
     }

@@ -72,7 +72,7 @@ private:
     QString cellText(const Row& row, int column) const;
     // Rows are copied into large blocks, one after another, rather than each
     // into an allocation of its own: a select of many rows asks for a few
-    // blocks, the large ones mapped and filled in at once (RecordSet.cpp),
+    // blocks, the large ones on huge pages where the system gives them,
     // which is what makes its first run nearly as quick as the next.
     // Rows are never written once copied, so copies of the set share blocks.
     std::vector<std::shared_ptr<char[]>> blocks_;
