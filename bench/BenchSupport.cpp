@@ -26,6 +26,7 @@ QTemporaryDir& folder()
 }
 
 int overTarget = 0;
+std::vector<QString> leftForSummary;
 
 double median(std::vector<double> v)
 {
@@ -163,8 +164,12 @@ void summary()
     // of the bench's business. The generated banks go first: _Exit runs no
     // destructor that would remove them.
     folder().remove();
+    for (const QString& path : leftForSummary)
+        QDir(path).removeRecursively();
     std::_Exit(0);
 }
+
+void removeAtSummary(const QString& folder) { leftForSummary.push_back(folder); }
 
 double residentMB() { return statusMB("VmRSS:"); }
 double peakResidentMB() { return statusMB("VmHWM:"); }

@@ -47,6 +47,9 @@ bool measure(const Pair& pair);
 // process ends there.
 void printHeading(const char* title);
 [[noreturn]] void summary();
+// A folder of the bench's own (a headless HOME, say) that summary() removes
+// too: the process ends without running the destructor that would.
+void removeAtSummary(const QString& folder);
 
 // The process's resident memory now and at its peak, in MB.
 double residentMB();

@@ -66,6 +66,7 @@ void startHeadless(int& argc, char** argv)
             std::fprintf(stderr, "%s\n", qPrintable(text));
     });
     static plat::testing::HeadlessHome home;
+    removeAtSummary(home.path());
     static QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     static plat::testing::Fakes fakes = plat::testing::installFakes();

@@ -1,9 +1,13 @@
 // The record set against plain SQLite on the same statements, at 1,000,
 // 10,000 and 50,000 questions: the whole-bank select (the cold figure counts:
-// a drill window opens on a fresh connection) and a row write.
+// a drill window opens on a fresh connection), a row write, and the
+// session-mark cursor of a drill set of 100 walked to its end (read as the
+// walk goes, beside the plain read of its 100 Mark rows: under 2 ms whatever
+// the size of the bank).
 #include "BenchSupport.h"
 #include "PlainBank.h"
 #include "data/Database.h"
+#include "data/DrillQueries.h"
 #include "data/RecordSet.h"
 
 #include <cstdio>
@@ -15,16 +19,39 @@ namespace {
 
 const char* const kWholeBank = "SELECT * FROM Questions";
 
+// Our connection and the plain one, on a generated bank of `questions`.
+struct BothSides {
+    explicit BothSides(int questions)
+        : bank(syntheticBank(questions, 20)), db(std::make_shared<data::Database>(bank)), plain(bank)
+    {
+        db->Connect();
+    }
+    QString bank;
+    data::DatabasePtr db;
+    PlainBank plain;
+};
+
 void selectWholeBank(int questions)
 {
-    const QString bank = syntheticBank(questions, 20);
-    auto db = std::make_shared<data::Database>(bank);
-    db->Connect();
-    PlainBank plain(bank);
+    BothSides sides(questions);
     measure({"whole-bank select, " + std::to_string(questions),
-             {[db] { keep(db->SQLSelect(QString::fromLatin1(kWholeBank))->RecordCount()); }},
-             {[&plain] { keep(plain.run(kWholeBank)); }},
+             {[db = sides.db] { keep(db->SQLSelect(QString::fromLatin1(kWholeBank))->RecordCount()); }},
+             {[&sides] { keep(sides.plain.run(kWholeBank)); }},
              1.5});
+}
+
+void walkSessionMarks(int questions)
+{
+    BothSides sides(questions);
+    measure({"session marks of a set of 100, " + std::to_string(questions),
+             {[db = sides.db] {
+                 auto marks = data::sessionMarks(db);
+                 for (int i = 1; i < 100; ++i)
+                     marks->MoveNext();
+                 keep(marks->Field(QStringLiteral("XX")));
+             }},
+             {[&sides] { keep(sides.plain.run("select ID, Key, XX from Mark LIMIT 100")); }},
+             0, 2, 21});
 }
 
 void writeOneRow(int questions)
@@ -54,6 +81,8 @@ int main()
     printHeading("the record set against plain SQLite");
     for (int n : {1000, 10000, 50000})
         selectWholeBank(n);
+    for (int n : {1000, 10000, 50000})
+        walkSessionMarks(n);
     for (int n : {1000, 10000, 50000})
         writeOneRow(n);
     printMemory("bench process");

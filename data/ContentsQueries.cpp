@@ -36,10 +36,14 @@ ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, b
     // every row), and those that fold to the key's letters pick the rows. A
     // name stored in other letter cases or accents' cases is found as
     // UPPER(Chapter) = UPPER(?) finds it.
+    //
+    // Only "R" and "r" fold to "R" (and "X" and "x" to "X"), so the markers
+    // are compared with both spellings rather than through our UPPER on every
+    // row; the cast reads a marker stored as a blob or number as UPPER does.
     const QString figures = QStringLiteral(
-        "SELECT COUNT(*), SUM(UPPER(Remember) = 'R'), SUM(UPPER(Remember) = 'X'), "
-        "SUM(UPPER(Remember) = 'X' AND UPPER(COALESCE(X, '')) <> 'X'), "
-        "json_group_array(Question) FILTER (WHERE UPPER(X) = 'X') FROM Questions");
+        "SELECT COUNT(*), SUM(CAST(Remember AS TEXT) IN ('R', 'r')), SUM(CAST(Remember AS TEXT) IN ('X', 'x')), "
+        "SUM(CAST(Remember AS TEXT) IN ('X', 'x') AND CAST(COALESCE(X, '') AS TEXT) NOT IN ('X', 'x')), "
+        "json_group_array(Question) FILTER (WHERE CAST(X AS TEXT) IN ('X', 'x')) FROM Questions");
     QString sql = figures;
     Params params;
     if (!wholeBank) {

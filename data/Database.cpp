@@ -234,8 +234,39 @@ std::shared_ptr<RecordSet> Database::SQLSelect(const QString& sql, const Params&
     const int count = sqlite3_column_count(stmt);
     for (int c = first; c < count; ++c)
         rs->names_.push_back(QString::fromUtf8(sqlite3_column_name(stmt, c)));
+    const int rc = readRows(stmt, *rs, hasRowid);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        failed(rc, true);
+        return nullptr;
+    }
+    if (hasRowid)
+        rs->table_ = table;
+    return rs;
+}
+
+std::shared_ptr<RecordSet> Database::SQLSelectAsWalked(const QString& sql)
+{
+    const QString table = singleTableOf(sql);
+    static const QRegularExpression clause(QStringLiteral(R"(\b(where|order|limit)\b)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (!db_ || table.isEmpty() || clause.match(sql).hasMatch())
+        return SQLSelect(sql);
+    // The plain statement scans the table in rowid order: pages follow it.
+    const QString paged = sql + QStringLiteral(" WHERE rowid > ?1 ORDER BY rowid LIMIT ?2");
+    auto rs = SQLSelect(paged, {0, RecordSet::Pages{}.size});
+    if (!rs || !rs->editable())
+        return SQLSelect(sql);
+    rs->pages_.sql = withRowid(paged).toUtf8();
+    rs->pageRead(rs->rows_.size());
+    return rs;
+}
+
+int Database::readRows(sqlite3_stmt* stmt, RecordSet& rs, bool hasRowid)
+{
     // Each row is sized before it is copied, so it is allocated once.
-    const int columns = count - first;
+    const int first = hasRowid ? 1 : 0;
+    const int columns = rs.columnCount();
     std::vector<const char*> texts(columns);
     std::vector<int> sizes(columns);
     int rc;
@@ -244,18 +275,10 @@ std::shared_ptr<RecordSet> Database::SQLSelect(const QString& sql, const Params&
             texts[c] = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c + first));
             sizes[c] = texts[c] ? sqlite3_column_bytes(stmt, c + first) : 0;
         }
-        rs->rows_.push_back(
-            rs->makeRow(hasRowid ? sqlite3_column_int64(stmt, 0) : 0, columns, texts.data(), sizes.data()));
+        rs.rows_.push_back(
+            rs.makeRow(hasRowid ? sqlite3_column_int64(stmt, 0) : 0, columns, texts.data(), sizes.data()));
     }
-    if (rc != SQLITE_DONE) {
-        failed(rc, true);
-        sqlite3_finalize(stmt);
-        return nullptr;
-    }
-    sqlite3_finalize(stmt);
-    if (hasRowid)
-        rs->table_ = table;
-    return rs;
+    return rc;
 }
 
 bool Database::SQLEach(const QString& sql, const Params& params, const std::function<void(const RowCells&)>& each)

@@ -66,6 +66,10 @@ public:
     // A select yields a record set on its first row, or nullptr when the
     // database rejects the statement.
     std::shared_ptr<RecordSet> SQLSelect(const QString& sql, const Params& params = {});
+    // The rows SQLSelect gives for a statement that reads one whole table
+    // ("select ... from T", no clauses), in the same order, read a page at a
+    // time as the set's walk reaches them. A table without rowids is read whole.
+    std::shared_ptr<RecordSet> SQLSelectAsWalked(const QString& sql);
     bool SQLExecute(const QString& sql, const Params& params = {});
     bool InsertRecord(const QString& table, const DatabaseRecord& record);
     QString ErrorMessage() const { return error_; }
@@ -90,6 +94,10 @@ private:
     // also fetches each row's rowid first (`hasRowid`). nullptr when refused.
     sqlite3_stmt* prepareSelect(const QString& sql, const Params& params, const QString& table, bool& hasRowid);
     void failed(int rc, bool reading);
+    // Steps a statement to its end, each row copied into `rs`; SQLite's last code.
+    int readRows(sqlite3_stmt* stmt, RecordSet& rs, bool hasRowid);
+    // The next page of a set read as walked; false when it could not be read.
+    bool readPage(RecordSet& rs);
     QString path_;
     sqlite3* db_ = nullptr;
     QString error_;

@@ -114,7 +114,11 @@ bool clearHighScores(const DatabasePtr& db) { return execute(db, "update Chapter
 bool clearElephantMemory(const DatabasePtr& db) { return execute(db, "update Questions set Elephant=''"); }
 bool clearSnoopMemory(const DatabasePtr& db) { return execute(db, "update Questions set Snoop=''"); }
 
-RecordSetPtr sessionMarks(const DatabasePtr& db) { return select(db, "select ID, Key, XX from Mark"); }
+RecordSetPtr sessionMarks(const DatabasePtr& db)
+{
+    return db ? db->SQLSelectAsWalked(QStringLiteral("select ID, Key, XX from Mark")) : nullptr;
+}
+
 bool clearSessionMarks(const DatabasePtr& db) { return execute(db, "update Mark set XX='' WHERE XX <> ''"); }
 
 long long countSessionMarkRows(const DatabasePtr& db)

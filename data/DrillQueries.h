@@ -51,6 +51,7 @@ bool clearElephantMemory(const DatabasePtr& db);
 bool clearSnoopMemory(const DatabasePtr& db);
 
 // --- session marks: row k of Mark stands for position k of the drill set -------------
+// Read as the cursor walks: a short drill set reads a page, not the table.
 RecordSetPtr sessionMarks(const DatabasePtr& db);
 long long countSessionMarkRows(const DatabasePtr& db);
 // Unmarks the marked rows; the others are not written.

@@ -8,6 +8,11 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
+#include <limits>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace data {
 
@@ -32,6 +37,7 @@ RecordSet& RecordSet::operator=(const RecordSet& other)
     pos_ = other.pos_;
     editing_ = other.editing_;
     pending_ = other.pending_;
+    pages_ = other.pages_;
     return *this;
 }
 
@@ -39,6 +45,7 @@ void RecordSet::MoveNext()
 {
     if (pos_ < static_cast<int>(rows_.size()))
         ++pos_;
+    readTo(pos_);
     editing_ = false;
 }
 
@@ -52,17 +59,20 @@ void RecordSet::MovePrevious()
 void RecordSet::MoveFirst()
 {
     pos_ = 0;
+    readTo(pos_);
     editing_ = false;
 }
 
 void RecordSet::MoveLast()
 {
+    readTo(std::numeric_limits<int>::max());
     pos_ = rows_.empty() ? 0 : static_cast<int>(rows_.size()) - 1;
     editing_ = false;
 }
 
 void RecordSet::MoveTo(int position)
 {
+    readTo(position);
     pos_ = std::clamp(position, -1, static_cast<int>(rows_.size()));
     editing_ = false;
 }
@@ -76,6 +86,34 @@ int RecordSet::columnIndex(const QString& column) const
 }
 
 namespace {
+
+// A block for rows. From 2 MB on, blocks are mapped on their own, on huge
+// pages where the system gives them: every first touch of a 4 KB page of
+// fresh memory costs a fault, and a whole bank's rows would touch some twelve
+// thousand. Smaller blocks come from the heap, which reuses what the last
+// set freed (a chapter's rows, switching chapters).
+std::shared_ptr<char[]> newBlock(size_t size)
+{
+#if defined(MADV_HUGEPAGE)
+    constexpr size_t kHuge = size_t{2} << 20;
+    if (size >= kHuge) {
+        size = (size + kHuge - 1) / kHuge * kHuge;
+        const size_t mapped = size + kHuge;   // room to align the block
+        void* p = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p != MAP_FAILED) {
+            char* const base = static_cast<char*>(p);
+            char* const block = base + (kHuge - reinterpret_cast<std::uintptr_t>(base) % kHuge) % kHuge;
+            if (block > base)
+                munmap(base, block - base);
+            if (base + mapped > block + size)
+                munmap(block + size, base + mapped - (block + size));
+            madvise(block, size, MADV_HUGEPAGE);
+            return std::shared_ptr<char[]>(block, [size](char* b) { munmap(b, size); });
+        }
+    }
+#endif
+    return std::make_shared_for_overwrite<char[]>(size);
+}
 
 std::uint32_t endOf(const char* data, int column)
 {
@@ -93,11 +131,9 @@ RecordSet::Row RecordSet::makeRow(std::int64_t rowid, int columns, const char* c
     for (int c = 0; c < columns; ++c)
         total += sizes[c];
     if (total > blockLeft_ || !blockStart_) {
-        // Small sets stay small: blocks start at 4 KB and double up to 64 KB,
-        // under the size the heap would map afresh for each (and fault in
-        // page by page every time).
-        const size_t size = std::max(total, size_t{4096} << std::min<size_t>(blocks_.size(), 4));
-        blocks_.push_back(std::make_shared_for_overwrite<char[]>(size));
+        // Small sets stay small: blocks start at 4 KB and double up to 2 MB.
+        const size_t size = std::max(total, size_t{4096} << std::min<size_t>(blocks_.size(), 9));
+        blocks_.push_back(newBlock(size));
         blockLeft_ = size;
         blockStart_ = blocks_.back().get();
     }

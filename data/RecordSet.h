@@ -31,6 +31,8 @@ public:
     void MovePrevious();
     void MoveFirst();
     void MoveLast();
+    // A set read as walked (Database::SQLSelectAsWalked) counts the rows read
+    // so far: none only when it has none, all once it stood on its last row.
     int RecordCount() const { return static_cast<int>(rows_.size()); }
     int position() const { return pos_; }   // 0-based current row, may be out of range
     // Back to a position position() gave, past either end included.
@@ -69,13 +71,27 @@ private:
     Row makeRow(std::int64_t rowid, int columns, const char* const* cells, const int* sizes);
     QString cellText(const Row& row, int column) const;
     // Rows are copied into large blocks, one after another, rather than each
-    // into an allocation of its own: a select of many rows asks the heap for
-    // a few blocks, which is what makes its first run as quick as the next.
+    // into an allocation of its own: a select of many rows asks for a few
+    // blocks, the large ones on huge pages where the system gives them,
+    // which is what makes its first run nearly as quick as the next.
     // Rows are never written once copied, so copies of the set share blocks.
     std::vector<std::shared_ptr<char[]>> blocks_;
     size_t blockLeft_ = 0;
     char* blockStart_ = nullptr;
     bool current() const { return !EOF_(); }
+
+    // A set read as walked: the statement of its next page (empty once its
+    // last row is read), the rowid that page starts after, and its size.
+    struct Pages {
+        QByteArray sql;
+        std::int64_t after = 0;
+        int size = 64;
+    };
+    Pages pages_;
+    // Reads pages until the row at `position` is read or the rows run out.
+    void readTo(int position);
+    // After a page of `read` rows: where the next one starts, and its size.
+    void pageRead(size_t read);
 
     std::weak_ptr<Database> db_;
     QString table_;                          // empty: not editable

@@ -73,6 +73,35 @@ TEST_F(ChaptersTest, QuestionsStoredInOtherLetterCasesCountAsTheChapters)
     }
 }
 
+// Another program may store the markers in small letters (or as blobs):
+// they count as their capitals do, and a marker that only looks like one
+// (another letter's capital, a longer text, a number) counts as nothing.
+TEST_F(ChaptersTest, MarkersStoredInOtherLetterCasesCountAsTheirCapitals)
+{
+    exec("UPDATE Questions SET X = '', Remember = 'R'");
+    const char* const markers[] = {
+        "'x', 'r'",    "'X', 'x'",   "'', 'x'",  "NULL, 'X'",
+        "'ẋ', 'ｘ'",   "' x', 'X'",  "x'78', x'72'", "1, 1",
+    };
+    const QString pick = "(SELECT ID FROM Questions WHERE Chapter = 'Ventilation' ORDER BY ID LIMIT 1 OFFSET %1)";
+    int offset = 0;
+    for (const char* m : markers)
+        exec(QStringLiteral("UPDATE Questions SET (X, Remember) = (%1) WHERE ID = %2")
+                 .arg(QString::fromUtf8(m), pick.arg(offset++)));
+    const auto expect = [](frmContents& w, int unanswered) {
+        EXPECT_EQ(w.txtN().Text(), "3");
+        EXPECT_EQ(w.txtCC().Text(), "4");
+        EXPECT_EQ(w.txtTC().Text(), "3");
+        EXPECT_EQ(w.txtUn().Text(), QString::number(unanswered));
+    };
+    const int unansweredInChapter = questionsOf("Ventilation") - 6;
+    exec("UPDATE Settings1 SET Chapter = 'ALL'");
+    frmContents& w = open();
+    expect(w, bankSize() - 6);
+    choose(w, "Ventilation");
+    expect(w, unansweredInChapter);
+}
+
 TEST_F(ChaptersTest, AChapterOfOneQuestionSaysQuestionInTheSingular)
 {
     addChapter("Pump Theory", 1);

@@ -252,6 +252,49 @@ TEST_F(RecordSetTest, NoCallAddsMoreMarkRowsThanTheBankHasQuestions)
     }
 }
 
+// A set read as walked holds the rows a whole read holds, in the same order,
+// however the walk crosses its pages; a write lands on the row it stands on.
+// A table without rowids, or a statement with clauses, is read whole.
+TEST_F(RecordSetTest, ASetReadAsWalkedHoldsTheRowsOfAWholeRead)
+{
+    const auto ids = [](data::RecordSet& rs) {
+        QStringList seen;
+        for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
+            seen << rs.Field(QStringLiteral("ID")) + rs.Field(QStringLiteral("XX"));
+        return seen.join(QLatin1Char(' '));
+    };
+    ASSERT_TRUE(conn->SQLExecute(QStringLiteral("DELETE FROM Mark WHERE ID = '1'")));
+    ASSERT_TRUE(conn->SQLExecute(QStringLiteral(
+        "WITH RECURSIVE n(k) AS (SELECT 3 UNION ALL SELECT k + 1 FROM n WHERE k < 700) "
+        "INSERT INTO Mark (ID, Key, XX) SELECT CAST(k AS TEXT), NULL, '' FROM n")));
+    ASSERT_TRUE(conn->SQLExecute(QStringLiteral("INSERT INTO Mark (ID, Key, XX) VALUES ('1', NULL, '')")));
+    const QString sql = QStringLiteral("select ID, Key, XX from Mark");
+    auto whole = conn->SQLSelect(sql);
+    auto walked = data::sessionMarks(conn);
+    ASSERT_TRUE(walked && walked->editable());
+    EXPECT_LT(walked->RecordCount(), 700);
+    walked->MoveTo(299);
+    walked->Edit();
+    walked->setField(QStringLiteral("XX"), QStringLiteral("X"));
+    ASSERT_TRUE(walked->Update());
+    EXPECT_EQ(walked->Field(QStringLiteral("ID")), QStringLiteral("301"));
+    walked->MoveLast();
+    EXPECT_EQ(walked->Field(QStringLiteral("ID")), QStringLiteral("1"));
+    EXPECT_EQ(walked->RecordCount(), whole->RecordCount());
+    whole = conn->SQLSelect(sql);
+    EXPECT_EQ(ids(*walked), ids(*whole));
+
+    for (const char* other : {"CREATE TABLE Kept (ID TEXT PRIMARY KEY, XX TEXT) WITHOUT ROWID",
+                              "INSERT INTO Kept VALUES ('b', ''), ('a', 'X')"})
+        ASSERT_TRUE(conn->SQLExecute(QString::fromLatin1(other)));
+    for (const char* statement : {"select ID, XX from Kept", "select ID, XX from Mark where XX = 'X'"}) {
+        auto rs = conn->SQLSelectAsWalked(QString::fromLatin1(statement));
+        ASSERT_TRUE(rs) << statement;
+        auto plain = conn->SQLSelect(QString::fromLatin1(statement));
+        EXPECT_EQ(ids(*rs), ids(*plain)) << statement;
+    }
+}
+
 TEST(BankConnection, NeverCreatesAMissingBank)
 {
     auto fakes = plat::testing::installFakes();
