@@ -4,15 +4,12 @@
 #include "data/Database.h"
 #include "data/SqlText.h"
 #include "data/StoredText.h"
+#include "platform/LargePages.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
 #include <limits>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 namespace data {
 
@@ -94,24 +91,9 @@ namespace {
 // set freed (a chapter's rows, switching chapters).
 std::shared_ptr<char[]> newBlock(size_t size)
 {
-#if defined(MADV_HUGEPAGE)
-    constexpr size_t kHuge = size_t{2} << 20;
-    if (size >= kHuge) {
-        size = (size + kHuge - 1) / kHuge * kHuge;
-        const size_t mapped = size + kHuge;   // room to align the block
-        void* p = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (p != MAP_FAILED) {
-            char* const base = static_cast<char*>(p);
-            char* const block = base + (kHuge - reinterpret_cast<std::uintptr_t>(base) % kHuge) % kHuge;
-            if (block > base)
-                munmap(base, block - base);
-            if (base + mapped > block + size)
-                munmap(block + size, base + mapped - (block + size));
-            madvise(block, size, MADV_HUGEPAGE);
-            return std::shared_ptr<char[]>(block, [size](char* b) { munmap(b, size); });
-        }
-    }
-#endif
+    if (size >= plat::kLargePage)
+        if (plat::LargeBlock block = plat::mapLargePages(size); block.memory)
+            return std::move(block.memory);
     return std::make_shared_for_overwrite<char[]>(size);
 }
 
