@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <QTextStream>
 #include <hunspell.hxx>
+#include <system_error>
 
 namespace plat {
 
@@ -20,6 +21,15 @@ const QString userDictionaryName = QStringLiteral("MagicSpeller user dict");
 bool isApostrophe(QChar c)
 {
     return c == QLatin1Char('\'') || c == QChar(0x2019);
+}
+
+// A word as the dictionary holds it: UTF-8 or Latin-1, as its files say,
+// with a typographic apostrophe as a plain one.
+QByteArray encodeWord(const QString& word, bool utf8)
+{
+    QString plain = word;
+    plain.replace(QChar(0x2019), QLatin1Char('\''));
+    return utf8 ? plain.toUtf8() : plain.toLatin1();
 }
 
 bool isWordChar(QChar c)
@@ -60,10 +70,6 @@ bool SpellKit::prepare(const QString& dictionaryFolder, const QString& dictionar
     const QString dic = base + QStringLiteral(".dic");
     if (dictionaryName.isEmpty() || !QFileInfo(aff).isFile() || !QFileInfo(dic).isFile())
         return false;
-    speller_ = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
-    QString encoding = QString::fromStdString(speller_->get_dict_encoding()).toUpper();
-    utf8_ = encoding.remove(QLatin1Char('-')) == QLatin1String("UTF8");
-
     // The user's words sit beside the dictionary; when that folder cannot be
     // written (an installed program), in the user's application data.
     userPath_ = QDir(folder).filePath(userDictionaryName);
@@ -72,41 +78,64 @@ bool SpellKit::prepare(const QString& dictionaryFolder, const QString& dictionar
         QDir().mkpath(data);
         userPath_ = QDir(data).filePath(userDictionaryName);
     }
-    loadUserDictionary();
+    const QByteArray affFile = QFile::encodeName(aff);
+    const QByteArray dicFile = QFile::encodeName(dic);
+    try {
+        loading_ = std::async(std::launch::async, load, affFile, dicFile, userPath_);
+    } catch (const std::system_error&) {
+        // No thread to be had: read at the first look-up instead.
+        loading_ = std::async(std::launch::deferred, load, affFile, dicFile, userPath_);
+    }
     emit dictionaryChanged();
     return true;
 }
 
 void SpellKit::unprepare()
 {
-    if (!speller_)
+    if (!prepared())
         return;
+    if (loading_.valid())
+        loading_.get();
     speller_.reset();
     userWords_.clear();
     userPath_.clear();
     emit dictionaryChanged();
 }
 
-void SpellKit::loadUserDictionary()
+SpellKit::Loaded SpellKit::load(const QByteArray& aff, const QByteArray& dic, const QString& userPath)
 {
-    QFile file(userPath_);
+    Loaded loaded;
+    loaded.speller = std::make_unique<Hunspell>(aff.constData(), dic.constData());
+    QString encoding = QString::fromStdString(loaded.speller->get_dict_encoding()).toUpper();
+    loaded.utf8 = encoding.remove(QLatin1Char('-')) == QLatin1String("UTF8");
+    QFile file(userPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
+        return loaded;
     QTextStream in(&file);
     while (!in.atEnd()) {
         const QString word = in.readLine().trimmed();
-        if (word.isEmpty() || userWords_.contains(word))
+        if (word.isEmpty() || loaded.userWords.contains(word))
             continue;
-        userWords_.insert(word);
-        speller_->add(encode(word).toStdString());
+        loaded.userWords.insert(word);
+        loaded.speller->add(encodeWord(word, loaded.utf8).toStdString());
     }
+    return loaded;
+}
+
+Hunspell* SpellKit::speller() const
+{
+    if (loading_.valid()) {
+        Loaded loaded = loading_.get();
+        speller_ = std::move(loaded.speller);
+        utf8_ = loaded.utf8;
+        userWords_ = std::move(loaded.userWords);
+    }
+    return speller_.get();
 }
 
 QByteArray SpellKit::encode(const QString& word) const
 {
-    QString plain = word;
-    plain.replace(QChar(0x2019), QLatin1Char('\''));
-    return utf8_ ? plain.toUtf8() : plain.toLatin1();
+    return encodeWord(word, utf8_);
 }
 
 QString SpellKit::decode(const std::string& word) const
@@ -116,14 +145,15 @@ QString SpellKit::decode(const std::string& word) const
 
 bool SpellKit::check(const QString& word) const
 {
-    if (!speller_ || word.isEmpty())
+    Hunspell* const speller = this->speller();
+    if (!speller || word.isEmpty())
         return true;
     if (const auto known = checked_.constFind(word); known != checked_.cend())
         return *known;
     constexpr qsizetype kMostRemembered = 100000;
     if (checked_.size() >= kMostRemembered)
         checked_.clear();
-    const bool correct = speller_->spell(encode(word).toStdString());
+    const bool correct = speller->spell(encode(word).toStdString());
     checked_.insert(word, correct);
     return correct;
 }
@@ -131,9 +161,10 @@ bool SpellKit::check(const QString& word) const
 QStringList SpellKit::suggest(const QString& word) const
 {
     QStringList out;
-    if (!speller_ || word.isEmpty())
+    Hunspell* const speller = this->speller();
+    if (!speller || word.isEmpty())
         return out;
-    for (const std::string& s : speller_->suggest(encode(word).toStdString())) {
+    for (const std::string& s : speller->suggest(encode(word).toStdString())) {
         if (out.size() >= maxSuggestions_)
             break;
         out << decode(s);
@@ -144,10 +175,11 @@ QStringList SpellKit::suggest(const QString& word) const
 void SpellKit::addToUserDictionary(const QString& word)
 {
     const QString w = word.trimmed();
-    if (!speller_ || w.isEmpty() || userWords_.contains(w))
+    Hunspell* const speller = this->speller();
+    if (!speller || w.isEmpty() || userWords_.contains(w))
         return;
     userWords_.insert(w);
-    speller_->add(encode(w).toStdString());
+    speller->add(encode(w).toStdString());
     QFile file(userPath_);
     if (file.open(QIODevice::Append | QIODevice::Text)) {
         QTextStream out(&file);

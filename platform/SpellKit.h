@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <future>
 #include <memory>
 
 class Hunspell;
@@ -28,11 +29,13 @@ public:
     // Loads "<folder>/<name>.aff" and ".dic" (a relative folder is taken in
     // the application's folder) and the user dictionary beside them. Returns
     // false, and leaves the kit unprepared, when the files cannot be read;
-    // the number of suggestions is set in every case.
+    // the number of suggestions is set in every case. The dictionary is read
+    // on a thread of its own (it takes a good part of the program's start);
+    // the first look-up waits for it.
     bool prepare(const QString& dictionaryFolder, const QString& dictionaryName, int suggestions);
     // The same, given the dictionary as one item: "<folder>/<name>".
     bool prepare(const QString& dictionaryFile, int suggestions);
-    bool prepared() const { return speller_ != nullptr; }
+    bool prepared() const { return speller_ != nullptr || loading_.valid(); }
     void unprepare();
 
     int maxSuggestions() const { return maxSuggestions_; }
@@ -70,13 +73,23 @@ signals:
 private:
     QByteArray encode(const QString& word) const;
     QString decode(const std::string& word) const;
-    void loadUserDictionary();
+    // The dictionary, once its reading is done (null when unprepared).
+    Hunspell* speller() const;
 
-    std::unique_ptr<Hunspell> speller_;
-    bool utf8_ = true;
+    // What the reading thread hands over.
+    struct Loaded {
+        std::unique_ptr<Hunspell> speller;
+        bool utf8 = true;
+        QSet<QString> userWords;
+    };
+    static Loaded load(const QByteArray& aff, const QByteArray& dic, const QString& userPath);
+    mutable std::future<Loaded> loading_;
+    // Filled in from `loading_` by the first call that needs them.
+    mutable std::unique_ptr<Hunspell> speller_;
+    mutable bool utf8_ = true;
+    mutable QSet<QString> userWords_;
     int maxSuggestions_ = 5;
     QString userPath_;
-    QSet<QString> userWords_;
     // Words already looked up: a long text repeats its words, and hunspell
     // costs far more than a lookup here. Emptied whenever the dictionary changes.
     mutable QHash<QString, bool> checked_;
