@@ -1,7 +1,8 @@
 // The terminology window over a glossary of 20,000 terms: opening it (list,
 // sort, count, first term) and a search, each against the plain SQLite
 // select behind it; the opening's baseline also builds the same window over
-// an empty glossary. Cold (the first opening of the run) beside warm.
+// an empty glossary. Cold (the first opening of the run) beside warm, and
+// warm again in US English collation.
 // Target: at most twice the baseline.
 #include "BenchSupport.h"
 #include "data/Database.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <malloc.h>
 #include <sqlite3.h>
 
@@ -140,6 +142,17 @@ void BM_TermsOpenBaseline(benchmark::State& state)
     });
 }
 
+// The warm opening on a desktop set to US English, where the list sorts in
+// that language's collation rather than the C locale's code point order;
+// against the same baseline.
+void BM_TermsOpenEnglish(benchmark::State& state)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    benchsupport::installBank(glossaryBank(kTerms));
+    openRounds(state, openAndClose);
+    QLocale::setDefault(QLocale::system());
+}
+
 // One key released in the search field: the lookup and the display.
 void BM_TermsSearch(benchmark::State& state)
 {
@@ -167,6 +180,7 @@ BENCHMARK(BM_TermsOpenCold)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TermsOpenBaselineCold)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TermsOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TermsOpenBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TermsOpenEnglish)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TermsSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TermsSearchBaseline)->Unit(benchmark::kMillisecond);
 
@@ -178,5 +192,6 @@ int main(int argc, char** argv)
     plat::testing::installFakes();
     return benchsupport::runWithRatios(argc, argv, {{"BM_TermsOpenCold/iterations:1", "BM_TermsOpenBaselineCold/iterations:1", 2.0},
                                                     {"BM_TermsOpen", "BM_TermsOpenBaseline", 2.0},
+                                                    {"BM_TermsOpenEnglish", "BM_TermsOpenBaseline", 2.0},
                                                     {"BM_TermsSearch", "BM_TermsSearchBaseline", 2.0}});
 }

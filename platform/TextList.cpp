@@ -8,7 +8,12 @@
 #include <QListView>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <numeric>
+#include <system_error>
+#include <thread>
 
 namespace plat {
 
@@ -109,6 +114,127 @@ std::vector<int> codePointOrder(const QStringList& texts)
     return order;
 }
 
+// Sorts the positions in [first, last) stably by `less`. Rows read in the
+// order they were entered often come sorted, wholly or for the most part: a
+// sorted start costs one comparison a row, and only the rest is sorted and
+// merged in after it.
+template <class Less>
+void sortRun(int* first, int* last, const Less& less)
+{
+    int* const sorted = std::is_sorted_until(first, last, less);
+    if (sorted == last)
+        return;
+    if (sorted - first < (last - first) / 2) {
+        std::stable_sort(first, last, less);
+        return;
+    }
+    std::stable_sort(sorted, last, less);
+    std::inplace_merge(first, sorted, last, less);
+}
+
+// Tasks run in steps, each step's tasks only once the step before is done.
+// The caller takes tasks in turn with helper threads; a helper the system
+// has not got round to starting finds nothing left to do, and the caller
+// never waits for it, only for tasks under way.
+class Steps {
+public:
+    Steps(unsigned steps, unsigned tasksPerStep, std::function<void(unsigned step, unsigned task)> run)
+        : state_(std::make_shared<State>(steps * tasksPerStep, tasksPerStep, std::move(run)))
+    {
+    }
+    void runWith(unsigned helpers)
+    {
+        for (unsigned h = 0; h < helpers; ++h) {
+            try {
+                std::thread([state = state_] { work(*state); }).detach();
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
+        work(*state_);
+        for (unsigned done = state_->done; done < state_->total; done = state_->done)
+            state_->done.wait(done);
+    }
+
+private:
+    struct State {
+        State(unsigned total, unsigned perStep, std::function<void(unsigned, unsigned)> run)
+            : total(total), perStep(perStep), run(std::move(run))
+        {
+        }
+        const unsigned total, perStep;
+        const std::function<void(unsigned, unsigned)> run;
+        std::atomic<unsigned> next{0}, done{0};
+    };
+    static void work(State& s)
+    {
+        for (unsigned i = s.next++; i < s.total; i = s.next++) {
+            const unsigned stepStart = i - i % s.perStep;
+            for (unsigned done = s.done; done < stepStart; done = s.done)
+                s.done.wait(done);
+            s.run(i / s.perStep, i % s.perStep);
+            ++s.done;
+            s.done.notify_all();
+        }
+    }
+    std::shared_ptr<State> state_;
+};
+
+// Long lists are sorted in parts, then merged pairwise, each merge cut into
+// as many pieces as there are parts; the parts and pieces are shared out
+// among threads. Every task has a collator of its own, since one must not
+// serve two threads.
+constexpr qsizetype kRowsPerPart = 2048;
+constexpr unsigned kMostParts = 8;
+
+std::vector<int> collatedOrder(const QStringList& texts, const QCollator& collator)
+{
+    const size_t n = static_cast<size_t>(texts.size());
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    const auto lessBy = [&texts](const QCollator& c) {
+        return [&texts, &c](int a, int b) { return c.compare(texts.at(a), texts.at(b)) < 0; };
+    };
+    unsigned parts = 1, levels = 0;
+    while (parts < kMostParts && qsizetype(2 * parts) * kRowsPerPart <= texts.size())
+        parts *= 2, ++levels;
+    if (parts < 2) {
+        sortRun(order.data(), order.data() + n, lessBy(collator));
+        return order;
+    }
+    std::vector<QCollator> collators;   // made one by one: a copy shares its original's
+    collators.reserve(parts);
+    for (unsigned t = 0; t < parts; ++t)
+        collators.emplace_back(collator.locale());
+    std::vector<int> buffers[2] = {std::move(order), std::vector<int>(n)};
+    const auto bound = [n, parts](unsigned p) { return n * p / parts; };
+    Steps steps(1 + levels, parts, [&](unsigned step, unsigned t) {
+        const auto less = lessBy(collators[t]);
+        if (step == 0) {
+            sortRun(buffers[0].data() + bound(t), buffers[0].data() + bound(t + 1), less);
+            return;
+        }
+        // Runs of `width` parts merge in pairs, cut at points of the earlier
+        // run, each found in the later one past the rows that go before it;
+        // ties go to the earlier run, so equal texts stay in place.
+        const unsigned width = 1u << (step - 1), pieces = 2 * width, pair = t - t % pieces, piece = t % pieces;
+        const int* const from = buffers[(step - 1) % 2].data();
+        const int* const a = from + bound(pair);
+        const int* const b = from + bound(pair + width);
+        const int* const end = from + bound(pair + pieces);
+        const auto cut = [&](unsigned k) {
+            const int* const at = a + (b - a) * k / pieces;
+            const int* const in = k == pieces ? end : k == 0 ? b : std::lower_bound(b, end, *at, less);
+            return std::pair(at, in);
+        };
+        const auto [a1, b1] = cut(piece);
+        const auto [a2, b2] = cut(piece + 1);
+        std::merge(a1, a2, b1, b2, buffers[step % 2].data() + bound(pair) + (a1 - a) + (b1 - b), less);
+    });
+    steps.runWith(std::clamp(std::thread::hardware_concurrency(), 1u, parts) - 1);
+    return std::move(buffers[levels % 2]);
+}
+
 } // namespace
 
 std::vector<int> listSortOrder(const QStringList& texts)
@@ -118,11 +244,7 @@ std::vector<int> listSortOrder(const QStringList& texts)
         return codePointOrder(texts);
     // Texts are compared as they stand: a collation key per text would be
     // allocated one by one, which costs more than the comparisons it saves.
-    std::vector<int> order(static_cast<size_t>(texts.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return collator.compare(texts.at(a), texts.at(b)) < 0; });
-    return order;
+    return collatedOrder(texts, collator);
 }
 
 class TextListModel : public QAbstractListModel {

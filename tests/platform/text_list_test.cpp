@@ -53,6 +53,29 @@ QStringList awkwardTexts()
     return texts;
 }
 
+// Thousands of made-up terms, a good part of them given twice, enough for a
+// list to be sorted in parts and merged.
+QStringList manyTexts()
+{
+    QStringList texts;
+    quint32 seed = 29;
+    const QString alphabet = QStringLiteral("aAbBcåÄéo ' -9");
+    for (int i = 0; i < 9000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        if (i > 0 && (seed >> 16) % 4 == 0) {
+            texts << texts.at(int((seed >> 8) % quint32(i)));
+            continue;
+        }
+        QString t = QStringLiteral("Term ");
+        for (int n = 0; n < 3 + int((seed >> 20) % 5); ++n) {
+            seed = seed * 1103515245u + 12345u;
+            t += alphabet.at((seed >> 16) % alphabet.size());
+        }
+        texts << t;
+    }
+    return texts;
+}
+
 class ListSortOrder : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QString::fromLatin1(GetParam()))); }
@@ -74,6 +97,20 @@ TEST_P(ListSortOrder, IsTheOrderOfTheCollationKeys)
         pair << QStringLiteral("Term ") + end;
     EXPECT_EQ(plat::listSortOrder(pair), keyOrder(pair));
     EXPECT_TRUE(plat::listSortOrder({}).empty());
+}
+
+TEST_P(ListSortOrder, IsTheOrderOfTheCollationKeysOnLongLists)
+{
+    const QStringList texts = manyTexts();
+    const std::vector<int> order = keyOrder(texts);
+    EXPECT_EQ(plat::listSortOrder(texts), order);
+    // Already in order, and in order but for a tail of rows added later.
+    QStringList sorted;
+    for (const int i : order)
+        sorted << texts.at(i);
+    EXPECT_EQ(plat::listSortOrder(sorted), keyOrder(sorted));
+    sorted << texts.mid(0, 700);
+    EXPECT_EQ(plat::listSortOrder(sorted), keyOrder(sorted));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ListSortOrder, ::testing::Values("C", "en_US", "da_DK", "sv_SE"));
