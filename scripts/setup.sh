@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
   poppler-utils
+  xvfb xauth
 )
 
 # The package manager's locks. Unattended upgrades or a software centre often
