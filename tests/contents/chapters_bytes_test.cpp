@@ -3,7 +3,6 @@
 #include "chapters_support.h"
 #include "drill/frmMain.h"
 
-#include <sqlite3.h>
 
 namespace {
 
@@ -26,13 +25,7 @@ protected:
                     .arg(kStoredName));
     }
     // Written and read outside the program, byte for byte.
-    void raw(const QString& sql)
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(data::bankPath().toUtf8().constData(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sql.toStdString();
-        sqlite3_close(db);
-    }
+    void raw(const QString& sql) { testenv::rawExec(data::bankPath(), sql); }
     int stored(const char* table)
     {
         return count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Chapter = %2").arg(QLatin1String(table), kStoredName));

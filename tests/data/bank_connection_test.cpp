@@ -28,15 +28,6 @@ QByteArray digest(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
-// A statement on a connection of the test's own, outside the program.
-void rawExec(const QString& path, const char* sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql << ": " << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
 class BankConnectionTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -84,7 +75,7 @@ TEST_F(BankConnectionTest, AFileWithoutTheBanksTablesAndColumnsIsNoBank)
         fakes = plat::testing::installFakes();
         testenv::installSampleBank();
         if (*change)
-            rawExec(data::bankPath(), change);
+            testenv::rawExec(data::bankPath(), QString::fromUtf8(change));
         else
             QFile(data::bankPath()).resize(0);
         const QByteArray before = digest(data::bankPath());
@@ -110,7 +101,7 @@ TEST_F(BankConnectionTest, ABankWithoutTheChapterIndexGetsItOnConnecting)
         return rows ? rows->cell(0) : QString();
     };
     EXPECT_EQ(indexes(), "1");
-    rawExec(data::bankPath(), "DROP INDEX QuestionsChapter");
+    testenv::rawExec(data::bankPath(), QStringLiteral("DROP INDEX QuestionsChapter"));
     EXPECT_EQ(indexes(), "0") << "a plain connection adds nothing";
 
     EXPECT_EQ(connect(), QString());

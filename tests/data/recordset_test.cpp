@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <limits>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -25,8 +24,6 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("bank.rsd"));
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
         const char* sql =
             "CREATE TABLE Questions (ID INTEGER PRIMARY KEY, Question TEXT, Answer TEXT, Chapter TEXT, "
             "  X TEXT, Snoop TEXT, Remember TEXT);"
@@ -41,8 +38,7 @@ protected:
             "INSERT INTO Clone (Date, Question, Bookmark) VALUES ('today', 'Q1', '1');"
             "CREATE TABLE Mark (ID TEXT, Key TEXT, XX TEXT);"
             "INSERT INTO Mark (ID, Key, XX) VALUES ('1', NULL, ''), ('2', NULL, 'X');";
-        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
+        testenv::rawExec(path, QString::fromUtf8(sql));
         conn = std::make_shared<data::Database>(path);
         ASSERT_TRUE(conn->Connect());
     }

@@ -2,10 +2,10 @@
 // statement's order, its identity, its cells as stored, and a refused
 // statement that walks nothing.
 #include "data/Database.h"
+#include "support/TestEnv.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -15,13 +15,10 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("bank.rsd"));
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
         const char* sql = "CREATE TABLE Terms (ID INTEGER PRIMARY KEY, terms TEXT, def TEXT, chapter TEXT);"
                           "INSERT INTO Terms (ID, terms, def) VALUES (7, 'Flashover', NULL), (3, 'O''Brien ', 'd'),"
                           "  (9, CAST(X'4142FF' AS TEXT), 'raw');";
-        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
+        testenv::rawExec(path, QString::fromUtf8(sql));
         conn = std::make_shared<data::Database>(path);
         ASSERT_TRUE(conn->Connect());
     }

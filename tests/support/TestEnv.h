@@ -15,6 +15,9 @@ void installSyntheticBank(int questions, int chapters);
 void removeBank();
 // A connection on the installed bank, for checking what the program wrote.
 data::DatabasePtr openBank();
+// Runs `sql` (one statement or several) on a connection of the test's own,
+// outside the program, making the bank file when there is none.
+void rawExec(const QString& path, const QString& sql);
 // Runs pending events (deferred deletes, zero-period timers).
 void processEvents(int rounds = 3);
 // One column of every row of a record set, in order; the set is put back on
