@@ -1,13 +1,17 @@
 // The terminology window over a glossary of 20,000 terms: opening it (list,
 // sort, count, first term) and a search, each against the plain SQLite
 // select behind it; the opening's baseline also builds the same window over
-// an empty glossary. Cold (the first opening of the run) beside warm, and
-// warm again in US English collation.
+// an empty glossary. Cold (the first opening of the run, which sorts the
+// list) beside warm (opened again: the list checks the order it kept from
+// the opening before), and warm again in US English collation. The list's
+// whole sort in US English, with no kept order, is timed on its own.
 // Target: at most twice the baseline.
 #include "BenchSupport.h"
 #include "data/Database.h"
+#include "data/TermsQueries.h"
 #include "platform/testing/Fakes.h"
 #include "platform/testing/Headless.h"
+#include "platform/TextList.h"
 #include "terms/frmTerms.h"
 
 #include <QApplication>
@@ -153,6 +157,19 @@ void BM_TermsOpenEnglish(benchmark::State& state)
     QLocale::setDefault(QLocale::system());
 }
 
+// The whole sort of the glossary's terms in US English, as a first opening
+// in that language runs it.
+void BM_TermsSortEnglish(benchmark::State& state)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto db = std::make_shared<data::Database>(glossaryBank(kTerms));
+    db->Connect();
+    const data::ListedTerms listed = data::listTerms(db);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plat::listSortOrder(listed.terms));
+    QLocale::setDefault(QLocale::system());
+}
+
 // One key released in the search field: the lookup and the display.
 void BM_TermsSearch(benchmark::State& state)
 {
@@ -181,6 +198,7 @@ BENCHMARK(BM_TermsOpenBaselineCold)->Iterations(1)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_TermsOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TermsOpenBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TermsOpenEnglish)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TermsSortEnglish)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TermsSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TermsSearchBaseline)->Unit(benchmark::kMillisecond);
 

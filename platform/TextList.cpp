@@ -2,17 +2,19 @@
 // every list box shares.
 #include "platform/TextList.h"
 #include "platform/ControlWidgets.h"
+#include "platform/Window.h"
 
 #include <QAbstractListModel>
 #include <QCollator>
 #include <QListView>
 #include <QSignalBlocker>
+#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numeric>
-#include <system_error>
 #include <thread>
 
 namespace plat {
@@ -78,39 +80,60 @@ qsizetype sharedStart(const QStringList& texts)
     return n;
 }
 
-// The first three code points from `from` on, 21 bits each, so that keys
-// compare as the code points do; a text that ends leaves zeros.
-quint64 leadingKey(QStringView s, qsizetype from)
+// Each row as one number: the first six UTF-16 units from `from` on, above
+// the row's position. The units are shifted so that they compare as the
+// code points do (those above the surrogates 0x800 lower, the two halves of
+// a pair 0x2000 higher), a lone surrogate stands as "?", and a text that
+// ends leaves zeros; the numbers compare as the texts' starts, then by
+// position.
+using KeyedRow = unsigned __int128;
+constexpr int kKeyUnits = 6;
+
+KeyedRow keyedRow(QStringView s, qsizetype from, int row)
 {
-    quint64 key = 0;
-    bool ended = false;
-    for (int c = 0; c < 3; ++c) {
+    KeyedRow key = 0;
+    int units = 0;
+    const auto push = [&key, &units](char32_t unit) {
+        if (units++ < kKeyUnits)
+            key = (key << 16) | unit;
+    };
+    for (bool ended = false; units < kKeyUnits;) {
         const char32_t point = ended ? 0 : nextCodePoint(s, from);
         ended = point == 0;
-        key = (key << 21) | point;
+        if (point >= 0x10000) {
+            push(QChar::highSurrogate(point) + 0x2000);
+            push(QChar::lowSurrogate(point) + 0x2000);
+        } else {
+            push(point >= 0xE000 ? point - 0x800 : point);
+        }
     }
-    return key;
+    return (key << 32) | static_cast<quint32>(row);
 }
 
+int rowOf(KeyedRow k) { return static_cast<int>(static_cast<quint32>(k)); }
+
 // The C locale's order: first by the leading code points after the shared
-// start, held side by side, and only where those tie by the whole texts.
+// start, held in one number with the row, and only where those tie by the
+// whole texts, then by position. The numbers are sorted in place, with no
+// second buffer: fresh memory costs more here than the comparisons.
 std::vector<int> codePointOrder(const QStringList& texts)
 {
     const qsizetype from = sharedStart(texts);
-    std::vector<std::pair<quint64, int>> keyed;
+    std::vector<KeyedRow> keyed;
     keyed.reserve(static_cast<size_t>(texts.size()));
     for (int i = 0; i < texts.size(); ++i)
-        keyed.emplace_back(leadingKey(texts.at(i), from), i);
-    std::stable_sort(keyed.begin(), keyed.end(), [&texts, from](const auto& a, const auto& b) {
-        if (a.first != b.first)
-            return a.first < b.first;
-        const QStringView x = QStringView(texts.at(a.second)).mid(from);
-        return codePointCompare(x, QStringView(texts.at(b.second)).mid(from)) < 0;
+        keyed.push_back(keyedRow(texts.at(i), from, i));
+    std::sort(keyed.begin(), keyed.end(), [&texts, from](KeyedRow a, KeyedRow b) {
+        if ((a >> 32) != (b >> 32))
+            return a < b;
+        const QStringView x = QStringView(texts.at(rowOf(a))).mid(from);
+        const int c = codePointCompare(x, QStringView(texts.at(rowOf(b))).mid(from));
+        return c != 0 ? c < 0 : a < b;
     });
     std::vector<int> order;
     order.reserve(keyed.size());
-    for (const auto& k : keyed)
-        order.push_back(k.second);
+    for (const KeyedRow k : keyed)
+        order.push_back(rowOf(k));
     return order;
 }
 
@@ -144,13 +167,12 @@ public:
     }
     void runWith(unsigned helpers)
     {
-        for (unsigned h = 0; h < helpers; ++h) {
-            try {
-                std::thread([state = state_] { work(*state); }).detach();
-            } catch (const std::system_error&) {
+        // The helpers are the shared pool's threads, which stay for the next
+        // sort: a thread started afresh takes longer to come than a part
+        // takes to sort.
+        for (unsigned h = 0; h < helpers; ++h)
+            if (!QThreadPool::globalInstance()->tryStart([state = state_] { work(*state); }))
                 break;
-            }
-        }
         work(*state_);
         for (unsigned done = state_->done; done < state_->total; done = state_->done)
             state_->done.wait(done);
@@ -235,13 +257,40 @@ std::vector<int> collatedOrder(const QStringList& texts, const QCollator& collat
     return std::move(buffers[levels % 2]);
 }
 
+// True when `hint` is the order `compare` puts the rows in: a permutation
+// of them in which each row goes before the next, or ties with it and came
+// first. The check costs one comparison a row.
+template <class Compare>
+bool isOrderOf(const std::vector<int>& hint, qsizetype rows, const Compare& compare)
+{
+    if (hint.size() != static_cast<size_t>(rows))
+        return false;
+    std::vector<bool> seen(hint.size());
+    for (const int row : hint) {
+        if (row < 0 || row >= rows || seen[static_cast<size_t>(row)])
+            return false;
+        seen[static_cast<size_t>(row)] = true;
+    }
+    for (size_t i = 1; i < hint.size(); ++i) {
+        const int r = compare(hint[i - 1], hint[i]);
+        if (r > 0 || (r == 0 && hint[i - 1] > hint[i]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-std::vector<int> listSortOrder(const QStringList& texts)
+std::vector<int> listSortOrder(const QStringList& texts, const std::vector<int>& hint)
 {
     const QCollator collator;
-    if (collator.locale().language() == QLocale::C)
+    if (collator.locale().language() == QLocale::C) {
+        if (isOrderOf(hint, texts.size(), [&texts](int a, int b) { return codePointCompare(texts.at(a), texts.at(b)); }))
+            return hint;
         return codePointOrder(texts);
+    }
+    if (isOrderOf(hint, texts.size(), [&](int a, int b) { return collator.compare(texts.at(a), texts.at(b)); }))
+        return hint;
     // Texts are compared as they stand: a collation key per text would be
     // allocated one by one, which costs more than the comparisons it saves.
     return collatedOrder(texts, collator);
@@ -374,13 +423,27 @@ bool TextList::Selected(int row) const
     return model_->has(row) && view_->selectionModel()->isRowSelected(row);
 }
 QString TextList::Text() const { return List(ListIndex()); }
+namespace {
+constexpr size_t kRememberedRows = 2 * kRowsPerPart;
+std::map<QString, std::vector<int>> lastOrders;
+} // namespace
+
 void TextList::Sort()
 {
     if (sortColumn_ < 0)
         return;
-    const std::vector<int> order = listSortOrder(model_->rows());
-    const QSignalBlocker quiet(view_->selectionModel());
-    model_->permute(order);
+    // A long list keeps its order for the next time a window of its name
+    // sorts it: rows read again as they stood sort with one check a row.
+    std::vector<int>& last = lastOrders[window()->className() + QLatin1Char('.') + Name()];
+    std::vector<int> order = listSortOrder(model_->rows(), last);
+    {
+        const QSignalBlocker quiet(view_->selectionModel());
+        model_->permute(order);
+    }
+    if (order.size() >= kRememberedRows)
+        last = std::move(order);
+    else
+        last.clear();
 }
 
 } // namespace plat

@@ -11,8 +11,10 @@ namespace plat {
 class TextListModel;
 
 // The order a list box sorts its rows in: the positions of `texts`, taken in
-// the order of the locale's collation, equal texts kept in place.
-std::vector<int> listSortOrder(const QStringList& texts);
+// the order of the locale's collation, equal texts kept in place. A `hint`
+// that is already that order (an earlier sort of the same rows) is checked
+// with one comparison a row and returned; any other hint is ignored.
+std::vector<int> listSortOrder(const QStringList& texts, const std::vector<int>& hint = {});
 
 // A one-column list box for long lists of plain texts: its rows are held as
 // texts in a model of their own, so tens of thousands of rows cost one text

@@ -113,6 +113,32 @@ TEST_P(ListSortOrder, IsTheOrderOfTheCollationKeysOnLongLists)
     EXPECT_EQ(plat::listSortOrder(sorted), keyOrder(sorted));
 }
 
+// A hint is taken only when it is the order itself, ties included.
+TEST_P(ListSortOrder, TakesAHintOnlyWhenItIsTheOrder)
+{
+    const QStringList texts = manyTexts();
+    const std::vector<int> order = keyOrder(texts);
+    EXPECT_EQ(plat::listSortOrder(texts, order), order);
+
+    size_t tie = 0;
+    while (texts.at(order[tie]) != texts.at(order[tie + 1]))
+        ++tie;
+    std::vector<std::vector<int>> wrong(5, order);
+    std::swap(wrong[0][tie], wrong[0][tie + 1]);    // equal texts the other way round
+    std::swap(wrong[1][10], wrong[1][5000]);        // rows out of place
+    wrong[2][3] = wrong[2][4];                      // a row twice, another missing
+    wrong[3][0] = int(texts.size());                // a row outside the list
+    wrong[4].pop_back();                            // too short
+    for (const std::vector<int>& hint : wrong)
+        EXPECT_EQ(plat::listSortOrder(texts, hint), order);
+
+    // The rows changed since the hint was taken.
+    QStringList changed = texts;
+    changed[order[100]] = QStringLiteral("zzz");
+    changed[order[8000]] = QStringLiteral("Aardvark");
+    EXPECT_EQ(plat::listSortOrder(changed, order), keyOrder(changed));
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, ListSortOrder, ::testing::Values("C", "en_US", "da_DK", "sv_SE"));
 
 class frmTextList : public plat::Window {
@@ -162,6 +188,38 @@ TEST_F(TextListTest, SortKeepsTheChosenRowAndRunsNoChange)
     EXPECT_EQ(list.ListIndex(), -1);
     EXPECT_EQ(list.Text(), QString());
     EXPECT_EQ(list.List(5), QString());
+}
+
+// A long list keeps its order for the next window of its name; the rows
+// that window is given are sorted as they then stand.
+TEST_F(TextListTest, AListOpenedAgainSortsItsRowsAsTheyNowStand)
+{
+    const auto shownSorted = [](const QStringList& rows) {
+        auto& list = plat::instance<frmTextList>().ctl<plat::TextList>(QStringLiteral("List1"));
+        list.AddRows(rows);
+        list.setSortedColumn(0);
+        list.Sort();
+        QStringList shown;
+        for (int i = 0; i < list.ListCount(); ++i)
+            shown << list.List(i);
+        plat::closeAllWindows();
+        testenv::processEvents();
+        return shown;
+    };
+    const auto inOrder = [](const QStringList& rows) {
+        QStringList sorted;
+        for (const int i : keyOrder(rows))
+            sorted << rows.at(i);
+        return sorted;
+    };
+    QStringList texts = manyTexts();
+    EXPECT_EQ(shownSorted(texts), inOrder(texts));
+    EXPECT_EQ(shownSorted(texts), inOrder(texts));
+    texts.swapItemsAt(0, texts.size() - 1);
+    texts[4000] = QStringLiteral("Aardvark");
+    EXPECT_EQ(shownSorted(texts), inOrder(texts));
+    texts.removeLast();
+    EXPECT_EQ(shownSorted(texts), inOrder(texts));
 }
 
 } // namespace
