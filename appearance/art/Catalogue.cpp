@@ -94,9 +94,9 @@ std::vector<CaptionArea> linenEitherWay()
 {
     const Tone E = Tone::Both;
     return {
-        kPrinting(55, 53, 152, 22, E), kPrinting(55, 88, 134, 22, E), kPrinting(55, 124, 209, 22, E),
-        kPrinting(55, 160, 193, 22, E), kPrinting(1138, 130, 58, 23, E), kPrinting(431, 88, 98, 23, E),
-        kPrinting(638, 88, 76, 22, E),
+        kPrinting(36, 46, 286, 142, E),   // the four print options
+        kPrinting(414, 82, 364, 34, E),   // default or custom title
+        kPrinting(1126, 128, 98, 27, E),  // "Number?"
     };
 }
 
