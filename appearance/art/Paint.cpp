@@ -383,9 +383,9 @@ Demand demands(int w, int h, const std::vector<CaptionArea>& areas)
     Demand d{std::vector<float>(n), std::vector<float>(n), std::vector<float>(n), std::vector<int>(n, -1)};
     for (std::size_t k = 0; k < areas.size(); ++k) {
         const CaptionArea& a = areas[k];
-        // A light or dark area fades out wide, like mist over the scene; the
-        // middle band's flat plates keep a short edge.
-        const double edge = a.tone == Tone::Both ? std::max(4.0, w / 80.0) : std::max(8.0, w / 24.0);
+        // Every area fades out wide, like mist over the scene, so that
+        // another window showing the picture meets no edge.
+        const double edge = std::max(8.0, w / 24.0);
         std::vector<float>& map = a.tone == Tone::Dark ? d.dark : a.tone == Tone::Light ? d.light : d.both;
         // The middle band's areas reach further: the JPEG coding smears an
         // edge over the 8 pixels next to it.
