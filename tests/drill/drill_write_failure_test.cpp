@@ -78,4 +78,65 @@ INSTANTIATE_TEST_SUITE_P(Modes, RefusedAnswer,
                              return name;
                          });
 
+// The Examforge panel's check (the question stored, then the answer graded)
+// is one answer as well: refused at its start (the bank locked) or part way
+// (the disk fills when the chosen letter is written), it is told once and
+// nothing of it is kept, in the bank or in the figures.
+class RefusedCheck : public DrillTest, public ::testing::WithParamInterface<bool> {
+protected:
+    QString flags(const QString& call)
+    {
+        return value("SELECT Remember || '|' || X || '|' || Elephant || '|' || E || '|' || IFNULL(Snoop, '') "
+                     "|| '|' || IFNULL(XX, '') FROM Questions WHERE Call = ?", {call});
+    }
+};
+
+TEST_P(RefusedCheck, KeepsNothingOfTheCheck)
+{
+    const bool partWay = GetParam();
+    open(kFire, "Show Only Correct Answer");
+    push("cmdTransfer");
+    w().ctl<plat::RadioButton>(QStringLiteral("opt") + wrongLetter()).setValue(true);
+    const QString call = text("txtCall");
+    exec("UPDATE Questions SET Remember = 'R', X = '', Elephant = '', E = '', Snoop = '', XX = '' WHERE Call = ?",
+         {call});
+    const QString before = flags(call);
+    const QStringList figures = {"txtCorrect", "txtIncorrect", "txtCount1", "txtScore", "txtSA", "lblX"};
+    QStringList shownBefore;
+    for (const QString& f : figures)
+        shownBefore << text(f.toLatin1().constData());
+    fakes.messages->shown.clear();
+
+    if (partWay) {
+        exec("CREATE TABLE Filler (b BLOB)");
+        exec("CREATE TRIGGER FillUp AFTER UPDATE OF Snoop ON Questions "
+             "BEGIN INSERT INTO Filler VALUES (zeroblob(400000)); END");
+        const QString pages = w().QZ7CD->SQLSelect(QStringLiteral("PRAGMA page_count"))->cell(0);
+        ASSERT_TRUE(w().QZ7CD->SQLExecute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
+        push("cmdAnswer");
+    } else {
+        OtherWriter other;
+        push("cmdAnswer");
+    }
+
+    ASSERT_EQ(fakes.messages->shown.size(), 1) << fakes.messages->shown.join('\n').toStdString();
+    EXPECT_TRUE(fakes.messages->shown.front().contains("could not be written"))
+        << fakes.messages->shown.front().toStdString();
+    EXPECT_EQ(flags(call), before);
+    for (qsizetype i = 0; i < figures.size(); ++i)
+        EXPECT_EQ(text(figures[i].toLatin1().constData()), shownBefore[i]) << figures[i].toStdString();
+
+    // With the bank free again the same check is kept whole.
+    if (partWay) {
+        ASSERT_TRUE(w().QZ7CD->SQLExecute(QStringLiteral("PRAGMA max_page_count = 1000000")));
+    }
+    fakes.messages->shown.clear();
+    push("cmdAnswer");
+    EXPECT_TRUE(fakes.messages->shown.isEmpty());
+    EXPECT_EQ(flags(call), QStringLiteral("X|X|X|X|%1|X").arg(wrongLetter()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedCheck, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "PartWay" : "AtItsStart"); });
+
 } // namespace
