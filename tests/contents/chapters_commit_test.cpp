@@ -364,6 +364,7 @@ struct Numbering {
     const char* destination;
     std::deque<int> answers;
 };
+void PrintTo(const Numbering& n, std::ostream* os) { *os << n.name; }
 
 class NumberingAfter : public Commit, public ::testing::WithParamInterface<Numbering> {
 protected:
