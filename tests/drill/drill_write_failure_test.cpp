@@ -1,6 +1,7 @@
 // An answer the bank refuses (another program holds it locked past the wait):
-// one clear notice, nothing counted or shown as graded, nothing written, and
-// the same question can be answered once the bank is free again.
+// one clear notice, nothing counted or shown as graded, nothing written, no
+// option left chosen, and the same option can be chosen again once the bank
+// is free.
 #include "drill_fixture.h"
 
 #include <sqlite3.h>
@@ -43,9 +44,10 @@ TEST_P(RefusedAnswer, IsNeitherCountedNorShownAsGradedNorWritten)
                               "FROM Questions WHERE Call = ?", {call});
     fakes.messages->shown.clear();
 
+    const QString wrong = wrongLetter();
     {
         OtherWriter other;
-        choose(wrongLetter());
+        choose(wrong);
     }
 
     ASSERT_EQ(fakes.messages->shown.size(), 1) << fakes.messages->shown.join('\n').toStdString();
@@ -60,14 +62,20 @@ TEST_P(RefusedAnswer, IsNeitherCountedNorShownAsGradedNorWritten)
               row);
     EXPECT_EQ(markedCount(), 0);
 
-    // Once the other program lets go, the same answer is graded and kept.
+    // The question is as it was before the choice: no option chosen.
+    for (const char* letter : {"A", "B", "C", "D"})
+        EXPECT_FALSE(w().ctl<plat::RadioButton>(QStringLiteral("opt") + letter).Value()) << letter;
+    EXPECT_FALSE(shown("txtAnswer"));
+
+    // Once the other program lets go, the same option chosen again is graded and kept.
     fakes.messages->shown.clear();
-    choose(rightLetter());
+    choose(wrong);
     if (QString(GetParam()) == "Use Answer Button")
         push("cmdAnswer2");
-    EXPECT_EQ(text("txtCorrect"), "1");
+    EXPECT_EQ(text("txtIncorrect"), "1");
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
     EXPECT_EQ(column("Remember", call), "X");
+    EXPECT_EQ(column("Snoop", call), wrong);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RefusedAnswer,
