@@ -295,6 +295,9 @@ public:
     void setText(const QString& text);
     void setInitialValue(const QString& rows);   // one row per line
     QComboBox* combo() const { return combo_; }
+protected:
+    // A popup keeps its own height in a taller rectangle, as the system draws one.
+    int heightIn(int height) override;
 private:
     QComboBox* combo_;
 };
