@@ -2,6 +2,10 @@
 // each step of the user's, from the status-bar arrows and the Options menu.
 #include "drill_fixture.h"
 
+#include <QApplication>
+#include <QWidget>
+#include <map>
+
 namespace {
 
 using drilltest::DrillTest;
@@ -110,6 +114,40 @@ const Sequence kSequences[] = {
 
 INSTANTIATE_TEST_SUITE_P(Steps, StopwatchSequence, ::testing::ValuesIn(kSequences),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Counts the paints of the widgets of one window, by name.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    std::map<std::string, int> paints;
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* widget = qobject_cast<QWidget*>(o);
+        if (e->type() == QEvent::Paint && widget && widget->window() == window_)
+            ++paints[widget->objectName().toStdString()];
+        return false;
+    }
+private:
+    QWidget* window_;
+};
+
+// At rest, a tick repaints the stopwatch alone, not the backdrop and the
+// status bar's boxes behind it.
+TEST_F(Stopwatch, ATickRepaintsTheStopwatchAlone)
+{
+    open(kFire);
+    testenv::processEvents();
+    for (int i = 0; i < 2; ++i) {   // the second tick finds the backdrop kept
+        PaintCounter counter(&w());
+        seconds(1);
+        tick();
+        testenv::processEvents();
+        EXPECT_EQ(counter.paints, (std::map<std::string, int>{{"txtTimer2", 1}})) << "tick " << i;
+    }
+    EXPECT_EQ(text("txtTimer2"), "00:02");
+}
 
 TEST_F(Stopwatch, LeavingStoresTheTimeShown)
 {
