@@ -115,6 +115,24 @@ const Sequence kSequences[] = {
 INSTANTIATE_TEST_SUITE_P(Steps, StopwatchSequence, ::testing::ValuesIn(kSequences),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The watch wakes when the time shown changes, once a second, and that
+// tick shows the new second.
+TEST_F(Stopwatch, TicksOnceASecondWhenTheTimeShownChanges)
+{
+    fakes.clock->micros = 7'777'000'000;
+    open(kFire);
+    auto& timer = w().ctl<plat::Timer>("Timer1");
+    EXPECT_EQ(timer.Period(), 505);
+    fakes.clock->advance(1'200'000);
+    EXPECT_EQ(tick(), "00:01");
+    EXPECT_EQ(timer.Period(), 305);
+    for (const char* shown : {"00:02", "00:03", "00:04"}) {
+        fakes.clock->advance(qint64(timer.Period()) * 1000);
+        EXPECT_EQ(tick(), shown);
+        EXPECT_EQ(timer.Period(), 1000);
+    }
+}
+
 // Counts the paints of the widgets of one window, by name.
 class PaintCounter : public QObject {
 public:
