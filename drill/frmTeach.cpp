@@ -42,6 +42,7 @@ frmTeach::frmTeach() : plat::Window(QString::fromLatin1(kClassName), 700, 470)
     plat::applyFrame(*this, frame);
     setBackdrop(x_Bluff_med());
     plat::createControls(*this, kControls);
+    plat::applyTabOrder(*this, kControls, static_cast<int>(std::size(kControls)));
     plat::bindEvents(*this, kBindings);
     plat::centreOnScreen(*this);
 }

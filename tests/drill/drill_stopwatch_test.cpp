@@ -170,6 +170,7 @@ TEST_F(Stopwatch, ATickRepaintsTheStopwatchAlone)
 TEST_F(Stopwatch, LeavingStoresTheTimeShown)
 {
     open(kFire);
+    choose(QStringLiteral("A"));   // a session to store
     seconds(125);
     tick();
     menu("OptionsStopStopwatch");
