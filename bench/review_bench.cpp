@@ -75,9 +75,11 @@ QString plainConcatenate(sqlite3* db)
     sqlite3_bind_text(stmt, 1, "Chapter 1", -1, SQLITE_STATIC);
     QString text;
     while (sqlite3_step(stmt) == SQLITE_ROW)
-        for (int c = 0; c < 7; ++c)
+        for (int c = 0; c < 7; ++c) {
             text += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
                                       sqlite3_column_bytes(stmt, c));
+            text += QLatin1Char('\n');   // a paragraph each, as the review shows them
+        }
     sqlite3_finalize(stmt);
     return text;
 }

@@ -113,6 +113,7 @@ void plainList(Plain& db)
         std::sort(terms.begin(), terms.end(), collator);
     QStringListModel model(terms);
     QListView view;
+    view.setUniformItemSizes(true);   // as any list of 20,000 one-line rows would
     view.resize(400, 500);
     view.setModel(&model);
     view.show();
