@@ -101,8 +101,10 @@ void installBank(const QString& file)
 
 void printHeading(const char* title)
 {
-    std::printf("\n%s\n%-44s %10s %10s %7s | %10s %10s %7s | %17s | %7s\n", title, "", "cold ours", "cold base", "ratio",
-                "warm ours", "warm base", "ratio", "cpu cold/warm", "target");
+    std::printf("\n%s (load average %.2f; warm = median of at least %d alternated pairs)\n%-44s %10s %10s %7s | %10s "
+                "%10s %7s | %17s | %7s\n",
+                title, loadAverage(), kWarmPairs, "", "cold ours", "cold base", "ratio", "warm ours", "warm base", "ratio",
+                "cpu cold/warm", "target");
     std::fflush(stdout);
 }
 
@@ -110,14 +112,15 @@ bool measure(const Pair& pair)
 {
     std::vector<double> ours, base, oursCpu, baseCpu;
     const bool paired = static_cast<bool>(pair.baseline.run);
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < pair.iterations; ++i) {
-        ours.push_back(timedMs(pair.ours, oursCpu));
-        if (paired)
+    // An even number of warm pairs leaves each side first as often.
+    const int pairs = std::max(pair.iterations, 1 + kWarmPairs) | 1;
+    for (int i = 0; i < pairs; ++i) {
+        const bool baseFirst = paired && i % 2 == 1;
+        if (baseFirst)
             base.push_back(timedMs(pair.baseline, baseCpu));
-        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (spent > pair.budgetSeconds)
-            break;
+        ours.push_back(timedMs(pair.ours, oursCpu));
+        if (paired && !baseFirst)
+            base.push_back(timedMs(pair.baseline, baseCpu));
     }
     const double coldOurs = ours.front();
     // One run alone (a slow one) is both its cold and its warm figure.
@@ -157,7 +160,8 @@ bool measure(const Pair& pair)
 
 void summary()
 {
-    std::printf("\n%s\n", overTarget == 0 ? "every figure within its target" : "some figures OVER their target");
+    std::printf("\n%s (load average %.2f)\n", overTarget == 0 ? "every figure within its target" : "some figures OVER their target",
+                loadAverage());
     std::fflush(stdout);
     // The windows, the application object and the fakes live to the end:
     // leaving without tearing them down keeps their order of destruction out
@@ -172,6 +176,12 @@ void summary()
 void removeAtSummary(const QString& folder) { leftForSummary.push_back(folder); }
 
 double residentMB() { return statusMB("VmRSS:"); }
+double loadAverage()
+{
+    double one = -1;
+    std::ifstream("/proc/loadavg") >> one;
+    return one;
+}
 double peakResidentMB() { return statusMB("VmHWM:"); }
 
 void printMemory(const char* what, double limitMB)

@@ -26,24 +26,26 @@ struct Side {
     std::function<void()> finish = [] {};
 };
 
-// Our code against its baseline. The two sides alternate, ours first, so
-// both see the same machine; the first iteration of each is its cold figure,
-// the median of the rest its warm one. `ratioTarget` bounds ours / baseline
-// and `absoluteTargetMs` our time, cold and warm alike (0: no bound); a
-// baseline without `run` is not timed.
+// Our code against its baseline. The two sides alternate, so both see the
+// same machine: the first pair (ours first) gives the cold figures, and the
+// warm ones are the medians of the pairs after it, whose order swaps from one
+// pair to the next. `ratioTarget` bounds ours / baseline and
+// `absoluteTargetMs` our time, cold and warm alike (0: no bound); a baseline
+// without `run` is not timed.
+constexpr int kWarmPairs = 9;
 struct Pair {
     std::string name;
     Side ours;
     Side baseline;
     double ratioTarget = 0;
     double absoluteTargetMs = 0;
-    int iterations = 9;
-    double budgetSeconds = 6;   // fewer iterations when they are slow (at least one)
+    int iterations = 1 + kWarmPairs;   // pairs, never fewer than that
 };
 
 // Runs and prints one pair; false when it went over its target.
 bool measure(const Pair& pair);
-// Prints the table heading; at the end, the verdicts' summary, and the
+// Prints the table heading (with the machine's load average: the figures
+// are only as quiet as it); at the end, the verdicts' summary, and the
 // process ends there.
 void printHeading(const char* title);
 [[noreturn]] void summary();
@@ -53,6 +55,8 @@ void removeAtSummary(const QString& folder);
 
 // The process's resident memory now and at its peak, in MB.
 double residentMB();
+// The one-minute load average of the machine, as /proc/loadavg gives it.
+double loadAverage();
 double peakResidentMB();
 void printMemory(const char* what, double limitMB = 0);
 // The peak resident memory that `work` adds, in KB (the peak is reset first).

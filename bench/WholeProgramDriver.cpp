@@ -2,17 +2,21 @@
 // bench/whole_program.sh runs it; each run is one fresh process.
 //
 //   prepare <bank> <last chapter>   gives a generated bank some history
-//   program [chapter] [answers]     the program as main.cpp starts it, real
+//   program [chapter] [answers] [idle seconds]
+//                                   the program as main.cpp starts it, real
 //                                   services and all, on the bank in HOME: the
 //                                   start window's "Launch Program" pushed at
 //                                   once, then "Load All Chapters" (or the
 //                                   chapter chosen and "Load Chapter"), then
-//                                   answers (option, Answer, Next)
-//   baseline <big bank> <key>       a bare Qt window of the contents window's
-//                                   size, the plain statistics reads of the big
-//                                   bank, its plain whole-bank select, and
-//                                   "Load All Chapters" on the one-question
-//                                   bank in HOME
+//                                   answers (option, Answer, Next), then the
+//                                   drill window left at rest
+//   baseline <big bank> <key>       the floors: a bare Qt window of the
+//                                   contents window's size (a button, a line
+//                                   edit, a list of the chapters) shown and
+//                                   painted, the plain statistics reads of the
+//                                   big bank; then its plain whole-bank select
+//                                   and an empty window of the drill window's
+//                                   size shown and painted
 //
 // Times are in ms from TARVENOR_T0 (ns since the epoch, taken by the script
 // just before it started the process) and between steps; a window counts as
@@ -22,18 +26,18 @@
 #include "WindowBench.h"
 #include "app/Program.h"
 #include "app/frmSplash.h"
-#include "contents/MenuBar1.h"
 #include "contents/frmContents.h"
-#include "app/App.h"
 #include "drill/frmMain.h"
 #include "platform/Controls.h"
-#include "platform/Services.h"
 #include "platform/SystemFont.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
 #include <cstdio>
 #include <functional>
 
@@ -106,21 +110,47 @@ void finish()
     QTimer::singleShot(0, [] { std::_Exit(0); });
 }
 
-void answer(frmMain& drill, int left, int total, double started)
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The share of one core the process used while left alone for `seconds`.
+void idle(int seconds)
+{
+    if (seconds <= 0) {
+        finish();
+        return;
+    }
+    const double cpu = cpuMs();
+    const double wall = nowMs();
+    QTimer::singleShot(seconds * 1000, [cpu, wall] {
+        report("idle_core_percent", 100 * (cpuMs() - cpu) / (nowMs() - wall));
+        finish();
+    });
+}
+
+void answer(frmMain& drill, int left, int total, double started, int idleSeconds)
 {
     if (left == 0) {
-        report("per_answer_ms", (nowMs() - started) / total);
-        report("rss_answers_mb", residentMB());
-        finish();
+        if (total > 0) {
+            report("per_answer_ms", (nowMs() - started) / total);
+            report("rss_answers_mb", residentMB());
+        }
+        idle(idleSeconds);
         return;
     }
     drill.optA().setValue(true);
     drill.push(QStringLiteral("cmdAnswer2"));
     drill.push(QStringLiteral("cmdNext"));
-    watch.await(&drill, [&drill, left, total, started] { answer(drill, left - 1, total, started); });
+    watch.await(&drill, [&drill, left, total, started, idleSeconds] {
+        answer(drill, left - 1, total, started, idleSeconds);
+    });
 }
 
-int program(int argc, char** argv, const QString& chapter, int answers)
+int program(int argc, char** argv, const QString& chapter, int answers, int idleSeconds)
 {
     plat::useDesignResolution();
     QApplication application(argc, argv);
@@ -128,8 +158,8 @@ int program(int argc, char** argv, const QString& chapter, int answers)
     app::startProgram();
 
     whenOpen<frmSplash>([](frmSplash& splash) { splash.push(QStringLiteral("cmdLaunch")); });
-    whenOpen<frmContents>([chapter, answers](frmContents& contents) {
-        watch.await(&contents, [&contents, chapter, answers] {
+    whenOpen<frmContents>([chapter, answers, idleSeconds](frmContents& contents) {
+        watch.await(&contents, [&contents, chapter, answers, idleSeconds] {
             report("start_to_contents_ms", sinceStart());
             report("rss_contents_mb", residentMB());
             const double clicked = nowMs();
@@ -142,10 +172,10 @@ int program(int argc, char** argv, const QString& chapter, int answers)
                 contents.push(QStringLiteral("cmdLoadChapter"));
             }
             frmMain& drill = frmMainWindow();
-            watch.await(&drill, [&drill, clicked, answers] {
+            watch.await(&drill, [&drill, clicked, answers, idleSeconds] {
                 report("load_to_drill_ms", nowMs() - clicked);
                 report("rss_drill_mb", residentMB());
-                answer(drill, answers, answers, nowMs());
+                answer(drill, answers, answers, nowMs(), idleSeconds);
             });
         });
     });
@@ -158,33 +188,27 @@ int baseline(int argc, char** argv, const QString& big, const QString& key)
     QApplication application(argc, argv);
     app::prepareApplication();
 
-    QWidget bare;
-    bare.resize(1200, 850);
-    bare.show();
-    watch.await(&bare, [&bare, big, key] {
+    QStringList chapters;
+    for (int i = 1; i <= kChapters; ++i)
+        chapters << QStringLiteral("Chapter %1").arg(i);
+    QWidget* bare = newBareWindow(1280, 778, chapters);
+    bare->show();
+    watch.await(bare, [bare, big, key] {
         report("bare_window_ms", sinceStart());
-        bare.hide();
-        PlainBank plain(big);
+        bare->hide();
+        auto plain = std::make_shared<PlainBank>(big);
         double t = nowMs();
-        plain.startUp(key);
+        plain->startUp(key);
         report("raw_statistics_ms", nowMs() - t);
         t = nowMs();
-        keep(plain.run("select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, "
-                       "FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions"));
-        report("plain_select_ms", nowMs() - t);
-
-        plat::installDefaultServices();
-        plat::setApp(std::make_unique<App>());
-        contents::installMenuBar1();
-        auto& contents = plat::instance<frmContents>();
-        watch.await(&contents, [&contents] {
-            const double clicked = nowMs();
-            contents.push(QStringLiteral("cmdLoadAll"));
-            frmMain& drill = frmMainWindow();
-            watch.await(&drill, [clicked] {
-                report("small_drill_ms", nowMs() - clicked);
-                finish();
-            });
+        keep(plain->run("select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, "
+                        "FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions"));
+        auto* empty = new QWidget;
+        empty->resize(frmMain::kDesignWidth, frmMain::kDesignHeight);
+        empty->show();
+        watch.await(empty, [t, plain] {
+            report("plain_load_ms", nowMs() - t);
+            finish();
         });
     });
     return QApplication::exec();
@@ -202,10 +226,10 @@ int main(int argc, char** argv)
         return 0;
     }
     if (mode == QLatin1String("program"))
-        return program(argc, argv, a, b.isEmpty() ? 20 : b.toInt());
+        return program(argc, argv, a, b.isEmpty() ? 20 : b.toInt(), argc > 4 ? std::atoi(argv[4]) : 0);
     if (mode == QLatin1String("baseline") && argc == 4)
         return baseline(argc, argv, a, b);
-    std::fprintf(stderr, "usage: tarvenor-whole-program prepare <bank> <last chapter> | program [chapter] [answers] | "
+    std::fprintf(stderr, "usage: tarvenor-whole-program prepare <bank> <last chapter> | program [chapter] [answers] [idle s] | "
                          "baseline <big bank> <key>\n");
     return 2;
 }

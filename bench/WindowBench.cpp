@@ -11,7 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <cstdio>
+#include <memory>
 
 namespace benchsupport {
 
@@ -56,6 +60,37 @@ void dropClosedWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+QWidget* newBareWindow(int width, int height, const QStringList& rows)
+{
+    auto* window = new QWidget;
+    window->resize(width, height);
+    auto* button = new QPushButton(QStringLiteral("Load Chapter"), window);
+    button->setGeometry(10, 10, 120, 24);
+    auto* edit = new QLineEdit(window);
+    edit->setGeometry(140, 10, 200, 24);
+    auto* list = new QListWidget(window);
+    list->setGeometry(10, 44, width / 3, height - 54);
+    list->addItems(rows);
+    return window;
+}
+
+void bareWindow(int width, int height, const QStringList& rows)
+{
+    std::unique_ptr<QWidget> window(newBareWindow(width, height, rows));
+    window->show();
+    QCoreApplication::processEvents();
+    window->repaint();
+}
+
+void emptyWindow(int width, int height)
+{
+    QWidget window;
+    window.resize(width, height);
+    window.show();
+    QCoreApplication::processEvents();
+    window.repaint();
 }
 
 void startHeadless(int& argc, char** argv)

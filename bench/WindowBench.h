@@ -3,6 +3,9 @@
 // where the program looks for it, painting a window as the screen would and
 // dropping closed windows between runs.
 #include <QString>
+#include <QStringList>
+
+class QWidget;
 
 namespace plat {
 class Window;
@@ -25,6 +28,14 @@ void linkBank(const QString& file);
 // Delivers what is pending and paints the window at once, children included.
 void paintNow(plat::Window& window);
 void dropClosedWindows();
+
+// The floors of the window figures, shown and painted, then closed: a bare Qt
+// window of that size holding a button, a line edit and a list of `rows`;
+// an empty window of that size.
+void bareWindow(int width, int height, const QStringList& rows);
+// That bare window, made but not shown.
+QWidget* newBareWindow(int width, int height, const QStringList& rows);
+void emptyWindow(int width, int height);
 
 // Starts a headless process with the fakes installed and the contents
 // window's menu bar ready; the objects live until the process ends.

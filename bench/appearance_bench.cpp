@@ -1,11 +1,12 @@
-// The drill window's painted skin against plain QPainter drawing of the same
-// pictures. A skin change with the drill window open: the window's paint
-// (its backdrop and the skin's window picture stretched over it) against one
-// stretched draw of that picture, warm (pictures loaded) and cold (first use,
-// the picture read from disk, against reading the file and drawing it).
-// A resize: the question-area picture scaled to Canvas1, against a plain
-// scaled draw into a new picture, with the Resources folder moved away so
-// that a read from disk would fail. Target: at most twice the baseline.
+// The drill window's painted skin against a plain window painting the same
+// pictures. A skin change with the drill window open: the whole window
+// repainted, children and all, with the skin's window picture stretched over
+// it, against a plain window of the same size repainting that picture
+// stretched, warm (pictures loaded) and cold (first use, the picture read
+// from disk, against reading the file and repainting). A resize: the
+// question-area picture scaled to Canvas1, against a plain scaled draw into
+// a new picture, with the Resources folder moved away so that a read from
+// disk would fail. Target: at most twice the baseline.
 #include "BenchSupport.h"
 #include "appearance/ContentsSkin.h"
 #include "appearance/PictureResources.h"
@@ -22,6 +23,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <vector>
 
 namespace {
@@ -50,11 +52,28 @@ QString resourceFile(const appearance::ContentsSkin& skin)
     return plat::files::resourcesFolder() + QLatin1Char('/') + files.at(QString::fromLatin1(skin.name));
 }
 
-// The drill window's own paint, as its surface runs it, into a picture.
-void paintDrill(QImage& target)
+// The drill window repainted at once, as the screen would show it.
+void paintDrill() { drillWindow->repaint(); }
+
+// A window that paints one picture stretched over itself.
+class PlainWindow : public QWidget {
+public:
+    QImage picture;
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(rect(), picture);
+    }
+};
+
+PlainWindow* plainWindow = nullptr;
+
+void plainRepaint(const QImage& picture)
 {
-    QPainter p(&target);
-    drillWindow->paintSurface(p);
+    plainWindow->picture = picture;
+    plainWindow->repaint();
 }
 
 void plainDraw(QImage& target, const QImage& picture)
@@ -64,51 +83,45 @@ void plainDraw(QImage& target, const QImage& picture)
     p.drawImage(target.rect(), picture);
 }
 
-QImage windowSized() { return QImage(drillWindow->surface()->size(), QImage::Format_RGB32); }
-
 // Cold: every skin once, each picture read on first use. Only one pass can
 // be cold in a run.
 void BM_SkinChangeCold(benchmark::State& state)
 {
-    QImage target = windowSized();
     frmContents& contents = plat::instance<frmContents>();
     for (auto _ : state)
         for (const QString& name : skinNames()) {
             contents.txtSkin().setText(name);
-            paintDrill(target);
+            paintDrill();
         }
 }
 
 void BM_PlainDrawCold(benchmark::State& state)
 {
-    QImage target = windowSized();
     for (auto _ : state)
         for (const appearance::ContentsSkin& skin : appearance::contentsSkins()) {
             QImageReader reader(resourceFile(skin));
             reader.setDecideFormatFromContent(true);
-            plainDraw(target, reader.read());
+            plainRepaint(reader.read());
         }
 }
 
 void BM_SkinChangeWarm(benchmark::State& state)
 {
-    QImage target = windowSized();
     frmContents& contents = plat::instance<frmContents>();
     const auto names = skinNames();
     for (const QString& n : names) {   // every picture loaded
         contents.txtSkin().setText(n);
-        paintDrill(target);
+        paintDrill();
     }
     std::size_t i = 0;
     for (auto _ : state) {
         contents.txtSkin().setText(names[i++ % names.size()]);
-        paintDrill(target);
+        paintDrill();
     }
 }
 
 void BM_PlainDrawWarm(benchmark::State& state)
 {
-    QImage target = windowSized();
     std::vector<QImage> pictures;
     for (const appearance::ContentsSkin& skin : appearance::contentsSkins()) {
         QImageReader reader(resourceFile(skin));
@@ -117,7 +130,7 @@ void BM_PlainDrawWarm(benchmark::State& state)
     }
     std::size_t i = 0;
     for (auto _ : state)
-        plainDraw(target, pictures[i++ % pictures.size()]);
+        plainRepaint(pictures[i++ % pictures.size()]);
 }
 
 void BM_ResizeWithoutFiles(benchmark::State& state)
@@ -148,8 +161,8 @@ void BM_PlainScale(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_SkinChangeCold)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainDrawCold)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SkinChangeCold)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainDrawCold)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SkinChangeWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainDrawWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResizeWithoutFiles)->Unit(benchmark::kMillisecond);
@@ -167,7 +180,13 @@ int main(int argc, char** argv)
     contents.txtK().setText(QStringLiteral("All"));
     contents.txtSkin().setText(QString());
     drillWindow = &frmMainWindow();
-    return benchsupport::runWithRatios(argc, argv, {{"BM_SkinChangeCold/iterations:1", "BM_PlainDrawCold/iterations:1", 2.0},
+    QApplication::processEvents();
+    PlainWindow plain;
+    plain.resize(drillWindow->size());
+    plain.show();
+    QApplication::processEvents();
+    plainWindow = &plain;
+    return benchsupport::runWithRatios(argc, argv, {{"BM_SkinChangeCold", "BM_PlainDrawCold", 2.0},
                                                     {"BM_SkinChangeWarm", "BM_PlainDrawWarm", 2.0},
                                                     {"BM_ResizeWithoutFiles", "BM_PlainScale", 2.0}});
 }

@@ -1,7 +1,8 @@
 // The contents window on generated banks in 20 chapters, each figure paired
 // in one run with its plain baseline:
 // - start-up at 50,000 (the last session on a chapter, then on "All") against
-//   the plain SQLite reads it needs plus the same window over an empty bank;
+//   the plain SQLite reads it needs plus a bare Qt window (a button, a line
+//   edit, a list of the chapters) shown and painted (target 1.5x);
 // - a click on a chapter in the chapter list, statistics and high score
 //   shown and the window painted, at 1,000, 10,000 and 50,000 (target 30 ms),
 //   beside the plain reads of the same figures;
@@ -43,16 +44,17 @@ void closeContents()
 void startUp(const QString& last)
 {
     const QString big = preparedBank(50000, last);
-    const QString empty = syntheticBank(0, 1);
     PlainBank plain(big);
+    QStringList chapters;
+    for (int i = 1; i <= kChapters; ++i)
+        chapters << QStringLiteral("Chapter %1").arg(i);
     measure({"contents start-up, 50000, last " + last.toStdString(),
              {[] { keep(openContents().staCount().Text()); }, [big] { linkBank(big); }, closeContents},
-             {[&plain, last] {
-                  plain.startUp(last);
-                  keep(openContents().staCount().Text());
-              },
-              [empty] { linkBank(empty); }, closeContents},
-             2.0});
+             {[&plain, &chapters, last] {
+                 plain.startUp(last);
+                 bareWindow(1280, 778, chapters);
+             }},
+             1.5});
 }
 
 void chapterClick(int questions)
@@ -100,7 +102,7 @@ void resetStats()
              {[&] { plain->exec("UPDATE Questions SET X = '', Remember = 'R'"); },
               [&] { plain = new PlainBank(bank = copyOf(prepared, QStringLiteral("plainreset"))); },
               [&] { delete plain; }},
-             2.0, 0, 5, 20});
+             2.0});
 }
 
 } // namespace
@@ -108,13 +110,15 @@ void resetStats()
 int main(int argc, char** argv)
 {
     startHeadless(argc, argv);
-    // Qt's first window, fonts and pictures are paid here, untimed, so that
-    // each cold figure below is the bank's.
+    // Qt's first window, fonts and pictures are paid here, untimed, on both
+    // sides, so that each cold figure below is the bank's (whole_program.sh
+    // times a start from nothing).
     linkBank(preparedBank(100, kAll));
     openContents();
     closeContents();
+    bareWindow(1280, 778, {});
 
-    printHeading("the contents window against plain SQLite (+ the same window over an empty bank)");
+    printHeading("the contents window against plain SQLite (+ a bare Qt window)");
     startUp(kChapter7);
     startUp(kAll);
     for (int n : {1000, 10000, 50000})

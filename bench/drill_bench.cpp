@@ -2,10 +2,11 @@
 // one run with its plain baseline:
 // - "Load All Chapters" clicked in the contents window until the drill window
 //   is painted on the whole bank, against the plain select of the bank plus
-//   the drill window over an empty bank (target 2x);
+//   an empty window of the same size shown and painted (target 1.5x);
 // - "Load Chapter" on one chapter of 2,500 questions, and the resident
-//   memory of the process once it is open (limit 80 MB), before any
-//   whole-bank drill has grown the heap;
+//   memory of the process once it is open, before any whole-bank drill has
+//   grown the heap (offscreen: the program under X holds more, which
+//   whole_program.sh measures against the 75 MB limit);
 // - the chapter popup switching to another chapter;
 // - an answer in the default mode "Use Answer Button" (an option chosen,
 //   then Answer: the verdict and the choice written to the question's row,
@@ -55,19 +56,9 @@ frmMain& paintedDrill()
     return w;
 }
 
-// The drill window over a bank without questions, as the baseline's window.
-void emptyDrill()
-{
-    frmContents& c = contents();
-    c.txtK().setText(QStringLiteral("Chapter 1"));
-    c.txtChapter().setText(QStringLiteral("Chapter 1"));
-    keep(paintedDrill().txtQuestion().Text());
-}
-
 void loadAll()
 {
     const QString big = preparedBank(kQuestions, kAll);
-    const QString empty = syntheticBank(0, 1);
     PlainBank plain(big);
     measure({"Load All to the drill window painted, 50000",
              {[] {
@@ -80,15 +71,10 @@ void loadAll()
               },
               closeAll},
              {[&plain] {
-                  keep(plain.run(kWholeBank));
-                  emptyDrill();
-              },
-              [empty] {
-                  linkBank(empty);
-                  contents();
-              },
-              closeAll},
-             2.0});
+                 keep(plain.run(kWholeBank));
+                 emptyWindow(frmMain::kDesignWidth, frmMain::kDesignHeight);
+             }},
+             1.5});
 }
 
 // Opening one chapter, then its memory, in a process that has not yet held
@@ -111,7 +97,7 @@ void loadChapter()
               },
               [&first] {
                   if (first)
-                      printMemory("drill on one chapter of 2500", 80);
+                      printMemory("drill on one chapter of 2500 (offscreen)");
                   first = false;
                   closeAll();
               }},
@@ -175,14 +161,15 @@ void answer()
 int main(int argc, char** argv)
 {
     startHeadless(argc, argv);
-    // Qt's first windows, fonts and pictures are paid here, untimed, so that
-    // each cold figure below is the bank's.
+    // Qt's first windows, fonts and pictures are paid here, untimed, on both
+    // sides, so that each cold figure below is the bank's.
     linkBank(preparedBank(100, kAll));
     contents().push(QStringLiteral("cmdLoadAll"));
     paintedDrill();
     closeAll();
+    emptyWindow(frmMain::kDesignWidth, frmMain::kDesignHeight);
 
-    printHeading("the drill window against plain SQLite (+ the same window over an empty bank)");
+    printHeading("the drill window against plain SQLite (+ an empty Qt window)");
     loadChapter();
     loadAll();
     chapterPopup();

@@ -243,7 +243,7 @@ int main(int argc, char** argv)
     contents::installMenuBar1();
     if (argc == 3 && QByteArray(argv[1]).startsWith("--memory="))
         return measureOnce(QByteArray(argv[1]).mid(9).toInt(), QByteArray(argv[2]) == "rows");
-    const int rc = benchsupport::runWithRatios(argc, argv, {{"BM_GlossaryOurs/0/iterations:3", "BM_GlossaryPlain/0/iterations:3", 1.5},
+    const int rc = benchsupport::runWithRatios(argc, argv, {{"BM_GlossaryOurs/0", "BM_GlossaryPlain/0", 1.5},
                                                             {"BM_GlossaryOurs/1", "BM_GlossaryPlain/1", 1.5}});
     const Measured small = measureInChild(1000, false), smallRows = measureInChild(1000, true);
     const Measured large = measureInChild(5000, false), largeRows = measureInChild(5000, true);

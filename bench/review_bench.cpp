@@ -1,10 +1,10 @@
-// Review mode over a chapter of 5,000 questions: a rebuild of the review text
-// ("Don't Number": the walk over the drill set, every entry composed, queued
-// for speech and shown, the set put back, the text painted and checked
-// against the program's dictionary) against the same rows' texts
-// concatenated straight from a plain SQLite select (target 2x), the two
-// alternating in one run; cold, the first review of the run with its window
-// opened, beside the warm rebuilds.
+// Review mode over a chapter of 5,000 questions, from the drill window's
+// Review button to the text painted (the walk over the drill set, every
+// entry composed, queued for speech and shown, the set put back, the text
+// painted and checked against the program's dictionary), against the plain
+// select of the same rows, their texts concatenated and set into a
+// QTextEdit of the same size, painted (target 2x); the two alternate in one
+// run, the review window closed after each of ours.
 #include "BenchSupport.h"
 #include "WindowBench.h"
 #include "contents/frmContents.h"
@@ -51,16 +51,20 @@ void forgetSpeech()
     plat::testing::installFakes();
 }
 
-// Ours: the first push opens the review window from the drill window's
-// Review button (the cold figure); every later one rebuilds the text with
-// "Don't Number". The recording voice is emptied after each.
+// Ours: the Review button pushed in the drill window, the text shown.
 void reviewRound()
 {
-    if (!plat::ifOpen<frmRead>())
-        drillOnChapter().cmdReview1().Push();
-    else
-        plat::instance<frmRead>().cmdNo().Push();
+    drillOnChapter().cmdReview1().Push();
     shownPage(plat::instance<frmRead>());
+}
+
+// The review window closed and the recording voice emptied, untimed.
+void closeReview()
+{
+    if (auto* r = plat::ifOpen<frmRead>())
+        r->Close();
+    benchsupport::dropClosedWindows();
+    forgetSpeech();
 }
 
 QString plainConcatenate(sqlite3* db)
@@ -71,21 +75,27 @@ QString plainConcatenate(sqlite3* db)
     sqlite3_bind_text(stmt, 1, "Chapter 1", -1, SQLITE_STATIC);
     QString text;
     while (sqlite3_step(stmt) == SQLITE_ROW)
-        for (int c = 0; c < 7; ++c)
+        for (int c = 0; c < 7; ++c) {
             text += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
                                       sqlite3_column_bytes(stmt, c));
+            text += QLatin1Char('\n');   // a paragraph each, as the review shows them
+        }
     sqlite3_finalize(stmt);
     return text;
 }
 
 // The baseline: the same rows' texts concatenated from a plain select, its
-// first run on a connection it opens then.
+// first run on a connection it opens then, set into a text box the size of
+// the review window's and painted.
 void plainReview()
 {
     static sqlite3* db = nullptr;
     if (!db)
         sqlite3_open(chapterBank().toUtf8().constData(), &db);
-    benchsupport::keep(plainConcatenate(db));
+    static QTextEdit edit;
+    edit.resize(931, 517);   // the review window's text area as designed
+    edit.setPlainText(plainConcatenate(db));
+    benchsupport::keep(edit.viewport()->grab());
 }
 
 // The review text is checked against the program's own dictionary, which
@@ -105,8 +115,8 @@ int main(int argc, char** argv)
     prepareDictionary();
     drillOnChapter();
     benchsupport::printHeading("review mode against plain SQLite");
-    benchsupport::measure({"review of a 5000-question chapter (cold: window opened)",
-                           {reviewRound, [] {}, forgetSpeech},
+    benchsupport::measure({"review of a 5000-question chapter",
+                           {reviewRound, [] {}, closeReview},
                            {plainReview},
                            2.0});
     benchsupport::summary();

@@ -248,8 +248,8 @@ int main(int argc, char** argv)
     contents::installMenuBar1();
     if (argc == 2 && QByteArray(argv[1]).startsWith("--memory="))
         return measureOnce(QByteArray(argv[1]).mid(9).toInt());
-    const int rc = benchsupport::runWithRatios(argc, argv, {{"BM_TestOurs/0/iterations:3", "BM_TestPlain/0/iterations:3", 1.5},
-                                                            {"BM_TestOurs/1/iterations:5", "BM_TestPlain/1/iterations:5", 1.5}});
+    const int rc = benchsupport::runWithRatios(argc, argv, {{"BM_TestOurs/0", "BM_TestPlain/0", 1.5},
+                                                            {"BM_TestOurs/1", "BM_TestPlain/1", 1.5}});
     const auto [smallKb, smallPages] = measureInChild(5000);
     const auto [largeKb, largePages] = measureInChild(50000);
     std::printf("\npeak memory one test with answers adds: %ld KB for %d pages (5,000 questions), "

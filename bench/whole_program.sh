@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
 # Times the program itself on generated banks of 1,000, 10,000 and 50,000
-# questions in 20 chapters, each run a fresh process under a virtual display
-# (Xvfb when installed, else Qt's offscreen platform, which is said). Program
-# runs alternate with baseline runs; the first run of each is the cold one,
-# the median of the others the warm one.
+# questions in 20 chapters, each run a fresh process on a virtual X display
+# started once beforehand (Xvfb when installed, else Qt's offscreen platform,
+# which is said), so that no figure counts the X server's own start. Program
+# runs alternate with floor runs, the order swapping from one pair to the
+# next; the first pair is the cold one, the median of the others the warm one.
 #
-#   bench/whole_program.sh [build dir] [runs per side (3)] [sizes...]
+#   bench/whole_program.sh [build dir] [pairs (10)] [sizes...]
 #
-# Printed per size: start to the contents window painted, against a bare Qt
-# window plus the plain statistics reads (target 2x at 50,000); "Load All
-# Chapters" to the drill window painted, against the plain whole-bank select
-# plus "Load All" on a one-question bank (target 2x); one answer (option,
-# Answer, Next, painted); resident memory; and "Load Chapter" on one chapter
-# with the memory it holds (limit 80 MB at 50,000).
+# Printed per size, with the load average: start to the contents window
+# painted, against a bare Qt window (a button, a line edit, a list) plus the
+# plain statistics reads (target 1.5x at 50,000); "Load All Chapters" to the
+# drill window painted, against the plain whole-bank select plus an empty
+# window shown and painted (target 1.5x); one answer (option, Answer, Next,
+# painted); resident memory; "Load Chapter" on one chapter with the memory it
+# holds (limit 75 MB at 50,000); and, once, the drill window's use of a core
+# while it sits at rest for 10 seconds (limit 0.2%).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
-runs="${2:-3}"
+runs="${2:-10}"
 shift $(( $# > 2 ? 2 : $# )) || true
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1000 10000 50000)
@@ -27,11 +30,17 @@ genbank="$build/bin/tarvenor-genbank"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-if command -v xvfb-run >/dev/null; then
-  display=(xvfb-run -a -s "-screen 0 1600x1200x24")
-  echo "display: Xvfb"
+if command -v Xvfb >/dev/null; then
+  for n in $(seq 90 199); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { number=$n; break; }
+  done
+  Xvfb ":$number" -screen 0 1600x1200x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+  xvfb_pid=$!
+  trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
+  export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
+  echo "display: Xvfb :$number, started before the first run"
 else
-  display=()
   export QT_QPA_PLATFORM=offscreen
   echo "display: no Xvfb on this machine; Qt's offscreen platform instead (painting is done, nothing is shown)"
 fi
@@ -47,8 +56,7 @@ home_with() {
 # Runs the driver in a fresh process from a home; prints its key=value lines.
 run() {
   local home="$1"; shift
-  env -u XDG_CONFIG_HOME -u XDG_DOCUMENTS_DIR HOME="$home" TARVENOR_T0="$(date +%s%N)" \
-    ${display[@]+"${display[@]}"} "$driver" "$@" 2>/dev/null
+  env -u XDG_CONFIG_HOME -u XDG_DOCUMENTS_DIR HOME="$home" TARVENOR_T0="$(date +%s%N)" "$driver" "$@" 2>/dev/null
 }
 
 value() { sed -n "s/^$1=//p" <<<"$2"; }
@@ -74,23 +82,29 @@ for size in "${sizes[@]}"; do
   big_home="$(home_with "$size" "$work/bank-$size.rsd")"
   one_home="$(home_with "one-$size" "$work/one.rsd")"
   declare -A series=()
-  for ((i = 1; i <= runs; i++)); do
+  program_run() {
     # The program writes to its bank (answers, the last session): a fresh copy each run.
     cp "$work/bank-$size.rsd" "$big_home/Documents/Quillmoor Data/QZ7CD.rsd"
     out="$(run "$big_home" program "" 20)"
     for k in start_to_contents_ms load_to_drill_ms per_answer_ms rss_contents_mb rss_drill_mb peak_mb; do
       series[$k]+="$(value $k "$out") "
     done
-    out="$(run "$one_home" baseline "$work/bank-$size.rsd" All)"
-    for k in bare_window_ms raw_statistics_ms plain_select_ms small_drill_ms; do
-      series[$k]+="$(value $k "$out") "
-    done
     cp "$work/bank-$size.rsd" "$big_home/Documents/Quillmoor Data/QZ7CD.rsd"
     out="$(run "$big_home" program "Chapter 7" 0)"
     series[chapter_ms]+="$(value load_to_drill_ms "$out") "
     series[chapter_rss]+="$(value rss_drill_mb "$out") "
+  }
+  floor_run() {
+    out="$(run "$one_home" baseline "$work/bank-$size.rsd" All)"
+    for k in bare_window_ms raw_statistics_ms plain_load_ms; do
+      series[$k]+="$(value $k "$out") "
+    done
+  }
+  load="$(cut -d' ' -f1 /proc/loadavg)"
+  for ((i = 1; i <= runs; i++)); do
+    if ((i % 2)); then program_run; floor_run; else floor_run; program_run; fi
   done
-
+  load="$load-$(cut -d' ' -f1 /proc/loadavg)"
   cw() { tr ' ' '\n' <<<"${series[$1]}" | sed '/^$/d' | cold_warm; }
   sum() { paste -d' ' <(tr ' ' '\n' <<<"${series[$1]}" | sed '/^$/d') <(tr ' ' '\n' <<<"${series[$2]}" | sed '/^$/d') \
             | awk '{print $1 + $2}' | cold_warm; }
@@ -99,19 +113,26 @@ for size in "${sizes[@]}"; do
   read -r sc sw <<<"$(cw start_to_contents_ms)"
   read -r bc bw <<<"$(sum bare_window_ms raw_statistics_ms)"
   read -r lc lw <<<"$(cw load_to_drill_ms)"
-  read -r pc pw <<<"$(sum plain_select_ms small_drill_ms)"
+  read -r pc pw <<<"$(cw plain_load_ms)"
   read -r ac aw <<<"$(cw per_answer_ms)"
   read -r cc cwm <<<"$(cw chapter_ms)"
   echo
-  echo "== $size questions in 20 chapters, $runs runs per side (ms; cold = first run, warm = median of the rest)"
-  line "" "cold" "warm" "base cold" "base warm" "ratio cold / warm"
-  line "start to contents painted" "$sc" "$sw" "$bc" "$bw" "$(ratio "$sc" "$bc") / $(ratio "$sw" "$bw")  (target 2x at 50000)"
-  line "Load All to drill painted" "$lc" "$lw" "$pc" "$pw" "$(ratio "$lc" "$pc") / $(ratio "$lw" "$pw")  (target 2x at 50000)"
+  echo "== $size questions in 20 chapters, $runs pairs, load average $load (ms; cold = first pair, warm = median of the rest)"
+  line "" "cold" "warm" "floor cold" "floor warm" "ratio cold / warm"
+  line "start to contents painted" "$sc" "$sw" "$bc" "$bw" "$(ratio "$sc" "$bc") / $(ratio "$sw" "$bw")  (target 1.5x at 50000)"
+  line "Load All to drill painted" "$lc" "$lw" "$pc" "$pw" "$(ratio "$lc" "$pc") / $(ratio "$lw" "$pw")  (target 1.5x at 50000)"
   line "per answer (option, Answer, Next)" "$ac" "$aw" "" "" ""
   line "Load Chapter 7 to drill painted" "$cc" "$cwm" "" "" ""
   read -r mc mw <<<"$(cw rss_contents_mb)"; line "resident, contents window (MB)" "$mc" "$mw" "" "" ""
   read -r mc mw <<<"$(cw rss_drill_mb)"; line "resident, drill on All (MB)" "$mc" "$mw" "" "" ""
   read -r mc mw <<<"$(cw peak_mb)"; line "peak resident, All + answers (MB)" "$mc" "$mw" "" "" ""
-  read -r mc mw <<<"$(cw chapter_rss)"; line "resident, drill on Chapter 7 (MB)" "$mc" "$mw" "" "" "(limit 80 MB at 50000)"
+  read -r mc mw <<<"$(cw chapter_rss)"; line "resident, drill on Chapter 7 (MB)" "$mc" "$mw" "" "" "(limit 75 MB at 50000)"
   unset series
 done
+
+# The drill window at rest, on the last bank: the share of one core it takes
+# in 10 seconds with nothing to do but its stopwatch.
+cp "$work/bank-$size.rsd" "$big_home/Documents/Quillmoor Data/QZ7CD.rsd"
+out="$(run "$big_home" program "Chapter 7" 0 10)"
+echo
+line "drill window at rest, % of a core" "$(value idle_core_percent "$out")" "" "" "" "(limit 0.2%, load average $(cut -d' ' -f1 /proc/loadavg))"

@@ -6,6 +6,9 @@
 #include "platform/Services.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace drill;
 
 namespace {
@@ -22,6 +25,16 @@ void reset(frmMain& w)
     w.StopStopWatch();
 }
 
+// The next tick comes just after the time shown changes (it is rounded, so
+// at each half second of the clock): the watch wakes once a second, not ten
+// times.
+void nextTickAtChange(frmMain& w)
+{
+    const double run = clockSeconds() - w.startTime;
+    const double toChange = std::floor(run + 0.5) + 0.5 - run;
+    w.Timer1().setPeriod(std::clamp(static_cast<int>(std::lround(toChange * 1000)) + 5, 5, 1005));
+}
+
 } // namespace
 
 void frmMain::StartStopWatch()
@@ -29,6 +42,7 @@ void frmMain::StartStopWatch()
     if (running(*this))
         return;
     startTime = plat::toWhole(clockSeconds() - elapsedTime);
+    nextTickAtChange(*this);
     Timer1().setMode(2);
 }
 
@@ -48,7 +62,11 @@ void frmMain::UpdateStopWatch()
     txtTimer2().setText(plat::Format(minutes, 2) + QStringLiteral(":") + plat::Format(seconds, 2));
 }
 
-void frmMain::Timer1_Action() { UpdateStopWatch(); }
+void frmMain::Timer1_Action()
+{
+    UpdateStopWatch();
+    nextTickAtChange(*this);
+}
 void frmMain::cmdReset_Action() { reset(*this); }
 
 bool frmMain::OptionsStartStopwatch_Action()

@@ -55,6 +55,8 @@ void frmMain::CreateControls()
     plat::applyTabOrder(*this, all.data(), static_cast<int>(all.size()));
     for (const auto& binding : frmMainBindings())
         plat::bindOne(*this, binding);
+    // The stopwatch changes every second while the window is at rest.
+    txtTimer2().keepBackdrop();
 }
 
 namespace {

@@ -206,8 +206,9 @@ const plat::ControlSpec kControls[] = {
     /*165 */ {K::Canvas, "canFont", "", 558, 58, 383, 231, 154, "", false, true, "", &x_Beach3},
     // timers
     // The stopwatch clock runs from creation. Designed to tick every millisecond;
-    // the display is worked out from the clock at each tick, so a tenth of a
-    // second shows the same minutes and seconds without a thousand wake-ups.
+    // the display is worked out from the clock at each tick, so a tick when
+    // the second shown changes (the watch sets its period) shows the same
+    // minutes and seconds without a thousand wake-ups a second.
     /*166 */ {K::Timer, "Timer1", "", 0, 0, 0, 0, -1, "", true, true, "Mode=2; Period=100"},
     /*167 */ {K::Timer, "Timer2", "", 0, 0, 0, 0, -1, "", true, true, "Mode=0; Period=500"},
     // appearance panel (hidden)

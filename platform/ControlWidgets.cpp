@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <vector>
 
 namespace plat {
 
@@ -140,6 +141,51 @@ void CanvasWidget::paintEvent(QPaintEvent*)
         Graphics g(&p, width(), height());
         control_->Paint(g);
     }
+}
+
+KeptBackdrop::KeptBackdrop(QWidget* widget) : QObject(widget), widget_(widget)
+{
+    widget->setAttribute(Qt::WA_OpaquePaintEvent);
+    widget->installEventFilter(this);
+    for (QWidget* w = widget->parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        w->installEventFilter(this);
+}
+
+bool KeptBackdrop::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Paint || capturing_)
+        return false;
+    if (watched != widget_) {
+        // The parents leave out an opaque child's area when they paint, so any
+        // paint of theirs may have changed what lies under it.
+        stale_ = true;
+        return false;
+    }
+    const qreal ratio = widget_->devicePixelRatioF();
+    if (stale_ || under_.deviceIndependentSize().toSize() != widget_->size() || under_.devicePixelRatio() != ratio)
+        capture();
+    QPainter p(widget_);
+    p.drawPixmap(0, 0, under_);
+    return false;   // the widget paints itself over it
+}
+
+void KeptBackdrop::capture()
+{
+    const qreal ratio = widget_->devicePixelRatioF();
+    under_ = QPixmap(widget_->size() * ratio);
+    under_.setDevicePixelRatio(ratio);
+    under_.fill(Qt::transparent);
+    std::vector<QWidget*> parents;
+    for (QWidget* w = widget_->parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        parents.push_back(w);
+    capturing_ = true;
+    for (auto it = parents.rbegin(); it != parents.rend(); ++it) {
+        QWidget* w = *it;
+        const QRegion area(QRect(widget_->mapTo(w, QPoint(0, 0)), widget_->size()));
+        w->render(&under_, QPoint(), area, w->isWindow() ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
+    }
+    capturing_ = false;
+    stale_ = false;
 }
 
 // A rectangle is in the tab order: its key handler is reached by keyboard.

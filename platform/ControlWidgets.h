@@ -3,6 +3,7 @@
 #include "platform/Picture.h"
 #include <QColor>
 #include <QObject>
+#include <QPixmap>
 #include <QWidget>
 
 namespace plat {
@@ -37,6 +38,21 @@ private:
     Control* control_;
     PicturePtr pic_;
     bool stretch_ = false;
+};
+
+// Makes a widget without a background of its own opaque: it paints a copy of
+// what its parents drew under it, taken again after any of them has painted,
+// so that its own repaints (a clock's tick) leave them alone.
+class KeptBackdrop : public QObject {
+public:
+    explicit KeptBackdrop(QWidget* widget);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+private:
+    void capture();
+    QWidget* widget_;
+    QPixmap under_;
+    bool stale_ = true;
+    bool capturing_ = false;
 };
 
 class RectangleWidget : public QWidget {

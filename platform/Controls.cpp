@@ -127,6 +127,7 @@ void Label::setBackColor(const QColor& c)
     back_ = c;
     restyle();
 }
+void Label::keepBackdrop() { new KeptBackdrop(label_); }
 void Label::restyle()
 {
     QPalette pal = label_->palette();

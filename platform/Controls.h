@@ -82,6 +82,8 @@ public:
     void setMultiline(bool on);
     void setTransparent(bool on);
     void setBackColor(const QColor& c);
+    // Repaints without its parents: for a label changed often (a clock). Once.
+    void keepBackdrop();
     QLabel* label() const { return label_; }
 private:
     void restyle();

@@ -2,6 +2,10 @@
 // each step of the user's, from the status-bar arrows and the Options menu.
 #include "drill_fixture.h"
 
+#include <QApplication>
+#include <QWidget>
+#include <map>
+
 namespace {
 
 using drilltest::DrillTest;
@@ -110,6 +114,58 @@ const Sequence kSequences[] = {
 
 INSTANTIATE_TEST_SUITE_P(Steps, StopwatchSequence, ::testing::ValuesIn(kSequences),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The watch wakes when the time shown changes, once a second, and that
+// tick shows the new second.
+TEST_F(Stopwatch, TicksOnceASecondWhenTheTimeShownChanges)
+{
+    fakes.clock->micros = 7'777'000'000;
+    open(kFire);
+    auto& timer = w().ctl<plat::Timer>("Timer1");
+    EXPECT_EQ(timer.Period(), 505);
+    fakes.clock->advance(1'200'000);
+    EXPECT_EQ(tick(), "00:01");
+    EXPECT_EQ(timer.Period(), 305);
+    for (const char* shown : {"00:02", "00:03", "00:04"}) {
+        fakes.clock->advance(qint64(timer.Period()) * 1000);
+        EXPECT_EQ(tick(), shown);
+        EXPECT_EQ(timer.Period(), 1000);
+    }
+}
+
+// Counts the paints of the widgets of one window, by name.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    std::map<std::string, int> paints;
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* widget = qobject_cast<QWidget*>(o);
+        if (e->type() == QEvent::Paint && widget && widget->window() == window_)
+            ++paints[widget->objectName().toStdString()];
+        return false;
+    }
+private:
+    QWidget* window_;
+};
+
+// At rest, a tick repaints the stopwatch alone, not the backdrop and the
+// status bar's boxes behind it.
+TEST_F(Stopwatch, ATickRepaintsTheStopwatchAlone)
+{
+    open(kFire);
+    testenv::processEvents();
+    for (int i = 0; i < 2; ++i) {   // the second tick finds the backdrop kept
+        PaintCounter counter(&w());
+        seconds(1);
+        tick();
+        testenv::processEvents();
+        EXPECT_EQ(counter.paints, (std::map<std::string, int>{{"txtTimer2", 1}})) << "tick " << i;
+    }
+    EXPECT_EQ(text("txtTimer2"), "00:02");
+}
 
 TEST_F(Stopwatch, LeavingStoresTheTimeShown)
 {
