@@ -52,11 +52,12 @@ TEST_F(SkinPictures, MissingPicturesPaintNothing)
     testenv::processEvents();
     EXPECT_FALSE(w.ctl<plat::Canvas>(QStringLiteral("Canvas1")).Backdrop());
 
-    // Nothing is drawn over the plain window: its corner keeps the window's own colour.
+    // Nothing is drawn over the plain windows: the drill window's corner keeps the
+    // window's own colour, the contents window its white background.
     const QImage drill = w.surface()->grab().toImage();
     const QImage contents = c.surface()->grab().toImage();
     EXPECT_EQ(drill.pixelColor(drill.width() - 2, drill.height() / 2), w.surface()->palette().color(QPalette::Window));
-    EXPECT_EQ(contents.pixelColor(contents.width() - 2, 60), c.surface()->palette().color(QPalette::Window));
+    EXPECT_EQ(contents.pixelColor(contents.width() - 2, 60), QColor(Qt::white));
 }
 
 TEST_F(SkinPictures, ResizingNeverRereadsAPicture)
