@@ -355,21 +355,39 @@ TEST_F(RecordSetTest, TransactionNotCommittedIsRolledBack)
     EXPECT_EQ(snoopRows(path, "T"), 0);
 }
 
-// A joined object's commit stores the outer writes too; the outer's later
-// writes then commit as they run, and its end rolls back nothing.
-TEST_F(RecordSetTest, JoinedTransactionCommitsTheOpenOne)
+// An inner object is a savepoint: its commit keeps its writes for the outer
+// transaction to decide, and an inner object not committed takes back only
+// its own writes.
+TEST_F(RecordSetTest, InnerCommitLeavesTheDecisionToTheOuter)
+{
+    {
+        data::Transaction outer(conn);
+        conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q1'"));
+        {
+            data::Transaction inner(conn);
+            EXPECT_FALSE(inner.began());
+            conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q3'"));
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_TRUE(conn->inTransaction());
+        EXPECT_EQ(snoopRows(path, "T"), 0);
+        // the outer step fails: it goes without a commit
+    }
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(snoopRows(path, "T"), 0);
+}
+
+TEST_F(RecordSetTest, InnerObjectNotCommittedTakesBackOnlyItsOwnWrites)
 {
     data::Transaction outer(conn);
     conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q1'"));
     {
         data::Transaction inner(conn);
-        EXPECT_FALSE(inner.began());
-        EXPECT_TRUE(inner.commit());
+        conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q3'"));
     }
-    EXPECT_EQ(snoopRows(path, "T"), 1);
-    conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q3'"));
+    EXPECT_TRUE(conn->inTransaction());
     EXPECT_TRUE(outer.commit());
-    EXPECT_EQ(snoopRows(path, "T"), 2);
+    EXPECT_EQ(snoopRows(path, "T"), 1);
 }
 
 // A commit the database refuses (here a deferred reference to no row) is
