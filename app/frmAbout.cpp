@@ -1,6 +1,5 @@
 #include "app/frmAbout.h"
 #include "appearance/PictureResources.h"
-#include "drill/WindowLinks.h"
 #include "platform/Bindings.h"
 #include "platform/ControlTable.h"
 #include "platform/WindowFrame.h"
@@ -62,8 +61,6 @@ frmAbout::frmAbout() : plat::Window(QString::fromLatin1(kClassName), 777, 597)
     plat::applyTabOrder(*this, kControls, static_cast<int>(std::size(kControls)));
     plat::bindEvents(*this, kBindings);
 }
-
-void app::showAbout() { plat::instance<frmAbout>().Show(); }
 
 void frmAbout::cmdExit_Action()
 {

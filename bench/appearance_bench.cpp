@@ -6,6 +6,7 @@
 // A resize: the question-area picture scaled to Canvas1, against a plain
 // scaled draw into a new picture, with the Resources folder moved away so
 // that a read from disk would fail. Target: at most twice the baseline.
+#include "app/WindowLinks.h"
 #include "BenchSupport.h"
 #include "appearance/ContentsSkin.h"
 #include "appearance/PictureResources.h"
@@ -161,6 +162,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     plat::testing::installFakes();
+    app::installWindowLinks();
     benchsupport::installBank(benchsupport::syntheticBank(200, 4));
     contents::installMenuBar1();
     frmContents& contents = plat::instance<frmContents>();

@@ -5,6 +5,7 @@
 // timing; warm: already open. Target: at most 1.5 times the baseline. The
 // peak memory of a job is printed for 1,000 and 5,000 terms: it must stay
 // flat, since pages are streamed and not held.
+#include "app/WindowLinks.h"
 #include "BenchSupport.h"
 #include "contents/MenuBar1.h"
 #include "contents/frmContents.h"
@@ -239,6 +240,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     plat::testing::installFakes();
+    app::installWindowLinks();
     plat::services().printer = std::make_unique<PdfPrinter>();
     contents::installMenuBar1();
     if (argc == 3 && QByteArray(argv[1]).startsWith("--memory="))

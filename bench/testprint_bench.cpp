@@ -6,6 +6,7 @@
 // 1.5 times the baseline. The peak memory a job adds is printed for a
 // 5,000- and a 50,000-question test: it must stay flat with the page count,
 // since pages are streamed and the job walks the drill set in place.
+#include "app/WindowLinks.h"
 #include "BenchSupport.h"
 #include "contents/MenuBar1.h"
 #include "contents/frmContents.h"
@@ -244,6 +245,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     plat::testing::installFakes();
+    app::installWindowLinks();
     plat::services().printer = std::make_unique<PdfPrinter>();
     contents::installMenuBar1();
     if (argc == 2 && QByteArray(argv[1]).startsWith("--memory="))

@@ -137,4 +137,4 @@ void frmRead::cmdExit_Action()
 
 // The printing center's question-and-answer sheet, after its test with notes
 // and answers in the show-all form.
-void frmRead::cmdPrint_Action() { printing::printReviewMode(plat::sameText(txtGuide().Text(), "Show All")); }
+void frmRead::cmdPrint_Action() { review::printReviewMode(plat::sameText(txtGuide().Text(), "Show All")); }

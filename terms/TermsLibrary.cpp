@@ -2,13 +2,10 @@
 // list, its display, the whole-term search, reading aloud, Exit and Paste.
 #include "data/Bank.h"
 #include "data/TermsQueries.h"
-#include "drill/WindowLinks.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "terms/frmTerms.h"
 #include "terms/frmVocab.h"
-
-void terms::showTermsLibrary() { plat::instance<frmTerms>().Show(); }
 
 void frmTerms::Event_Open()
 {
