@@ -1,5 +1,6 @@
 // The chapter review window's statements over Recall, with every value bound.
 #include "data/ReviewQueries.h"
+#include "data/Transaction.h"
 
 namespace data {
 
@@ -39,12 +40,20 @@ RecordSetPtr reviewEntry(const DatabasePtr& db, std::int64_t id)
 
 std::int64_t insertReviewEntry(const DatabasePtr& db, const QString& title, const QString& text)
 {
+    Transaction tx(db);
+    // In a table without the window-mode row the entry would become the
+    // first row and be taken for it; an empty mode row, which reads as no
+    // mode chosen, goes in first.
+    if (!db->SQLExecute(QStringLiteral("INSERT INTO Recall (Count) SELECT ? WHERE NOT EXISTS (SELECT 1 FROM Recall)"),
+                        {QStringLiteral("")}))
+        return 0;
     DatabaseRecord record;
     record.Column(QStringLiteral("Chapter"), title);
     record.Column(QStringLiteral("Time"), text);
     if (!db->InsertRecord(QStringLiteral("Recall"), record))
         return 0;
-    return lastResult(db, "last_insert_rowid");
+    const std::int64_t id = lastResult(db, "last_insert_rowid");
+    return tx.commit() ? id : 0;
 }
 
 bool updateReviewEntry(const DatabasePtr& db, std::int64_t id, const QString& title, const QString& text)

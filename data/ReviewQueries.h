@@ -19,7 +19,8 @@ int countReviewEntries(const DatabasePtr& db);
 // One entry by its identity; an empty set when no entry has it (the
 // window-mode row included).
 RecordSetPtr reviewEntry(const DatabasePtr& db, std::int64_t id);
-// Stores a new entry; its identity, or 0 when the bank refused it.
+// Stores a new entry; its identity, or 0 when the bank refused it. A table
+// without the window-mode row gets an empty one before the entry.
 std::int64_t insertReviewEntry(const DatabasePtr& db, const QString& title, const QString& text);
 // Changes the title and text of an entry; false when no entry has that identity.
 bool updateReviewEntry(const DatabasePtr& db, std::int64_t id, const QString& title, const QString& text);

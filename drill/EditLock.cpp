@@ -47,8 +47,34 @@ bool unlockRefused(frmMain& w)
     return refuseInSavedSession(w);
 }
 
+void setNavigation(frmMain& w, bool on)
+{
+    for (plat::PushButton* b : {&w.cmdFirst(), &w.cmdPrevious(), &w.cmdNext(), &w.cmdLast(), &w.cmdExit()})
+        b->setEnabled(on);
+}
+
+// Leaving "New" by the menu drops the question being typed: the fields and
+// buttons go back to the stored question the drill set stands on, so that
+// it edits, updates and deletes as any other.
+void dropNewQuestion(frmMain& w)
+{
+    if (!w.AddMode)
+        return;
+    endNewQuestion(w, -1);
+    w.UpdateDisplay();
+    w.Canvas4().setVisible(false);
+    w.mov1().Stop();
+    w.mov1().setVisible(false);
+    w.cmdTeach2().setVisible(!w.txtTeach().Text().isEmpty());
+    w.cmdPicture().setVisible(!w.txtImage().Text().isEmpty());
+    w.cmdVideo().setVisible(!w.txtVideo().Text().isEmpty());
+    setNavigation(w, true);
+    w.cmdCopy().setEnabled(true);
+}
+
 void unlock(frmMain& w)
 {
+    dropNewQuestion(w);
     w.lblState().setText(QStringLiteral("Unlocked"));
     setFieldsReadOnly(w, false);
     for (plat::PushButton* b : {&w.cmdTeach(), &w.cmdSpell(), &w.cmdImage()})
@@ -61,6 +87,7 @@ void unlock(frmMain& w)
 
 void lock(frmMain& w)
 {
+    dropNewQuestion(w);
     setFieldsReadOnly(w, true);
     for (plat::PushButton* b : {&w.cmdTeach(), &w.cmdSpell(), &w.cmdImage()})
         b->setVisible(false);
@@ -68,12 +95,6 @@ void lock(frmMain& w)
     setEditorButtons(w, false);
     w.lblState().setText(QStringLiteral("Locked"));
     applyCopyButtonRule(w);
-}
-
-void setNavigation(frmMain& w, bool on)
-{
-    for (plat::PushButton* b : {&w.cmdFirst(), &w.cmdPrevious(), &w.cmdNext(), &w.cmdLast(), &w.cmdExit()})
-        b->setEnabled(on);
 }
 
 // A key in any editable field, before the field takes it.

@@ -26,6 +26,10 @@ void showDrillSetAt(frmMain& w, qint64 id, int fallback = 1);
 // The bank counted again (COUNT(*)) into txtSqlCall.
 void recountBank(frmMain& w);
 
+// The new question being typed is over: stored as `storedId`, or dropped
+// (-1). AddMode and the attachments chosen for it end with it.
+void endNewQuestion(frmMain& w, qint64 storedId);
+
 // The copy-button rule: with the notes open, "Copy" is offered only while unlocked.
 void applyCopyButtonRule(frmMain& w);
 

@@ -6,6 +6,7 @@
 #include "data/Transaction.h"
 #include "drill/DrillSupport.h"
 #include "drill/Editor.h"
+#include "drill/frmImage.h"
 #include "platform/Services.h"
 
 #include <algorithm>
@@ -166,7 +167,12 @@ void frmMain::cmdSave_Action()
         const QString chapter = txtChapter().Text().trimmed();
         txtQNUM().setText(plat::Str(data::nextChapterNumber(QZ7CD, chapter)));
         txtCall().setText(plat::Str(data::nextBankNumber(QZ7CD)));
-        id = data::insertQuestion(QZ7CD, columnsOf(*this, kNewColumns));
+        data::QuestionColumns columns = columnsOf(*this, kNewColumns);
+        if (!newPicture.isEmpty())
+            columns.emplace_back(QStringLiteral("Picture"), newPicture);
+        if (!newVideo.isEmpty())
+            columns.emplace_back(QStringLiteral("Video"), newVideo);
+        id = data::insertQuestion(QZ7CD, columns);
         if (id < 0 || !tx.commit())
             id = -1;
     }
@@ -185,7 +191,7 @@ void frmMain::cmdSave_Action()
     cmdSave2().setVisible(true);
     cmdSave2().setEnabled(false);
     UnlockStuff();
-    AddMode = false;
+    endNewQuestion(*this, id);
     if (cmdCopy().Visible())
         cmdCopy().setEnabled(true);
 }
@@ -207,6 +213,15 @@ void frmMain::cmdUpdate_Action() { storeShownQuestion(*this, kHiddenUpdateColumn
 bool drill::drillingSavedSession(const frmMain& w)
 {
     return w.rs && plat::sameText(w.rs->tableName(), "Clone");
+}
+
+void drill::endNewQuestion(frmMain& w, qint64 storedId)
+{
+    w.AddMode = false;
+    w.newPicture.clear();
+    w.newVideo.clear();
+    if (frmImage* image = plat::ifOpen<frmImage>())
+        image->newQuestionEnded(storedId);
 }
 
 bool drill::refuseInSavedSession(const frmMain& w)

@@ -96,8 +96,9 @@ void frmImage::openFor(frmMain& drill, qint64 questionId)
     if (!followsDrill_) {
         followsDrill_ = true;
         QObject::connect(&drill, &QObject::destroyed, this, [this] { Close(); });
-        txtImage().setText(drill.txtImage().Text());
-        txtVideo().setText(drill.txtVideo().Text());
+        forNewQuestion_ = drill.AddMode;
+        txtImage().setText(drill.AddMode ? drill.newPicture : drill.txtImage().Text());
+        txtVideo().setText(drill.AddMode ? drill.newVideo : drill.txtVideo().Text());
         if (txtImage().Text().isEmpty())
             cmdDelete().setEnabled(false);
         else
@@ -110,20 +111,37 @@ void frmImage::openFor(frmMain& drill, qint64 questionId)
     Show();
 }
 
+void frmImage::newQuestionEnded(qint64 storedId)
+{
+    if (forNewQuestion_ && storedId >= 0)
+        questionId_ = storedId;
+    forNewQuestion_ = false;
+}
+
 void frmImage::store(Kind kind, const QString& name)
 {
     frmMain* drill = drillWindow();
-    if (!drill || questionId_ < 0)
+    if (!drill)
         return;
     const bool picture = kind == Kind::Picture;
-    data::updateQuestion(drill->QZ7CD, questionId_, {{QLatin1String(picture ? "Picture" : "Video"), name}});
-    // The drill window shows the change only while it shows that question
-    // as stored; a new question being typed is left alone.
-    if (drill::shownQuestionId(*drill) != questionId_ || drill->AddMode)
-        return;
+    if (drill->AddMode) {
+        // The question being typed is not stored yet: the name waits for
+        // its Save, and the question shown before New keeps its own.
+        (picture ? drill->newPicture : drill->newVideo) = name;
+        forNewQuestion_ = true;
+    } else {
+        if (questionId_ < 0)
+            return;
+        data::updateQuestion(drill->QZ7CD, questionId_, {{QLatin1String(picture ? "Picture" : "Video"), name}});
+        // The drill window shows the change only while it shows that question.
+        if (drill::shownQuestionId(*drill) != questionId_)
+            return;
+    }
     (picture ? drill->txtImage() : drill->txtVideo()).setText(name);
-    drill->cmdSave2().setEnabled(true);
-    drill->push(QStringLiteral("cmdSave2"));
+    if (!drill->AddMode) {
+        drill->cmdSave2().setEnabled(true);
+        drill->push(QStringLiteral("cmdSave2"));
+    }
     plat::PushButton& show = picture ? drill->cmdPicture() : drill->cmdVideo();
     if (!name.isEmpty()) {
         show.setVisible(true);

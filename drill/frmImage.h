@@ -15,9 +15,14 @@ public:
     frmImage();
 
     // Shows the window on a question of the drill window: its row identity
-    // (-1 none) and its picture and video names.
+    // (-1 none) and its picture and video names. While a new question is
+    // typed there, the window serves that one instead.
     void openFor(frmMain& drill, qint64 questionId);
     qint64 questionId() const { return questionId_; }
+    // The new question the window served was stored as `storedId`, or
+    // dropped (-1): the window goes on with the stored one, or with the
+    // question it held before.
+    void newQuestionEnded(qint64 storedId);
 
     plat::Canvas& Canvas3() const { return ctl<plat::Canvas>(QStringLiteral("Canvas3")); }
     plat::TextField& txtImage() const { return ctl<plat::TextField>(QStringLiteral("txtImage")); }
@@ -49,4 +54,5 @@ private:
 
     qint64 questionId_ = -1;
     bool followsDrill_ = false;
+    bool forNewQuestion_ = false;   // a command ran for the new question being typed
 };

@@ -284,6 +284,10 @@ public:
     data::RecordSetPtr SelectChapterOrBank(const QString& key);
     // Still the launch that built this window: a No to "resume?" may close it.
     LaunchTurn openingTurn;
+    // The picture and video chosen while a new question is typed (AddMode);
+    // its Save stores them with it.
+    QString newPicture;
+    QString newVideo;
 };
 
 // The drill window: the open one, or a new one built, opened and shown.

@@ -176,6 +176,78 @@ TEST_F(Attachments, AVideoFromTheVideoFolderIsStored)
     EXPECT_TRUE(shown("cmdVideo"));
 }
 
+// While a new question is typed, a chosen picture and video wait for its
+// Save; the question shown before New keeps its own, and the window then
+// goes on with the new question.
+TEST_F(Attachments, AttachmentsChosenForANewQuestionAreStoredWithIt)
+{
+    QImage second(8, 8, QImage::Format_RGB32);
+    second.fill(Qt::red);
+    ASSERT_TRUE(second.save(app.filePath("Pictures/second.jpg"), "JPG"));
+    openOn(kFire);
+    next(1);
+    const qint64 id = shownId();
+    const QString picture = columnOf(id, "Picture");
+    const QString video = columnOf(id, "Video");
+    const int before = bankCount();
+    unlock();
+    push("cmdNew");
+    push("cmdImage");
+    frmImage* image = plat::ifOpen<frmImage>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->txtImage().Text(), "");
+    chooseFile(app.filePath("Pictures/hose l'été.jpg"));
+    image->push("cmdLoad");
+    chooseFile(app.filePath("Video/drill.mp4"));
+    image->push("cmdLoadVideo");
+    EXPECT_EQ(columnOf(id, "Picture"), picture);
+    EXPECT_EQ(columnOf(id, "Video"), video);
+    EXPECT_EQ(bankCount(), before);
+    EXPECT_EQ(text("txtImage"), QString::fromUtf8("hose l'été.jpg"));
+    EXPECT_TRUE(shown("cmdPicture"));
+
+    paste("txtQuestion", "Which hose?");
+    type("txtAnswer", "B");
+    push("cmdSave");
+    const qint64 added = shownId();
+    ASSERT_NE(added, id);
+    EXPECT_EQ(bankCount(), before + 1);
+    EXPECT_EQ(columnOf(added, "Picture"), QString::fromUtf8("hose l'été.jpg"));
+    EXPECT_EQ(columnOf(added, "Video"), "drill.mp4");
+    EXPECT_EQ(columnOf(id, "Picture"), picture);
+    EXPECT_EQ(columnOf(id, "Video"), video);
+
+    chooseFile(app.filePath("Pictures/second.jpg"));
+    image->push("cmdLoad");
+    EXPECT_EQ(columnOf(added, "Picture"), "second.jpg");
+    EXPECT_EQ(columnOf(id, "Picture"), picture);
+}
+
+// A new question dropped by the menu takes its chosen picture with it; the
+// window opened before New then serves its own question again.
+TEST_F(Attachments, APictureChosenForADroppedQuestionIsStoredNowhere)
+{
+    openOn(kFire);
+    const qint64 id = shownId();
+    const QString picture = columnOf(id, "Picture");
+    const int before = bankCount();
+    frmImage* image = imageWindow();
+    ASSERT_NE(image, nullptr);
+    push("cmdNew");
+    chooseFile(app.filePath("Pictures/hose l'été.jpg"));
+    image->push("cmdLoad");
+    menu("QuestionsLockQuestions");
+    EXPECT_EQ(columnOf(id, "Picture"), picture);
+    EXPECT_EQ(text("txtImage"), picture);
+    EXPECT_EQ(bankCount(), before);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Questions WHERE Picture = ?", {QString::fromUtf8("hose l'été.jpg")}), "0");
+
+    unlock();
+    chooseFile(app.filePath("Pictures/hose l'été.jpg"));
+    image->push("cmdLoad");
+    EXPECT_EQ(columnOf(id, "Picture"), QString::fromUtf8("hose l'été.jpg"));
+}
+
 // Names whose files are gone open an empty preview and player.
 TEST_F(Attachments, MissingFilesShowNothing)
 {

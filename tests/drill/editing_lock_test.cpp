@@ -95,6 +95,60 @@ TEST_F(EditLock, AKeyInAnUnlockedFieldStartsTheEditingLayout)
     EXPECT_FALSE(shown("cmdNext"));
 }
 
+struct LeaveNew {
+    const char* item;
+    const char* state;
+};
+
+class LeavingNew : public EditLock, public ::testing::WithParamInterface<LeaveNew> {};
+
+// Either menu item drops the question being typed: the stored question comes
+// back and then updates and deletes as any other, with nothing refused.
+TEST_P(LeavingNew, DropsTheUnsavedQuestion)
+{
+    openOn(kFire);
+    next(2);
+    const qint64 id = shownId();
+    const QString stored = columnOf(id, "Question");
+    const int before = bankCount();
+    unlock();
+    push("cmdNew");
+    type("txtQuestion", "Half typed");
+    menu(GetParam().item);
+    EXPECT_EQ(state(), GetParam().state);
+    EXPECT_FALSE(w().AddMode);
+    EXPECT_EQ(text("txtQuestion"), stored);
+    EXPECT_EQ(shownId(), id);
+    for (const char* b : {"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast", "cmdExit"})
+        EXPECT_TRUE(enabled(b)) << b;
+
+    push("cmdNext");
+    push("cmdPrevious");
+    if (state() == "Locked")
+        clickLock();
+    ASSERT_EQ(state(), "Unlocked");
+    ASSERT_EQ(shownId(), id);
+    type("txtB", "Edited B");
+    push("cmdSave2");
+    EXPECT_EQ(columnOf(id, "B"), "Edited B");
+    EXPECT_EQ(columnOf(id, "Question"), stored);
+    EXPECT_EQ(bankCount(), before);
+    EXPECT_TRUE(notices().isEmpty()) << notices().join('\n').toStdString();
+    EXPECT_TRUE(enabled("cmdExit"));
+
+    answer({6});
+    push("cmdDelete");
+    EXPECT_EQ(bankCount(), before - 1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Questions WHERE ID = ?", {id}), "0");
+    EXPECT_NE(shownId(), id);
+    EXPECT_EQ(text("txtQuestion"), columnOf(shownId(), "Question"));
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuItems, LeavingNew,
+                         ::testing::Values(LeaveNew{"QuestionsLockQuestions", "Locked"},
+                                           LeaveNew{"QuestionsUnlockQuestions", "Unlocked"}),
+                         [](const auto& info) { return std::string(info.param.item); });
+
 TEST_F(EditLock, KeysInALockedFieldChangeNothing)
 {
     openOn(kFire);

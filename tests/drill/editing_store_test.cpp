@@ -132,15 +132,21 @@ TEST_F(Store, NothingUpdatesTheShownQuestionWhileANewOneIsTyped)
     next(3);
     const qint64 id = shownId();
     const QString stored = columnOf(id, "Question");
+    const QString answer = columnOf(id, "Answer");
     unlock();
     typeNewQuestion("Half typed", "A");
     push("cmdSave2");
+    EXPECT_EQ(columnOf(id, "Question"), stored);
+    EXPECT_EQ(notices().size(), 1);
+
+    // Unlocking anew drops the new question: the update then stores the
+    // question shown before New, not the half-typed one.
     menu("QuestionsUnlockQuestions");
     QTest::keyClick(editor("txtQuestion"), Qt::Key_X);
     push("cmdSave2");
-    EXPECT_EQ(columnOf(id, "Question"), stored);
-    EXPECT_EQ(columnOf(id, "Answer"), columnOf(id, "Answer"));
-    EXPECT_EQ(notices().size(), 2);
+    EXPECT_FALSE(columnOf(id, "Question").contains("Half typed"));
+    EXPECT_EQ(columnOf(id, "Answer"), answer);
+    EXPECT_EQ(notices().size(), 1);
 }
 
 } // namespace

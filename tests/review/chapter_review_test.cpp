@@ -223,6 +223,44 @@ TEST_F(ChapterReview, TheWindowModeRowIsNeverListedChangedOrDeleted)
     EXPECT_EQ(r.txtCount().Text(), QStringLiteral("0"));
 }
 
+// A table without the window-mode row gets an empty one before its first
+// entry, so the entry is an entry like any other and the contents window's
+// mode goes to the mode row, not into the entry.
+TEST_F(ChapterReview, AnEntryStoredIntoAnEmptyTableIsAnEntryLikeAnyOther)
+{
+    exec("DELETE FROM Recall");
+    frmReview& r = open();
+    EXPECT_EQ(r.txtCount().Text(), QStringLiteral("0"));
+    r.cmdUnlock().Push();
+    r.cmdNew().Push();
+    type(r.txtTerm(), QStringLiteral("Pumps"));
+    type(r.txtDef(), QStringLiteral("Prime first."));
+    r.cmdSave().Push();
+    EXPECT_EQ(recall(), (QStringList{"||", "Pumps|Prime first.|"}));
+    EXPECT_EQ(listed(r), QStringList{"Pumps"});
+    EXPECT_EQ(r.txtCount().Text(), QStringLiteral("1"));
+    r.List1().setListIndex(0);
+    EXPECT_EQ(r.txtTerm().Text(), QStringLiteral("Pumps"));
+    EXPECT_EQ(r.txtDef().Text(), QStringLiteral("Prime first."));
+    EXPECT_TRUE(enabled(r.cmdDelete()));
+
+    r.cmdExit().Push();
+    testenv::processEvents();
+    home->mnuMax().Push();
+    EXPECT_EQ(recall(), (QStringList{"||Max", "Pumps|Prime first.|"}));
+
+    frmReview& again = open();
+    EXPECT_EQ(listed(again), QStringList{"Pumps"});
+    EXPECT_EQ(again.txtCount().Text(), QStringLiteral("1"));
+    EXPECT_EQ(again.txtTerm().Text(), QStringLiteral("Pumps"));
+    again.List1().setListIndex(0);
+    fakes.messages->answers = {6};
+    again.cmdDelete().Push();
+    EXPECT_EQ(recall(), QStringList{"||Max"});
+    EXPECT_TRUE(listed(again).isEmpty());
+    EXPECT_EQ(again.txtCount().Text(), QStringLiteral("0"));
+}
+
 TEST_F(ChapterReview, QuotesSqlAndAccentsAreStoredAsTyped)
 {
     const QString title = QStringLiteral("O'Brien's \"review\"; DROP TABLE Recall; --");
