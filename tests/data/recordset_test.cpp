@@ -2,6 +2,7 @@
 #include "data/Database.h"
 #include "data/DrillQueries.h"
 #include "data/RecordSet.h"
+#include "data/SetWalk.h"
 #include "data/Transaction.h"
 #include "platform/Services.h"
 #include "support/TestEnv.h"
@@ -320,6 +321,34 @@ TEST(BankConnection, AFileThatIsNotADatabaseFails)
     EXPECT_FALSE(data::connectBank(prop));
     EXPECT_TRUE(plat::quitRequested());
     testenv::removeBank();
+}
+
+// The walk reads from the first or the current row to the end or until told
+// to stop, and leaves the set where it stood, past either end included.
+TEST_F(RecordSetTest, AWalkPutsTheSetBackWhereItStood)
+{
+    struct Case { int stood; data::WalkFrom from; const char* stopAt; const char* read; };
+    const Case cases[] = {
+        {1, data::WalkFrom::FirstRow, "", "Q1 Q2 Q3 Q4"},
+        {2, data::WalkFrom::FirstRow, "Q2", "Q1 Q2"},
+        {2, data::WalkFrom::CurrentRow, "", "Q3 Q4"},
+        {4, data::WalkFrom::FirstRow, "", "Q1 Q2 Q3 Q4"},
+        {4, data::WalkFrom::CurrentRow, "", ""},
+        {-1, data::WalkFrom::FirstRow, "Q3", "Q1 Q2 Q3"},
+    };
+    for (const auto& c : cases) {
+        auto rs = conn->SQLSelect(QStringLiteral("SELECT * FROM Questions ORDER BY ID"));
+        ASSERT_TRUE(rs);
+        rs->MoveTo(c.stood);
+        QStringList read;
+        const int walked = data::walkAndPutBack(*rs, c.from, [&](const data::RecordSet& row) {
+            read << row.Field(QStringLiteral("Question"));
+            return read.back() != QLatin1String(c.stopAt);
+        });
+        EXPECT_EQ(read.join(QLatin1Char(' ')), QLatin1String(c.read)) << c.stood;
+        EXPECT_EQ(walked, read.size());
+        EXPECT_EQ(rs->position(), c.stood);
+    }
 }
 
 // --- writes that belong together ------------------------------------------------
