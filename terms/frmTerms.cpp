@@ -15,7 +15,8 @@ namespace {
 using K = plat::Kind;
 
 // Positions are window coordinates, also for the buttons in the editing bar
-// and the Read button on the picture.
+// and the Read button on the picture. The two large labels lie over the
+// picture column: their white is a veil the lighthouse shows through.
 const plat::ControlSpec kControls[] = {
     {K::TextList, "List1", "", 351, 135, 282, 334, 2, "", true, true, ""},
     {K::MagicSpellerTA, "txtDef", "", 665, 135, 311, 320, 2, "", true, true,
@@ -27,8 +28,8 @@ const plat::ControlSpec kControls[] = {
     {K::Canvas, "Canvas1", "", 41, 97, 241, 430, 14, "", true, true, "", &x_lighthouseTerms2},
     {K::PushButton, "cmdRead", "Canvas1", 129, 478, 65, 20, 0, "Read", true, true, ""},
     {K::Label, "lblTerm", "", 20, 48, 298, 60, 15, "Untitled", true, true,
-     "TextSize=25; TextAlign=1; Multiline; BackColor=#FFFFFF"},
-    {K::Label, "lblDef", "", 27, 129, 298, 322, 16, "", true, true, "TextSize=20; Multiline; BackColor=#FFFFFF"},
+     "TextSize=25; TextAlign=1; Multiline; BackColor=#B8FFFFFF"},
+    {K::Label, "lblDef", "", 27, 129, 298, 322, 16, "", true, true, "TextSize=20; Multiline; BackColor=#B8FFFFFF"},
     {K::GroupBox, "GroupBox1", "", 665, 467, 305, 53, 18, "", true, true, ""},
     {K::PushButton, "cmdUnlock", "GroupBox1", 677, 483, 61, 20, 0, "Unlock", true, true, ""},
     {K::PushButton, "cmdNew", "GroupBox1", 750, 483, 63, 20, 1, "New", true, false, ""},

@@ -61,18 +61,29 @@ void palm(QPainter& p, Rng& rng, QPointF base, double height, double lean, const
 
 // Pixel passes applied after the painter is done.
 void addGrain(QImage& img, std::uint32_t seed, int amount);
+// Each row becomes its average colour, softened from row to row.
+void washRows(QImage& img);
 void veil(QImage& img, const QColor& c, double alpha);
 
-// The colour of the captions the windows draw over a picture.
+// The colour of the captions the windows draw over a picture as a whole.
 enum class Captions {
-    Any,      // no caption sits on it
+    Any,      // no caption sits on it, or only in its caption areas
     White,    // every caption white: the picture is kept dark enough
     Black,    // every caption black: the picture is kept light enough
-    Mixed,    // white, but black along the bottom and in the lower left corner
 };
-// Pulls the picture's too-bright (or too-dark) pixels toward a tone on which
-// the captions keep a contrast of 4.5:1 and more, keeping each pixel's hue.
-void keepLegible(QImage& img, Captions captions);
+// What a caption area must carry: white text, black text, or either (a
+// caption white at one moment and black at another, or two windows' captions
+// on the same spot).
+enum class Tone { Dark, Light, Both };
+// A caption's place on a picture, in fractions of its width and height.
+struct CaptionArea {
+    double x, y, w, h;
+    Tone tone;
+};
+// Tones the picture so its captions keep a contrast of 4.5:1 and more,
+// keeping each pixel's hue and the picture's texture: the whole picture for
+// `captions`, then each area (softly edged) for its own tone.
+void keepLegible(QImage& img, Captions captions, const std::vector<CaptionArea>& areas = {});
 void vignette(QImage& img, double strength);
 
 } // namespace art
