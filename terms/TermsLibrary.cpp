@@ -49,8 +49,7 @@ void frmTerms::List1_Change()
 void frmTerms::UpDateDisplay()
 {
     onShow_ = rs && !rs->EOF_();
-    const QString term = rs ? rs->Field(QStringLiteral("terms")) : QString();
-    const QString def = rs ? rs->Field(QStringLiteral("def")) : QString();
+    const auto [term, def] = data::readTerm(rs.get());
     txtTerm().setText(term);
     txtDef().setText(def);
     lblTerm().setText(term);
