@@ -76,7 +76,7 @@ ListColours listColours(const QString& skin)
     for (const SkinListColours& s : table)
         if (skin.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0)
             return s.colours;
-    return {false, QColor(), QColor(), rgb(255, 255, 255)};
+    return {false, QColor(), QColor(), QColor(), false};
 }
 
 namespace {
@@ -103,6 +103,7 @@ QColor labelColour(LabelColours set, const QString& label)
     switch (set) {
     case LC::White: return QColor(0xFF, 0xFF, 0xFF);
     case LC::Black: return QColor(0, 0, 0);
+    case LC::Gray: return QColor(120, 125, 129);
     case LC::Mix: break;
     }
     return kChapterManagementLabels.contains(label) ? QColor(0, 0, 0) : QColor(0xFF, 0xFF, 0xFF);

@@ -13,6 +13,7 @@ enum class LabelColours {
     White,  // all 17 skin labels white
     Black,  // all black
     Mix,    // white, except the four labels of the chapter-management group
+    Gray,   // all RGB(120,125,129); no skin takes it
 };
 
 struct ContentsSkin {
@@ -29,12 +30,14 @@ const ContentsSkin* findContentsSkin(const QString& name);
 
 // The colours of the contents window's two lists for a skin: behind every
 // row but the selected one, behind the selected row, and of the text. A skin
-// without row colours (and any text that names no skin) paints no background.
+// without row colours paints no background and lets none be drawn; a text
+// that names no skin leaves the lists their own colours.
 struct ListColours {
     bool painted;
     QColor row;
     QColor selected;
     QColor text;
+    bool skinned = true;
 };
 ListColours listColours(const QString& skin);
 

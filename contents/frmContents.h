@@ -187,6 +187,7 @@ public:
     void CheckList();
     void CallCopy();
     void CallMixColors();
+    void CallGray();
     void SaveLastScore();
     void GetLastScore();
     // Quits, leaving an open drill window through its Exit first.
@@ -221,4 +222,5 @@ private:
     void bindListColours();
     void redrawLists();
     bool paintListRow(plat::Graphics& g, const plat::Listbox& list, int row);
+    bool colourListText(plat::Graphics& g);
 };

@@ -24,20 +24,25 @@ void frmContents::applyLabelColours(appearance::LabelColours set)
     case appearance::LabelColours::White: CallWhite(); break;
     case appearance::LabelColours::Black: CallBlack(); break;
     case appearance::LabelColours::Mix: CallMixColors(); break;
+    case appearance::LabelColours::Gray: CallGray(); break;
     }
 }
 
 void frmContents::CallWhite() { colourLabels(*this, appearance::LabelColours::White); }
 void frmContents::CallBlack() { colourLabels(*this, appearance::LabelColours::Black); }
 void frmContents::CallMixColors() { colourLabels(*this, appearance::LabelColours::Mix); }
+void frmContents::CallGray() { colourLabels(*this, appearance::LabelColours::Gray); }
 
 void frmContents::Event_Paint(plat::Graphics& g)
 {
     const appearance::ContentsSkin* skin = appearance::findContentsSkin(txtSkin().Text());
-    if (!skin)
-        return;
-    if (const plat::PicturePtr pic = skin->picture())
+    if (const plat::PicturePtr pic = skin ? skin->picture() : nullptr) {
         g.DrawPicture(pic, 0, 0, g.Width(), g.Height());
+        return;
+    }
+    // No skin picture: the window's own white background.
+    g.setForeColor(Qt::white);
+    g.FillRect(0, 0, g.Width(), g.Height());
 }
 
 void frmContents::cmbSkin_Change()
@@ -78,12 +83,20 @@ bool frmContents::List2_CellBackgroundPaint(plat::Graphics& g, int row, int)
 }
 bool frmContents::List1_CellTextPaint(plat::Graphics& g, int, int, int, int)
 {
-    g.setForeColor(appearance::listColours(txtSkin().Text()).text);
-    return false;
+    return colourListText(g);
 }
 bool frmContents::List2_CellTextPaint(plat::Graphics& g, int, int, int, int)
 {
-    g.setForeColor(appearance::listColours(txtSkin().Text()).text);
+    return colourListText(g);
+}
+
+// A text that names no skin leaves the lists their own colours: white text
+// on no background would hide every row.
+bool frmContents::colourListText(plat::Graphics& g)
+{
+    const appearance::ListColours colours = appearance::listColours(txtSkin().Text());
+    if (colours.skinned)
+        g.setForeColor(colours.text);
     return false;
 }
 
@@ -94,7 +107,7 @@ bool frmContents::paintListRow(plat::Graphics& g, const plat::Listbox& list, int
         g.setForeColor(row == list.ListIndex() ? colours.selected : colours.row);
         g.FillRect(0, 0, list.Width(), list.Height());
     }
-    return true;
+    return colours.skinned;
 }
 
 void frmContents::bindListColours()

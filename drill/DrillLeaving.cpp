@@ -1,7 +1,7 @@
 // Leaving the drill window through Exit or File > Exit: the session marks
-// cleared, speech stopped, the last session stored in Settings1, a better
-// score kept as the chapter's high score (Exit only), and back to the
-// contents window, which shows the stored figures.
+// cleared, speech stopped, a session with answers stored in Settings1 as the
+// last session, a better score kept as the chapter's high score (Exit only),
+// and back to the contents window, which shows the stored figures.
 #include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "platform/LongJob.h"
@@ -30,6 +30,17 @@ void storeLastSession(frmMain& w)
     for (const auto& [column, value] : columns)
         w.rs2->setField(QLatin1String(column), value.trimmed());
     w.rs2->Update();
+}
+
+// A window in which no answer was counted has no session of its own to
+// store: its zeros would overwrite the last session (that of a report
+// printed through it, say). A resumed session holds its own figures.
+bool holdsASession(const frmMain& w)
+{
+    for (const plat::TextField* count : {&w.txtCount1(), &w.txtCorrect(), &w.txtIncorrect()})
+        if (plat::Val(count->Text()) > 0)
+            return true;
+    return false;
 }
 
 // The session's score against the high score of the chapter it drilled: the
@@ -63,14 +74,23 @@ void leave(frmMain& w, bool passScore)
     w.setMouseCursor(plat::Cursor::Wait);
     data::clearSessionMarks(w.QZ7CD);
     plat::Speak(QStringLiteral(" "), true);
-    w.txtChapterLook().setText(w.txtK().Text());
-    storeLastSession(w);
+    const QString key = w.txtK().Text();
+    w.txtChapterLook().setText(key);
+    const bool stored = holdsASession(w);
+    if (stored)
+        storeLastSession(w);
     if (passScore)
         passBetterScore(w, contents);
     w.setMouseCursor(plat::Cursor::Arrow);
     contents.Show();
     w.Close();
     contents.GetScore();
+    // With no session stored, the contents window comes back on the key the
+    // drill ran on rather than on the last session's chapter.
+    if (!stored) {
+        contents.txtK().setText(key);
+        contents.txtChapter().setText(key);
+    }
     contents.cmdGet().Push();
 }
 

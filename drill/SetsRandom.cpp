@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 
 #include <QRegularExpression>
+#include <limits>
 
 using namespace drill;
 
@@ -21,6 +22,20 @@ bool wholeCountAboveZero(const QString& text, int* count)
     if (!whole || n <= 0)
         return false;
     *count = n;
+    return true;
+}
+
+bool rowCountAboveZero(const QString& text, int* count)
+{
+    static const QRegularExpression whole(QStringLiteral("^\\+?0*([0-9]+)$"));
+    const QRegularExpressionMatch m = whole.match(text.trimmed());
+    if (!m.hasMatch())
+        return false;
+    bool fits = false;
+    const qlonglong n = m.captured(1).toLongLong(&fits);
+    if (fits && n == 0)
+        return false;
+    *count = fits && n < std::numeric_limits<int>::max() ? int(n) : std::numeric_limits<int>::max();
     return true;
 }
 

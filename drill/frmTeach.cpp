@@ -35,7 +35,7 @@ frmTeach::frmTeach() : plat::Window(QString::fromLatin1(kClassName), 700, 470)
 {
     setTitle(QString::fromLatin1(kTitle));
     setBackdrop(x_Bluff_med());
-    plat::buildWindow(*this, plat::kFixedFrame, kControls, kBindings, plat::TabChain::AsCreated);
+    plat::buildWindow(*this, plat::kFixedFrame, kControls, kBindings);
     plat::centreOnScreen(*this);
 }
 

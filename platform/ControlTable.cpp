@@ -13,6 +13,8 @@ namespace plat {
 
 namespace {
 
+const char* const kTabIndexProperty = "tarvenorTabIndex";
+
 // "Key=value; Key; Key=\"quoted; text\"" -> map. Quoted values may hold any
 // character; \" stands for a quote inside them.
 std::map<QString, QString> parseOther(const char* other)
@@ -237,6 +239,8 @@ void createControls(Window& window, const ControlSpec* specs, int count)
         QWidget* parentWidget = parent ? parent->widget() : window.surface();
         std::unique_ptr<Control> c = make(window, s, parentWidget);
         c->setParentControl(parent);
+        if (QWidget* w = c->widget())
+            w->setProperty(kTabIndexProperty, s.tabIndex);
         const auto other = parseOther(s.other);
         if (s.kind != Kind::Timer) {
             c->setBounds(s.left, s.top, s.width, s.height);
@@ -255,6 +259,12 @@ void createControls(Window& window, const ControlSpec* specs, int count)
         }
         window.addControl(std::move(c));
     }
+}
+
+int designedTabIndex(Control& control)
+{
+    QWidget* w = control.widget();
+    return w ? w->property(kTabIndexProperty).toInt() : 0;
 }
 
 void applyTabOrder(Window& window, const ControlSpec* specs, int count)

@@ -46,6 +46,10 @@ void createControls(Window& window, const ControlSpec* specs, int count);
 template <int N>
 void createControls(Window& window, const ControlSpec (&specs)[N]) { createControls(window, specs, N); }
 
+// The tab index a control's table line gave it (0 for one made outside a
+// table).
+int designedTabIndex(Control& control);
+
 // Sets the keyboard focus order of a table's controls: among the controls of
 // one parent by tab index, a container's controls right after it.
 void applyTabOrder(Window& window, const ControlSpec* specs, int count);

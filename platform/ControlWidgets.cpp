@@ -137,7 +137,8 @@ void CanvasWidget::paintEvent(QPaintEvent*)
     }
 }
 
-RectangleWidget::RectangleWidget(QWidget* parent) : QWidget(parent) {}
+// A rectangle is in the tab order: its key handler is reached by keyboard.
+RectangleWidget::RectangleWidget(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
 
 void RectangleWidget::paintEvent(QPaintEvent*)
 {
@@ -150,6 +151,11 @@ void RectangleWidget::paintEvent(QPaintEvent*)
         p.setPen(bottomRight);
         p.drawLine(i, height() - 1 - i, width() - 1 - i, height() - 1 - i);
         p.drawLine(width() - 1 - i, i, width() - 1 - i, height() - 1 - i);
+    }
+    if (hasFocus()) {
+        // The focus ring, inside the border.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(QRectF(border + 1, border + 1, width() - 2 * border - 2, height() - 2 * border - 2));
     }
 }
 

@@ -215,6 +215,8 @@ TextArea::TextArea(Window* w, const QString& name, QWidget* parent, Kind kind)
 {
     place(this, edit_, name);
     edit_->setAcceptRichText(false);
+    // Tab moves the focus on from a text area, as from a field.
+    edit_->setTabChangesFocus(true);
     QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] { if (Change) Change(); });
 }
 QWidget* TextArea::widget() { return edit_; }

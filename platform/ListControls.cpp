@@ -73,8 +73,9 @@ public:
             text = g.ForeColor();
         }
         if (backgroundDrawn) {
-            // The handler's background stands: no selection band over it.
-            cell.state &= ~QStyle::State_Selected;
+            // The handler's background stands: no selection band over it,
+            // nor the style's tinted focus frame.
+            cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
             cell.backgroundBrush = QBrush();
         }
         cell.palette.setColor(QPalette::Text, text);

@@ -31,18 +31,20 @@ bool oneChapter(frmMain& w, QString* key)
 }
 
 // A chapter printout's start: its chapter's questions (selected on the
-// drill window's own connection, which a printout never replaces) and the
-// printer's page surface. False when refused, cancelled or nothing to print.
+// drill window's own connection, which a printout never replaces) become the
+// drill set before the printer is asked, so a cancelled printout leaves them
+// there too; then the printer's page surface. False when refused, cancelled
+// or nothing to print.
 struct ChapterJob {
-    data::RecordSetPtr questions;
+    std::unique_ptr<data::RecordSet> questions;
     std::unique_ptr<PrintRun> run;
 };
 bool startChapterJob(frmMain& w, ChapterJob* job)
 {
     QString key;
-    if (!oneChapter(w, &key))
+    if (plat::longJobRunning() || !oneChapter(w, &key))
         return false;
-    job->questions = data::chapterForPrint(w.QZ7CD, key);
+    job->questions = takeAsDrillSet(w, data::chapterForPrint(w.QZ7CD, key));
     job->run = std::make_unique<PrintRun>();
     return *job->run && job->questions;
 }
@@ -87,6 +89,7 @@ void printChapterText(frmMain& w)
             surface->NextPage();
     }
     box.setText(QString());
+    showFirstQuestion(w);
 }
 
 void printChapterPlain(frmMain& w)
@@ -99,6 +102,7 @@ void printChapterPlain(frmMain& w)
     PageStream pages(job.run->surface(), plain);
     pages.setBodySize(10);
     printQuestions(pages, w, *job.questions, Block::Plain, 5);
+    showFirstQuestion(w);
 }
 
 void printChapterWithNotes(frmMain& w)
@@ -109,14 +113,15 @@ void printChapterWithNotes(frmMain& w)
     PrintRun run;
     if (!run)
         return;
-    // A copy of the drill set from the question shown: the drill window keeps
-    // its set, its position and its session marks in step.
+    // A copy of the drill set from the question shown, walked while the
+    // drill window shows that question; then the set goes back to its first.
     data::RecordSet rows = *w.rs;
     PageStream pages(run.surface(), reportStyle());
     pages.pageBegun = [&w](int page) { w.txtP().setText(plat::Str(page)); };
     pages.setBodySize(10);
     pages.setBodyColour(reportStyle().textColour);
     printQuestions(pages, w, rows, Block::Notes, 13);
+    showFirstQuestion(w);
 }
 
 } // namespace printing

@@ -82,8 +82,12 @@ void printSessionReport(frmMain& w)
 
 void printIncorrectReport(frmMain& w)
 {
+    if (plat::longJobRunning())
+        return;
+    // The questions of the report become the drill set before the printer is
+    // asked, so a cancelled report leaves them there too.
     const QString key = w.txtK().Text();
-    const data::RecordSetPtr questions = data::questionMemory(w.QZ7CD, key);
+    const std::unique_ptr<data::RecordSet> questions = takeAsDrillSet(w, data::questionMemory(w.QZ7CD, key));
 
     PrintRun run;
     if (!run)
@@ -98,6 +102,7 @@ void printIncorrectReport(frmMain& w)
     if (questions)
         printQuestions(pages, w, *questions, Block::Full, kReportKeep, key);
     printSummary(pages, contents.txtUser().Text(), statistics);
+    showFirstQuestion(w);
 }
 
 } // namespace printing

@@ -27,17 +27,22 @@ QString cardText(CardSide side, const data::RecordSet& row)
     return letter.isEmpty() ? QString() : row.Field(letter);
 }
 
-// A card's text stays in its own place: a text taller than the place is
-// printed smaller until it fits, never over the next card or off the page.
-void fitToCard(plat::Graphics& g, const QString& text, double size)
+// A card's text is printed whole at the print size, even where it runs on
+// over the next card's place. Only the last card of a page, with no card
+// below it, is printed smaller where it would run past the page's foot.
+void printCard(PageStream& pages, const QString& text, double size, int slot)
 {
-    double points = size > 0 ? size : plat::defaultTextSize();
+    plat::Graphics& g = pages.surface();
+    const double y = kFirstCardY + slot * kCardStep;
     g.setTextSize(size);
-    const double room = kCardStep - 2 * g.TextHeight();
-    while (points > kSmallestSize && g.StringHeight(text, kCardWrap) > room) {
-        points = std::max(kSmallestSize, points - 1);
-        g.setTextSize(points);
+    if (slot == kCardsPerPage - 1) {
+        double points = size > 0 ? size : plat::defaultTextSize();
+        while (points > kSmallestSize && y - g.TextAscent() + g.StringHeight(text, kCardWrap) > pages.bodyBottom()) {
+            points = std::max(kSmallestSize, points - 1);
+            g.setTextSize(points);
+        }
     }
+    g.DrawString(text, kCardX, y, kCardWrap);
 }
 
 } // namespace
@@ -65,9 +70,7 @@ void printFlashCards(CardSide side)
         plat::Graphics& g = pages.surface();
         g.setTextFont(settings.face);
         g.setForeColor(settings.textColour);
-        const QString text = cardText(side, row);
-        fitToCard(g, text, settings.textSize);
-        g.DrawString(text, kCardX, kFirstCardY + slot * kCardStep, kCardWrap);
+        printCard(pages, cardText(side, row), settings.textSize, slot);
         ++slot;
     });
 }

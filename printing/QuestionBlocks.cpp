@@ -63,6 +63,21 @@ std::vector<BodyLine> blockLines(Block block, const QString& number, const data:
     return lines;
 }
 
+std::unique_ptr<data::RecordSet> takeAsDrillSet(frmMain& w, const data::RecordSetPtr& questions)
+{
+    if (!w.ReplaceDrillSet(questions))
+        return nullptr;
+    return std::make_unique<data::RecordSet>(*questions);
+}
+
+void showFirstQuestion(frmMain& w)
+{
+    if (!w.rs)
+        return;
+    w.rs->MoveFirst();
+    w.ShowDrillSetPosition();
+}
+
 int printQuestions(PageStream& pages, frmMain& w, data::RecordSet& rows, Block block, double keepLines,
                    const QString& key)
 {

@@ -5,6 +5,7 @@
 #include "printing/PageStream.h"
 
 #include <QString>
+#include <memory>
 
 class frmMain;
 
@@ -30,6 +31,15 @@ PageStyle reportStyle();
 // The text of the option a correct-answer letter names (letter case
 // ignored); empty for a letter outside A to D.
 QString correctOptionText(const data::RecordSet& row);
+
+// A printout's questions made the drill window's drill set, shown on its
+// first question (the session marks start again with it); what the printout
+// walks is a copy, so the window stays on that question. Nullptr, and the
+// drill set kept, when the select failed.
+std::unique_ptr<data::RecordSet> takeAsDrillSet(frmMain& w, const data::RecordSetPtr& questions);
+
+// A printout's closing step: the drill set back on its first question, shown.
+void showFirstQuestion(frmMain& w);
 
 // Prints a block for each row from the set's current row to its end, the
 // drill window's txtN, txtSnoop2 and progress bar following the walk. The

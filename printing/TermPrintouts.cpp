@@ -92,7 +92,7 @@ void frmBuild::randomTermJob(const TermJob& job, plat::TextField& count)
     if (!jobConnection())
         return;
     int n = 0;
-    if (!sets::wholeCountAboveZero(count.Text(), &n)) {
+    if (!sets::rowCountAboveZero(count.Text(), &n)) {
         plat::MsgBox(QString::fromLatin1(sets::kNotNumeric));
         count.SetFocus();
         return;

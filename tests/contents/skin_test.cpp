@@ -3,6 +3,11 @@
 #include "ContentsTest.h"
 #include "appearance/ContentsSkin.h"
 #include "appearance/PictureResources.h"
+#include "platform/SystemFont.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTreeWidget>
 
 namespace {
 
@@ -46,6 +51,19 @@ TEST_F(ContentsTest, MixedSkinKeepsTheChapterManagementLabelsBlack)
     EXPECT_EQ(colourOf(w, "staScores"), QColor(Qt::white));
 }
 
+// The gray set, which no skin takes, colours all 17 labels alike.
+TEST_F(ContentsTest, GraySetColoursEverySkinLabel)
+{
+    exec("UPDATE Settings1 SET skin = 'Breakers'");
+    frmContents& w = open();
+    w.CallGray();
+    for (const QString& label : appearance::skinLabels())
+        EXPECT_EQ(colourOf(w, label), QColor(120, 125, 129)) << label.toStdString();
+    EXPECT_EQ(appearance::skinLabels().size(), 17);
+    EXPECT_EQ(w.txtSkin().Text(), "Breakers");
+    EXPECT_EQ(w.Backdrop(), x_breakers());
+}
+
 class UnknownSkin : public ContentsTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(UnknownSkin, KeepsTheDesignedLook)
@@ -87,6 +105,81 @@ TEST_F(ContentsTest, PickingThePopupHeadingChangesNothing)
     EXPECT_EQ(value("SELECT skin FROM Settings1"), "Gray");
     EXPECT_EQ(w.txtSkin().Text(), "Gray");
     EXPECT_EQ(w.Backdrop(), x_Gray());
+}
+
+// The colour a list row shows at its right end, clear of its text.
+QColor rowColour(const QImage& shot, const QTreeWidget& tree, int row)
+{
+    const QRect r = tree.visualItemRect(tree.topLevelItem(row));
+    return shot.pixelColor(r.right() - 3, r.center().y());
+}
+
+// Whether a row shows its text: some pixel of it far from its background.
+bool rowTextShows(const QImage& shot, const QTreeWidget& tree, int row)
+{
+    const QRect r = tree.visualItemRect(tree.topLevelItem(row));
+    const QColor back = rowColour(shot, tree, row);
+    for (int x = r.left(); x < r.left() + r.width() / 2; ++x)
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const QColor p = shot.pixelColor(x, y);
+            if (std::abs(p.lightness() - back.lightness()) > 50)
+                return true;
+        }
+    return false;
+}
+
+// Each skin's row and selected-row colours exactly, the selected row with no
+// selection band of the list's own over them.
+TEST_F(ContentsTest, ListRowsShowTheSkinsColours)
+{
+    plat::installSystemFont();
+    struct Case { const char* skin; QColor row, selected; };
+    const Case cases[] = {
+        {"Gray", QColor(154, 159, 163), QColor(182, 184, 186)},
+        {"Sunset", QColor(127, 96, 84), QColor(232, 136, 49)},
+        {"Corvale Cherry", QColor(235, 235, 235), QColor(248, 247, 173)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.skin);
+        exec("UPDATE Settings1 SET skin = ?", {QString::fromLatin1(k.skin)});
+        frmContents& w = open();
+        auto* tree = qobject_cast<QTreeWidget*>(w.List1().widget());
+        ASSERT_TRUE(tree);
+        ASSERT_GE(w.List1().ListCount(), 3);
+        w.List1().setListIndex(1);
+        // As the user sees it: the window active, the list holding the focus.
+        QApplication::setActiveWindow(&w);
+        tree->setFocus();
+        testenv::processEvents();
+        ASSERT_TRUE(tree->hasFocus());
+        const QImage shot = tree->viewport()->grab().toImage();
+        EXPECT_EQ(rowColour(shot, *tree, 0), k.row);
+        EXPECT_EQ(rowColour(shot, *tree, 1), k.selected);
+        EXPECT_EQ(rowColour(shot, *tree, 2), k.row);
+        EXPECT_TRUE(rowTextShows(shot, *tree, 1));
+        w.Close();
+        testenv::processEvents();
+    }
+}
+
+// A stored skin that names none: the window's own white, and list rows in
+// the list's own colours, every chapter name readable.
+TEST_P(UnknownSkin, ShowsAWhiteWindowAndReadableRows)
+{
+    plat::installSystemFont();
+    exec("UPDATE Settings1 SET skin = ?", {QString::fromUtf8(GetParam())});
+    frmContents& w = open();
+    auto* tree = qobject_cast<QTreeWidget*>(w.List1().widget());
+    ASSERT_TRUE(tree);
+    ASSERT_GE(w.List1().ListCount(), 2);
+    w.List1().setListIndex(1);
+    testenv::processEvents();
+    const QImage window = w.surface()->grab().toImage();
+    EXPECT_EQ(window.pixelColor(w.surface()->width() - 3, w.surface()->height() - 3), QColor(Qt::white));
+    const QImage shot = tree->viewport()->grab().toImage();
+    EXPECT_EQ(rowColour(shot, *tree, 0), tree->palette().color(QPalette::Base));
+    for (int row : {0, 1})
+        EXPECT_TRUE(rowTextShows(shot, *tree, row)) << row;
 }
 
 } // namespace

@@ -59,16 +59,31 @@ TEST_F(Leaving, ExitStoresTheSessionAndReturnsToTheContents)
     EXPECT_TRUE(was.isNull());
 }
 
-TEST_F(Leaving, LeavingAtOnceStoresZerosAndTheFirstQuestion)
+// A window left without an answer has no session to store: the last
+// session stays as it was, by either way out.
+TEST_F(Leaving, LeavingWithoutAnAnswerKeepsTheLastSession)
 {
     exec("UPDATE Chapters SET Line = '' WHERE Chapter = ?", {kFire});
-    open(kFire);
-    push("cmdExit");
-    for (const char* column : {"Correct", "Incorrect", "Score", "Count"})
-        EXPECT_EQ(setting(column), "0") << column;
-    EXPECT_EQ(setting("balloon"), "00:00");
-    EXPECT_EQ(setting("Total"), "1");
-    EXPECT_EQ(highScore(kFire), "") << "0 is no better than no high score";
+    for (const char* way : {"cmdExit", "FileExit"}) {
+        SCOPED_TRACE(way);
+        exec("UPDATE Settings1 SET Correct = '30', Incorrect = '10', Score = '75', Count = '40', Total = '12', "
+             "balloon = '04:05', Chapter = ?",
+             {kVentilation});
+        open(kFire);
+        push("cmdNext");
+        if (std::string(way) == "cmdExit")
+            push("cmdExit");
+        else
+            menu("FileExit");
+        const std::pair<const char*, QString> kept[] = {{"Correct", "30"}, {"Incorrect", "10"}, {"Score", "75"},
+                                                        {"Count", "40"},   {"Total", "12"},     {"balloon", "04:05"},
+                                                        {"Chapter", kVentilation}};
+        for (const auto& [column, stored] : kept)
+            EXPECT_EQ(setting(column), stored) << column;
+        EXPECT_EQ(markedCount(), 0);
+        EXPECT_EQ(highScore(kFire), "") << "0 is no better than no high score";
+        testenv::processEvents();
+    }
 }
 
 TEST_F(Leaving, OnTheWholeBankTheQuestionIsNumberedInTheBank)

@@ -114,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, StopwatchSequence, ::testing::ValuesIn(kSequence
 TEST_F(Stopwatch, LeavingStoresTheTimeShown)
 {
     open(kFire);
+    choose(QStringLiteral("A"));   // a session to store
     seconds(125);
     tick();
     menu("OptionsStopStopwatch");

@@ -135,7 +135,9 @@ TEST_F(DrillPrint, FlashCardsPrintFourAPageAndTheBacksInTheSamePlaces)
     keepQuestions(kFire, 5);
     setRow(kFire, 2, "Answer = 'b'", {});
     setRow(kFire, 3, "Answer = 'D', D = 'All the above.'", {});
-    setRow(kFire, 5, "Question = ?", {QStringLiteral("A question that goes on and on. ").repeated(60)});
+    const QString longText = QStringLiteral("A question that goes on and on. ").repeated(60);
+    setRow(kFire, 4, "Question = ?", {longText});
+    setRow(kFire, 5, "Question = ?", {longText});
     exec("UPDATE Settings1 SET fontItal = '12', backcolor = '#006400'");
     open(kFire);
     const QStringList questions = rows("Question"), b = rows("B");
@@ -153,18 +155,30 @@ TEST_F(DrillPrint, FlashCardsPrintFourAPageAndTheBacksInTheSamePlaces)
         const auto& k = back.texts[i];
         EXPECT_EQ(std::tuple(f.x, f.y, f.wrap, f.page, f.colour), std::tuple(150.0, ys[i], 288.0, i / 4 + 1, QColor(0, 0x64, 0)));
         EXPECT_EQ(std::tuple(k.x, k.y, k.page), std::tuple(f.x, f.y, f.page));
-        if (i < 4)
+        if (i < 3)
             EXPECT_EQ(f.text, questions[i]);
     }
     EXPECT_EQ(front.texts[0].size, 12.0);
     EXPECT_EQ(back.texts[1].text, b[1]);
     EXPECT_EQ(back.texts[2].text, "All the above.");
-    // A card too long for its place is printed smaller, never over the next.
-    EXPECT_LT(front.texts[4].size, 12.0);
+    // A card too long for its place is printed whole at the print size, over
+    // the next card's place; only the last card of a page is printed smaller,
+    // so that it stays above the page's foot.
     plat::testing::RecordingGraphics g(std::make_shared<PrintJob>());
-    g.setTextFont(front.texts[4].font);
-    g.setTextSize(front.texts[4].size);
-    EXPECT_LE(front.texts[4].y + g.StringHeight(front.texts[4].text, 288), 75 + 175);
+    auto bottom = [&g](const plat::testing::PrintedText& t) {
+        g.setTextFont(t.font);
+        g.setTextSize(t.size);
+        return t.y - g.TextAscent() + g.StringHeight(t.text, 288);
+    };
+    EXPECT_EQ(front.texts[4].text, longText);
+    EXPECT_EQ(front.texts[4].size, 12.0);
+    EXPECT_GT(bottom(front.texts[4]), 250 + 175);
+    EXPECT_EQ(front.texts[3].text, longText);
+    EXPECT_LT(front.texts[3].size, 12.0);
+    EXPECT_LE(bottom(front.texts[3]), g.Height() - 20);
+    auto oneLarger = front.texts[3];
+    oneLarger.size += 1;
+    EXPECT_GT(bottom(oneLarger), g.Height() - 20) << "no smaller than it needs";
     printtest::savePageOne(front, QStringLiteral("flash1"));
 }
 

@@ -7,6 +7,7 @@
 #include "print_support.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -173,6 +174,24 @@ TEST_F(PrintingCenter, TheGlossaryPrintsEveryTermInOrderNumberedOnRequest)
     EXPECT_TRUE(job().textsOn(1)[3].startsWith("Autoignition temperature  -  "));
 }
 
+// The text colour swatch takes the keyboard focus, and any key on it opens
+// the text colour chooser.
+TEST_F(PrintingCenter, AKeyOnTheTextColourSwatchOpensItsChooser)
+{
+    frmBuild& w = open();
+    QApplication::setActiveWindow(&w);
+    testenv::processEvents();
+    QWidget* swatch = w.recTextColor().widget();
+    swatch->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), swatch);
+    const QString before = setting("backcolor");
+    fakes.dialogs->colours.push_back(QColor(0x12, 0x34, 0x56));
+    QTest::keyClick(swatch, Qt::Key_X);
+    EXPECT_EQ(fakes.dialogs->colourPrompts, QStringList{"Choose a color"});
+    EXPECT_EQ(w.recTextColor().FillColor(), QColor(0x12, 0x34, 0x56));
+    EXPECT_NE(setting("backcolor"), before);
+}
+
 // A job's own default title is printed, but the title field keeps the
 // chapter title for the printouts that follow.
 TEST_F(PrintingCenter, AJobsDefaultTitleStaysWithThatJob)
@@ -204,6 +223,27 @@ TEST_F(PrintingCenter, RandomTestsRefuseACountThatIsNotAWholeNumberAboveZero)
     }
     EXPECT_EQ(fakes.printer->opened, 0);
     EXPECT_EQ(w.txtTestTitle().Text(), "Ventilation");
+}
+
+// A count larger than the glossary, however large, prints every term once.
+TEST_F(PrintingCenter, RandomTestsTakeAnyWholeCountAboveZero)
+{
+    frmBuild& w = open();
+    const int terms = testenv::openBank()->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Terms"))->cell(0).toInt();
+    ASSERT_GT(terms, 2);
+    for (const char* count : {"2147483647", "2147483648", " +9999999999 ", "123456789012345678901234567890"}) {
+        SCOPED_TRACE(count);
+        fakes.messages->notices.clear();
+        w.txtRanTest().setText(QLatin1String(count));
+        w.cmdTermTest().Push();
+        EXPECT_TRUE(fakes.messages->notices.isEmpty());
+        QStringList printed;
+        for (const auto& t : job().texts)
+            printed << t.text;
+        printed = printed.filter(QRegularExpression(QStringLiteral("^\\d+\\) ")));
+        ASSERT_EQ(printed.size(), terms);
+        EXPECT_EQ(printed.last().section(QLatin1Char(')'), 0, 0), QString::number(terms));
+    }
 }
 
 TEST_F(PrintingCenter, RandomTestsPrintTheCountOfItemsEachWithItsAnswerLine)

@@ -79,6 +79,29 @@ TEST_F(Reports, SessionReportPrintsTheLastSessionAndLeavesTheDrillAlone)
     EXPECT_EQ(std::tuple(frame->colour, frame->size), std::tuple(QColor(0xFF, 0, 0), 10.0));
 }
 
+// Leaving the drill window that a session report opened, without an answer,
+// keeps the last session: a second report prints the same figures.
+TEST_F(Reports, LeavingAfterTheSessionReportKeepsTheLastSession)
+{
+    lastSession(kFire, "30", "10");
+    frmContents& c = contents(kVentilation);
+    c.chkQuestions().setValue(false);
+    c.cmdPrint().Push();
+    const QString first = summary(1);
+    ASSERT_TRUE(first.contains(QStringLiteral("Answered Correctly: 30\r")));
+    drill = plat::ifOpen<frmMain>();
+    ASSERT_TRUE(drill);
+    push("cmdExit");
+    for (const auto& [column, stored] : {std::pair{"Correct", "30"}, {"Incorrect", "10"}, {"Score", "80"},
+                                         {"Count", "15"}, {"Chapter", kFire}, {"balloon", "03:12"}})
+        EXPECT_EQ(setting(column), stored) << column;
+    EXPECT_EQ(c.txtCorrect().Text(), "30");
+
+    c.cmdPrint().Push();
+    EXPECT_EQ(fakes.printer->jobs.size(), 2u);
+    EXPECT_EQ(summary(1), first);
+}
+
 TEST_F(Reports, SessionReportWithoutQuestionsIsOneSummaryPage)
 {
     lastSession(kFire, "1", "1");
@@ -154,17 +177,57 @@ TEST_F(Reports, ThePlainChapterPrintoutKeepsTheConnectionAndDrawsNoFrame)
     printtest::savePageOne(job(), QStringLiteral("chapter-plain"));
 }
 
-TEST_F(Reports, TheNotesPrintoutStartsAtTheQuestionShownAndKeepsThePosition)
+// From the question shown to the end of the drill set; then the same set
+// stands on its first question.
+TEST_F(Reports, TheNotesPrintoutStartsAtTheQuestionShownAndEndsOnTheFirst)
 {
+    remember(kFire, 3);
     open(kFire);
+    plat::instance<frmContents>().cmdReport2().Push();   // the drill set: those 3
+    const QString first = text("txtQuestion");
     push("cmdLast");
-    const QString at = position();
+    const QString last = text("txtQuestion");
     push("PushButton2");
     const auto& j = job();
     EXPECT_EQ(j.pages, 1);
     EXPECT_EQ(printtest::starting(j, 1, "Notes) ").size(), 1);
-    EXPECT_EQ(printtest::starting(j, 1, "1) "), QStringList{"1) " + text("txtQuestion")});
-    EXPECT_EQ(position(), at);
+    EXPECT_EQ(printtest::starting(j, 1, "1) "), QStringList{"1) " + last});
+    EXPECT_EQ(w().rs->RecordCount(), 3);
+    EXPECT_EQ(position(), "1");
+    EXPECT_EQ(text("txtQuestion"), first);
+}
+
+// The incorrect-questions report leaves the questions it printed as the
+// drill set, also when the printer was cancelled; the chapter printouts
+// leave the chapter's questions. Each stands on its first question.
+TEST_F(Reports, ReportsAndChapterPrintoutsLeaveWhatTheyPrintedAsTheDrillSet)
+{
+    remember(kFire, 3);
+    const QString firstRemembered =
+        value("SELECT Question FROM Questions WHERE Chapter = ? AND X = 'X' ORDER BY ID LIMIT 1", {kFire});
+    const QString firstOfChapter = value("SELECT Question FROM Questions WHERE Chapter = ? ORDER BY ID LIMIT 1", {kFire});
+    open(kFire);
+    frmContents& c = plat::instance<frmContents>();
+    struct Case { bool cancel; const char* button; int rows; QString question; };
+    const Case cases[] = {
+        {false, "cmdReport2", 3, firstRemembered}, {false, "cmdPrint2", 21, firstOfChapter},
+        {true, "cmdReport2", 3, firstRemembered},  {false, "cmdPrint", 21, firstOfChapter},
+        {true, "cmdReport2", 3, firstRemembered},  {true, "cmdPrint2", 21, firstOfChapter},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.button) + (k.cancel ? " cancelled" : ""));
+        push("cmdNext");
+        fakes.printer->cancel = k.cancel;
+        if (std::string(k.button) == "cmdReport2")
+            c.cmdReport2().Push();
+        else
+            push(k.button);
+        ASSERT_TRUE(w().rs);
+        EXPECT_EQ(w().rs->RecordCount(), k.rows);
+        EXPECT_EQ(text("txtCount"), QString::number(k.rows));
+        EXPECT_EQ(position(), "1");
+        EXPECT_EQ(text("txtQuestion"), k.question);
+    }
 }
 
 TEST_F(Reports, TheTextPrintoutPrintsTheChapterAndEmptiesItsTextArea)
