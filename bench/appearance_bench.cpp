@@ -6,8 +6,8 @@
 // A resize: the question-area picture scaled to Canvas1, against a plain
 // scaled draw into a new picture, with the Resources folder moved away so
 // that a read from disk would fail. Target: at most twice the baseline.
-#include "app/WindowLinks.h"
 #include "BenchSupport.h"
+#include "WindowBench.h"
 #include "appearance/ContentsSkin.h"
 #include "appearance/PictureResources.h"
 #include "contents/MenuBar1.h"
@@ -158,13 +158,8 @@ BENCHMARK(BM_PlainScale)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    plat::testing::HeadlessHome home;
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    plat::testing::installFakes();
-    app::installWindowLinks();
+    benchsupport::startHeadless(argc, argv);
     benchsupport::installBank(benchsupport::syntheticBank(200, 4));
-    contents::installMenuBar1();
     frmContents& contents = plat::instance<frmContents>();
     contents.txtK().setText(QStringLiteral("All"));
     contents.txtSkin().setText(QString());

@@ -5,7 +5,6 @@
 // concatenated straight from a plain SQLite select (target 2x), the two
 // alternating in one run; cold, the first review of the run with its window
 // opened, beside the warm rebuilds.
-#include "app/WindowLinks.h"
 #include "BenchSupport.h"
 #include "WindowBench.h"
 #include "contents/frmContents.h"
@@ -50,7 +49,6 @@ void forgetSpeech()
 {
     plat::Speak(QStringLiteral(" "), true);
     plat::testing::installFakes();
-    app::installWindowLinks();
 }
 
 // Ours: the first push opens the review window from the drill window's

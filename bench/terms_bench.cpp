@@ -6,8 +6,8 @@
 // the opening before), and warm again in US English collation. The list's
 // whole sort in US English, with no kept order, is timed on its own.
 // Target: at most twice the baseline.
-#include "app/WindowLinks.h"
 #include "BenchSupport.h"
+#include "WindowBench.h"
 #include "data/Database.h"
 #include "data/TermsQueries.h"
 #include "platform/testing/Fakes.h"
@@ -205,11 +205,7 @@ BENCHMARK(BM_TermsSearchBaseline)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    plat::testing::HeadlessHome home;
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    plat::testing::installFakes();
-    app::installWindowLinks();
+    benchsupport::startHeadless(argc, argv);
     return benchsupport::runWithRatios(argc, argv, {{"BM_TermsOpenCold/iterations:1", "BM_TermsOpenBaselineCold/iterations:1", 2.0},
                                                     {"BM_TermsOpen", "BM_TermsOpenBaseline", 2.0},
                                                     {"BM_TermsOpenEnglish", "BM_TermsOpenBaseline", 2.0},
