@@ -13,7 +13,7 @@ plat::PicturePtr loadInto(plat::PicturePtr& pic, const char* fileName)
     const QString folder = plat::files::resourcesFolder();
     if (folder.isEmpty())
         return nullptr;
-    const QString item = plat::files::childOf(folder, QString::fromLatin1(fileName));
+    const QString item = plat::files::childOf(folder, QString::fromLatin1(fileName), Qt::CaseSensitive);
     if (item.isEmpty())
         return nullptr;
     pic = plat::Picture::open(item);

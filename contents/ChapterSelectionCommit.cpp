@@ -3,6 +3,7 @@
 // a missing destination chapter on request.
 #include "data/DrillQueries.h"
 #include "data/ContentsQueries.h"
+#include "data/EditingQueries.h"
 #include "data/Transaction.h"
 #include "contents/ChapterSelectionPanel.h"
 #include "contents/frmContents.h"
@@ -153,6 +154,8 @@ void mergeChapter(frmContents& w)
         data::Transaction batch(w.QZ7CD);
         if (batch.ok()) {
             moveQuestions(w, batch, source, destination);
+            // The editor and the navigation count a chapter's questions 1 to n.
+            data::renumberChapter(w.QZ7CD, destination);
             batch.commit();
         }
     }
@@ -208,10 +211,14 @@ void frmContents::CallCopy()
         data::Transaction batch(QZ7CD);
         const bool began = batch.ok();
         rs = began ? data::chapterQuestions(QZ7CD, source) : nullptr;
+        // Each copy is a question of its own in the bank, numbered after the
+        // highest: saved sessions and "All" find a question by that number.
+        int call = began ? data::nextBankNumber(QZ7CD) : 0;
         for (; rs && !rs->EOF_() && batch.ok(); rs->MoveNext()) {
             data::DatabaseRecord record;
-            for (const char* column : {"Question", "Answer", "QNUM", "Call", "A", "B", "C", "D"})
+            for (const char* column : {"Question", "Answer", "QNUM", "A", "B", "C", "D"})
                 record.Column(QLatin1String(column), rs->Field(QLatin1String(column)));
+            record.Column(QStringLiteral("Call"), QString::number(call++));
             record.Column(QStringLiteral("Chapter"), destination);
             for (const char* column : {"Memo", "Remember", "Teach", "FF"})
                 record.Column(QLatin1String(column), rs->Field(QLatin1String(column)));

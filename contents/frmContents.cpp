@@ -19,6 +19,11 @@ void frmContents::Event_Open()
     }
     grpExamforge().setVisible(true);
 
+    // Without its settings row the bank keeps no setting and no last session:
+    // said once, at start, rather than lost unawares at every Exit.
+    if (const data::RecordSetPtr settings = data::lastSession(QZ7CD); settings && settings->EOF_())
+        plat::MsgBox(data::noSettingsRowNotice(QZ7CD->path()));
+
     rs = data::chapterList(QZ7CD);
     for (; rs && !rs->EOF_(); rs->MoveNext())
         List1().AddRow(rs->Field(QStringLiteral("Chapter")));

@@ -50,9 +50,10 @@ const plat::ControlSpec kControls[] = {
     {K::Label, "lblChapter", "GroupBox5", 20, 24, 56, 21, 34, "Chapter", true, true, "Bold; TextColor=#4C4C4C"},
     {K::Listbox, "List1", "GroupBox5", 20, 82, 349, 459, 35, "", true, true, "Bold"},
     {K::Label, "Reset", "GroupBox5", 312, 24, 57, 15, 36, "Find All", true, true, "Bold; HelpTag=\"Resets Database To All\""},
-    {K::Label, "txtLastScore", "GroupBox5", 164, 24, 25, 20, 37, "", true, true, "TextSize=10; TextAlign=2"},
-    {K::Label, "lblScore", "GroupBox5", 84, 25, 83, 20, 38, "High Score -->", true, true, "TextSize=10"},
-    {K::Label, "lblPercent", "GroupBox5", 190, 24, 14, 20, 39, "%", true, true, "TextSize=10"},
+    // lblScore is wide enough for "New High Score --> ", the score and "%" beside it.
+    {K::Label, "txtLastScore", "GroupBox5", 178, 24, 25, 20, 37, "", true, true, "TextSize=10; TextAlign=2"},
+    {K::Label, "lblScore", "GroupBox5", 84, 25, 97, 20, 38, "High Score -->", true, true, "TextSize=10"},
+    {K::Label, "lblPercent", "GroupBox5", 204, 24, 14, 20, 39, "%", true, true, "TextSize=10"},
     {K::TextField, "txtK", "", 854, -7, 244, 21, 40, "All", false, true, ""},
     {K::PushButton, "cmdGet", "", 1029, 781, 158, 19, 41, "Get", false, true, ""},
     {K::TextField, "txtCount", "", 1013, 819, 125, 30, 42, "", false, true, ""},

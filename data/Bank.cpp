@@ -25,31 +25,53 @@ bool connectBank(DatabasePtr& property)
 {
     if (connectBankQuietly(property))
         return true;
-    plat::MsgBox(connectionNotice(property->trouble(), property->path()));
+    plat::MsgBox(connectionNotice(property->trouble(), property->path(), property->ErrorMessage()));
     plat::QuitOnFailure();
     return false;
 }
 
-QString connectionNotice(BankTrouble trouble, const QString& path)
+QString connectionNotice(BankTrouble trouble, const QString& path, const QString& cause)
 {
-    QString cause;
+    QString why;
     switch (trouble) {
+    case BankTrouble::Missing:
+        why = bankNamed(path) + QStringLiteral(" was not found: %1.").arg(cause);
+        break;
+    case BankTrouble::NotABank:
+        why = QStringLiteral("The file \"%1\" is not a question bank: %2.").arg(QDir::toNativeSeparators(path), cause);
+        break;
+    case BankTrouble::Unreadable:
+        why = bankNamed(path) + QStringLiteral(" cannot be read: %1.").arg(cause);
+        break;
     case BankTrouble::ReadOnly:
-        cause = bankNamed(path) + QStringLiteral(" can be read but not written: this user has no permission to "
-                                                 "write it or its folder, so no answer could be kept.");
+        why = bankNamed(path) + QStringLiteral(" can be read but not written: this user has no permission to "
+                                               "write it or its folder, so no answer could be kept.");
         break;
     case BankTrouble::InUse:
-        cause = bankNamed(path) + QStringLiteral(" is in use: another program holds it locked.  Close that "
-                                                 "program, then start again.");
+        why = bankNamed(path) + QStringLiteral(" is in use: another program holds it locked.  Close that "
+                                               "program, then start again.");
         break;
     case BankTrouble::Damaged:
-        cause = bankNamed(path) + QStringLiteral(" is damaged.  Restore it from a copy.");
+        why = bankNamed(path) + QStringLiteral(" is damaged.  Restore it from a copy.");
         break;
-    default:
-        // Missing, or not a bank at all: the file is not what the program looks for.
+    case BankTrouble::Interrupted:
+        why = bankNamed(path)
+            + QStringLiteral(" is not damaged, but a change to it was interrupted and waits to be rolled back, "
+                             "and this user may not write its folder \"%1\" to do so.  Give this user permission "
+                             "to write that folder, then start again; nothing is lost.")
+                  .arg(QDir::toNativeSeparators(cause));
+        break;
+    case BankTrouble::None:
         return QString::fromLatin1(kCannotOpen);
     }
-    return QString::fromLatin1(kCannotOpen) + QStringLiteral("\r\r") + cause;
+    return QString::fromLatin1(kCannotOpen) + QStringLiteral("\r\r") + why;
+}
+
+QString noSettingsRowNotice(const QString& path)
+{
+    return bankNamed(path) + QStringLiteral(" has no settings row: its table Settings1 is empty.  Answers are kept, "
+                                            "but the answer mode, the appearance and the last session cannot be "
+                                            "kept until the bank has that row again.");
 }
 
 void reportDamagedBank(const QString& path, const QString& cause)

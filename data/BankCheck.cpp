@@ -1,9 +1,11 @@
 // What connecting checks of a bank file before the program reads or writes it.
 #include "data/BankCheck.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace data {
@@ -54,15 +56,41 @@ int readColumns(sqlite3* db, QSet<QString>& columns)
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-QString firstMissing(const QSet<QString>& columns)
+// What the file lacks of the bank's tables and columns, in words; empty when nothing.
+QString firstMissing(const QSet<QString>& columns, const QString& path)
 {
+    const auto hasTable = [&](const QString& table) {
+        const QString prefix = table.toUpper() + QLatin1Char('.');
+        return std::any_of(columns.begin(), columns.end(), [&](const QString& c) { return c.startsWith(prefix); });
+    };
+    bool anyTable = false;
+    for (const auto& t : kBankTables)
+        anyTable = anyTable || hasTable(QString::fromLatin1(t.table));
+    if (!anyTable)
+        return QFileInfo(path).size() == 0 ? QStringLiteral("the file is empty")
+                                           : QStringLiteral("it holds none of the question bank's tables");
     for (const auto& t : kBankTables) {
         const QString table = QString::fromLatin1(t.table);
+        if (!hasTable(table))
+            return QStringLiteral("it has no table %1").arg(table);
         for (const QString& column : QString::fromLatin1(t.columns).split(QLatin1Char(' ')))
             if (!columns.contains((table + QLatin1Char('.') + column).toUpper()))
-                return table + QLatin1Char('.') + column;
+                return QStringLiteral("its table %1 has no column %2").arg(table, column);
     }
     return {};
+}
+
+// A rollback journal beside the bank whose header SQLite has not yet
+// cleared: a change was left half made and must be undone before any read.
+bool rollbackPending(const QString& journal)
+{
+    QFile f(journal);
+    if (!f.exists() || f.size() == 0)
+        return false;
+    if (!f.open(QIODevice::ReadOnly))
+        return true;
+    static const char magic[] = {'\xd9', '\xd5', '\x05', '\xf9', '\x20', '\xa1', '\x63', '\xd7'};
+    return f.read(sizeof magic) == QByteArray(magic, sizeof magic);
 }
 
 } // namespace
@@ -104,14 +132,25 @@ BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString
     QSet<QString> columns;
     if (const int rc = readColumns(db, columns); rc != SQLITE_OK) {
         error = sqliteWords(db);
-        // A file that is no database at all is not a damaged bank.
-        const BankTrouble trouble = (rc & 0xff) == SQLITE_NOTADB ? BankTrouble::NotABank : troubleOf(rc, true);
-        return trouble == BankTrouble::None ? BankTrouble::NotABank : trouble;
+        switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+            // A file that is no database at all is not a damaged bank.
+            error = QStringLiteral("the file is not an SQLite database");
+            return BankTrouble::NotABank;
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return BankTrouble::Unreadable;
+        default: {
+            const BankTrouble trouble = troubleOf(rc, true);
+            return trouble == BankTrouble::None ? BankTrouble::NotABank : trouble;
+        }
+        }
     }
     if (!bankTables)
         return BankTrouble::None;
-    if (const QString missing = firstMissing(columns); !missing.isEmpty()) {
-        error = QStringLiteral("no column %1").arg(missing);
+    if (const QString missing = firstMissing(columns, path); !missing.isEmpty()) {
+        error = missing;
         return BankTrouble::NotABank;
     }
 
@@ -132,6 +171,30 @@ BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString
         error = sqliteWords(db);
         const BankTrouble trouble = troubleOf(rc, false);
         return trouble == BankTrouble::None ? BankTrouble::ReadOnly : trouble;
+    }
+    return BankTrouble::None;
+}
+
+BankTrouble checkBankPlace(const QString& path, QString& error)
+{
+    const QFileInfo file(path);
+    if (file.isDir()) {
+        error = QStringLiteral("a folder of that name is in its place");
+        return BankTrouble::Missing;
+    }
+    if (!file.isFile()) {
+        error = QStringLiteral("there is no file of that name in its folder");
+        return BankTrouble::Missing;
+    }
+    if (!file.isReadable()) {
+        error = QStringLiteral("this user has no permission to read it");
+        return BankTrouble::Unreadable;
+    }
+    // SQLite would undo the half-made change in the file and then fail to
+    // delete its journal, and report that as an I/O error.
+    if (!QFileInfo(file.path()).isWritable() && rollbackPending(path + QStringLiteral("-journal"))) {
+        error = file.path();
+        return BankTrouble::Interrupted;
     }
     return BankTrouble::None;
 }

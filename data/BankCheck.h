@@ -8,11 +8,13 @@ namespace data {
 // Why a bank cannot be used: at connect, or when a statement finds it so.
 enum class BankTrouble {
     None,
-    Missing,    // no file at the bank's place
-    NotABank,   // not a database, or without the tables and columns the program reads
+    Missing,      // no file at the bank's place
+    NotABank,     // not a database, or without the tables and columns the program reads
+    Unreadable,   // this user may not read the file
     ReadOnly,   // this user may not write the file or its folder
     InUse,      // another program holds it locked past the wait
-    Damaged,    // SQLite finds the file malformed or cannot read it
+    Damaged,      // SQLite finds the file malformed or cannot read it
+    Interrupted,  // a change left half made waits to be rolled back, and the folder cannot be written to do it
 };
 
 // Checks a freshly opened connection before the program uses it, and changes
@@ -22,6 +24,12 @@ enum class BankTrouble {
 // no other program holds a lock on it.
 // On trouble, `error` gets the cause in SQLite's or our own words.
 BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString& error);
+
+// What can be told of the bank's place before SQLite opens it, which would
+// already write (it rolls back a change left half made): no file there, or
+// such a change waiting in a folder this user may not write. `error` gets
+// the cause in our own words.
+BankTrouble checkBankPlace(const QString& path, QString& error);
 
 // The trouble an SQLite result code stands for when a statement fails:
 // Damaged for a malformed file (and, while reading, an I/O error), InUse for

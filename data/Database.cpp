@@ -6,7 +6,6 @@
 #include "platform/Files.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <sqlite3.h>
@@ -162,12 +161,9 @@ bool Database::connect(bool bankTables)
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
-    trouble_ = BankTrouble::None;
-    if (!QFileInfo(path_).isFile()) {
-        error_ = QStringLiteral("no such file");
-        trouble_ = BankTrouble::Missing;
+    trouble_ = checkBankPlace(path_, error_);
+    if (trouble_ != BankTrouble::None)
         return false;
-    }
     sqlite3* db = nullptr;
     const QByteArray file = path_.toUtf8();
     int rc = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -182,7 +178,7 @@ bool Database::connect(bool bankTables)
         trouble_ = checkBank(db, path_, bankTables, error_);
     } else {
         error_ = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
-        trouble_ = BankTrouble::NotABank;
+        trouble_ = BankTrouble::Unreadable;
     }
     if (trouble_ != BankTrouble::None) {
         sqlite3_close_v2(db);

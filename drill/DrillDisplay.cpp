@@ -45,9 +45,7 @@ void frmMain::UpdateDisplay()
             field(*this, m.control).setText(value);
     }
     txtCount().setText(plat::Str(row ? row->RecordCount() : 0));
-    // The text settings are applied where they change (opening, the
-    // appearance panel, the printing center's exit), not re-read from
-    // Settings1 for every question shown.
+    CallFonts();
     lblX().setText(wq ? wq->Field(QStringLiteral("XX")) : QString());
     txtKey().setText(wq ? wq->Field(QStringLiteral("ID")) : QString());
 

@@ -22,16 +22,29 @@ void grade(frmMain& w, const QString& letter)
     // the question on screen.
     if (!hasCurrentRow(w) || plat::longJobRunning())
         return;
+    const bool answerShown = w.txtAnswer().Visible();
+    const bool verdictShown = w.txtSA().Visible();
+    // A refused answer is taken back whole, the chosen option with it, so
+    // that choosing the same option again tries again.
+    const auto withdraw = [&] {
+        clearChoice(w, true);
+        w.txtAnswer().setVisible(answerShown);
+        w.txtSA().setVisible(verdictShown);
+    };
     data::Transaction batch(w.QZ7CD);
-    if (!batch.ok())
-        return;   // the bank is held elsewhere: the user has been told, nothing is graded
+    if (!batch.ok()) {
+        withdraw();   // the bank is held elsewhere: the user has been told, nothing is graded
+        return;
+    }
     AnswerOnScreen shown(w);
     gradeChoice(w, letter, w.lblX().Text().isEmpty());
     writeRow(w, {{"txtRemember", "Remember", QStringLiteral("X")}});
     if (!inMode(w, kUseAnswerButton) && batch.ok())
         w.cmdAnswer2().Push();
-    if (!batch.commit())
+    if (!batch.commit()) {
         shown.putBack();
+        withdraw();
+    }
 }
 
 // Lights the picture of row `lit` and darkens the other three.

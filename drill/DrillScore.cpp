@@ -35,6 +35,24 @@ void moveOnAndSpeak(frmMain& w, const AnsweredQuestion& answered)
     if (speakBox(w).Value())
         speakVerdict(answered);
 }
+
+// One answer's writes go to the bank as one transaction. `steps` writes and
+// shows the answer and says whether the drill goes on; when the bank refuses
+// any of it, the user has been told, what the steps showed is put back and
+// false comes back.
+template <class Steps>
+bool storeAsOneAnswer(frmMain& w, Steps steps)
+{
+    data::Transaction batch(w.QZ7CD);
+    if (!batch.ok())
+        return false;
+    AnswerOnScreen shown(w);
+    const bool goOn = steps();
+    if (batch.commit())
+        return goOn;
+    shown.putBack();
+    return false;
+}
 } // namespace
 
 
@@ -43,28 +61,25 @@ void frmMain::cmdAnswer2_Action()
     // No question shown: there is nothing to confirm.
     if (!hasCurrentRow(*this))
         return;
-    data::Transaction batch(QZ7CD);
-    if (!batch.ok())
-        return;   // the bank refused the answer: the user has been told, nothing is counted
-    AnswerOnScreen shown(*this);
-    plat::Speak(QStringLiteral(" "), true);
-    if (inMode(*this, kUseAnswerButton) || inMode(*this, kBypassAnswerButton)) {
-        txtAnswer().setVisible(true);
-        txtSA().setVisible(true);
-    }
-    if (!plat::sameText(lblX().Text(), "X")) {
-        raiseCount(txtCount1());
-        recomputeScore(*this);
-    }
-    const AnsweredQuestion answered = answeredQuestion(*this);
-    UpDateMark();
     // The answer is stored before the drill moves on; one the bank refused
     // is neither counted nor moved on from.
-    if (!batch.commit()) {
-        shown.putBack();
-        return;
-    }
-    moveOnAndSpeak(*this, answered);
+    AnsweredQuestion answered{};
+    const bool stored = storeAsOneAnswer(*this, [&] {
+        plat::Speak(QStringLiteral(" "), true);
+        if (inMode(*this, kUseAnswerButton) || inMode(*this, kBypassAnswerButton)) {
+            txtAnswer().setVisible(true);
+            txtSA().setVisible(true);
+        }
+        if (!plat::sameText(lblX().Text(), "X")) {
+            raiseCount(txtCount1());
+            recomputeScore(*this);
+        }
+        answered = answeredQuestion(*this);
+        UpDateMark();
+        return true;
+    });
+    if (stored)
+        moveOnAndSpeak(*this, answered);
 }
 
 // The Examforge check stores the shown question first (its XX marked), then
@@ -75,27 +90,34 @@ void frmMain::cmdAnswer_Action()
     // A print job walking the set stands on another row than the one shown.
     if (plat::longJobRunning())
         return;
-    plat::Speak(QStringLiteral(" "), true);
-    lblX().setText(QStringLiteral("X"));
-    cmdSave2().setEnabled(true);
-    cmdSave2().Push();
-    cmdSave().setEnabled(false);
-    // The reload found no row to hold the answer (a chapter key naming no
-    // chapter): nothing is graded or counted.
-    if (!hasCurrentRow(*this))
-        return;
+    // The question stored first and the answer graded on it are one check:
+    // kept whole or not at all.
+    AnsweredQuestion answered{};
+    const bool stored = storeAsOneAnswer(*this, [&] {
+        plat::Speak(QStringLiteral(" "), true);
+        lblX().setText(QStringLiteral("X"));
+        cmdSave2().setEnabled(true);
+        cmdSave2().Push();
+        cmdSave().setEnabled(false);
+        // The reload found no row to hold the answer (a chapter key naming no
+        // chapter): nothing is graded or counted.
+        if (!hasCurrentRow(*this))
+            return false;
 
-    writeRow(*this, {{"txtRemember", "Remember", QStringLiteral("X")}});
-    struct Row { const char* option; const char* letter; };
-    for (const Row row : {Row{"optA", "A"}, Row{"optB", "B"}, Row{"optC", "C"}, Row{"optD", "D"}})
-        if (option(*this, row.option).Value())
-            gradeChoice(*this, QString::fromLatin1(row.letter), true);
-    if (inMode(*this, kUseAnswerButton) || inMode(*this, kBypassAnswerButton)) {
-        txtAnswer().setVisible(true);
-        txtSA().setVisible(true);
-    }
-    raiseCount(txtCount1());
-    recomputeScore(*this);
-    const AnsweredQuestion answered = answeredQuestion(*this);
-    moveOnAndSpeak(*this, answered);
+        writeRow(*this, {{"txtRemember", "Remember", QStringLiteral("X")}});
+        struct Row { const char* option; const char* letter; };
+        for (const Row row : {Row{"optA", "A"}, Row{"optB", "B"}, Row{"optC", "C"}, Row{"optD", "D"}})
+            if (option(*this, row.option).Value())
+                gradeChoice(*this, QString::fromLatin1(row.letter), true);
+        if (inMode(*this, kUseAnswerButton) || inMode(*this, kBypassAnswerButton)) {
+            txtAnswer().setVisible(true);
+            txtSA().setVisible(true);
+        }
+        raiseCount(txtCount1());
+        recomputeScore(*this);
+        answered = answeredQuestion(*this);
+        return true;
+    });
+    if (stored)
+        moveOnAndSpeak(*this, answered);
 }

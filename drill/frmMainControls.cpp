@@ -244,7 +244,8 @@ const plat::ControlSpec kControls[] = {
     /*195 */ {K::TextField, "txtLook", "CanRecall", 51, 521, 96, 19, 11, "", false, true, ""},
     /*196 */ {K::PushButton, "cmdLoad", "CanRecall", 273, 571, 70, 20, 12, "Load", true, false, ""},
     /*197 */ {K::GroupBox, "GroupBox15", "CanRecall", 37, 145, 736, 375, 13, "", true, true, ""},
-    /*198 */ {K::Listbox, "List2", "GroupBox15", 61, 165, 700, 335, 0, "", true, true, "ColumnCount=5; ColumnWidths=\"30, 75, 200, 340, 600\"; HasHeading"},
+    // The time column takes a long time ("12:00:00 AM") from the date column.
+    /*198 */ {K::Listbox, "List2", "GroupBox15", 61, 165, 700, 335, 0, "", true, true, "ColumnCount=5; ColumnWidths=\"30, 85, 190, 340, 600\"; HasHeading"},
     // timers
     /*199 */ {K::Timer, "Timer6", "", 0, 0, 0, 0, -1, "", true, true, "Mode=0; Period=0"},
     // hidden state fields

@@ -2,6 +2,7 @@
 #include "platform/Graphics.h"
 #include "platform/Window.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QWidget>
 
@@ -76,7 +77,7 @@ void Control::setBounds(int left, int top, int width, int height)
 {
     if (QWidget* w = widget()) {
         const QPoint origin = parentOrigin();
-        w->setGeometry(left - origin.x(), top - origin.y(), std::max(0, width), std::max(0, height));
+        w->setGeometry(left - origin.x(), top - origin.y(), std::max(0, width), std::max(0, heightIn(height)));
     } else {
         design_.left = left;
         design_.top = top;
@@ -107,11 +108,18 @@ void Control::setEnabled(bool enabled)
 void Control::setTextSize(double points)
 {
     textSize_ = points;
-    if (QWidget* w = widget()) {
-        QFont f = w->font();
-        f.setPointSizeF(points > 0 ? points : QWidget().font().pointSizeF());
-        w->setFont(f);
-    }
+    showTextSize();
+}
+
+void Control::showTextSize()
+{
+    QWidget* w = widget();
+    if (!w)
+        return;
+    const double points = textSize_ > 0 ? textSize_ : QApplication::font(w).pointSizeF();
+    QFont f = w->font();
+    f.setPointSizeF(std::max(1.0, points * textScale_));
+    w->setFont(f);
 }
 
 bool Control::Bold() const
@@ -180,13 +188,11 @@ void Control::applyScale(double sx, double sy)
         return;
     const QPoint origin = parent_ ? QPoint(qRound(parent_->design().left * sx), qRound(parent_->design().top * sy))
                                   : QPoint(0, 0);
+    // Texts at the system size scale too, else they outgrow their shrunken controls.
+    textScale_ = std::min(sx, sy);
+    showTextSize();
     w->setGeometry(qRound(design_.left * sx) - origin.x(), qRound(design_.top * sy) - origin.y(),
-                   qRound(design_.width * sx), qRound(design_.height * sy));
-    if (design_.textSize > 0) {
-        QFont f = w->font();
-        f.setPointSizeF(std::max(1.0, design_.textSize * std::min(sx, sy)));
-        w->setFont(f);
-    }
+                   qRound(design_.width * sx), heightIn(qRound(design_.height * sy)));
 }
 
 void Push(Control& button)

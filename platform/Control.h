@@ -72,6 +72,8 @@ public:
     struct Design { int left = 0, top = 0, width = 0, height = 0; double textSize = 0; };
     const Design& design() const { return design_; }
     void recordDesign();
+    // Places the control at its designed rectangle scaled by sx and sy; its
+    // text, designed or set since, scales by the smaller of the two.
     void applyScale(double sx, double sy);
 
     void setParentControl(Control* parent) { parent_ = parent; }
@@ -81,6 +83,10 @@ public:
 
 protected:
     QPoint parentOrigin() const;            // window coordinates of the parent's origin
+    // The height the control takes in a rectangle of the given height.
+    virtual int heightIn(int height) { return height; }
+    // Shows the text size at the window's scale; 0 is the system size.
+    void showTextSize();
 
     Window* window_;
     QString name_;
@@ -89,6 +95,7 @@ protected:
     bool visible_ = true;
     bool enabled_ = true;
     double textSize_ = 0;
+    double textScale_ = 1;                  // the window's proportional text scale
     Design design_;
 };
 

@@ -171,6 +171,7 @@ void applyOther(Control& c, const std::map<QString, QString>& o)
         else if (c.kind() == Kind::MagicSpellerTA) a->setReadOnly(true);
         if (has("ScrollbarVertical")) a->setScrollbarVertical(on("ScrollbarVertical"));
         if (has("Alignment")) a->setAlignment(val("Alignment").toInt());
+        if (has("Multiline")) a->setMultiline(on("Multiline"));
     } else if (auto* lb = dynamic_cast<Listbox*>(&c)) {
         if (has("ColumnCount")) lb->setColumnCount(val("ColumnCount").toInt());
         if (has("ColumnWidths")) lb->setColumnWidths(val("ColumnWidths"));

@@ -89,15 +89,20 @@ bool EventRouter::eventFilter(QObject*, QEvent* event)
         if (c->MouseExit)
             c->MouseExit();
         break;
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(event);
         if (c->KeyDown) {
-            auto* ke = static_cast<QKeyEvent*>(event);
             const bool consumed = c->KeyDown(keyText(ke));
             // The spelling text area lets every key on into its text.
             if (consumed && c->kind() != Kind::MagicSpellerTA)
                 return true;
         }
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            if (auto* area = dynamic_cast<TextArea*>(c); area && !area->Multiline())
+                return true;
+        }
         break;
+    }
     case QEvent::KeyRelease:
         if (c->KeyUp)
             c->KeyUp(keyText(static_cast<QKeyEvent*>(event)));

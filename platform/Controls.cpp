@@ -22,6 +22,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -217,15 +220,45 @@ TextArea::TextArea(Window* w, const QString& name, QWidget* parent, Kind kind)
     edit_->setAcceptRichText(false);
     // Tab moves the focus on from a text area, as from a field.
     edit_->setTabChangesFocus(true);
-    QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] { if (Change) Change(); });
+    QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] {
+        if (joining_)
+            return;
+        if (!multiline_ && !shownAsSet_)
+            joinLines();
+        if (Change)
+            Change();
+    });
 }
 QWidget* TextArea::widget() { return edit_; }
 QString TextArea::Text() const { return edit_->toPlainText(); }
 void TextArea::setText(const QString& text)
 {
+    shownAsSet_ = true;
     edit_->setPlainText(text);
+    shownAsSet_ = false;
     if (colour_ != Qt::black)
         setTextColor(colour_);
+}
+void TextArea::joinLines()
+{
+    QTextDocument* doc = edit_->document();
+    const QString lineBreak(QChar::LineSeparator);
+    if (doc->blockCount() < 2 && doc->find(lineBreak).isNull())
+        return;
+    joining_ = true;
+    // One undo step with the paste that brought the breaks in.
+    QTextCursor cur(doc);
+    cur.joinPreviousEditBlock();
+    while (doc->blockCount() > 1) {
+        const int breakAt = doc->firstBlock().next().position() - 1;
+        cur.setPosition(breakAt);
+        cur.setPosition(breakAt + 1, QTextCursor::KeepAnchor);
+        cur.insertText(QStringLiteral(" "));
+    }
+    for (QTextCursor found = doc->find(lineBreak); !found.isNull(); found = doc->find(lineBreak, found))
+        found.insertText(QStringLiteral(" "));
+    cur.endEditBlock();
+    joining_ = false;
 }
 void TextArea::setReadingText(QString text)
 {

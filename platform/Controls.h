@@ -157,6 +157,11 @@ public:
     void setStyled(bool on);
     void setScrollbarVertical(bool on);
     void setAlignment(int code);
+    // A single-line area keeps what the user types or pastes on one line:
+    // Return and Enter break no line, and a pasted or dropped line break
+    // becomes a blank. A text set by the program is shown as it is.
+    bool Multiline() const { return multiline_; }
+    void setMultiline(bool on) { multiline_ = on; }
     int SelStart() const;
     int SelLength() const;
     QString SelText() const;
@@ -170,6 +175,12 @@ public:
 protected:
     QTextEdit* edit_;
     QColor colour_ = Qt::black;
+
+private:
+    void joinLines();
+    bool multiline_ = true;
+    bool shownAsSet_ = false;   // setText is filling the area
+    bool joining_ = false;
 };
 
 // The spell-checking text area: misspelt words marked red, suggestions and
@@ -284,6 +295,9 @@ public:
     void setText(const QString& text);
     void setInitialValue(const QString& rows);   // one row per line
     QComboBox* combo() const { return combo_; }
+protected:
+    // A popup keeps its own height in a taller rectangle, as the system draws one.
+    int heightIn(int height) override;
 private:
     QComboBox* combo_;
 };

@@ -39,13 +39,15 @@ QString documentsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-QString childOf(const QString& folder, const QString& bareName)
+QString childOf(const QString& folder, const QString& bareName, Qt::CaseSensitivity letterCase)
 {
     if (folder.isEmpty() || bareName.isEmpty() || bareName == QLatin1String(".")
         || bareName == QLatin1String("..") || bareName.contains(QLatin1Char('/'))
         || bareName.contains(QLatin1Char('\\')) || bareName.contains(QChar(0)))
         return {};
     const QDir dir(folder);
+    if (letterCase == Qt::CaseSensitive)
+        return dir.filePath(bareName);
     if (dir.exists(bareName))
         return dir.filePath(bareName);
     // The program names its folders and files without regard to letter case

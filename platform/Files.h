@@ -12,8 +12,10 @@ QString documentsFolder();                         // the user's Documents folde
 
 // A child of a folder named by a bare file name: anything with a path
 // separator, "..", or an empty name yields an empty result (no such file).
-// An existing entry whose name differs only in letter case is found too
-// ("pictures" finds "Pictures"); otherwise the path of the name, existing or not.
-QString childOf(const QString& folder, const QString& bareName);
+// Unless letterCase is Qt::CaseSensitive, an existing entry whose name differs
+// only in letter case is found too ("pictures" finds "Pictures"); otherwise
+// the path of the name, existing or not.
+QString childOf(const QString& folder, const QString& bareName,
+                Qt::CaseSensitivity letterCase = Qt::CaseInsensitive);
 
 } // namespace plat::files

@@ -266,6 +266,7 @@ PopupMenu::PopupMenu(Window* w, const QString& name, QWidget* parent, bool edita
         QObject::connect(combo_, &QComboBox::editTextChanged, combo_, [this] { if (Change) Change(); });
 }
 QWidget* PopupMenu::widget() { return combo_; }
+int PopupMenu::heightIn(int height) { return std::min(height, combo_->sizeHint().height()); }
 void PopupMenu::AddRow(const QString& text)
 {
     const QSignalBlocker block(combo_);   // adding rows is not a choice

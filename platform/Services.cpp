@@ -1,6 +1,7 @@
 #include "platform/Services.h"
 #include "platform/SpeechQueue.h"
 #include <QLocale>
+#include <QRegularExpression>
 #include <QtDebug>
 
 namespace plat {
@@ -60,7 +61,11 @@ QString LongDate(const QDateTime& when)
 
 QString LongTime(const QDateTime& when)
 {
-    return QLocale().toString(when.time(), QLocale::LongFormat);
+    // The time of day without the zone ("10:58:58 PM"): the windows' time
+    // boxes were made for that, and the zone is the same all through a run.
+    QString format = QLocale().timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*$|^\\s*t+\\s*")));
+    return QLocale().toString(when.time(), format);
 }
 
 void ShowURL(const QString& url)

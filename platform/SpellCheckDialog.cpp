@@ -101,9 +101,9 @@ bool SpellCheckDialog::findNext()
         for (const SpellKit::Span& span : SpellKit::words(text)) {
             if (span.start < position_)
                 continue;
-            const QString w = text.mid(span.start, span.length);
-            if (kit_.check(w))
+            if (kit_.check(text, span))
                 continue;
+            const QString w = text.mid(span.start, span.length);
             start_ = span.start;
             word_ = w;
             suggestions_ = kit_.suggest(w);

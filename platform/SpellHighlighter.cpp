@@ -59,7 +59,7 @@ QList<QTextLayout::FormatRange> spellMarks(const QString& text, bool markRed, bo
     const QColor red(255, 0, 0);
     const SpellKit& kit = spellKit();
     for (const SpellKit::Span& span : SpellKit::words(text)) {
-        if (kit.check(text.mid(span.start, span.length)))
+        if (kit.check(text, span))
             continue;
         QTextCharFormat mark = normal;
         if (markRed)

@@ -36,6 +36,26 @@ bool isWordChar(QChar c)
 {
     return c.isLetterOrNumber() || c.isMark();
 }
+
+bool isHyphen(QChar c)
+{
+    return c == QLatin1Char('-') || c == QChar(0x2010) || c == QChar(0x2011);
+}
+
+// Prefixes that English writes with a hyphen before a word.
+bool isHyphenPrefix(const QString& word)
+{
+    static const QSet<QString> prefixes = {
+        QStringLiteral("anti"),  QStringLiteral("bi"),     QStringLiteral("co"),    QStringLiteral("counter"),
+        QStringLiteral("de"),    QStringLiteral("ex"),     QStringLiteral("extra"), QStringLiteral("inter"),
+        QStringLiteral("intra"), QStringLiteral("mid"),    QStringLiteral("multi"), QStringLiteral("neo"),
+        QStringLiteral("non"),   QStringLiteral("post"),   QStringLiteral("pre"),   QStringLiteral("pro"),
+        QStringLiteral("re"),    QStringLiteral("self"),   QStringLiteral("semi"),  QStringLiteral("sub"),
+        QStringLiteral("super"), QStringLiteral("trans"),  QStringLiteral("tri"),   QStringLiteral("ultra"),
+        QStringLiteral("un"),
+    };
+    return prefixes.contains(word.toLower());
+}
 } // namespace
 
 SpellKit& spellKit()
@@ -156,6 +176,15 @@ bool SpellKit::check(const QString& word) const
     const bool correct = speller->spell(encode(word).toStdString());
     checked_.insert(word, correct);
     return correct;
+}
+
+bool SpellKit::check(const QString& text, const Span& span) const
+{
+    const QString word = text.mid(span.start, span.length);
+    if (check(word))
+        return true;
+    const int after = span.start + span.length;
+    return after + 1 < text.size() && isHyphen(text[after]) && isWordChar(text[after + 1]) && isHyphenPrefix(word);
 }
 
 QStringList SpellKit::suggest(const QString& word) const

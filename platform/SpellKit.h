@@ -52,6 +52,9 @@ public:
     // apostrophes inside them; anything holding a digit is not a word here.
     struct Span { int start; int length; };
     static QList<Span> words(const QString& text);
+    // A word of `text` checked where it stands: before a hyphen and another
+    // word, a prefix the dictionary lacks on its own ("pre") is a word too.
+    bool check(const QString& text, const Span& span) const;
 
     // The fields the next check or marking works on; each operation empties it.
     void addFieldToCheck(QWidget* field);

@@ -50,9 +50,9 @@ std::unique_ptr<QMenu> SpellTextEdit::contextMenuAt(const QPoint& pos)
     for (const SpellKit::Span& span : SpellKit::words(block.text())) {
         if (offset < span.start || offset > span.start + span.length)
             continue;
-        const QString word = block.text().mid(span.start, span.length);
-        if (kit.check(word))
+        if (kit.check(block.text(), span))
             break;
+        const QString word = block.text().mid(span.start, span.length);
         const int start = block.position() + span.start;
         const QStringList suggestions = kit.suggest(word);
         for (const QString& suggestion : suggestions) {

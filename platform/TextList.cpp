@@ -279,15 +279,33 @@ bool isOrderOf(const std::vector<int>& hint, qsizetype rows, const Compare& comp
     return true;
 }
 
+// A text as the C locale's order compares it: its letters without letter
+// case and without accents ("Ménière's" as "meniere's"). That order is
+// otherwise the code points', which puts capitals before small letters and
+// accented letters after "z".
+QString caseBlindKey(const QString& text)
+{
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return text.toLower();
+    QString bare = text.normalized(QString::NormalizationForm_D);
+    bare.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return bare.toCaseFolded();
+}
+
 } // namespace
 
 std::vector<int> listSortOrder(const QStringList& texts, const std::vector<int>& hint)
 {
     const QCollator collator;
     if (collator.locale().language() == QLocale::C) {
-        if (isOrderOf(hint, texts.size(), [&texts](int a, int b) { return codePointCompare(texts.at(a), texts.at(b)); }))
+        QStringList keys;
+        keys.reserve(texts.size());
+        for (const QString& text : texts)
+            keys.append(caseBlindKey(text));
+        if (isOrderOf(hint, keys.size(), [&keys](int a, int b) { return codePointCompare(keys.at(a), keys.at(b)); }))
             return hint;
-        return codePointOrder(texts);
+        return codePointOrder(keys);
     }
     if (isOrderOf(hint, texts.size(), [&](int a, int b) { return collator.compare(texts.at(a), texts.at(b)); }))
         return hint;

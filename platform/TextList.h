@@ -11,7 +11,10 @@ namespace plat {
 class TextListModel;
 
 // The order a list box sorts its rows in: the positions of `texts`, taken in
-// the order of the locale's collation, equal texts kept in place. A `hint`
+// the order of the locale's collation, equal texts kept in place. In every
+// locale letter case counts for nothing and an accented letter goes beside
+// its base letter; in the C locale texts equal but for case and accents are
+// equal and keep their places. A `hint`
 // that is already that order (an earlier sort of the same rows) is checked
 // with one comparison a row and returned; any other hint is ignored.
 std::vector<int> listSortOrder(const QStringList& texts, const std::vector<int>& hint = {});

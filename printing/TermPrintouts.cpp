@@ -80,7 +80,7 @@ bool frmBuild::jobConnection()
     // A print job never ends the program: without the bank it ends alone.
     data::DatabasePtr db;
     if (!data::connectBankQuietly(db)) {
-        plat::MsgBox(QString::fromLatin1(data::kCannotOpen));
+        plat::MsgBox(data::connectionNotice(db->trouble(), db->path(), db->ErrorMessage()));
         return false;
     }
     QZ7CD = db;

@@ -19,7 +19,12 @@ void frmBuild::Event_Open()
         Close();
         return;
     }
-    const QString key = frmMainWindow().txtK().Text();
+    // Opened from the vocabulary test, with no drill window open, the title
+    // is the chapter key the drill window would take: building that window
+    // only to read its key would ask about a chapter and leave it open.
+    const frmMain* drill = plat::ifOpen<frmMain>();
+    withoutDrill_ = !drill;
+    const QString key = drill ? drill->txtK().Text() : drill::contentsWindow().txtK().Text();
     txtTestTitle().setText(data::isWholeBankKey(key) ? QStringLiteral("All Chapters") : key);
 
     rs = data::settingsRow(QZ7CD);
@@ -51,9 +56,11 @@ void frmBuild::cmdExit_Action()
     // A print job of this window is walking the drill set: Exit waits for it.
     if (plat::longJobRunning())
         return;
-    frmMain& drill = frmMainWindow();
-    drill.CallFonts();
-    drill.Show();
+    if (!withoutDrill_ || plat::ifOpen<frmMain>()) {
+        frmMain& drill = frmMainWindow();
+        drill.CallFonts();
+        drill.Show();
+    }
     Close();
 }
 

@@ -140,4 +140,7 @@ private:
     void printTerms(const TermJob& job, data::RecordSetPtr rows);
     void randomTermJob(const TermJob& job, plat::TextField& count);
     bool jobConnection();
+    // Opened with no drill window open (from the vocabulary test): Exit
+    // then has no drill window to go back to.
+    bool withoutDrill_ = false;
 };

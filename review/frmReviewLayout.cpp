@@ -21,8 +21,8 @@ constexpr const char* kNote =
 // the right edge and are never seen.
 const plat::ControlSpec kControls[] = {
     {K::Listbox, "List1", "", 29, 35, 282, 329, 0, "", true, true, ""},
-    {K::MagicSpellerTA, "txtDef", "", 593, 48, 32, 32, 1, "", true, true, "Border; ReadOnly=false; ScrollbarVertical"},
-    {K::MagicSpellerTA, "txtTerm", "", 591, 18, 32, 32, 2, "", true, true, "Border; ReadOnly=false; ScrollbarVertical"},
+    {K::MagicSpellerTA, "txtDef", "", 593, 48, 32, 32, 1, "", true, true, "Border; ReadOnly=false; ScrollbarVertical; Multiline=false"},
+    {K::MagicSpellerTA, "txtTerm", "", 591, 18, 32, 32, 2, "", true, true, "Border; ReadOnly=false; ScrollbarVertical; Multiline=false"},
     {K::Label, "StaticText1", "txtTerm", 917, 18, 42, 13, 3, "Count", true, true, ""},
     {K::TextField, "txtK", "", 6, 0, 291, 25, 4, "txtK", false, true, ""},
     {K::Canvas, "Canvas1", "", 329, 47, 241, 430, 5, "", true, true, "", &x_lighthouseTerms2},

@@ -19,7 +19,7 @@ const plat::ControlSpec kControls[] = {
     {K::MagicSpellerTA, "txtDef", "", 665, 135, 311, 320, 2, "", true, true,
      "Styled; Border; ReadOnly=false; ScrollbarVertical"},
     {K::MagicSpellerTA, "txtTerm", "", 665, 94, 311, 24, 1, "", true, true,
-     "Styled; Border; ReadOnly=false; ScrollbarVertical"},
+     "Styled; Border; ReadOnly=false; ScrollbarVertical; Multiline=false"},
     {K::PushButton, "cmdExit", "", 996, 483, 71, 20, 10, "Exit", true, true, ""},
     {K::TextField, "txtK", "", 6, 0, 291, 25, 13, "txtK", false, true, ""},
     {K::Canvas, "Canvas1", "", 41, 97, 241, 430, 14, "", true, true, "", &x_lighthouseTerms2},

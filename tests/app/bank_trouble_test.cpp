@@ -1,5 +1,6 @@
-// A bank that turns out damaged once the program has started, and the exit
-// status of a program that could not open its bank.
+// A bank the program cannot use, named for what is wrong with it; a bank that
+// turns out damaged once the program has started; and the exit status of a
+// program that could not open its bank.
 #include "app/Program.h"
 #include "app/frmSplash.h"
 #include "contents/frmContents.h"
@@ -8,8 +9,11 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTimer>
+#include <functional>
 #include <sqlite3.h>
 
 namespace {
@@ -45,6 +49,26 @@ void zeroQuestionsPage()
     ASSERT_EQ(f.write(QByteArray(pageSize, '\0')), pageSize);
 }
 
+// Every name and every byte under the bank's folder, a folder in the bank's
+// place included: what a start that writes nothing leaves as it found.
+QByteArray folderDigest()
+{
+    const QString folder = QFileInfo(data::bankPath()).path();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QStringList entries;
+    for (QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         it.hasNext();)
+        entries << it.next();
+    entries.sort();
+    for (const QString& entry : entries) {
+        hash.addData(entry.toUtf8());
+        QFile f(entry);
+        if (f.open(QIODevice::ReadOnly))
+            hash.addData(f.readAll());
+    }
+    return hash.result();
+}
+
 class BankTrouble : public testenv::ProgramTest {
 protected:
     frmSplash& start()
@@ -53,6 +77,85 @@ protected:
         return *plat::ifOpen<frmSplash>();
     }
 };
+
+// Each bank the program cannot use gets "Cannot open the database.  Aborting."
+// and one sentence naming the file and what is wrong with it; the start ends
+// on a failure status and writes nothing.
+TEST_F(BankTrouble, EachBankThatCannotBeUsedIsNamedForWhatIsWrongWithIt)
+{
+    const QString path = QDir::toNativeSeparators(data::bankPath());
+    const QString notBank = QStringLiteral("The file \"") + path + QStringLiteral("\" is not a question bank: ");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString cause;
+    };
+    const auto sql = [](const char* statements) {
+        return [statements] { testenv::rawExec(data::bankPath(), QString::fromUtf8(statements)); };
+    };
+    const Case cases[] = {
+        {"no file", [] { testenv::removeBank(); },
+         QStringLiteral("The question bank \"") + path + QStringLiteral("\" was not found: there is no file of that "
+                                                                       "name in its folder.")},
+        {"a folder in its place", [] { testenv::removeBank(); QDir().mkpath(data::bankPath()); },
+         QStringLiteral("The question bank \"") + path + QStringLiteral("\" was not found: a folder of that name is "
+                                                                       "in its place.")},
+        {"a 0-byte file", [] { QFile(data::bankPath()).resize(0); }, notBank + QStringLiteral("the file is empty.")},
+        {"a file of text",
+         [] {
+             QFile f(data::bankPath());
+             f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             f.write(QByteArray("Chapter one: ladders.\n").repeated(300));
+         },
+         notBank + QStringLiteral("the file is not an SQLite database.")},
+        {"a database of other tables",
+         [] {
+             testenv::removeBank();
+             testenv::rawExec(data::bankPath(), QStringLiteral("CREATE TABLE Recipes (Name TEXT)"));
+         },
+         notBank + QStringLiteral("it holds none of the question bank's tables.")},
+        {"no Questions table", sql("DROP TABLE Questions"), notBank + QStringLiteral("it has no table Questions.")},
+        {"no Questions.Remember", sql("ALTER TABLE Questions DROP COLUMN Remember"),
+         notBank + QStringLiteral("its table Questions has no column Remember.")},
+        {"no Questions.Chapter", sql("DROP INDEX QuestionsChapter; ALTER TABLE Questions DROP COLUMN Chapter"),
+         notBank + QStringLiteral("its table Questions has no column Chapter.")},
+        {"no Settings1 table", sql("DROP TABLE Settings1"), notBank + QStringLiteral("it has no table Settings1.")},
+        {"no Settings1.state", sql("ALTER TABLE Settings1 DROP COLUMN state"),
+         notBank + QStringLiteral("its table Settings1 has no column state.")},
+        {"no Mark table", sql("DROP TABLE Mark"), notBank + QStringLiteral("it has no table Mark.")},
+        {"no Mark.XX", sql("ALTER TABLE Mark DROP COLUMN XX"), notBank + QStringLiteral("its table Mark has no column XX.")},
+        {"no Chapters table", sql("DROP TABLE Chapters"), notBank + QStringLiteral("it has no table Chapters.")},
+        {"no Chapters.Line", sql("ALTER TABLE Chapters DROP COLUMN Line"),
+         notBank + QStringLiteral("its table Chapters has no column Line.")},
+        {"no Recall table", sql("DROP TABLE Recall"), notBank + QStringLiteral("it has no table Recall.")},
+        {"no Recall.Count", sql("ALTER TABLE Recall DROP COLUMN Count"),
+         notBank + QStringLiteral("its table Recall has no column Count.")},
+        {"no Clone table", sql("DROP TABLE Clone"), notBank + QStringLiteral("it has no table Clone.")},
+        {"no Terms table", sql("DROP TABLE Terms"), notBank + QStringLiteral("it has no table Terms.")},
+        {"no Vocab table", sql("DROP TABLE Vocab"), notBank + QStringLiteral("it has no table Vocab.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::closeAllWindows();
+        testenv::processEvents();
+        fakes = plat::testing::installFakes();
+        plat::resetQuitRequest();
+        QDir(data::bankPath()).removeRecursively();
+        testenv::installSampleBank();
+        c.make();
+        const QByteArray before = folderDigest();
+
+        start().cmdLaunch().Push();
+        testenv::processEvents();
+
+        EXPECT_EQ(fakes.messages->shown,
+                  QStringList{QStringLiteral("Cannot open the database.  Aborting.\r\r") + c.cause});
+        EXPECT_GE(fakes.quit->quits, 1);
+        EXPECT_NE(fakes.quit->lastStatus, 0) << "a failed start is no success";
+        EXPECT_EQ(folderDigest(), before) << "the start wrote to the bank's folder";
+    }
+    QDir(data::bankPath()).removeRecursively();
+}
 
 // A corrupt page is a damaged bank, said once, and the program ends on a
 // failure: it is never shown as a bank without questions.
@@ -83,7 +186,8 @@ TEST_F(BankTrouble, TheProgramExitsWithAFailureStatusWhenItCannotOpenTheBank)
     testenv::removeBank();
     plat::services().quitter = std::make_unique<plat::ApplicationQuitter>();
     start().cmdLaunch().Push();
-    EXPECT_EQ(fakes.messages->shown, QStringList{QStringLiteral("Cannot open the database.  Aborting.")});
+    ASSERT_EQ(fakes.messages->shown.size(), 1);
+    EXPECT_TRUE(fakes.messages->shown.front().startsWith(QStringLiteral("Cannot open the database.  Aborting.")));
 
     // Only a guard against a quit that never comes.
     QTimer::singleShot(60'000, [] { QCoreApplication::exit(-99); });

@@ -163,7 +163,7 @@ TEST_F(StartUp, MissingBankIsReportedByTheContentsWindowOnLaunch)
     EXPECT_EQ(fakes.desktop->sounds.size(), 1);
 
     splash.cmdLaunch().Push();
-    EXPECT_EQ(fakes.messages->shown, QStringList{"Cannot open the database.  Aborting."});
+    EXPECT_EQ(fakes.messages->shown, QStringList{testenv::missingBankNotice()});
     EXPECT_EQ(fakes.quit->quits, 1);
     EXPECT_EQ(plat::ifOpen<frmContents>(), nullptr) << "no half-built contents window is left";
     EXPECT_FALSE(splash.isVisible());

@@ -89,8 +89,26 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+QString caseVariant(const QString& file)
+{
+    QString other = file;
+    other[0] = file[0].isUpper() ? file[0].toLower() : file[0].toUpper();
+    return other;
+}
+
+// The file's name with the letter before its extension in the other case
+// ("Beach3C.jpg" for "Beach3c.jpg").
+QString lastLetterVariant(const QString& file)
+{
+    QString other = file;
+    const qsizetype at = (file.endsWith(QLatin1String(".jpg")) ? file.size() - 4 : file.size()) - 1;
+    other[at] = file[at].isUpper() ? file[at].toLower() : file[at].toUpper();
+    return other;
+}
+
 // Names the accessor must NOT open: its file with the extension added or
-// dropped, and the name one would guess from the accessor itself.
+// dropped, the name one would guess from the accessor itself, and its own
+// name in other letter case.
 QStringList nearMisses(const Resource& r)
 {
     const QString file = QString::fromLatin1(r.file);
@@ -99,14 +117,11 @@ QStringList nearMisses(const Resource& r)
     const QString guessed = QString::fromLatin1(r.name).mid(2) + QLatin1String(".jpg");
     if (guessed.compare(file, Qt::CaseInsensitive) != 0 && !names.contains(guessed))
         names << guessed;
+    for (const QString& other : {caseVariant(file), lastLetterVariant(file), file.toUpper(), file.toLower()}) {
+        if (other != file && !names.contains(other))
+            names << other;
+    }
     return names;
-}
-
-QString caseVariant(const QString& file)
-{
-    QString other = file;
-    other[0] = file[0].isUpper() ? file[0].toLower() : file[0].toUpper();
-    return other;
 }
 
 class PictureResourcesTest : public ::testing::Test {

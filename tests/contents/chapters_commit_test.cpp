@@ -1,6 +1,8 @@
 // "Commit" of the chapter-management group: renaming, merging and copying
 // the chosen chapter, and making a missing destination on request.
 #include "chapters_support.h"
+#include "data/DrillQueries.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -242,7 +244,7 @@ TEST_F(Commit, MergeIntoANameWithoutAChapterStillMoves)
     expectRestored(w);
 }
 
-TEST_F(Commit, CopyKeepsNumbersNotesAndMarkersButNoMemories)
+TEST_F(Commit, CopyKeepsChapterNumbersNotesAndMarkersButNoMemories)
 {
     exec("UPDATE Questions SET X = 'X', E = 'X', Elephant = 'X', Snoop = 'B', Remember = 'X', Picture = 'p.jpg', "
          "Video = 'v.mov', Memo = 'note', Teach = 'teach' WHERE Chapter = 'Ventilation'");
@@ -260,7 +262,7 @@ TEST_F(Commit, CopyKeepsNumbersNotesAndMarkersButNoMemories)
     EXPECT_EQ(questionsOf("Ventilation"), source);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Questions c JOIN Questions s ON s.Chapter = 'Ventilation' AND "
                     "c.Chapter = 'Incident Command' AND c.Question = s.Question AND c.Answer = s.Answer AND "
-                    "c.QNUM = s.QNUM AND c.Call = s.Call AND c.A = s.A AND c.D = s.D AND c.Memo = s.Memo AND "
+                    "c.QNUM = s.QNUM AND c.A = s.A AND c.D = s.D AND c.Memo = s.Memo AND "
                     "c.Remember = s.Remember AND c.Teach = s.Teach AND c.FF = s.FF"),
               source);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Questions WHERE ID > ? AND Chapter = 'Incident Command'", {lastId}), source);
@@ -350,5 +352,87 @@ TEST_F(Commit, CopyDeclinedAfterCreationReportsOnlyTheNewChapter)
     EXPECT_EQ(bankSize(), bank);
     EXPECT_EQ(w.lblSelect().Text(), "Copy") << "the nested copy stopped at its question";
 }
+
+// Copy and merge keep the bank's numbering sound: every question has a Call
+// of its own (the copies numbered on from the bank's highest, in the
+// source's drill order), and a merged chapter's QNUM runs 1..n in the order
+// the drill shows it. A copy keeps QNUM; the source's rows keep theirs.
+struct Numbering {
+    const char* name;
+    const char* mode;
+    const char* source;
+    const char* destination;
+    std::deque<int> answers;
+};
+void PrintTo(const Numbering& n, std::ostream* os) { *os << n.name; }
+
+class NumberingAfter : public Commit, public ::testing::WithParamInterface<Numbering> {
+protected:
+    // A column of a chapter's drill set, in the order the drill shows it.
+    QStringList drilled(const QString& chapter, const char* column)
+    {
+        const data::RecordSetPtr set = data::chapterQuestions(testenv::openBank(), chapter);
+        return set ? testenv::columnOfRows(*set, QLatin1String(column)) : QStringList{};
+    }
+    QStringList oneTo(int n)
+    {
+        QStringList out;
+        for (int i = 1; i <= n; ++i)
+            out << QString::number(i);
+        return out;
+    }
+};
+
+TEST_P(NumberingAfter, CopyAndMerge)
+{
+    const Numbering& c = GetParam();
+    const QString source = QString::fromUtf8(c.source);
+    const QString destination = QString::fromUtf8(c.destination);
+    const bool copy = QLatin1String(c.mode) == QLatin1String("cmdCopy");
+    const QString lastId = value("SELECT MAX(ID) FROM Questions");
+    const int highest = count("SELECT MAX(CAST(Call AS INTEGER)) FROM Questions");
+    const QStringList sourceCalls = drilled(source, "Call");
+    const QStringList sourceNumbers = drilled(source, "QNUM");
+    const QString untouched = questionsPrint("UPPER(Chapter) NOT IN (UPPER(?), UPPER(?))", {source, destination});
+
+    frmContents& w = open();
+    choose(w, source);
+    commit(w, c.mode, destination, c.answers);
+
+    EXPECT_EQ(count("SELECT COUNT(*) - COUNT(DISTINCT Call) FROM Questions"), 0) << "a Call number repeats";
+    EXPECT_EQ(questionsPrint("UPPER(Chapter) NOT IN (UPPER(?), UPPER(?))", {source, destination}), untouched);
+    const data::RecordSetPtr copies =
+        testenv::openBank()->SQLSelect(QStringLiteral("SELECT Call, QNUM FROM Questions WHERE ID > ? ORDER BY ID"), {lastId});
+    ASSERT_TRUE(copies);
+    const QStringList copyCalls = testenv::columnOfRows(*copies, QStringLiteral("Call"));
+    if (copy) {
+        EXPECT_EQ(copyCalls.size(), sourceCalls.size());
+        QStringList expected;
+        for (int i = 1; i <= sourceCalls.size(); ++i)
+            expected << QString::number(highest + i);
+        EXPECT_EQ(copyCalls, expected);
+        EXPECT_EQ(testenv::columnOfRows(*copies, QStringLiteral("QNUM")), sourceNumbers) << "a copy keeps QNUM";
+        if (!plat::sameText(source, destination))
+            EXPECT_EQ(drilled(source, "Call"), sourceCalls) << "the source keeps its numbers";
+    } else {
+        EXPECT_TRUE(copyCalls.isEmpty());
+        const QStringList merged = drilled(destination, "QNUM");
+        EXPECT_EQ(merged, oneTo(merged.size()));
+        EXPECT_GE(merged.size(), sourceCalls.size());
+        for (const QString& call : sourceCalls)
+            EXPECT_TRUE(drilled(destination, "Call").contains(call)) << "a merged question keeps its Call " << call.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberingAfter,
+    ::testing::Values(Numbering{"CopyIntoAnotherChapter", "cmdCopy", "Ventilation", "Incident Command", {Yes}},
+                      Numbering{"CopyIntoItself", "cmdCopy", "Ventilation", "VENTILATION", {Yes}},
+                      Numbering{"CopyIntoANewChapter", "cmdCopy", "Ventilation", "Roof Work", {Yes, Yes, Yes}},
+                      Numbering{"MergeIntoALaterChapter", "cmdMerge", "Ventilation", "Incident Command", {Yes}},
+                      Numbering{"MergeIntoAnEarlierChapter", "cmdMerge", "Incident Command", "Fire Behaviour", {Yes}},
+                      Numbering{"MergeIntoANewChapter", "cmdMerge", "Ventilation", "Roof Work", {Yes, Yes}},
+                      Numbering{"MergeIntoANameWithoutAChapter", "cmdMerge", "Ventilation", "Roof Work", {No, Yes}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -196,7 +196,7 @@ TEST_P(LaunchWithoutBank, SaysSoOnceAndQuitsOnce)
     EXPECT_EQ(drillWindowsBuilt(), 1);
     testenv::processEvents();
 
-    EXPECT_EQ(fakes.messages->notices, QStringList{"Cannot open the database.  Aborting."});
+    EXPECT_EQ(fakes.messages->notices, QStringList{testenv::missingBankNotice()});
     EXPECT_EQ(fakes.quit->quits, 1);
     EXPECT_NE(fakes.quit->lastStatus, 0);
     EXPECT_EQ(plat::ifOpen<frmMain>(), nullptr);

@@ -2,6 +2,7 @@
 // statistics of the last session's chapter, the window's resting state.
 #include "ContentsTest.h"
 
+#include <QDir>
 #include <QWidget>
 
 namespace {
@@ -29,6 +30,21 @@ TEST_F(ContentsTest, ListsTheChaptersInBankOrderWithNoRowSelected)
     EXPECT_EQ(w.List1().ListIndex(), -1);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
+}
+
+// A bank whose Settings1 table has lost its row keeps no last session: the
+// start says so, naming the row, and writes nothing in its place.
+TEST_F(ContentsTest, ABankWithoutItsSettingsRowIsNamedAtStart)
+{
+    exec("DELETE FROM Settings1");
+    frmContents& w = open();
+    EXPECT_EQ(fakes.messages->shown,
+              QStringList{"The question bank \"" + QDir::toNativeSeparators(data::bankPath())
+                          + "\" has no settings row: its table Settings1 is empty.  Answers are kept, but the answer "
+                            "mode, the appearance and the last session cannot be kept until the bank has that row "
+                            "again."});
+    EXPECT_EQ(rows(w.List1()), kSampleChapters) << "the program goes on";
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Settings1"), "0");
 }
 
 TEST_F(ContentsTest, ShowsTheChapterManagementGroupAtRest)
@@ -153,7 +169,7 @@ TEST_F(ContentsTest, MissingBankGivesOneNoticeAndQuits)
 {
     testenv::removeBank();
     open();
-    EXPECT_EQ(fakes.messages->shown, QStringList{"Cannot open the database.  Aborting."});
+    EXPECT_EQ(fakes.messages->shown, QStringList{testenv::missingBankNotice()});
     EXPECT_EQ(fakes.quit->quits, 1);
     EXPECT_EQ(plat::ifOpen<frmContents>(), nullptr);
 }

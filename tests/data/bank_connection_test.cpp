@@ -1,6 +1,7 @@
-// Connecting to a bank that is there but cannot be used: without the tables
-// and columns the program reads, read-only for this user, or held locked by
-// another program. Each is a failed connection that changes nothing.
+// Connecting to a bank that is there but cannot be used: read-only for this
+// user, holding an interrupted change in a folder this user may not write,
+// or held locked by another program. Each is a failed connection that
+// changes nothing. (Banks that are no banks at all: tests/app.)
 #include "data/Bank.h"
 #include "data/Database.h"
 #include "platform/Services.h"
@@ -48,46 +49,6 @@ protected:
     plat::testing::Fakes fakes{};
     bool connected = false;
 };
-
-// A file without the eight tables and every column the program reads is no
-// bank: the plain notice, a failed exit, and not a byte of the file changed.
-TEST_F(BankConnectionTest, AFileWithoutTheBanksTablesAndColumnsIsNoBank)
-{
-    const char* cases[] = {
-        "",   // a 0-byte file
-        "DROP TABLE Questions",
-        "ALTER TABLE Questions DROP COLUMN Remember",
-        "DROP INDEX QuestionsChapter; ALTER TABLE Questions DROP COLUMN Chapter",
-        "DROP TABLE Settings1",
-        "ALTER TABLE Settings1 DROP COLUMN state",
-        "DROP TABLE Mark",
-        "ALTER TABLE Mark DROP COLUMN XX",
-        "DROP TABLE Chapters",
-        "ALTER TABLE Chapters DROP COLUMN Line",
-        "DROP TABLE Recall",
-        "ALTER TABLE Recall DROP COLUMN Count",
-        "DROP TABLE Clone",
-        "DROP TABLE Terms",
-        "DROP TABLE Vocab",
-    };
-    for (const char* change : cases) {
-        SCOPED_TRACE(*change ? change : "a 0-byte file");
-        fakes = plat::testing::installFakes();
-        testenv::installSampleBank();
-        if (*change)
-            testenv::rawExec(data::bankPath(), QString::fromUtf8(change));
-        else
-            QFile(data::bankPath()).resize(0);
-        const QByteArray before = digest(data::bankPath());
-
-        EXPECT_EQ(connect(), QStringLiteral("Cannot open the database.  Aborting."));
-        EXPECT_FALSE(connected);
-        EXPECT_EQ(fakes.quit->quits, 1);
-        EXPECT_NE(fakes.quit->lastStatus, 0) << "a failed start is no success";
-        EXPECT_EQ(digest(data::bankPath()), before);
-        EXPECT_FALSE(QFileInfo::exists(data::bankPath() + QStringLiteral("-journal")));
-    }
-}
 
 // A bank another program made without the plain chapter index gets it when
 // the program connects; the sample bank comes with it.
@@ -173,6 +134,18 @@ std::string asUserWhoCannotWrite(const std::function<std::string()>& work)
     return out;
 }
 
+// Connects to the bank at `path` as that user: "connected|" or "failed|"
+// followed by the notice the program would show.
+std::string connectAsUserWhoCannotWrite(const QString& path)
+{
+    return asUserWhoCannotWrite([&] {
+        data::Database db(path);
+        const bool ok = db.ConnectBank();
+        return std::string(ok ? "connected" : "failed") + "|"
+             + data::connectionNotice(db.trouble(), path, db.ErrorMessage()).toStdString();
+    });
+}
+
 // SQLite opens a bank it may not write read-only without a word, and a folder
 // it may not write fails only at the first change: either way every answer
 // would be lost, so either is a failed connection that names the file.
@@ -196,12 +169,7 @@ TEST_F(BankConnectionTest, ABankThisUserMayNotWriteIsAFailedConnection)
         ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), c.folder), 0);
         const QByteArray before = digest(path);
 
-        const std::string result = asUserWhoCannotWrite([&] {
-            data::Database db(path);
-            const bool ok = db.ConnectBank();
-            return std::string(ok ? "connected" : "failed") + "|"
-                 + data::connectionNotice(db.trouble(), path).toStdString();
-        });
+        const std::string result = connectAsUserWhoCannotWrite(path);
 
         const QString notice = QString::fromStdString(result).section(QLatin1Char('|'), 1);
         EXPECT_TRUE(result.starts_with("failed|")) << result;
@@ -211,6 +179,63 @@ TEST_F(BankConnectionTest, ABankThisUserMayNotWriteIsAFailedConnection)
         chmod(dir.path().toLocal8Bit().constData(), 0700);
         EXPECT_EQ(digest(path), before);
     }
+}
+
+// The program killed in the middle of a chapter rename leaves the change in a
+// rollback journal; SQLite undoes it on the next connection, which must
+// write the folder. Where this user may not, the bank is sound and is not
+// called damaged: the notice names the folder, and neither the bank nor the
+// journal is touched, so the change is undone once the folder is writable.
+TEST_F(BankConnectionTest, AnInterruptedChangeInAFolderThisUserMayNotWriteIsNotCalledDamaged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("QZ7CD.rsd"));
+    const QString journal = path + QStringLiteral("-journal");
+    ASSERT_TRUE(QFile::copy(data::bankPath(), path));
+    const auto chapters = [&] {
+        data::Database db(path);
+        EXPECT_TRUE(db.ConnectBank());
+        const data::RecordSetPtr rs = db.SQLSelect(QStringLiteral("SELECT group_concat(Chapter, '|') FROM Questions"));
+        return rs ? rs->cell(0) : QString();
+    };
+    const QString chaptersBefore = chapters();
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.toUtf8().constData(), &db);
+        // A small cache writes the changed pages to the file before the end.
+        sqlite3_exec(db, "PRAGMA cache_size = 1; BEGIN; UPDATE Questions SET Chapter = 'Renamed ' || Chapter",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(QFileInfo(journal).size() > 0) << "no interrupted change was left";
+    ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0666), 0);
+    ASSERT_EQ(chmod(journal.toLocal8Bit().constData(), 0666), 0);
+    ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0555), 0);
+    const QByteArray bank = digest(path);
+    const QByteArray change = digest(journal);
+
+    const std::string result = connectAsUserWhoCannotWrite(path);
+    chmod(dir.path().toLocal8Bit().constData(), 0700);
+
+    const QString notice = QString::fromStdString(result).section(QLatin1Char('|'), 1);
+    EXPECT_TRUE(result.starts_with("failed|")) << result;
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("Cannot open the database.  Aborting.\r\r"))) << result;
+    EXPECT_FALSE(notice.contains(QStringLiteral("damaged.  Restore"))) << result;
+    EXPECT_TRUE(notice.contains(QStringLiteral("a change to it was interrupted and waits to be rolled back")))
+        << result;
+    EXPECT_TRUE(notice.contains(QStringLiteral("may not write its folder \"") + dir.path() + QStringLiteral("\"")))
+        << result;
+    EXPECT_EQ(digest(path), bank);
+    ASSERT_TRUE(QFileInfo::exists(journal)) << "the interrupted change was deleted";
+    EXPECT_EQ(digest(journal), change);
+
+    // With the folder writable again the change is undone: the rename never happened.
+    EXPECT_EQ(chapters(), chaptersBefore);
+    EXPECT_FALSE(QFileInfo::exists(journal));
 }
 
 } // namespace

@@ -303,7 +303,7 @@ TEST(BankConnection, NeverCreatesAMissingBank)
     EXPECT_FALSE(data::connectBank(prop));
     EXPECT_TRUE(plat::quitRequested());
     ASSERT_EQ(fakes.messages->shown.size(), 1u);
-    EXPECT_EQ(fakes.messages->shown.front(), QStringLiteral("Cannot open the database.  Aborting."));
+    EXPECT_EQ(fakes.messages->shown.front(), testenv::missingBankNotice());
     EXPECT_FALSE(QFileInfo::exists(data::bankPath()));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(data::bankPath()).path()));
 }

@@ -119,6 +119,31 @@ TEST_F(AppearancePanel, FaceNotInstalledFallsBackToTheSystemFace)
     EXPECT_EQ(settings("fontmain"), "Nonesuch Grotesque");
 }
 
+// Every question shown takes the stored face, size and colour, as the
+// printing center leaves them, and an open panel shows the stored values in
+// place of what was typed but not confirmed.
+TEST_F(AppearancePanel, QuestionShownAppliesTheStoredTextSettings)
+{
+    const QString installed = QFontDatabase::families().value(0);
+    ASSERT_FALSE(installed.isEmpty());
+    exec("UPDATE Settings1 SET fontmain = ?, fontbold = '13', backcolor = '#204060'", {installed});
+    w().dispatchMenu(QStringLiteral("ChangeType"));
+    setText("txtFont", "Typed Face");
+    setText("txtFontSize", "18");
+
+    push("cmdNext");
+    EXPECT_TRUE(shown("canFont"));
+    EXPECT_EQ(text("txtFont"), installed);
+    EXPECT_EQ(text("txtFontSize"), "13");
+    for (const char* name : {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"}) {
+        const QWidget* target = w().findControl(QLatin1String(name))->widget();
+        EXPECT_EQ(target->font().family(), installed) << name;
+        EXPECT_DOUBLE_EQ(target->font().pointSizeF(), 13.0) << name;
+        EXPECT_EQ(target->palette().color(QPalette::Text), QColor(0x20, 0x40, 0x60)) << name;
+    }
+    EXPECT_EQ(settings("fontbold"), "13");
+}
+
 // The painted skin follows the contents window's choice while the drill window is open.
 TEST_F(AppearancePanel, PaintingFollowsTheContentsWindowsSkin)
 {

@@ -229,7 +229,7 @@ TEST_F(DrillStartup, AMissingBankEndsTheProgramWithANotice)
     contents(kFire);
     testenv::removeBank();
     frmMainWindow();
-    EXPECT_EQ(fakes.messages->notices, QStringList{"Cannot open the database.  Aborting."});
+    EXPECT_EQ(fakes.messages->notices, QStringList{testenv::missingBankNotice()});
     EXPECT_EQ(fakes.quit->quits, 1);
     EXPECT_EQ(plat::ifOpen<frmMain>(), nullptr);
 }

@@ -330,4 +330,75 @@ TEST_F(SavedSessions, AWholeBankSessionLoadsWithTheShownQuestionsChapter)
     EXPECT_EQ(text("txtK"), QString::fromUtf8(kFacades));
 }
 
+// The chapter functions as the user reaches them in the contents window:
+// the chapter chosen in its list, the mode, the destination typed, Commit.
+class SessionsAndChapters : public SavedSessions {
+protected:
+    void commitChapter(const char* modeButton, const char* source, const QString& destination,
+                       std::initializer_list<int> answers)
+    {
+        frmContents& c = contentsWindow();
+        QStringList chapters;
+        for (int i = 0; i < c.List1().ListCount(); ++i)
+            chapters << c.List1().List(i);
+        const int row = chapters.indexOf(QString::fromUtf8(source));
+        ASSERT_GE(row, 0) << source;
+        c.List1().setListIndex(row);
+        c.push(QLatin1String(modeButton));
+        c.txtRename().setText(destination);
+        answer(answers);
+        c.cmdRename().Push();
+    }
+    // Loads saved session 1 as the panel does.
+    void resumeFirstSession()
+    {
+        chooseSession(QStringLiteral("1"));
+        answer({6});
+        push("cmdLoad");
+    }
+};
+
+// A chapter's saved session resumes on the question it was saved on after
+// the chapter is copied and then merged away into another.
+TEST_F(SessionsAndChapters, ASessionOfACopiedAndMergedChapterResumesOnItsQuestion)
+{
+    openOn(kVentilation);
+    next(4);
+    const QString call = text("txtCall");
+    const QString question = text("txtQuestion");
+    save();
+    push("cmdExit");
+    testenv::processEvents();
+
+    commitChapter("cmdCopy", kVentilation, QStringLiteral("Incident Command"), {6});
+    commitChapter("cmdMerge", kVentilation, QStringLiteral("Hazardous Materials"), {6});
+    ASSERT_EQ(value("SELECT COUNT(*) FROM Questions WHERE Chapter = ?", {QString::fromUtf8(kVentilation)}), "0");
+
+    openOn(kFire);
+    resumeFirstSession();
+    EXPECT_EQ(text("txtCall"), call);
+    EXPECT_EQ(text("txtQuestion"), question);
+    EXPECT_EQ(text("txtChapter"), QString::fromUtf8(kVentilation));
+}
+
+// A session of the whole bank saved on a copied question resumes on that
+// copy, not on the question it was copied from.
+TEST_F(SessionsAndChapters, AWholeBankSessionSavedOnACopyResumesOnTheCopy)
+{
+    contents(QString::fromUtf8(kFire));
+    commitChapter("cmdCopy", kVentilation, QStringLiteral("Incident Command"), {6});
+
+    openOn("All");
+    push("cmdLast");
+    ASSERT_EQ(text("txtChapter"), QStringLiteral("Incident Command")) << "the last copy is the bank's last row";
+    const QString call = text("txtCall");
+    save();
+    push("cmdFirst");
+
+    resumeFirstSession();
+    EXPECT_EQ(text("txtChapter"), QStringLiteral("Incident Command"));
+    EXPECT_EQ(text("txtCall"), call);
+    EXPECT_EQ(position(), QString::number(kBankSize + 20));
+}
+
 } // namespace

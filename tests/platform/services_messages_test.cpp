@@ -64,12 +64,24 @@ TEST(FakeServices, DesktopDialogsClockAndQuitAreRecorded)
     EXPECT_FALSE(plat::quitRequested());
 }
 
+// The long time leaves out the time zone.
 TEST(LongDateAndTime, FollowTheLocalesLongFormat)
 {
-    const QDateTime when(QDate(2024, 3, 14), QTime(9, 26, 53));
+    const QDateTime when(QDate(2024, 3, 14), QTime(21, 26, 53));
     EXPECT_EQ(plat::LongDate(when), QLocale().toString(when.date(), QLocale::LongFormat));
-    EXPECT_EQ(plat::LongTime(when), QLocale().toString(when.time(), QLocale::LongFormat));
     EXPECT_TRUE(plat::LongDate(when).contains(QLatin1String("2024")));
+    const QLocale before;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        const QString zoneless = plat::LongTime(when);
+        EXPECT_TRUE(QLocale().toString(when.time(), QLocale::LongFormat).startsWith(zoneless)) << zoneless.toStdString();
+        EXPECT_EQ(zoneless.trimmed(), zoneless);
+        EXPECT_TRUE(zoneless.contains(QLatin1String(":26:53"))) << zoneless.toStdString();
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(plat::LongTime(when), QStringLiteral("9:26:53 PM"));
+    QLocale::setDefault(before);
 }
 
 TEST(SystemClock, MicrosecondsNeverRunBackwards)

@@ -349,4 +349,24 @@ TEST_F(SpellKitTest, ReadOnlyAreaUnderlinesUnknownWordsWhereverItIsScrolled)
     EXPECT_EQ(underlined(0), QStringList{});
 }
 
+// A hyphenated word whose parts are words, or a prefix written before a
+// word, is no misspelling; the parts are still checked one by one.
+TEST_F(SpellKitTest, HyphenatedWordsAreCheckedPartByPart)
+{
+    plat::SpellTextEdit edit;
+    edit.resize(600, 200);
+    edit.setReadOnly(true);
+    edit.setCheckSpellingAsYouType(true);
+    edit.setPlainText(QStringLiteral("Pre-incident plans, a post-incident size-up and non-load walls; "
+                                     "pre planning, pre- and Pre-ventilaton"));
+    edit.show();
+    edit.grab();
+    QStringList underlined;
+    const QTextBlock block = edit.document()->firstBlock();
+    for (const auto& range : block.layout()->formats())
+        if (range.format.underlineStyle() == QTextCharFormat::WaveUnderline)
+            underlined << block.text().mid(range.start, range.length);
+    EXPECT_EQ(underlined, (QStringList{QStringLiteral("pre"), QStringLiteral("pre"), QStringLiteral("ventilaton")}));
+}
+
 } // namespace

@@ -13,13 +13,25 @@
 
 namespace {
 
+// The C locale's collation compares code points; lists compare the texts'
+// letters there without letter case and accents.
+QString withoutCaseAndAccents(const QString& text)
+{
+    QString bare;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            bare += c;
+    return bare.toCaseFolded();
+}
+
 // The order of a stable sort on each text's collation key.
 std::vector<int> keyOrder(const QStringList& texts)
 {
     const QCollator collator;
+    const bool c = collator.locale().language() == QLocale::C;
     std::vector<QCollatorSortKey> keys;
     for (const QString& t : texts)
-        keys.push_back(collator.sortKey(t));
+        keys.push_back(collator.sortKey(c ? withoutCaseAndAccents(t) : t));
     std::vector<int> order(static_cast<size_t>(texts.size()));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
@@ -140,6 +152,33 @@ TEST_P(ListSortOrder, TakesAHintOnlyWhenItIsTheOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ListSortOrder, ::testing::Values("C", "en_US", "da_DK", "sv_SE"));
+
+// Lists read without regard to letter case, an accented letter beside its
+// base letter, in the C locale as in English. Each pair sorts first before
+// second, whichever comes first in the list.
+class CaseBlindOrder : public ListSortOrder {};
+
+TEST_P(CaseBlindOrder, PutsEachPairInItsOrder)
+{
+    const struct {
+        const char* first;
+        const char* second;
+    } pairs[] = {
+        {"Backdraft", "BLEVE"},       {"Ménière's", "Mushrooming"}, {"apple", "Banana"},
+        {"Éclair", "Fire"},           {"Zone", "zoo"},              {"naïve", "Navy"},
+        {"Çelik", "Cinder"},          {"Über", "Ventilation"},      {"ångström", "Azimuth"},
+        {"ladder", "LADDER TRUCK"},   {"ÉTAGE", "etc"},
+        {"a b", "ab"},                {"HOSE", "hose bed"},
+    };
+    for (const auto& p : pairs) {
+        const QString first = QString::fromUtf8(p.first), second = QString::fromUtf8(p.second);
+        SCOPED_TRACE(first.toStdString() + " / " + second.toStdString());
+        EXPECT_EQ(plat::listSortOrder({first, second}), (std::vector<int>{0, 1}));
+        EXPECT_EQ(plat::listSortOrder({second, first}), (std::vector<int>{1, 0}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CaseBlindOrder, ::testing::Values("C", "en_US"));
 
 class frmTextList : public plat::Window {
 public:

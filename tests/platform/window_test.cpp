@@ -5,6 +5,7 @@
 #include "support/TestEnv.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -242,6 +243,16 @@ TEST_F(WindowTest, ElasticWindowScalesControlsInProportion)
     EXPECT_NEAR(ok.Width(), 160, 2);
     auto& title = w.ctl<plat::Label>(QStringLiteral("lblTitle"));
     EXPECT_NEAR(title.widget()->font().pointSizeF(), 40, 0.5);
+    // Texts at the system size scale too, and so does a size set after opening.
+    const double system = QApplication::font().pointSizeF();
+    EXPECT_NEAR(ok.widget()->font().pointSizeF(), 2 * system, 0.5);
+    title.setTextSize(0);
+    EXPECT_NEAR(title.widget()->font().pointSizeF(), 2 * system, 0.5);
+    EXPECT_EQ(title.TextSize(), 0);
+    w.setSize(320, 480);
+    testenv::processEvents();
+    EXPECT_NEAR(ok.widget()->font().pointSizeF(), system / 2, 0.5);
+    EXPECT_NEAR(title.widget()->font().pointSizeF(), system / 2, 0.5);
 }
 
 // A long text in one go: the text area and the list give back exactly what

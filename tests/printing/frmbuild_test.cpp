@@ -287,7 +287,7 @@ TEST_F(PrintingCenter, WithoutTheBankAJobEndsWithTheNoticeAndTheProgramGoesOn)
     testenv::removeBank();
     w.txtRanTest().setText(QStringLiteral("3"));
     w.cmdTermTest().Push();
-    EXPECT_EQ(fakes.messages->notices, QStringList{"Cannot open the database.  Aborting."});
+    EXPECT_EQ(fakes.messages->notices, QStringList{testenv::missingBankNotice()});
     EXPECT_EQ(fakes.quit->quits, 0);
     EXPECT_FALSE(plat::quitRequested());
     EXPECT_EQ(fakes.printer->opened, 0);

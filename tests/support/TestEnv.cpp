@@ -26,6 +26,13 @@ void removeBank()
     QFile::remove(data::bankPath());
 }
 
+QString missingBankNotice()
+{
+    return QStringLiteral("Cannot open the database.  Aborting.\r\rThe question bank \"")
+         + QDir::toNativeSeparators(data::bankPath())
+         + QStringLiteral("\" was not found: there is no file of that name in its folder.");
+}
+
 static void prepareFolder()
 {
     removeBank();

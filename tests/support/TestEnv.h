@@ -13,6 +13,8 @@ namespace testenv {
 void installSampleBank();
 void installSyntheticBank(int questions, int chapters);
 void removeBank();
+// What the program says when no bank is at the bank's place.
+QString missingBankNotice();
 // A connection on the installed bank, for checking what the program wrote.
 data::DatabasePtr openBank();
 // Runs `sql` (one statement or several) on a connection of the test's own,

@@ -2,6 +2,11 @@
 // show, Delete removes it after the question, and the edit buttons follow.
 #include "terms_fixture.h"
 
+#include "review/frmReview.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace {
 
 using termstest::kFirstStored;
@@ -281,6 +286,66 @@ TEST_F(Editing, NewClearsTheFieldsAndExitSavesNothing)
     testenv::processEvents();
     EXPECT_EQ(dump("Terms"), before);
     EXPECT_EQ(open().txtCount().Text(), QString::number(before.size()));
+}
+
+// The term is typed on one line: Return in its middle breaks nothing, and a
+// text of several lines pasted into it comes in with blanks for its breaks.
+// The definition keeps its lines.
+TEST_F(Editing, ATermIsStoredOnOneLineWhateverIsTypedOrPasted)
+{
+    frmTerms& w = open();
+    w.cmdUnlock().Push();
+    w.cmdNew().Push();
+    type(w.txtTerm(), "Flash");
+    for (const Qt::KeyboardModifiers with : {Qt::NoModifier, Qt::ShiftModifier, Qt::KeypadModifier}) {
+        QTest::keyClick(w.txtTerm().edit(), Qt::Key_Return, with);
+        QTest::keyClick(w.txtTerm().edit(), Qt::Key_Enter, with);
+    }
+    type(w.txtTerm(), "over ");
+    QGuiApplication::clipboard()->setText("point\nof\r\nno return");
+    QTest::keyClick(w.txtTerm().edit(), Qt::Key_V, Qt::ControlModifier);
+    type(w.txtDef(), "line one");
+    QTest::keyClick(w.txtDef().edit(), Qt::Key_Return);
+    type(w.txtDef(), "line two");
+    w.cmdSave().Push();
+
+    EXPECT_EQ(termsNamed("Flashover point of no return"), 1);
+    EXPECT_EQ(defOf("Flashover point of no return"), "line one\nline two");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Terms WHERE instr(terms, char(10)) OR instr(terms, char(13))"), "0");
+}
+
+// Every text area drawn as a single line, in every window, takes typed and
+// pasted text the same way; a stored text is shown as it is.
+TEST_F(Editing, EverySingleLineAreaTakesNoLineBreak)
+{
+    frmTerms& terms = open();
+    frmReview& review = plat::instance<frmReview>();
+    const struct {
+        const char* where;
+        plat::TextArea* area;
+    } areas[] = {
+        {"frmTerms.txtTerm", &terms.txtTerm()},
+        {"frmReview.txtTerm", &review.txtTerm()},
+        {"frmReview.txtDef", &review.txtDef()},
+    };
+    for (const auto& a : areas) {
+        SCOPED_TRACE(a.where);
+        a.area->setReadOnly(false);
+        a.area->setText("stored\ntext");
+        EXPECT_EQ(a.area->Text(), "stored\ntext");
+        retype(*a.area, "one");
+        QTest::keyClick(a.area->edit(), Qt::Key_Return);
+        QTest::keyClick(a.area->edit(), Qt::Key_Enter, Qt::KeypadModifier);
+        type(*a.area, " ");
+        QGuiApplication::clipboard()->setText("two\nthree\u2028four");
+        a.area->Paste();
+        EXPECT_EQ(a.area->Text(), "one two three four");
+        EXPECT_EQ(a.area->edit()->document()->blockCount(), 1);
+    }
+    // The hidden Paste button of the chapter review window pastes into its text.
+    QGuiApplication::clipboard()->setText("\nfive\nsix");
+    review.PushButton1().Push();
+    EXPECT_EQ(review.txtDef().Text(), "one two three four five six");
 }
 
 } // namespace

@@ -2,6 +2,10 @@
 // whole-term search, reading aloud and leaving.
 #include "terms_fixture.h"
 
+#include <QCollator>
+#include <QLocale>
+#include <utility>
+
 namespace {
 
 using termstest::kFirstStored;
@@ -21,8 +25,11 @@ TEST_F(Library, OpensWithEveryTermSortedTheFirstStoredOnShowAndEditingLocked)
     std::sort(sorted.begin(), sorted.end());
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, sorted);
+    // Without regard to letter case and accents, as English orders them,
+    // whatever the machine's locale.
+    const QCollator english(QLocale(QLocale::English, QLocale::UnitedStates));
     for (int i = 1; i < listed.size(); ++i)
-        EXPECT_LE(w.List1().List(i - 1).localeAwareCompare(w.List1().List(i)), 0) << i;
+        EXPECT_LE(english.compare(w.List1().List(i - 1), w.List1().List(i)), 0) << i;
     EXPECT_EQ(w.List1().List(0), "Autoignition temperature");
     EXPECT_EQ(w.List1().ListIndex(), -1);
     EXPECT_EQ(shown(w), (QStringList{kFirstStored, defOf(kFirstStored), kFirstStored, defOf(kFirstStored)}));
@@ -170,5 +177,51 @@ TEST_F(Library, ReturnAndEscapePushNoButton)
     EXPECT_EQ(plat::ifOpen<frmTerms>(), &w);
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
 }
+
+// The glossary and both lists of the vocabulary test go without regard to
+// letter case, an accented letter beside its base letter, on a machine with
+// only the C locale as in English.
+class ListOrder : public TermsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        TermsTest::SetUp();
+        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::system());
+        TermsTest::TearDown();
+    }
+    // True when `first` is listed above `second`.
+    template <class List>
+    static bool above(List& list, const char* first, const char* second)
+    {
+        const int a = rowOf(list, QString::fromUtf8(first)), b = rowOf(list, QString::fromUtf8(second));
+        return a >= 0 && b >= 0 && a < b;
+    }
+};
+
+TEST_P(ListOrder, EveryTermListIgnoresCaseAndAccents)
+{
+    exec("INSERT INTO Terms (terms, def) VALUES ('BLEVE', 'd'), ('Backdraft', 'd'), ('Mushrooming', 'd'), "
+         "(?, 'd'), ('zone', 'd'), ('Zoning', 'd')",
+         {QString::fromUtf8("Ménière's")});
+    exec("INSERT INTO Vocab (Terms, Def) VALUES ('Mushrooming', 'd'), ('BLEVE', 'd'), (?, 'd'), ('Backdraft', 'd')",
+         {QString::fromUtf8("Ménière's")});
+    frmTerms& w = open();
+    w.cmdCreate().Push();
+    frmVocab* v = plat::ifOpen<frmVocab>();
+    ASSERT_NE(v, nullptr);
+    for (const auto& [first, second] : {std::pair("Backdraft", "BLEVE"), std::pair("Ménière's", "Mushrooming"),
+                                        std::pair("zone", "Zoning")}) {
+        SCOPED_TRACE(std::string(first) + " / " + second);
+        EXPECT_TRUE(above(w.List1(), first, second)) << "frmTerms.List1";
+        EXPECT_TRUE(above(v->List1(), first, second)) << "frmVocab.List1";
+    }
+    EXPECT_EQ(rows(v->List2()), (QStringList{"Backdraft", "BLEVE", QString::fromUtf8("Ménière's"), "Mushrooming"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ListOrder, ::testing::Values("C", "en_US"));
 
 } // namespace

@@ -1,7 +1,12 @@
 // The vocabulary test builder: opening from the terminology window, moving
 // words into and out of the test, clearing it, the spoken help, Print and Exit.
+#include "contents/MenuBar1.h"
+#include "contents/frmContents.h"
+#include "drill/frmMain.h"
 #include "printing/frmBuild.h"
 #include "terms_fixture.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -207,6 +212,38 @@ TEST_F(Vocab, PrintShowsThePrintingCenterAndClosesTheBuilder)
     testenv::processEvents();
     EXPECT_NE(plat::ifOpen<frmBuild>(), nullptr);
     EXPECT_EQ(plat::ifOpen<frmVocab>(), nullptr);
+}
+
+// On a bank where nothing was drilled yet the contents window names no
+// chapter. The test prints from the printing center all the same, with no
+// drill window built on that empty key (which would ask to add questions to
+// it), and the printing center's Exit leaves none behind.
+TEST_F(Vocab, PrintingOnAFreshBankBuildsNoDrillWindow)
+{
+    contents::installMenuBar1();
+    frmContents& contents = plat::instance<frmContents>();
+    ASSERT_EQ(contents.txtK().Text(), "");
+    contents.cmdTerms().Push();
+    frmVocab& v = openVocab();
+    doubleClick(v.List1(), "Beam");
+    v.cmdPirint().Push();
+    testenv::processEvents();
+    frmBuild* center = plat::ifOpen<frmBuild>();
+    ASSERT_NE(center, nullptr);
+    EXPECT_EQ(center->txtTestTitle().Text(), "");
+
+    center->cmCustomTest().Push();
+    const auto& texts = fakes.printer->lastJob().texts;
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "Custom Vocab Test");
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const auto& t) { return t.text == "1) Beam"; }));
+
+    center->cmdExit().Push();
+    testenv::processEvents();
+    EXPECT_EQ(plat::ifOpen<frmBuild>(), nullptr);
+    EXPECT_EQ(plat::ifOpen<frmMain>(), nullptr);
+    EXPECT_TRUE(fakes.messages->questions.isEmpty()) << fakes.messages->questions.join('\n').toStdString();
+    EXPECT_NE(plat::ifOpen<frmTerms>(), nullptr);
 }
 
 TEST_F(Vocab, ExitClosesAndTheTestOutlastsTheWindow)

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# What a new user reads before the first run: the README names every package
+# set-up installs, or names scripts/setup.sh as the one list of them, and
+# says that the first run builds for several minutes.
+set -uo pipefail
+root="${1:?source folder}"
+readme="$root/README.md"
+failures=0
+flat=$(tr -s ' \n' '  ' <"$readme")
+
+if ! grep -q '`scripts/setup.sh` is the one list' <<<"$flat"; then
+  packages=$(sed -n '/^packages=(/,/^)/p' "$root/scripts/setup.sh" | sed '1d;$d' | tr -s ' ' '\n' | grep -v '^$')
+  for p in $packages; do
+    grep -qw -- "$p" "$readme" || { echo "FAIL: the README names neither scripts/setup.sh as the list nor $p"; failures=$((failures + 1)); }
+  done
+fi
+grep -qi 'first run builds[^.]*several minutes' <<<"$flat" \
+  || { echo "FAIL: the README does not say that the first run builds for several minutes"; failures=$((failures + 1)); }
+echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
+exit $((failures > 0))
