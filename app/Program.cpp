@@ -2,6 +2,7 @@
 #include "app/frmSplash.h"
 #include "contents/MenuBar1.h"
 #include "app/App.h"
+#include "app/WindowLinks.h"
 #include "platform/Services.h"
 #include "platform/SystemFont.h"
 
@@ -25,6 +26,7 @@ void startProgram()
 
 void openProgram()
 {
+    installWindowLinks();
     plat::setApp(std::make_unique<App>());
     contents::installMenuBar1();
     plat::instance<frmSplash>();

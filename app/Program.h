@@ -11,8 +11,8 @@ void prepareApplication();
 // services, the application object with its menu bar, and the start-up window.
 void startProgram();
 
-// Everything of startProgram() after the services: tests install their own
-// services and start from here.
+// Everything of startProgram() after the services, the links between the
+// windows first: tests install their own services and start from here.
 void openProgram();
 
 } // namespace app

@@ -1,11 +1,7 @@
 #include "app/frmAbout.h"
 #include "appearance/PictureResources.h"
-#include "drill/WindowLinks.h"
-#include "platform/Bindings.h"
-#include "platform/ControlTable.h"
-#include "platform/WindowFrame.h"
+#include "platform/WindowTables.h"
 
-#include <iterator>
 
 namespace {
 
@@ -53,17 +49,8 @@ frmAbout::frmAbout() : plat::Window(QString::fromLatin1(kClassName), 777, 597)
 {
     setBackdrop(x_White());
     setTitle(QString::fromLatin1(kTitle));
-    plat::FrameSpec frame;
-    frame.frameType = 11;
-    frame.maximiseBox = false;
-    frame.resizable = false;
-    plat::applyFrame(*this, frame);
-    plat::createControls(*this, kControls);
-    plat::applyTabOrder(*this, kControls, static_cast<int>(std::size(kControls)));
-    plat::bindEvents(*this, kBindings);
+    plat::buildWindow(*this, {.frameType = 11, .maximiseBox = false, .resizable = false}, kControls, kBindings);
 }
-
-void app::showAbout() { plat::instance<frmAbout>().Show(); }
 
 void frmAbout::cmdExit_Action()
 {

@@ -2,14 +2,11 @@
 #include "appearance/PictureResources.h"
 #include "contents/frmContents.h"
 #include "data/Bank.h"
-#include "platform/Bindings.h"
-#include "platform/ControlTable.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
 #include "platform/SpellKit.h"
-#include "platform/WindowFrame.h"
+#include "platform/WindowTables.h"
 
-#include <iterator>
 
 namespace {
 
@@ -52,15 +49,9 @@ QString startSound()
 frmSplash::frmSplash() : plat::Window(QString::fromLatin1(kClassName), 850, 631)
 {
     setTitle(QString());
-    plat::FrameSpec frame;
-    frame.frameType = 3;
-    frame.closeBox = frame.minimiseBox = frame.maximiseBox = false;
-    frame.resizable = false;
-    frame.menuBarShown = false;
-    plat::applyFrame(*this, frame);
-    plat::createControls(*this, kControls);
-    plat::applyTabOrder(*this, kControls, static_cast<int>(std::size(kControls)));
-    plat::bindEvents(*this, kBindings);
+    const plat::FrameSpec frame{.frameType = 3, .closeBox = false, .minimiseBox = false, .maximiseBox = false,
+                                .resizable = false, .menuBarShown = false};
+    plat::buildWindow(*this, frame, kControls, kBindings);
 }
 
 void frmSplash::Event_Open()

@@ -13,7 +13,7 @@ public:
     frmSplash();
 
     // The window's own connection to the bank, held while the window lives.
-    data::DatabasePtr QZ7CD;
+    data::DatabasePtr QZ7CD;   // the start-up window's connection to the question bank
 
     void Event_Open() override;
 

@@ -8,7 +8,7 @@ using LC = LabelColours;
 const std::vector<ContentsSkin>& contentsSkins()
 {
     // "Bluff" and "Beach 2" open with white labels but turn black when picked:
-    // the program has always done so, and users know their skins that way.
+    // users know these skins that way.
     static const std::vector<ContentsSkin> skins = {
         {"Apple", &x_Apple2, LC::Black, LC::Black},
         {"Beach 1", &x_beach1, LC::White, LC::White},

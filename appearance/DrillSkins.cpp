@@ -7,7 +7,7 @@ namespace appearance {
 namespace {
 
 // "Dune" paints its window with the first dune picture although it opens on
-// the second, as it always has. "Blue Linin" paints its window picture like
+// the second: users know the skin that way. "Blue Linin" paints its window picture like
 // every other skin, so that it follows the window's size too.
 const DrillPainting kPaintings[] = {
     {"Apple", &x_Apple2, &x_Apple2c},

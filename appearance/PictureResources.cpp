@@ -6,9 +6,8 @@ namespace {
 
 // The one loading path behind every accessor. It runs only while `pic` is
 // empty; a failure at any step leaves it empty so the next call tries again.
-// A missing item is the one place the original raised a nil-object error at
-// its caller; here the caller simply gets no picture, which every backdrop
-// and paint path treats as "show nothing".
+// A missing item gives its caller no picture, which every backdrop and paint
+// path treats as "show nothing".
 plat::PicturePtr loadInto(plat::PicturePtr& pic, const char* fileName)
 {
     const QString folder = plat::files::resourcesFolder();

@@ -2,7 +2,7 @@
 // The sixteen skills of the skill sheets window, in list order: the name the
 // list shows and the picture file of the skill's sheet in the Pictures
 // folder. The build's picture generator draws one sheet under each file name.
-// The names are kept as the window has always listed them, spelling included.
+// The names are the list's own, spelling included.
 
 namespace appearance {
 

@@ -1,4 +1,5 @@
 // The window benches' helpers.
+#include "app/WindowLinks.h"
 #include "WindowBench.h"
 #include "BenchSupport.h"
 #include "contents/MenuBar1.h"
@@ -105,6 +106,7 @@ void startHeadless(int& argc, char** argv)
     static QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     static plat::testing::Fakes fakes = plat::testing::installFakes();
+    app::installWindowLinks();
     contents::installMenuBar1();
 }
 

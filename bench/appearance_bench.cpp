@@ -8,6 +8,7 @@
 // a new picture, with the Resources folder moved away so that a read from
 // disk would fail. Target: at most twice the baseline.
 #include "BenchSupport.h"
+#include "WindowBench.h"
 #include "appearance/ContentsSkin.h"
 #include "appearance/PictureResources.h"
 #include "contents/MenuBar1.h"
@@ -170,12 +171,8 @@ BENCHMARK(BM_PlainScale)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    plat::testing::HeadlessHome home;
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    plat::testing::installFakes();
+    benchsupport::startHeadless(argc, argv);
     benchsupport::installBank(benchsupport::syntheticBank(200, 4));
-    contents::installMenuBar1();
     frmContents& contents = plat::instance<frmContents>();
     contents.txtK().setText(QStringLiteral("All"));
     contents.txtSkin().setText(QString());

@@ -6,6 +6,7 @@
 // peak memory of a job is printed for 1,000 and 5,000 terms: it must stay
 // flat, since pages are streamed and not held.
 #include "BenchSupport.h"
+#include "WindowBench.h"
 #include "contents/MenuBar1.h"
 #include "contents/frmContents.h"
 #include "data/Database.h"
@@ -235,12 +236,8 @@ BENCHMARK(BM_GlossaryPlain)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    plat::testing::HeadlessHome home;
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    plat::testing::installFakes();
+    benchsupport::startHeadless(argc, argv);
     plat::services().printer = std::make_unique<PdfPrinter>();
-    contents::installMenuBar1();
     if (argc == 3 && QByteArray(argv[1]).startsWith("--memory="))
         return measureOnce(QByteArray(argv[1]).mid(9).toInt(), QByteArray(argv[2]) == "rows");
     const int rc = benchsupport::runWithRatios(argc, argv, {{"BM_GlossaryOurs/0", "BM_GlossaryPlain/0", 1.5},

@@ -7,6 +7,7 @@
 // English, where the list sorts in that language's collation. Target: at
 // most twice the floor.
 #include "BenchSupport.h"
+#include "WindowBench.h"
 #include "data/Database.h"
 #include "data/TermsQueries.h"
 #include "platform/testing/Fakes.h"
@@ -203,10 +204,7 @@ int main(int argc, char** argv)
         --argc;
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
-    plat::testing::HeadlessHome home;
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    plat::testing::installFakes();
+    benchsupport::startHeadless(argc, argv);
     {   // Qt's first window and fonts, paid on neither side
         QListView first;
         first.show();

@@ -7,6 +7,7 @@
 // 5,000- and a 50,000-question test: it must stay flat with the page count,
 // since pages are streamed and the job walks the drill set in place.
 #include "BenchSupport.h"
+#include "WindowBench.h"
 #include "contents/MenuBar1.h"
 #include "contents/frmContents.h"
 #include "drill/frmMain.h"
@@ -240,12 +241,8 @@ BENCHMARK(BM_TestPlain)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    plat::testing::HeadlessHome home;
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    plat::testing::installFakes();
+    benchsupport::startHeadless(argc, argv);
     plat::services().printer = std::make_unique<PdfPrinter>();
-    contents::installMenuBar1();
     if (argc == 2 && QByteArray(argv[1]).startsWith("--memory="))
         return measureOnce(QByteArray(argv[1]).mid(9).toInt());
     const int rc = benchsupport::runWithRatios(argc, argv, {{"BM_TestOurs/0", "BM_TestPlain/0", 1.5},

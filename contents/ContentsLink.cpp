@@ -1,6 +1,6 @@
 // The contents window's side of drill::ContentsLink: every call goes to the
 // one contents window through its own accessors.
-#include "drill/ContentsLink.h"
+#include "contents/ContentsLink.h"
 #include "contents/frmContents.h"
 
 namespace {
@@ -23,19 +23,12 @@ public:
     void Show() override { window().Show(); }
     void GetScore() override { window().GetScore(); }
     void SaveLastScore() override { window().SaveLastScore(); }
+    bool isOpen() override { return plat::ifOpen<frmContents>() != nullptr; }
 };
-
-ContentsWindowLink& link()
-{
-    static ContentsWindowLink theLink;
-    return theLink;
-}
 
 } // namespace
 
-drill::ContentsLink& drill::contentsWindow() { return link(); }
-
-drill::ContentsLink* drill::contentsWindowIfOpen()
+std::unique_ptr<drill::ContentsLink> contents::contentsWindowLink()
 {
-    return plat::ifOpen<frmContents>() ? &link() : nullptr;
+    return std::make_unique<ContentsWindowLink>();
 }

@@ -144,7 +144,7 @@ bool frmContents::_Options_Upgrade_Action()
 
 bool frmContents::_HelpAboutMorrowfield_Action()
 {
-    app::showAbout();
+    drill::windowLinks().showAbout();
     return false;
 }
 

@@ -20,11 +20,11 @@ public:
     ~frmContents() override;
 
     // Declared in reverse so that the record sets go before the connection.
-    data::DatabasePtr QZ7CD;
-    data::RecordSetPtr rs2;
-    data::RecordSetPtr GR;
-    data::RecordSetPtr cs;
-    data::RecordSetPtr rs;
+    data::DatabasePtr QZ7CD;   // the window's connection to the question bank
+    data::RecordSetPtr rs2;    // the Settings1 row, when a skin is stored
+    data::RecordSetPtr GR;     // the chosen chapter's questions (the statistics keep it; they count through data/)
+    data::RecordSetPtr cs;     // the questions of a chapter being moved, copied or counted
+    data::RecordSetPtr rs;     // the working set, selected anew by each handler that uses it
 
     // --- window events
     void Event_Open() override;

@@ -3,11 +3,8 @@
 // them and the menu handlers of MenuBar1.
 #include "contents/MenuBar1.h"
 #include "contents/frmContents.h"
-#include "platform/Bindings.h"
-#include "platform/ControlTable.h"
-#include "platform/WindowFrame.h"
+#include "platform/WindowTables.h"
 
-#include <iterator>
 
 namespace {
 
@@ -159,10 +156,7 @@ frmContents::frmContents() : plat::Window(QString::fromLatin1(kClassName), 1280,
 {
     setMenuBar(QString::fromLatin1(contents::kMenuBar1), contents::menuBar1Specs(), contents::menuBar1Count());
     setTitle(QString::fromLatin1(kTitle));
-    plat::applyFrame(*this, plat::FrameSpec{});
-    plat::createControls(*this, kControls);
-    plat::applyTabOrder(*this, kControls, static_cast<int>(std::size(kControls)));
-    plat::bindEvents(*this, kBindings);
+    plat::buildWindow(*this, plat::FrameSpec{}, kControls, kBindings);
     bindListColours();
     plat::addMenuHandlers(*this, kMenuHandlers);
 }

@@ -72,4 +72,11 @@ bool deleteReviewEntry(const DatabasePtr& db, std::int64_t id)
     return ok && changes(db) > 0;
 }
 
+ReviewEntryText readReviewEntry(const RecordSet* rs)
+{
+    if (!rs)
+        return {};
+    return {rs->Field(QStringLiteral("Chapter")), rs->Field(QStringLiteral("Time"))};
+}
+
 } // namespace data

@@ -12,6 +12,13 @@
 // titles need not be unique.
 namespace data {
 
+// A review entry as the window reads it from the current row of a set of
+// entries; empty texts with no set or no current row.
+struct ReviewEntryText {
+    QString title, text;
+};
+ReviewEntryText readReviewEntry(const RecordSet* rs);
+
 // The review entries: every Recall row but the first, in table order.
 RecordSetPtr reviewEntries(const DatabasePtr& db);
 // The number of review entries the table holds.

@@ -80,4 +80,17 @@ bool clearVocab(const DatabasePtr& db)
     return db->SQLExecute(QStringLiteral("DELETE FROM Vocab"));
 }
 
+TermRow readTerm(const RecordSet* rs)
+{
+    if (!rs)
+        return {};
+    return {rs->Field(QStringLiteral("terms")), rs->Field(QStringLiteral("def"))};
+}
+
+void assignTerm(RecordSet& rs, const TermRow& row)
+{
+    rs.setField(QStringLiteral("Terms"), row.term);
+    rs.setField(QStringLiteral("Def"), row.def);
+}
+
 } // namespace data

@@ -12,6 +12,16 @@
 // case the same way for the column and for the text.
 namespace data {
 
+// A Terms or Vocab row as the windows read and write it: the term and its
+// definition. With no set or no current row both read as empty texts.
+struct TermRow {
+    QString term, def;
+};
+TermRow readTerm(const RecordSet* rs);
+// Assigns the term and definition to the current row of an editable Terms
+// set, between the caller's Edit and Update.
+void assignTerm(RecordSet& rs, const TermRow& row);
+
 // Every term in the table's own order.
 RecordSetPtr allTerms(const DatabasePtr& db);
 // The terms of allTerms as stored, read straight into texts, and the first

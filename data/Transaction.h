@@ -8,13 +8,12 @@ namespace data {
 // one wait for the disk. Every other statement commits as it runs.
 //
 // The object begins a transaction unless its connection is already inside
-// one, which it then joins. It takes the bank's write lock at once, so that
-// a bank another program holds fails before anything is written or shown.
-// commit() stores everything written so far on the connection, also the
-// writes of a transaction it joined, so that nothing stays locked while the
-// program goes on to ask or show something; later writes of the outer scope
-// then commit as they run. An object that began a transaction nobody
-// committed rolls it back when it goes.
+// one; then it opens a savepoint within it. The outermost object takes the
+// bank's write lock at once, so that a bank another program holds fails
+// before anything is written or shown, and its commit() stores everything.
+// An inner object's commit() releases its savepoint only: its writes join
+// the outer transaction, which still decides whether they are stored. An
+// object not committed rolls back its own writes when it goes.
 //
 // A write that fails inside (locked past the wait, disk full, I/O error) is
 // told to the user once (data/Bank.h); every later write of the operation
@@ -33,13 +32,16 @@ public:
     // failed, or COMMIT succeeded. A failed COMMIT or a failed write is
     // rolled back, so the bank is never left locked, and gives false.
     bool commit();
-    // Whether this object opened (rather than joined) a transaction.
+    // Whether this object opened the transaction (rather than a savepoint in one).
     bool began() const { return began_; }
 
 private:
     void rollback();
+    // Whether the transaction this object began or nested in is still the open one.
+    bool stillOpen() const;
     DatabasePtr db_;
     bool began_ = false;
+    QString savepoint_;      // the savepoint of a nested object while it is open
     bool counted_ = false;   // counted among the connection's open transaction objects
     long long serial_ = 0;
 };

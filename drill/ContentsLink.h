@@ -3,9 +3,12 @@
 // (the drill window, the printing center, the National Registry windows):
 // the hidden fields they hand over, the session figures the reports print,
 // and the few steps they take there. The contents window supplies it
-// (contents/ContentsLink.cpp), so that none of these folders includes the
-// contents window; each call reaches the contents window as it is then.
+// (contents/ContentsLink.cpp) and app/ installs it at start-up, so that none
+// of these folders includes or links the contents window; each call reaches
+// the contents window as it is then.
 #include "platform/Picture.h"
+
+#include <memory>
 
 namespace plat {
 class CheckBox;
@@ -38,9 +41,14 @@ public:
     virtual void Show() = 0;
     virtual void GetScore() = 0;
     virtual void SaveLastScore() = 0;
+    // Whether the contents window is open now (reaching it opens it).
+    virtual bool isOpen() = 0;
 };
 
-// The contents window, built and opened first when it is not open.
+void setContentsLink(std::unique_ptr<ContentsLink> link);
+
+// The contents window, built and opened first when it is not open. The link
+// must be installed.
 ContentsLink& contentsWindow();
 // The contents window if it is open, else nullptr: never builds it.
 ContentsLink* contentsWindowIfOpen();

@@ -24,8 +24,8 @@ void showUserGuide() { plat::ShowURL(plat::services().makerSite + QStringLiteral
 
 } // namespace
 
-void frmMain::cmdTerms_Action() { terms::showTermsLibrary(); }
-void frmMain::cmdBuild_Action() { printing::showPrintingCenter(); }
+void frmMain::cmdTerms_Action() { drill::windowLinks().showTermsLibrary(); }
+void frmMain::cmdBuild_Action() { drill::windowLinks().showPrintingCenter(); }
 void frmMain::cmdReview1_Action() { openReview(*this); }
 void frmMain::cmdReview_Action() { openReview(*this); }
 
@@ -57,6 +57,6 @@ bool frmMain::Help_Videos_Action()
 
 bool frmMain::HelpAboutPellwick102_Action()
 {
-    app::showAbout();
+    drill::windowLinks().showAbout();
     return false;
 }

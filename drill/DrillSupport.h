@@ -48,8 +48,9 @@ struct FieldToColumn {
 void writeRow(frmMain& w, std::initializer_list<FieldToColumn> writes);
 
 // The rows one answer writes (its verdict, its choice and its session mark)
-// go to the bank in one data::Transaction: the grading opens it and the
-// confirmation commits it before the drill moves on or asks anything.
+// go to the bank in one data::Transaction. The confirmation commits its own
+// before the drill moves on; pushed by the grading, its scope is a savepoint
+// in the grading's, which stores the whole answer when the push returns.
 // When the bank refuses the answer, what the grading showed is put back, so
 // that nothing is counted or shown as graded that the bank does not hold.
 class AnswerOnScreen {

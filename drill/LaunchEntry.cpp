@@ -1,6 +1,7 @@
 // The one way in from the other windows: a launch value fills the hand-off
 // fields, reaches the drill window (building it when none is open) and
 // drills the set it names; an open drill window starts afresh on it.
+#include "data/SetWalk.h"
 #include "drill/ContentsLink.h"
 #include "drill/DrillSupport.h"
 #include "drill/Launch.h"
@@ -107,14 +108,11 @@ bool drills(const QString& chapter)
     if (!w->rs)
         return false;
     // The set is walked and put back on the row shown.
-    data::RecordSet& set = *w->rs;
-    const int at = set.position();
     bool found = false;
-    for (set.MoveFirst(); !set.EOF_() && !found; set.MoveNext())
-        found = plat::sameText(set.Field(QStringLiteral("Chapter")), chapter);
-    set.MoveFirst();
-    for (int i = 0; i < at && !set.EOF_(); ++i)
-        set.MoveNext();
+    data::walkAndPutBack(*w->rs, data::WalkFrom::FirstRow, [&](const data::RecordSet& row) {
+        found = plat::sameText(row.Field(QStringLiteral("Chapter")), chapter);
+        return !found;
+    });
     return found;
 }
 

@@ -2,6 +2,7 @@
 // in the saved-session panel ("R"), loaded back into the drill window or
 // deleted, one or all.
 #include "data/DrillQueries.h"
+#include "data/SetWalk.h"
 #include "data/Transaction.h"
 #include "drill/DrillSupport.h"
 #include "drill/frmMain.h"
@@ -86,9 +87,10 @@ void frmMain::cmdClone_Action()
 
     // The session is saved whole or not at all; the walk over the set comes
     // back to the question the user stands on.
-    const int shown = rs->position();
     data::Transaction batch(QZ7CD);
-    for (rs->MoveFirst(); !rs->EOF_() && batch.ok(); rs->MoveNext()) {
+    data::walkAndPutBack(*rs, data::WalkFrom::FirstRow, [&](const data::RecordSet& row) {
+        if (!batch.ok())
+            return false;
         data::DatabaseRecord rec;
         for (const char* column : kQuestionColumns)
             rec.Column(QString::fromLatin1(column), rs->Field(QString::fromLatin1(column)).trimmed());
@@ -103,11 +105,9 @@ void frmMain::cmdClone_Action()
         rec.Column(QStringLiteral("MarkLast"), lastClone.Text().trimmed());
         rec.Column(QStringLiteral("Teach"), rs->Field(QStringLiteral("Teach")).trimmed());
         QZ7CD->InsertRecord(QStringLiteral("Clone"), rec);
-    }
+        return true;
+    });
     const bool stored = batch.commit();
-    rs->MoveFirst();
-    for (int k = 0; k < shown && !rs->EOF_(); ++k)
-        rs->MoveNext();
     ShowDrillSetPosition();
     if (stored)
         plat::MsgBox(QStringLiteral("Cloning Operation Completed"));

@@ -1,34 +1,31 @@
 #pragma once
 // What the drill window reaches of the windows above it in the folder order:
 // its printouts and the printing center, the terminology library and the
-// About box (which the contents window opens through here too). Each is
-// defined beside its window, in the folder its namespace names, so that the
-// drill includes none of those windows.
+// About box (which the contents window opens through here too). app/ fills
+// them in at start-up (app/WindowLinks.cpp), so that the drill neither
+// includes nor links any of those windows; until then each does nothing.
+#include <functional>
+
 class frmMain;
 
-namespace printing {
+namespace drill {
 
-// The drill window's printouts (printing/DrillReports.cpp,
-// printing/ChapterPrintouts.cpp). Each prints from its own selects and
-// leaves the drill window's session (its counts, score, drill set and
-// position) as it found it.
-void printSessionReport(frmMain& w);         // "Report"
-void printIncorrectReport(frmMain& w);       // "Report2"
-void printChapterText(frmMain& w);           // "Print": through the styled-text printer
-void printChapterPlain(frmMain& w);          // the second "Print": no frame
-void printChapterWithNotes(frmMain& w);      // "Print Nootes": from the question shown on
+struct WindowLinks {
+    // The drill window's printouts (printing/DrillPrintouts.h). Each prints
+    // from its own selects and leaves the drill window's session (its counts,
+    // score, drill set and position) as it found it.
+    std::function<void(frmMain&)> printSessionReport = [](frmMain&) {};     // "Report"
+    std::function<void(frmMain&)> printIncorrectReport = [](frmMain&) {};   // "Report2"
+    std::function<void(frmMain&)> printChapterText = [](frmMain&) {};       // "Print": through the styled-text printer
+    std::function<void(frmMain&)> printChapterPlain = [](frmMain&) {};      // the second "Print": no frame
+    std::function<void(frmMain&)> printChapterWithNotes = [](frmMain&) {};  // "Print Nootes": from the question shown on
 
-// Shows the printing center (frmBuild).
-void showPrintingCenter();
+    std::function<void()> showPrintingCenter = [] {};   // frmBuild
+    std::function<void()> showTermsLibrary = [] {};     // frmTerms
+    std::function<void()> showAbout = [] {};            // frmAbout
+};
 
-} // namespace printing
+void setWindowLinks(WindowLinks links);
+const WindowLinks& windowLinks();
 
-namespace terms {
-// Shows the terminology library (frmTerms).
-void showTermsLibrary();
-} // namespace terms
-
-namespace app {
-// Shows the About box (frmAbout).
-void showAbout();
-} // namespace app
+} // namespace drill

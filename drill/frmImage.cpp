@@ -5,12 +5,10 @@
 #include "data/EditingQueries.h"
 #include "drill/DrillSupport.h"
 #include "drill/Editor.h"
-#include "platform/Bindings.h"
-#include "platform/ControlTable.h"
 #include "platform/Files.h"
 #include "platform/Picture.h"
 #include "platform/Services.h"
-#include "platform/WindowFrame.h"
+#include "platform/WindowTables.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,12 +79,7 @@ frmMain* drillWindow() { return dynamic_cast<frmMain*>(plat::findWindow(QLatin1S
 frmImage::frmImage() : plat::Window(QString::fromLatin1(kClassName), 1084, 694)
 {
     setTitle(QString::fromLatin1(kTitle));
-    plat::FrameSpec frame;
-    frame.maximiseBox = false;
-    frame.resizable = false;
-    plat::applyFrame(*this, frame);
-    plat::createControls(*this, kControls);
-    plat::bindEvents(*this, kBindings);
+    plat::buildWindow(*this, plat::kFixedFrame, kControls, kBindings, plat::TabChain::AsCreated);
     plat::centreOnScreen(*this);
 }
 

@@ -3,12 +3,9 @@
 #include "data/Bank.h"
 #include "drill/SetsQueries.h"
 #include "drill/frmMain.h"
-#include "platform/Bindings.h"
-#include "platform/ControlTable.h"
 #include "platform/Services.h"
-#include "platform/WindowFrame.h"
+#include "platform/WindowTables.h"
 
-#include <iterator>
 
 namespace {
 
@@ -40,11 +37,7 @@ frmInput::frmInput() : plat::Window(QString::fromLatin1(kClassName), kDesignWidt
 void frmInput::Layout()
 {
     setTitle(QStringLiteral("Quillmoor Software"));
-    plat::FrameSpec frame;
-    frame.frameType = 11;
-    frame.maximiseBox = false;
-    frame.resizable = false;
-    plat::applyFrame(*this, frame);
+    plat::applyFrame(*this, {.frameType = 11, .maximiseBox = false, .resizable = false});
     setWindowModality(Qt::ApplicationModal);
 }
 
@@ -55,9 +48,7 @@ void frmInput::CreateControls()
 
 void frmInput::CreateControls0()
 {
-    plat::createControls(*this, kControls);
-    plat::applyTabOrder(*this, kControls, static_cast<int>(std::size(kControls)));
-    plat::bindEvents(*this, kBindings);
+    plat::buildControls(*this, kControls, kBindings);
     // The number field takes a Tab as typed text rather than as a move.
     ctl<plat::TextField>(QStringLiteral("txtInput")).KeyDown = [this](const QString& key) {
         return txtInput_KeyDown(key);

@@ -5,10 +5,8 @@
 #include "data/EditingQueries.h"
 #include "drill/DrillSupport.h"
 #include "drill/Editor.h"
-#include "platform/Bindings.h"
-#include "platform/ControlTable.h"
 #include "platform/Services.h"
-#include "platform/WindowFrame.h"
+#include "platform/WindowTables.h"
 
 namespace {
 
@@ -36,14 +34,8 @@ const plat::Binding<frmTeach> kBindings[] = {
 frmTeach::frmTeach() : plat::Window(QString::fromLatin1(kClassName), 700, 470)
 {
     setTitle(QString::fromLatin1(kTitle));
-    plat::FrameSpec frame;
-    frame.maximiseBox = false;
-    frame.resizable = false;
-    plat::applyFrame(*this, frame);
     setBackdrop(x_Bluff_med());
-    plat::createControls(*this, kControls);
-    plat::applyTabOrder(*this, kControls, static_cast<int>(std::size(kControls)));
-    plat::bindEvents(*this, kBindings);
+    plat::buildWindow(*this, plat::kFixedFrame, kControls, kBindings);
     plat::centreOnScreen(*this);
 }
 

@@ -2,12 +2,12 @@
 // the chapter as one text through the styled-text printer, the chapter
 // without a frame, and the drill set from the question shown with notes.
 #include "data/ReportQueries.h"
-#include "drill/WindowLinks.h"
 #include "drill/frmMain.h"
 #include "platform/Controls.h"
 #include "platform/Printing.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#include "printing/DrillPrintouts.h"
 #include "printing/DrillSetWalk.h"
 #include "printing/QuestionBlocks.h"
 

@@ -3,10 +3,10 @@
 #include "data/ContentsQueries.h"
 #include "data/ReportQueries.h"
 #include "drill/ContentsLink.h"
-#include "drill/WindowLinks.h"
 #include "drill/frmMain.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#include "printing/DrillPrintouts.h"
 #include "printing/DrillSetWalk.h"
 #include "printing/QuestionBlocks.h"
 

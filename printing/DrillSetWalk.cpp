@@ -1,6 +1,7 @@
 // The print job's start and its walk over the drill set.
 #include "printing/DrillSetWalk.h"
 #include "drill/frmMain.h"
+#include "data/SetWalk.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 
@@ -23,20 +24,19 @@ int walkDrillSet(const std::function<void(const data::RecordSet& row, int n)>& p
     QPointer<frmMain> w(&drill);
     if (!rs)
         return 0;
-    const int stood = rs->position();
     const int progress = drill.ProgressBar1().Value();
     const bool follow = fields == DrillFields::Follow;
     int n = 0;
-    for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+    data::walkAndPutBack(*rs, data::WalkFrom::FirstRow, [&](const data::RecordSet& row) {
         ++n;
         if (follow && w)
             w->txtN().setText(plat::Str(n));
-        print(*rs, n);
+        print(row, n);
         if (follow && w)
-            w->ProgressBar1().setValue(plat::toWhole(plat::Val(rs->Field(QStringLiteral("QNUM")))));
+            w->ProgressBar1().setValue(plat::toWhole(plat::Val(row.Field(QStringLiteral("QNUM")))));
         plat::RuntimeBackgroundTask();
-    }
-    rs->MoveTo(stood);
+        return true;
+    });
     if (w)
         w->ProgressBar1().setValue(progress);
     return n;

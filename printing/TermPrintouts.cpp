@@ -4,6 +4,7 @@
 #include "printing/frmBuild.h"
 #include "data/Bank.h"
 #include "data/PrintQueries.h"
+#include "data/TermsQueries.h"
 #include "drill/SetsQueries.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
@@ -51,8 +52,9 @@ void frmBuild::printTerms(const TermJob& job, data::RecordSetPtr rows)
     for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
         ++n;
         txtN().setText(plat::Str(n));
-        txtTerms().setText(rs->Field(QStringLiteral("Terms")));
-        txtDef().setText(rs->Field(QStringLiteral("Def")));
+        const data::TermRow row = data::readTerm(rs.get());
+        txtTerms().setText(row.term);
+        txtDef().setText(row.def);
         switch (job.form) {
         case Form::Glossary: {
             const QString entry = txtTerms().Text() + QStringLiteral("  -  ") + txtDef().Text();

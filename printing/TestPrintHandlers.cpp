@@ -11,7 +11,7 @@ namespace {
 const char* const kHelp = "Help";
 const char* const kStop = "Stop";
 
-// The flash cards' spoken help, sentence by sentence, as it has always read.
+// The flash cards' spoken help, sentence by sentence, word for word.
 const char* const kFlashHelp[] = {
     "When making flashcards it is important that you know that the software does not automatically format the "
     "paper for you.  Its simply reads your questions and converts them to flashcards in the same order they are "

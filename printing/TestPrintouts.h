@@ -6,7 +6,6 @@
 // set in its order, numbered from 1, and leaves the set on the row where it
 // stood; none runs while another job runs.
 #include "printing/QuestionBlocks.h"
-#include "review/PrintLink.h"
 
 namespace printing {
 
@@ -24,5 +23,11 @@ void printAnswerGrid(Grid grid);
 
 enum class CardSide { Questions, Answers };
 void printFlashCards(CardSide side);
+
+// Review mode's "Print" (review/PrintLink.h): in the show-all form the
+// printing center, brought to the front, first prints its test with notes
+// and answers; then the sheet of every question with its correct answer.
+// Nothing while another print job runs.
+void printReviewMode(bool showAll);
 
 } // namespace printing

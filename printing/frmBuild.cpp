@@ -7,7 +7,6 @@
 #include "data/DrillQueries.h"
 #include "data/ReportQueries.h"
 #include "drill/ContentsLink.h"
-#include "drill/WindowLinks.h"
 #include "drill/frmMain.h"
 #include "platform/Graphics.h"
 #include "platform/LongJob.h"
@@ -51,8 +50,6 @@ void frmBuild::Event_Paint(plat::Graphics& g)
 
 void frmBuild::Event_Resized() { Refresh(); }
 void frmBuild::Event_Resizing() { Refresh(); }
-
-void printing::showPrintingCenter() { plat::instance<frmBuild>().Show(); }
 
 void frmBuild::cmdExit_Action()
 {

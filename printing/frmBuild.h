@@ -19,7 +19,7 @@ public:
     ~frmBuild() override;
 
     // Declared in reverse so that the record set goes before the connection.
-    data::DatabasePtr QZ7CD;
+    data::DatabasePtr QZ7CD;   // the window's connection to the question bank
     data::RecordSetPtr rs;   // the Settings1 row, or the last terminology job's rows
 
     // The settings as the window holds them now, stored or not.

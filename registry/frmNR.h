@@ -16,8 +16,8 @@ public:
     ~frmNR() override;
 
     // Declared so that the record set goes before the connection it was read through.
-    data::DatabasePtr QZ7CD;
-    data::RecordSetPtr rs;
+    data::DatabasePtr QZ7CD;   // the window's connection to the question bank
+    data::RecordSetPtr rs;     // the category row last read (its Line is shown)
 
     void Event_Open() override;
 

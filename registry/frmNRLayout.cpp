@@ -2,7 +2,7 @@
 // controls in creation order, the events bound to them and the text shown
 // under "About This Test".
 #include "appearance/PictureResources.h"
-#include "registry/FixedWindow.h"
+#include "platform/WindowTables.h"
 #include "registry/frmNR.h"
 
 namespace {
@@ -88,7 +88,7 @@ frmNR::frmNR() : plat::Window(QString::fromLatin1(kClassName), 996, 365)
 {
     setBackdrop(x_back1());
     setTitle(QString::fromLatin1(kTitle));
-    registry::buildFixedWindow(*this, kControls, kBindings);
+    plat::buildWindow(*this, plat::kFixedFrame, kControls, kBindings);
 }
 
 frmNR::~frmNR() = default;

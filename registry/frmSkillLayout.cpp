@@ -1,6 +1,6 @@
 // The skill sheets window as designed: its frame, its seven controls in
 // creation order and the events bound to them.
-#include "registry/FixedWindow.h"
+#include "platform/WindowTables.h"
 #include "registry/frmSkill.h"
 
 namespace {
@@ -33,5 +33,5 @@ const B kBindings[] = {
 frmSkill::frmSkill() : plat::Window(QString::fromLatin1(kClassName), 1194, 601)
 {
     setTitle(QString::fromLatin1(kTitle));
-    registry::buildFixedWindow(*this, kControls, kBindings);
+    plat::buildWindow(*this, plat::kFixedFrame, kControls, kBindings);
 }

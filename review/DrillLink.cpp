@@ -1,18 +1,11 @@
 // The installed link to the drill window, and a drill-set row read as a question.
 #include "review/DrillLink.h"
+#include "platform/Installed.h"
 
 namespace review {
 
-namespace {
-std::unique_ptr<DrillLink>& installed()
-{
-    static std::unique_ptr<DrillLink> link;
-    return link;
-}
-} // namespace
-
-void setDrillLink(std::unique_ptr<DrillLink> link) { installed() = std::move(link); }
-DrillLink* drillLink() { return installed().get(); }
+void setDrillLink(std::unique_ptr<DrillLink> link) { plat::installed<std::unique_ptr<DrillLink>>() = std::move(link); }
+DrillLink* drillLink() { return plat::installed<std::unique_ptr<DrillLink>>().get(); }
 
 QuestionColumns::QuestionColumns(const data::RecordSet& set)
     : question_(set.columnIndex(QStringLiteral("Question"))), a_(set.columnIndex(QStringLiteral("A"))),

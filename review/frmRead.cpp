@@ -1,6 +1,7 @@
 // Review mode's handlers: the text built at opening and rebuilt by "Number",
 // "Don't Number", "Show Me All Answers" and "Read", speech stopped by "Stop"
 // and "Exit".
+#include "data/SetWalk.h"
 #include "platform/Services.h"
 #include "platform/SpellTextArea.h"
 #include "platform/Text.h"
@@ -49,23 +50,23 @@ void frmRead::build(Form form, bool speak)
         txtRead().setText(QString());
         return;
     }
-    const int start = rs->position();
     const review::QuestionColumns columns(*rs);
     QString text;
     int number = 0;
-    for (review::ReviewQuestion q = link->shownQuestion(); !rs->EOF_(); q = columns.questionOf(*rs)) {
+    // The shown question first, as the drill window's fields show it.
+    data::walkAndPutBack(*rs, data::WalkFrom::CurrentRow, [&](const data::RecordSet& row) {
+        const review::ReviewQuestion q = number == 0 ? link->shownQuestion() : columns.questionOf(row);
         ++number;
         const QString entry = review::reviewEntry(form, plat::Str(number), q);
         text += entry;
         if (speak)
             plat::Speak(entry, false);
-        rs->MoveNext();
-    }
+        return true;
+    });
     if (number > 0)
         link->setItemNumber(plat::Str(number));
     // The text area breaks lines at LF; the entries keep their CRs.
     txtRead().setReadingText(std::move(text.replace(QChar(13), QChar(10))));
-    rs->MoveTo(start);
     link->updateDisplay();
 }
 
@@ -137,4 +138,4 @@ void frmRead::cmdExit_Action()
 
 // The printing center's question-and-answer sheet, after its test with notes
 // and answers in the show-all form.
-void frmRead::cmdPrint_Action() { printing::printReviewMode(plat::sameText(txtGuide().Text(), "Show All")); }
+void frmRead::cmdPrint_Action() { review::printReviewMode(plat::sameText(txtGuide().Text(), "Show All")); }

@@ -1,12 +1,9 @@
 // The review-mode window as designed: its frame, its eleven controls in
 // creation order and the buttons' bindings.
-#include "platform/Bindings.h"
-#include "platform/ControlTable.h"
 #include "platform/Graphics.h"
-#include "platform/WindowFrame.h"
+#include "platform/WindowTables.h"
 #include "review/frmRead.h"
 
-#include <iterator>
 
 namespace {
 
@@ -46,10 +43,7 @@ const B kBindings[] = {
 frmRead::frmRead() : plat::Window(QString::fromLatin1(kClassName), 1019, 667)
 {
     setTitle(QString::fromLatin1(kTitle));
-    plat::applyFrame(*this, plat::FrameSpec{});
-    plat::createControls(*this, kControls);
-    plat::applyTabOrder(*this, kControls, static_cast<int>(std::size(kControls)));
-    plat::bindEvents(*this, kBindings);
+    plat::buildWindow(*this, plat::FrameSpec{}, kControls, kBindings);
 }
 
 void frmRead::Event_Paint(plat::Graphics& g)

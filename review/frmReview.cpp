@@ -23,7 +23,7 @@ void frmReview::Event_Open()
     txtTerm().setReadOnly(false);
     rs = data::reviewEntries(QZ7CD);
     for (; rs && !rs->EOF_(); rs->MoveNext()) {
-        List1().AddRow(rs->Field(QStringLiteral("Chapter")));
+        List1().AddRow(data::readReviewEntry(rs.get()).title);
         rowIds_.push_back(rs->rowId());
     }
     if (rs)
@@ -34,8 +34,7 @@ void frmReview::Event_Open()
 
 void frmReview::UpDateDisplay()
 {
-    const QString title = rs ? rs->Field(QStringLiteral("Chapter")) : QString();
-    const QString text = rs ? rs->Field(QStringLiteral("Time")) : QString();
+    const auto [title, text] = data::readReviewEntry(rs.get());
     txtTerm().setText(title);
     txtDef().setText(text);
     lblTerm().setText(title);

@@ -20,7 +20,7 @@ public:
     ~frmReview() override;
 
     // Declared in reverse so that the record set goes before the connection.
-    data::DatabasePtr QZ7CD;
+    data::DatabasePtr QZ7CD;   // the window's connection to the question bank
     data::RecordSetPtr rs;   // the entry on show as its current row, if any
 
     void Event_Open() override;

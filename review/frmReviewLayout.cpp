@@ -1,13 +1,10 @@
 // The chapter review window as designed: a fixed, centred document window,
 // its twenty controls in creation order and their bindings.
 #include "appearance/PictureResources.h"
-#include "platform/Bindings.h"
-#include "platform/ControlTable.h"
 #include "platform/Graphics.h"
-#include "platform/WindowFrame.h"
+#include "platform/WindowTables.h"
 #include "review/frmReview.h"
 
-#include <iterator>
 
 namespace {
 
@@ -67,13 +64,7 @@ const B kBindings[] = {
 frmReview::frmReview() : plat::Window(QString::fromLatin1(kClassName), 1115, 566)
 {
     setTitle(QString::fromLatin1(kTitle));
-    plat::FrameSpec frame;
-    frame.maximiseBox = false;
-    frame.resizable = false;
-    plat::applyFrame(*this, frame);
-    plat::createControls(*this, kControls);
-    plat::applyTabOrder(*this, kControls, static_cast<int>(std::size(kControls)));
-    plat::bindEvents(*this, kBindings);
+    plat::buildWindow(*this, plat::kFixedFrame, kControls, kBindings);
 }
 
 frmReview::~frmReview() = default;

@@ -109,10 +109,9 @@ void frmTerms::cmdSave_Action()
         txtLook().setText(QString());
         recount();
     } else {
-        const QString stored = rs->Field(QStringLiteral("terms"));
+        const QString stored = data::readTerm(rs.get()).term;
         rs->Edit();
-        rs->setField(QStringLiteral("Terms"), term);
-        rs->setField(QStringLiteral("Def"), def);
+        data::assignTerm(*rs, {term, def});
         if (!rs->Update())
             return;
         const int row = listRowOf(stored);
@@ -126,7 +125,7 @@ void frmTerms::cmdDelete_Action()
 {
     if (insertMode() || !termOnShow())
         return;
-    const QString term = rs->Field(QStringLiteral("terms"));
+    const QString term = data::readTerm(rs.get()).term;
     if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete definition ") + term + QStringLiteral("? "))
         != plat::kYes)
         return;

@@ -2,13 +2,10 @@
 // list, its display, the whole-term search, reading aloud, Exit and Paste.
 #include "data/Bank.h"
 #include "data/TermsQueries.h"
-#include "drill/WindowLinks.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "terms/frmTerms.h"
 #include "terms/frmVocab.h"
-
-void terms::showTermsLibrary() { plat::instance<frmTerms>().Show(); }
 
 void frmTerms::Event_Open()
 {
@@ -52,8 +49,7 @@ void frmTerms::List1_Change()
 void frmTerms::UpDateDisplay()
 {
     onShow_ = rs && !rs->EOF_();
-    const QString term = rs ? rs->Field(QStringLiteral("terms")) : QString();
-    const QString def = rs ? rs->Field(QStringLiteral("def")) : QString();
+    const auto [term, def] = data::readTerm(rs.get());
     txtTerm().setText(term);
     txtDef().setText(def);
     lblTerm().setText(term);

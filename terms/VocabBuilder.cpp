@@ -28,7 +28,7 @@ void frmVocab::Event_Open()
     rs = data::allTerms(QZ7CD);
     QStringList terms;
     for (; rs && !rs->EOF_(); rs->MoveNext())
-        terms.append(rs->Field(QStringLiteral("terms")));
+        terms.append(data::readTerm(rs.get()).term);
     List1().AddRows(terms);
     txtCountWords().setText(plat::Str(rs ? rs->RecordCount() : 0));
     List1().setSortedColumn(0);
@@ -37,7 +37,7 @@ void frmVocab::Event_Open()
     cs = data::vocabWords(QZ7CD);
     QStringList words;
     for (; cs && !cs->EOF_(); cs->MoveNext())
-        words.append(cs->Field(QStringLiteral("Terms")));
+        words.append(data::readTerm(cs.get()).term);
     List2().AddRows(words);
     txtCount().setText(plat::Str(int(words.size())));
     List2().setSortedColumn(0);
@@ -64,7 +64,7 @@ void frmVocab::List1_DoubleClick()
     txtK().setText(word);
 
     rs = data::vocabNamed(QZ7CD, word);
-    txtCheck().setText(rs ? rs->Field(QStringLiteral("terms")) : QString());
+    txtCheck().setText(data::readTerm(rs.get()).term);
     if (rs && !rs->EOF_() && plat::sameText(txtCheck().Text(), txtK().Text())
         && plat::MsgBoxQuestion(QStringLiteral("You already have the word ") + txtCheck().Text()
                                 + QStringLiteral(" in your vocabulary test.  Do you want a duplicate word added?"))
@@ -79,8 +79,9 @@ void frmVocab::List1_DoubleClick()
                      + QStringLiteral(" is no longer in the terminology library, so it was not added to your test."));
         return;
     }
-    txtTerms2().setText(cs->Field(QStringLiteral("terms")));
-    txtDef2().setText(cs->Field(QStringLiteral("def")));
+    const data::TermRow found = data::readTerm(cs.get());
+    txtTerms2().setText(found.term);
+    txtDef2().setText(found.def);
     const QString term = txtTerms2().Text().trimmed();
     if (!data::insertVocab(QZ7CD, term, txtDef2().Text().trimmed()))
         return;

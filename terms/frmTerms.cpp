@@ -2,13 +2,10 @@
 // order (also their drawing order) and the events bound to them.
 #include "terms/frmTerms.h"
 #include "appearance/PictureResources.h"
-#include "platform/Bindings.h"
-#include "platform/ControlTable.h"
 #include "platform/Graphics.h"
 #include "platform/SpellTextArea.h"
-#include "platform/WindowFrame.h"
+#include "platform/WindowTables.h"
 
-#include <iterator>
 
 namespace {
 
@@ -70,10 +67,7 @@ const B kBindings[] = {
 frmTerms::frmTerms() : plat::Window(QString::fromLatin1(kClassName), 1115, 566)
 {
     setTitle(QString::fromLatin1(kTitle));
-    plat::applyFrame(*this, plat::FrameSpec{});
-    plat::createControls(*this, kControls);
-    plat::applyTabOrder(*this, kControls, static_cast<int>(std::size(kControls)));
-    plat::bindEvents(*this, kBindings);
+    plat::buildWindow(*this, plat::FrameSpec{}, kControls, kBindings);
     txtTerm().speller()->setCheckSpellingAsYouType(true);
     txtDef().speller()->setCheckSpellingAsYouType(true);
 }

@@ -17,8 +17,8 @@ public:
     ~frmTerms() override;
 
     // Declared in reverse so that the record set goes before the connection.
-    data::DatabasePtr QZ7CD;
-    data::RecordSetPtr rs;
+    data::DatabasePtr QZ7CD;   // the window's connection to the question bank
+    data::RecordSetPtr rs;     // the Terms rows found; the term on show is its current row
 
     // --- window events
     void Event_Open() override;

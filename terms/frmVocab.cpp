@@ -3,11 +3,8 @@
 // events bound to them.
 #include "terms/frmVocab.h"
 #include "appearance/PictureResources.h"
-#include "platform/Bindings.h"
-#include "platform/ControlTable.h"
-#include "platform/WindowFrame.h"
+#include "platform/WindowTables.h"
 
-#include <iterator>
 
 namespace {
 
@@ -59,10 +56,7 @@ frmVocab::frmVocab() : plat::Window(QString::fromLatin1(kClassName), 703, 511)
 {
     setBackdrop(x_White());
     setTitle(QString::fromLatin1(kTitle));
-    plat::applyFrame(*this, {.maximiseBox = false, .resizable = false});
-    plat::createControls(*this, kControls);
-    plat::applyTabOrder(*this, kControls, static_cast<int>(std::size(kControls)));
-    plat::bindEvents(*this, kBindings);
+    plat::buildWindow(*this, plat::kFixedFrame, kControls, kBindings);
     List2().setReorderByDrag(true);
 }
 

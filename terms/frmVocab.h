@@ -18,10 +18,10 @@ public:
     ~frmVocab() override;
 
     // Declared in reverse so that the record sets go before the connection.
-    data::DatabasePtr QZ7CD;
-    data::RecordSetPtr cs;
-    std::int32_t N = 0;
-    data::RecordSetPtr rs;
+    data::DatabasePtr QZ7CD;   // the window's connection to the question bank
+    data::RecordSetPtr cs;     // the custom test's Vocab rows, or the glossary row of a word being added
+    std::int32_t N = 0;        // the count of words in the custom test after the last one added
+    data::RecordSetPtr rs;     // the glossary's Terms rows, or the Vocab rows of one word
 
     // --- window events
     void Event_Open() override;

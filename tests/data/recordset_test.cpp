@@ -2,6 +2,7 @@
 #include "data/Database.h"
 #include "data/DrillQueries.h"
 #include "data/RecordSet.h"
+#include "data/SetWalk.h"
 #include "data/Transaction.h"
 #include "platform/Services.h"
 #include "support/TestEnv.h"
@@ -322,6 +323,34 @@ TEST(BankConnection, AFileThatIsNotADatabaseFails)
     testenv::removeBank();
 }
 
+// The walk reads from the first or the current row to the end or until told
+// to stop, and leaves the set where it stood, past either end included.
+TEST_F(RecordSetTest, AWalkPutsTheSetBackWhereItStood)
+{
+    struct Case { int stood; data::WalkFrom from; const char* stopAt; const char* read; };
+    const Case cases[] = {
+        {1, data::WalkFrom::FirstRow, "", "Q1 Q2 Q3 Q4"},
+        {2, data::WalkFrom::FirstRow, "Q2", "Q1 Q2"},
+        {2, data::WalkFrom::CurrentRow, "", "Q3 Q4"},
+        {4, data::WalkFrom::FirstRow, "", "Q1 Q2 Q3 Q4"},
+        {4, data::WalkFrom::CurrentRow, "", ""},
+        {-1, data::WalkFrom::FirstRow, "Q3", "Q1 Q2 Q3"},
+    };
+    for (const auto& c : cases) {
+        auto rs = conn->SQLSelect(QStringLiteral("SELECT * FROM Questions ORDER BY ID"));
+        ASSERT_TRUE(rs);
+        rs->MoveTo(c.stood);
+        QStringList read;
+        const int walked = data::walkAndPutBack(*rs, c.from, [&](const data::RecordSet& row) {
+            read << row.Field(QStringLiteral("Question"));
+            return read.back() != QLatin1String(c.stopAt);
+        });
+        EXPECT_EQ(read.join(QLatin1Char(' ')), QLatin1String(c.read)) << c.stood;
+        EXPECT_EQ(walked, read.size());
+        EXPECT_EQ(rs->position(), c.stood);
+    }
+}
+
 // --- writes that belong together ------------------------------------------------
 
 int snoopRows(const QString& path, const char* snoop)
@@ -355,21 +384,39 @@ TEST_F(RecordSetTest, TransactionNotCommittedIsRolledBack)
     EXPECT_EQ(snoopRows(path, "T"), 0);
 }
 
-// A joined object's commit stores the outer writes too; the outer's later
-// writes then commit as they run, and its end rolls back nothing.
-TEST_F(RecordSetTest, JoinedTransactionCommitsTheOpenOne)
+// An inner object is a savepoint: its commit keeps its writes for the outer
+// transaction to decide, and an inner object not committed takes back only
+// its own writes.
+TEST_F(RecordSetTest, InnerCommitLeavesTheDecisionToTheOuter)
+{
+    {
+        data::Transaction outer(conn);
+        conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q1'"));
+        {
+            data::Transaction inner(conn);
+            EXPECT_FALSE(inner.began());
+            conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q3'"));
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_TRUE(conn->inTransaction());
+        EXPECT_EQ(snoopRows(path, "T"), 0);
+        // the outer step fails: it goes without a commit
+    }
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(snoopRows(path, "T"), 0);
+}
+
+TEST_F(RecordSetTest, InnerObjectNotCommittedTakesBackOnlyItsOwnWrites)
 {
     data::Transaction outer(conn);
     conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q1'"));
     {
         data::Transaction inner(conn);
-        EXPECT_FALSE(inner.began());
-        EXPECT_TRUE(inner.commit());
+        conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q3'"));
     }
-    EXPECT_EQ(snoopRows(path, "T"), 1);
-    conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q3'"));
+    EXPECT_TRUE(conn->inTransaction());
     EXPECT_TRUE(outer.commit());
-    EXPECT_EQ(snoopRows(path, "T"), 2);
+    EXPECT_EQ(snoopRows(path, "T"), 1);
 }
 
 // A commit the database refuses (here a deferred reference to no row) is

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "app/WindowLinks.h"
 #include "platform/SystemFont.h"
 #include "platform/testing/Headless.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     plat::installSystemFont();
     QApplication::setQuitOnLastWindowClosed(false);
+    app::installWindowLinks();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,17 @@
+#pragma once
+// The drill window's printouts, which the drill reaches through
+// drill/WindowLinks.h: the session reports (printing/DrillReports.cpp) and the
+// chapter printouts (printing/ChapterPrintouts.cpp). Each prints from its own
+// selects and leaves the drill window's session (its counts, score, drill set
+// and position) as it found it.
+class frmMain;
+
+namespace printing {
+
+void printSessionReport(frmMain& w);         // "Report"
+void printIncorrectReport(frmMain& w);       // "Report2"
+void printChapterText(frmMain& w);           // "Print": through the styled-text printer
+void printChapterPlain(frmMain& w);          // the second "Print": no frame
+void printChapterWithNotes(frmMain& w);      // "Print Nootes": from the question shown on
+
+} // namespace printing
