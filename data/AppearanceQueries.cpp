@@ -28,6 +28,7 @@ constexpr WriteColumn kWriteColumns[] = {
     {"skin", &SettingsWrite::skin},           {"fontmain", &SettingsWrite::face},
     {"fontbold", &SettingsWrite::size},       {"fontItal", &SettingsWrite::printSize},
     {"backcolor", &SettingsWrite::textColour}, {"fontColor", &SettingsWrite::titleColour},
+    {"state", &SettingsWrite::answerMode},
 };
 
 } // namespace
