@@ -250,7 +250,7 @@ void createControls(Window& window, const ControlSpec* specs, int count)
         applyOther(*c, other);
         if (s.backdrop) {
             if (auto* cv = dynamic_cast<Canvas*>(c.get()))
-                cv->setBackdrop(s.backdrop());
+                cv->setDesignedBackdrop(s.backdrop);
             else if (auto* iw = dynamic_cast<ImageWell*>(c.get()))
                 iw->setImage(s.backdrop());
         }

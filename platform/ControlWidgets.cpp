@@ -128,14 +128,23 @@ bool EventRouter::eventFilter(QObject*, QEvent* event)
 
 CanvasWidget::CanvasWidget(Control* control, QWidget* parent) : QWidget(parent), control_(control) {}
 
+const PicturePtr& CanvasWidget::picture() const
+{
+    if (source_) {
+        pic_ = source_();
+        source_ = nullptr;
+    }
+    return pic_;
+}
+
 void CanvasWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (pic_) {
+    if (const PicturePtr& pic = picture()) {
         if (stretch_)
-            p.drawImage(rect(), pic_->image());
+            p.drawImage(rect(), pic->image());
         else
-            p.drawImage(0, 0, pic_->image());
+            p.drawImage(0, 0, pic->image());
     }
     if (control_ && control_->Paint) {
         Graphics g(&p, width(), height());

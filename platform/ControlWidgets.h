@@ -30,13 +30,17 @@ W* place(Control* c, W* widget, const QString& name)
 class CanvasWidget : public QWidget {
 public:
     CanvasWidget(Control* control, QWidget* parent);
-    void setPicture(PicturePtr pic) { pic_ = std::move(pic); update(); }
+    void setPicture(PicturePtr pic) { source_ = nullptr; pic_ = std::move(pic); update(); }
+    // The picture comes from `source` on the first paint or picture() call.
+    void setPictureSource(PicturePtr (*source)()) { source_ = source; pic_ = nullptr; update(); }
+    const PicturePtr& picture() const;
     void setStretch(bool on) { stretch_ = on; }
 protected:
     void paintEvent(QPaintEvent*) override;
 private:
     Control* control_;
-    PicturePtr pic_;
+    mutable PicturePtr pic_;
+    mutable PicturePtr (*source_)() = nullptr;
     bool stretch_ = false;
 };
 

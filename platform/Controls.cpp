@@ -155,11 +155,9 @@ Canvas::Canvas(Window* w, const QString& name, QWidget* parent)
 {
 }
 QWidget* Canvas::widget() { return canvas_; }
-void Canvas::setBackdrop(PicturePtr pic)
-{
-    backdrop_ = pic;
-    canvas_->setPicture(std::move(pic));
-}
+PicturePtr Canvas::Backdrop() const { return canvas_->picture(); }
+void Canvas::setBackdrop(PicturePtr pic) { canvas_->setPicture(std::move(pic)); }
+void Canvas::setDesignedBackdrop(PicturePtr (*accessor)()) { canvas_->setPictureSource(accessor); }
 
 ImageWell::ImageWell(Window* w, const QString& name, QWidget* parent)
     : Control(w, name, Kind::ImageWell), well_(place(this, new CanvasWidget(nullptr, parent), name))

@@ -108,13 +108,15 @@ class Canvas : public Control {
 public:
     Canvas(Window* w, const QString& name, QWidget* parent);
     QWidget* widget() override;
-    PicturePtr Backdrop() const { return backdrop_; }
+    PicturePtr Backdrop() const;
     void setBackdrop(PicturePtr pic);
+    // A designed backdrop is read only when the canvas is first painted or
+    // asked for it: many are hidden or given another picture before they show.
+    void setDesignedBackdrop(PicturePtr (*accessor)());
     void setEraseBackground(bool on) { erase_ = on; }
     bool eraseBackground() const { return erase_; }
 private:
     CanvasWidget* canvas_;
-    PicturePtr backdrop_;
     bool erase_ = true;
 };
 

@@ -292,4 +292,52 @@ TEST_F(WindowTest, LongTextsAndRowsGoInAtOnceAndReadBackUnchanged)
     EXPECT_EQ(list.ListIndex(), -1);
 }
 
+// Designed backdrops that count their readings: a window should read only the
+// pictures it shows.
+int shownReads = 0;
+int hiddenReads = 0;
+plat::PicturePtr shownBackdrop()
+{
+    static const plat::PicturePtr pic = plat::Picture::create(40, 30);
+    ++shownReads;
+    return pic;
+}
+plat::PicturePtr hiddenBackdrop()
+{
+    static const plat::PicturePtr pic = plat::Picture::create(50, 20);
+    ++hiddenReads;
+    return pic;
+}
+
+class frmBackdrops : public plat::Window {
+public:
+    static constexpr const char* kClassName = "frmBackdrops";
+    frmBackdrops() : plat::Window(kClassName, 200, 100)
+    {
+        static const plat::ControlSpec controls[] = {
+            {Kind::Canvas, "canShown", "", 0, 0, 40, 30, 0, "", true, true, "", &shownBackdrop},
+            {Kind::Canvas, "canHidden", "", 50, 0, 50, 20, 1, "", false, true, "", &hiddenBackdrop},
+        };
+        plat::createControls(*this, controls);
+    }
+};
+
+TEST_F(WindowTest, AWindowReadsOnlyTheDesignedBackdropsItShows)
+{
+    shownReads = hiddenReads = 0;
+    auto& w = plat::instance<frmBackdrops>();
+    w.Show();
+    w.surface()->grab();
+    testenv::processEvents();
+    EXPECT_EQ(shownReads, 1);
+    EXPECT_EQ(hiddenReads, 0);
+    // Asked for, the hidden canvas's backdrop is still the designed picture.
+    auto& hidden = w.ctl<plat::Canvas>(QStringLiteral("canHidden"));
+    EXPECT_EQ(hidden.Backdrop(), hiddenBackdrop());
+    hidden.setVisible(true);
+    w.surface()->grab();
+    EXPECT_EQ(hiddenReads, 2);   // once for the canvas, once for the comparison
+    EXPECT_EQ(shownReads, 1);
+}
+
 } // namespace
