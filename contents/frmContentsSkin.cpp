@@ -59,7 +59,7 @@ void frmContents::cmbSkin_Change()
     redrawLists();
     txtSkin().setText(name);
     rs2 = data::settingsRow(QZ7CD);
-    data::storeSettings(rs2, {{"skin", name.trimmed()}});
+    data::storeSettings(rs2, {.skin = name.trimmed()});
     Refresh();
 }
 

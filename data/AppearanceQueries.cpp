@@ -1,17 +1,58 @@
-// The appearance settings of the Settings1 row: the row write.
+// The appearance settings of the Settings1 row: the row read and write.
 #include "data/AppearanceQueries.h"
+
+#include <utility>
 
 namespace data {
 
-bool storeSettings(const RecordSetPtr& row, std::initializer_list<std::pair<const char*, QString>> columns)
+namespace {
+
+// Each typed setting beside the column that stores it.
+template <typename Row, typename Member>
+struct Column {
+    const char* name;
+    Member Row::*member;
+};
+
+using ReadColumn = Column<SettingsRow, QString>;
+using WriteColumn = Column<SettingsWrite, std::optional<QString>>;
+
+constexpr ReadColumn kReadColumns[] = {
+    {"skin", &SettingsRow::skin},           {"fontmain", &SettingsRow::face},
+    {"fontbold", &SettingsRow::size},       {"fontItal", &SettingsRow::printSize},
+    {"backcolor", &SettingsRow::textColour}, {"fontColor", &SettingsRow::titleColour},
+    {"state", &SettingsRow::answerMode},
+};
+
+constexpr WriteColumn kWriteColumns[] = {
+    {"skin", &SettingsWrite::skin},           {"fontmain", &SettingsWrite::face},
+    {"fontbold", &SettingsWrite::size},       {"fontItal", &SettingsWrite::printSize},
+    {"backcolor", &SettingsWrite::textColour}, {"fontColor", &SettingsWrite::titleColour},
+    {"state", &SettingsWrite::answerMode},
+};
+
+} // namespace
+
+SettingsRow readSettings(const RecordSet* rs)
+{
+    SettingsRow row;
+    if (!rs)
+        return row;
+    for (const ReadColumn& column : kReadColumns)
+        row.*column.member = rs->Field(QLatin1String(column.name));
+    return row;
+}
+
+bool storeSettings(const RecordSetPtr& row, const SettingsWrite& columns)
 {
     // The writes assume the installed row; a bank without it keeps working
     // and simply remembers nothing.
     if (!row || row->EOF_())
         return false;
     row->Edit();
-    for (const auto& [column, value] : columns)
-        row->setField(QString::fromLatin1(column), value);
+    for (const WriteColumn& column : kWriteColumns)
+        if (const std::optional<QString>& value = columns.*column.member)
+            row->setField(QString::fromLatin1(column.name), *value);
     return row->Update();
 }
 

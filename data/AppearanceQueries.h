@@ -3,8 +3,7 @@
 #include "data/RecordSet.h"
 
 #include <QString>
-#include <initializer_list>
-#include <utility>
+#include <optional>
 
 // The appearance settings of the Settings1 row: the skin, and the question
 // text's face, size and colour (with the printer text size that "Defaults"
@@ -12,8 +11,20 @@
 // it in their rs2.
 namespace data {
 
-// One row write of the settings row held in `row`: edit, the assignments in
-// order, update. Returns false, writing nothing, when there is no row.
-bool storeSettings(const RecordSetPtr& row, std::initializer_list<std::pair<const char*, QString>> columns);
+// The appearance columns of the settings row as the windows read them. With
+// no set or no current row every text reads empty.
+struct SettingsRow {
+    QString skin, face, size, printSize, textColour, titleColour, answerMode;
+};
+SettingsRow readSettings(const RecordSet* rs);
+
+// The columns one write stores: only those given are assigned.
+struct SettingsWrite {
+    std::optional<QString> skin, face, size, printSize, textColour, titleColour, answerMode;
+};
+
+// One row write of the settings row held in `row`: edit, the assignments,
+// update. Returns false, writing nothing, when there is no row.
+bool storeSettings(const RecordSetPtr& row, const SettingsWrite& columns);
 
 } // namespace data

@@ -180,4 +180,28 @@ RecordSetPtr oldSession(const DatabasePtr& db, const QString& id)
     return select(db, "SELECT * FROM Recall WHERE UPPER(ID) = UPPER(?)", {id});
 }
 
+bool addSavedSessionRow(const DatabasePtr& db, const RecordSet& question, const SavedSessionTally& tally)
+{
+    DatabaseRecord rec;
+    const auto copy = [&](const char* column) {
+        rec.Column(QString::fromLatin1(column), question.Field(QString::fromLatin1(column)).trimmed());
+    };
+    const auto put = [&](const char* column, const QString& value) {
+        rec.Column(QString::fromLatin1(column), value.trimmed());
+    };
+    for (const char* column : {"Question", "Answer", "QNUM", "Call", "A", "B", "C", "D", "Chapter", "Memo"})
+        copy(column);
+    put("Right", tally.right);
+    put("Wrong", tally.wrong);
+    put("Date", tally.date);
+    put("Time", tally.time);
+    copy("Picture");
+    copy("Video");
+    put("Score", tally.score);
+    put("Bookmark", tally.bookmark);
+    put("MarkLast", tally.markLast);
+    copy("Teach");
+    return db->InsertRecord(QStringLiteral("Clone"), rec);
+}
+
 } // namespace data

@@ -76,5 +76,13 @@ RecordSetPtr savedSession(const DatabasePtr& db, const QString& id);
 bool deleteSavedSession(const DatabasePtr& db, const QString& id);
 bool deleteAllSavedSessions(const DatabasePtr& db);
 RecordSetPtr oldSession(const DatabasePtr& db, const QString& id);
+// What a saved session's rows hold beside their question: the tally and the
+// moment of saving, the session number and the question last shown.
+struct SavedSessionTally {
+    QString right, wrong, date, time, score, bookmark, markLast;
+};
+// Adds the saved-session row of the current question of `question` (a drill
+// set's row of Questions), its texts trimmed.
+bool addSavedSessionRow(const DatabasePtr& db, const RecordSet& question, const SavedSessionTally& tally);
 
 } // namespace data

@@ -108,7 +108,7 @@ void frmMain::cmb2_Change()
         return;
     txtFont().setText(face);
     rs2 = data::settingsRow(QZ7CD);
-    data::storeSettings(rs2, {{"fontmain", face}, {"fontbold", txtFontSize().Text()}});
+    data::storeSettings(rs2, {.face = face, .size = txtFontSize().Text()});
 }
 
 bool frmMain::txtFontSize_KeyDown(const QString& key)
@@ -130,16 +130,17 @@ void frmMain::cmdColor_Action()
     if (!plat::services().dialogs->selectColor(chosen, QStringLiteral("Choose a color")))
         return;
     swatch(*this).setFillColor(chosen);
-    data::storeSettings(heldSettings(*this), {{"backcolor", appearance::storedColour(chosen)}});
+    data::storeSettings(heldSettings(*this), {.textColour = appearance::storedColour(chosen)});
 }
 
 void frmMain::cmdDefaults_Action()
 {
     swatch(*this).setFillColor(QColor(Qt::black));
-    data::storeSettings(heldSettings(*this), {{"backcolor", appearance::storedColour(swatch(*this).FillColor())},
-                                              {"fontmain", QStringLiteral("System")},
-                                              {"fontbold", QStringLiteral("0")},
-                                              {"fontItal", QStringLiteral("10")}});
+    data::storeSettings(heldSettings(*this),
+                        {.face = QStringLiteral("System"),
+                         .size = QStringLiteral("0"),
+                         .printSize = QStringLiteral("10"),
+                         .textColour = appearance::storedColour(swatch(*this).FillColor())});
     txtFont().setText(QStringLiteral("System"));
     txtFontSize().setText(QStringLiteral("0"));
     cmdOk().Push();

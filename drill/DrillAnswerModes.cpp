@@ -1,6 +1,7 @@
 // The five answer modes: stored in Settings1.state, shown in txtOption, and
 // each with its state of the window (menu items, Answer, score box, Cheat
 // and which option texts show). Also the Cheat button.
+#include "data/AppearanceQueries.h"
 #include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "platform/Services.h"
@@ -36,13 +37,10 @@ const ModeRow* rowOf(const QString& mode)
 bool chooseMode(frmMain& w, const char* mode)
 {
     w.rs2 = data::settingsRow(w.QZ7CD);
-    if (w.rs2)
-        w.rs2->Edit();
     w.txtOption().setText(QString::fromLatin1(mode));
     if (w.rs2) {
-        w.rs2->setField(QStringLiteral("state"), w.txtOption().Text().trimmed());
-        w.rs2->Update();
-        w.txtOption().setText(w.rs2->Field(QStringLiteral("state")));
+        data::storeSettings(w.rs2, {.answerMode = w.txtOption().Text().trimmed()});
+        w.txtOption().setText(data::readSettings(w.rs2.get()).answerMode);
     }
     applyAnswerModeRow(w, true);
     return false;

@@ -118,10 +118,10 @@ void frmMain::CallFonts()
     rs2 = data::settingsRow(QZ7CD);
     if (!rs2 || rs2->EOF_())
         return;
-    recTextColor()
-        .setFillColor(appearance::readColour(rs2->Field(QStringLiteral("backcolor"))));
-    txtFont().setText(rs2->Field(QStringLiteral("fontmain")));
-    txtFontSize().setText(rs2->Field(QStringLiteral("fontbold")));
+    const data::SettingsRow settings = data::readSettings(rs2.get());
+    recTextColor().setFillColor(appearance::readColour(settings.textColour));
+    txtFont().setText(settings.face);
+    txtFontSize().setText(settings.size);
     applyTextSettings(*this);
 }
 
@@ -131,8 +131,7 @@ void frmMain::cmdOk_Action()
     canFont().setVisible(false);
     applyTextSettings(*this);
     rs2 = data::settingsRow(QZ7CD);
-    data::storeSettings(rs2, {{"fontmain", txtFont().Text()},
-                              {"fontbold", txtFontSize().Text()},
-                              {"backcolor", appearance::storedColour(
-                                                recTextColor().FillColor())}});
+    data::storeSettings(rs2, {.face = txtFont().Text(),
+                              .size = txtFontSize().Text(),
+                              .textColour = appearance::storedColour(recTextColor().FillColor())});
 }

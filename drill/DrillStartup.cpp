@@ -4,6 +4,7 @@
 // question with the stored text settings and answer mode. Also the two
 // small handlers that belong to its states: the empty-chapter question and
 // the contextual click.
+#include "data/AppearanceQueries.h"
 #include "data/ContentsQueries.h"
 #include "data/DrillQueries.h"
 #include "data/Bank.h"
@@ -136,16 +137,14 @@ void frmMain::Event_Open()
     ProgressBar1().setMaximum(plat::toWhole(plat::Val(txtCount().Text())));
 
     rs2 = data::settingsRow(QZ7CD);
-    const auto setting = [this](const char* column) {
-        return rs2 ? rs2->Field(QLatin1String(column)) : QString();
-    };
-    const QColor colour(setting("backcolor"));
+    const data::SettingsRow settings = data::readSettings(rs2.get());
+    const QColor colour(settings.textColour);
     recTextColor().setFillColor(colour.isValid() ? colour : QColor(Qt::black));
-    txtFont().setText(setting("fontmain"));
-    txtFontSize().setText(setting("fontbold"));
+    txtFont().setText(settings.face);
+    txtFontSize().setText(settings.size);
     applyTextSettings(*this);
 
-    txtOption().setText(setting("state"));
+    txtOption().setText(settings.answerMode);
     applyAnswerModeRow(*this, false);
 
     if (txtChapter().Text().isEmpty())

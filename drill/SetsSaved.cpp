@@ -16,11 +16,6 @@ using namespace drill;
 
 namespace {
 
-// The question columns of a saved row, each from the drill set's column of
-// the same name.
-const char* const kQuestionColumns[] = {"Question", "Answer", "QNUM", "Call", "A", "B", "C", "D", "Chapter", "Memo"};
-const char* const kAttachmentColumns[] = {"Picture", "Video"};
-
 QString fieldText(const frmMain& w, const char* name)
 {
     return field(w, name).Text();
@@ -87,24 +82,15 @@ void frmMain::cmdClone_Action()
 
     // The session is saved whole or not at all; the walk over the set comes
     // back to the question the user stands on.
+    const data::SavedSessionTally tally{fieldText(*this, "txtCorrect"), fieldText(*this, "txtIncorrect"),
+                                        labelText(*this, "lblDate"),    labelText(*this, "lblTime"),
+                                        fieldText(*this, "txtScore"),   cloneNum.Text(),
+                                        lastClone.Text()};
     data::Transaction batch(QZ7CD);
     data::walkAndPutBack(*rs, data::WalkFrom::FirstRow, [&](const data::RecordSet& row) {
         if (!batch.ok())
             return false;
-        data::DatabaseRecord rec;
-        for (const char* column : kQuestionColumns)
-            rec.Column(QString::fromLatin1(column), rs->Field(QString::fromLatin1(column)).trimmed());
-        rec.Column(QStringLiteral("Right"), fieldText(*this, "txtCorrect").trimmed());
-        rec.Column(QStringLiteral("Wrong"), fieldText(*this, "txtIncorrect").trimmed());
-        rec.Column(QStringLiteral("Date"), labelText(*this, "lblDate").trimmed());
-        rec.Column(QStringLiteral("Time"), labelText(*this, "lblTime").trimmed());
-        for (const char* column : kAttachmentColumns)
-            rec.Column(QString::fromLatin1(column), rs->Field(QString::fromLatin1(column)).trimmed());
-        rec.Column(QStringLiteral("Score"), fieldText(*this, "txtScore").trimmed());
-        rec.Column(QStringLiteral("Bookmark"), cloneNum.Text().trimmed());
-        rec.Column(QStringLiteral("MarkLast"), lastClone.Text().trimmed());
-        rec.Column(QStringLiteral("Teach"), rs->Field(QStringLiteral("Teach")).trimmed());
-        QZ7CD->InsertRecord(QStringLiteral("Clone"), rec);
+        data::addSavedSessionRow(QZ7CD, *rs, tally);
         return true;
     });
     const bool stored = batch.commit();

@@ -56,15 +56,15 @@ void frmBuild::popFont_Change()
         return;
     txtFont().setText(popFont().Text());
     rs = data::settingsRow(QZ7CD);
-    data::storeSettings(rs, {{"fontmain", txtFont().Text()}, {"fontbold", txtFontSize().Text()}});
+    data::storeSettings(rs, {.face = txtFont().Text(), .size = txtFontSize().Text()});
 }
 
 void frmBuild::cmdRestore_Action()
 {
     rs = data::settingsRow(QZ7CD);
-    data::storeSettings(rs, {{"fontmain", QStringLiteral("System")},
-                             {"fontbold", QStringLiteral("0")},
-                             {"fontItal", QStringLiteral("10")}});
+    data::storeSettings(rs, {.face = QStringLiteral("System"),
+                             .size = QStringLiteral("0"),
+                             .printSize = QStringLiteral("10")});
     txtFont().setText(QStringLiteral("System"));
     txtFontSize().setText(QStringLiteral("0"));
     txtPrintFont().setText(QStringLiteral("10"));
@@ -73,12 +73,12 @@ void frmBuild::cmdRestore_Action()
 void frmBuild::cmdChange_Action()
 {
     rs = data::settingsRow(QZ7CD);
-    data::storeSettings(rs, {{"fontmain", txtFont().Text()},
-                             {"fontbold", txtFontSize().Text()},
-                             {"fontItal", txtPrintFont().Text()}});
+    data::storeSettings(rs, {.face = txtFont().Text(),
+                             .size = txtFontSize().Text(),
+                             .printSize = txtPrintFont().Text()});
 }
 
-void frmBuild::chooseColour(plat::Rectangle& swatch, const char* column)
+void frmBuild::chooseColour(plat::Rectangle& swatch, std::optional<QString> data::SettingsWrite::*column)
 {
     rs = data::settingsRow(QZ7CD);
     // The chooser starts at black whatever the swatch shows.
@@ -86,8 +86,10 @@ void frmBuild::chooseColour(plat::Rectangle& swatch, const char* column)
     if (!plat::services().dialogs->selectColor(colour, QString::fromLatin1(kColourPrompt)))
         return;
     swatch.setFillColor(colour);
-    data::storeSettings(rs, {{column, appearance::storedColour(colour)}});
+    data::SettingsWrite write;
+    write.*column = appearance::storedColour(colour);
+    data::storeSettings(rs, write);
 }
 
-void frmBuild::cmdTitleColor_Action() { chooseColour(recTitleColor(), "fontColor"); }
-void frmBuild::cmdTextColor_Action() { chooseColour(recTextColor(), "backcolor"); }
+void frmBuild::cmdTitleColor_Action() { chooseColour(recTitleColor(), &data::SettingsWrite::titleColour); }
+void frmBuild::cmdTextColor_Action() { chooseColour(recTextColor(), &data::SettingsWrite::textColour); }

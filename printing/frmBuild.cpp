@@ -3,6 +3,7 @@
 #include "printing/frmBuild.h"
 #include "appearance/DrillSkins.h"
 #include "appearance/PictureResources.h"
+#include "data/AppearanceQueries.h"
 #include "data/Bank.h"
 #include "data/DrillQueries.h"
 #include "data/ReportQueries.h"
@@ -29,11 +30,12 @@ void frmBuild::Event_Open()
 
     rs = data::settingsRow(QZ7CD);
     if (rs && !rs->EOF_()) {
-        recTitleColor().setFillColor(appearance::readColour(rs->Field(QStringLiteral("fontColor"))));
-        recTextColor().setFillColor(appearance::readColour(rs->Field(QStringLiteral("backcolor"))));
-        txtFont().setText(rs->Field(QStringLiteral("fontmain")));
-        txtFontSize().setText(rs->Field(QStringLiteral("fontbold")));
-        txtPrintFont().setText(rs->Field(QStringLiteral("fontItal")));
+        const data::SettingsRow settings = data::readSettings(rs.get());
+        recTitleColor().setFillColor(appearance::readColour(settings.titleColour));
+        recTextColor().setFillColor(appearance::readColour(settings.textColour));
+        txtFont().setText(settings.face);
+        txtFontSize().setText(settings.size);
+        txtPrintFont().setText(settings.printSize);
     }
 
     if (plat::sameText(drill::contentsWindow().txtDetect().Text(), "Max"))

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/AppearanceQueries.h"
 #include "data/Database.h"
 #include "data/RecordSet.h"
 #include "platform/Controls.h"
@@ -134,7 +135,7 @@ private:
     void Layout();
     void CreateControls();
     // One colour chooser: the swatch takes the colour and `column` stores it.
-    void chooseColour(plat::Rectangle& swatch, const char* column);
+    void chooseColour(plat::Rectangle& swatch, std::optional<QString> data::SettingsWrite::*column);
     // The terminology jobs share these steps (TermPrintouts.cpp).
     struct TermJob;
     void printTerms(const TermJob& job, data::RecordSetPtr rows);
