@@ -147,6 +147,15 @@ RecordSetPtr chapterHighScore(const DatabasePtr& db, const QString& key)
     return select(db, "SELECT Line FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {key});
 }
 
+SavedSessionRow readSavedSessionRow(const RecordSet* rs)
+{
+    if (!rs)
+        return {};
+    const auto read = [&](const char* column) { return rs->Field(QString::fromLatin1(column)); };
+    return {read("Bookmark"), read("Time"), read("Date"),  read("Chapter"),
+            read("Score"),    read("MarkLast"), read("Call"), read("Teach")};
+}
+
 RecordSetPtr savedSessionRows(const DatabasePtr& db)
 {
     return select(db,

@@ -69,6 +69,15 @@ RecordSetPtr chapterList(const DatabasePtr& db);
 RecordSetPtr chapterHighScore(const DatabasePtr& db, const QString& key);
 
 // --- saved sessions (Clone) and old ones (Recall) -------------------------------------
+// A saved-session row as the drill window reads it: the panel lists number,
+// time, date, chapter and score; loading walks to the row whose call number
+// is the one last shown, and offers its teaching. Empty with no set or no
+// current row.
+struct SavedSessionRow {
+    QString bookmark, time, date, chapter, score, markLast, call, teach;
+};
+SavedSessionRow readSavedSessionRow(const RecordSet* rs);
+
 RecordSetPtr savedSessionRows(const DatabasePtr& db);
 // The same with each row's last question shown (MarkLast), for the next session number.
 RecordSetPtr savedSessionNumbering(const DatabasePtr& db);
