@@ -1,4 +1,5 @@
 #include "data/DrillQueries.h"
+#include "data/ColumnTable.h"
 
 namespace data {
 
@@ -147,13 +148,43 @@ RecordSetPtr chapterHighScore(const DatabasePtr& db, const QString& key)
     return select(db, "SELECT Line FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {key});
 }
 
+namespace {
+
+// Each shown text beside the column that stores it.
+constexpr Column<QuestionShown, QString> kShownColumns[] = {
+    {"Question", &QuestionShown::question}, {"A", &QuestionShown::a},
+    {"B", &QuestionShown::b},               {"C", &QuestionShown::c},
+    {"D", &QuestionShown::d},               {"Answer", &QuestionShown::answer},
+    {"Chapter", &QuestionShown::chapter},   {"QNUM", &QuestionShown::qnum},
+    {"Call", &QuestionShown::call},         {"FF", &QuestionShown::level},
+    {"Memo", &QuestionShown::notes},        {"X", &QuestionShown::x},
+    {"Elephant", &QuestionShown::elephant}, {"E", &QuestionShown::e},
+    {"Snoop", &QuestionShown::snoop},       {"Remember", &QuestionShown::remember},
+    {"Teach", &QuestionShown::teach},       {"Picture", &QuestionShown::picture},
+    {"Video", &QuestionShown::video},
+};
+
+} // namespace
+
+QuestionShown readQuestionShown(const RecordSet* rs) { return readColumns(rs, kShownColumns); }
+
+void assignSessionMark(RecordSet& rs, const QString& mark) { rs.setField(QStringLiteral("XX"), mark); }
+
+SessionMark readSessionMark(const RecordSet* rs)
+{
+    if (!rs)
+        return {};
+    return {rs->Field(QStringLiteral("ID")), rs->Field(QStringLiteral("XX"))};
+}
+
 SavedSessionRow readSavedSessionRow(const RecordSet* rs)
 {
     if (!rs)
         return {};
     const auto read = [&](const char* column) { return rs->Field(QString::fromLatin1(column)); };
     return {read("Bookmark"), read("Time"), read("Date"),  read("Chapter"),
-            read("Score"),    read("MarkLast"), read("Call"), read("Teach")};
+            read("Score"),    read("MarkLast"), read("Call"), read("Teach"),
+            read("Right"),    read("Wrong")};
 }
 
 RecordSetPtr savedSessionRows(const DatabasePtr& db)

@@ -12,6 +12,16 @@
 namespace data {
 
 // --- questions ---------------------------------------------------------------------
+// A drill set's question as the drill window shows it (Questions rows, or the
+// Clone rows of a loaded session). Empty with no set or no current row.
+struct QuestionShown {
+    QString question, a, b, c, d, answer, chapter, qnum, call, level, notes, x, elephant, e, snoop, remember,
+        teach, picture, video;
+};
+QuestionShown readQuestionShown(const RecordSet* rs);
+// Assigns the session mark (XX) of the current row; the caller edits and updates.
+void assignSessionMark(RecordSet& rs, const QString& mark);
+
 // Every question, in the column order the drill window reads.
 RecordSetPtr wholeBank(const DatabasePtr& db);
 // Every question, all columns.
@@ -51,6 +61,12 @@ bool clearElephantMemory(const DatabasePtr& db);
 bool clearSnoopMemory(const DatabasePtr& db);
 
 // --- session marks: row k of Mark stands for position k of the drill set -------------
+// A Mark row as the drill window reads it: its identity and its mark (XX).
+// Empty with no set or no current row.
+struct SessionMark {
+    QString id, mark;
+};
+SessionMark readSessionMark(const RecordSet* rs);
 // Read as the cursor walks: a short drill set reads a page, not the table.
 RecordSetPtr sessionMarks(const DatabasePtr& db);
 long long countSessionMarkRows(const DatabasePtr& db);
@@ -74,7 +90,7 @@ RecordSetPtr chapterHighScore(const DatabasePtr& db, const QString& key);
 // is the one last shown, and offers its teaching. Empty with no set or no
 // current row.
 struct SavedSessionRow {
-    QString bookmark, time, date, chapter, score, markLast, call, teach;
+    QString bookmark, time, date, chapter, score, markLast, call, teach, right, wrong;
 };
 SavedSessionRow readSavedSessionRow(const RecordSet* rs);
 
