@@ -26,9 +26,7 @@ int moveQuestions(frmContents& w, const data::Transaction& batch, const QString&
     int moved = 0;
     w.cs = data::chapterQuestions(w.QZ7CD, source);
     for (; w.cs && !w.cs->EOF_() && batch.ok(); w.cs->MoveNext()) {
-        w.cs->Edit();
-        w.cs->setField(QStringLiteral("Chapter"), destination);
-        if (w.cs->Update())
+        if (data::storeChapterName(w.cs, destination))
             ++moved;
     }
     return moved;
@@ -118,12 +116,7 @@ void renameChapter(frmContents& w)
             data::Transaction batch(w.QZ7CD);
             if (batch.ok()) {
                 moveQuestions(w, batch, source, destination);
-                const data::RecordSetPtr row = data::chapterByName(w.QZ7CD, source);
-                if (row && !row->EOF_()) {
-                    row->Edit();
-                    row->setField(QStringLiteral("Chapter"), destination);
-                    row->Update();
-                }
+                data::storeChapterName(data::chapterByName(w.QZ7CD, source), destination);
                 batch.commit();
             }
             w.LoadList();
@@ -215,14 +208,7 @@ void frmContents::CallCopy()
         // highest: saved sessions and "All" find a question by that number.
         int call = began ? data::nextBankNumber(QZ7CD) : 0;
         for (; rs && !rs->EOF_() && batch.ok(); rs->MoveNext()) {
-            data::DatabaseRecord record;
-            for (const char* column : {"Question", "Answer", "QNUM", "A", "B", "C", "D"})
-                record.Column(QLatin1String(column), rs->Field(QLatin1String(column)));
-            record.Column(QStringLiteral("Call"), QString::number(call++));
-            record.Column(QStringLiteral("Chapter"), destination);
-            for (const char* column : {"Memo", "Remember", "Teach", "FF"})
-                record.Column(QLatin1String(column), rs->Field(QLatin1String(column)));
-            if (QZ7CD->InsertRecord(QStringLiteral("Questions"), record))
+            if (data::insertQuestionCopy(QZ7CD, *rs, call++, destination))
                 ++copied;
         }
         stored = began && batch.commit();

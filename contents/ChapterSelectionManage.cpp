@@ -65,7 +65,7 @@ void frmContents::cmdSave_Action()
         return;
     }
     if (const data::RecordSetPtr existing = data::chapterByName(QZ7CD, name); existing && !existing->EOF_()) {
-        plat::MsgBox(QStringLiteral("You already have a chapter named ") + existing->Field(QStringLiteral("Chapter"))
+        plat::MsgBox(QStringLiteral("You already have a chapter named ") + data::chapterName(existing.get())
                      + QStringLiteral("."));
         txtNewChapter().SetFocus();
         return;
@@ -76,9 +76,7 @@ void frmContents::cmdSave_Action()
     cs.reset();
     if (!data::connectBank(QZ7CD))
         return;
-    data::DatabaseRecord record;
-    record.Column(QStringLiteral("Chapter"), name);
-    if (!QZ7CD->InsertRecord(QStringLiteral("Chapters"), record))
+    if (!data::insertChapter(QZ7CD, name))
         return;   // the bank refused it and the user has been told: no chapter is listed
 
     List1().AddRow(name);
@@ -175,11 +173,11 @@ void frmContents::LoadList()
     List1().DeleteAllRows();
     rs = data::chapterList(QZ7CD);
     for (; rs && !rs->EOF_(); rs->MoveNext())
-        List1().AddRow(rs->Field(QStringLiteral("Chapter")));
+        List1().AddRow(data::chapterName(rs.get()));
 }
 
 void frmContents::CheckList()
 {
     const data::RecordSetPtr found = data::chapterByName(QZ7CD, txtRename().Text().trimmed());
-    txtCheck().setText(found ? found->Field(QStringLiteral("Chapter")) : QString());
+    txtCheck().setText(data::chapterName(found.get()));
 }
