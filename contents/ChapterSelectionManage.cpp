@@ -20,9 +20,9 @@ bool isAllKey(const QString& key)
     return plat::sameText(key, "All");
 }
 
-QString chosenChapter(const frmContents& w)
+QString chosenChapter(const frmContents& window)
 {
-    return w.List1().Text();
+    return window.List1().Text();
 }
 
 bool refuseWhileDrilled(const QString& chapter)
@@ -133,17 +133,18 @@ void frmContents::cmdDelete_Action()
 
 namespace {
 
-void chooseMode(frmContents& w, const QString& mode)
+void chooseMode(frmContents& window, const QString& mode)
 {
-    w.lblSelect().setText(mode);
-    w.lblSource().setText(QStringLiteral("Source Chapter"));
-    w.txtRename().setVisible(true);
-    w.txtRename().SetFocus();
-    w.lblDes().setVisible(true);
-    w.cmdRename().setVisible(true);
-    w.cmdRename().setEnabled(true);
-    for (plat::PushButton* b : {&w.cmdDelete(), &w.cmdNew(), &w.cmdInput(), &w.cmdMerge(), &w.cmdCopy()})
-        b->setEnabled(false);
+    window.lblSelect().setText(mode);
+    window.lblSource().setText(QStringLiteral("Source Chapter"));
+    window.txtRename().setVisible(true);
+    window.txtRename().SetFocus();
+    window.lblDes().setVisible(true);
+    window.cmdRename().setVisible(true);
+    window.cmdRename().setEnabled(true);
+    for (plat::PushButton* button :
+         {&window.cmdDelete(), &window.cmdNew(), &window.cmdInput(), &window.cmdMerge(), &window.cmdCopy()})
+        button->setEnabled(false);
 }
 
 } // namespace
@@ -154,8 +155,8 @@ void frmContents::cmdCopy_Action() { chooseMode(*this, QStringLiteral("Copy")); 
 
 void frmContents::cmdCancel_Action()
 {
-    for (plat::PushButton* b : {&cmdNew(), &cmdDelete(), &cmdInput(), &cmdMerge(), &cmdCopy()})
-        b->setEnabled(true);
+    for (plat::PushButton* button : {&cmdNew(), &cmdDelete(), &cmdInput(), &cmdMerge(), &cmdCopy()})
+        button->setEnabled(true);
     txtRename().setText(QString());
     txtRename().setVisible(false);
     lblDes().setVisible(false);
