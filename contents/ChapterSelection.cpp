@@ -71,11 +71,11 @@ void frmContents::Event_Shown() { gatherWaitingStatistics(); }
 // come back, as List2 shows them.
 void frmContents::showStatistics(const QString& key, const QString& caption)
 {
-    const bool all = isAllKey(key);
+    const bool wholeBank = isAllKey(key);
 
-    const data::ChapterStatistics figures = data::chapterStatistics(QZ7CD, key, all);
-    const long long bank = figures.bank;
-    const long long chapter = figures.questions;
+    const data::ChapterStatistics figures = data::chapterStatistics(QZ7CD, key, wholeBank);
+    const long long bankCount = figures.bank;
+    const long long chapterCount = figures.questions;
 
     List2().DeleteAllRows();
     for (const QString& question : figures.incorrect) {
@@ -95,19 +95,22 @@ void frmContents::showStatistics(const QString& key, const QString& caption)
     txtTC().setText(plat::Str(correct));
     txtN().setText(plat::Str(wrong));
 
-    const QString count = plat::Str(all ? bank : chapter);
+    const QString count = plat::Str(wholeBank ? bankCount : chapterCount);
     QString text = caption + QStringLiteral(" has ") + count
                  + (count == QLatin1String("1") ? QStringLiteral(" question.") : QStringLiteral(" questions.")) + CR + CR;
     text += txtN().Text()
-          + (all ? QStringLiteral("  Incorectly Answered Questions.") : QStringLiteral("  Incorrectly Answered Questions."))
+          + (wholeBank ? QStringLiteral("  Incorectly Answered Questions.")
+                       : QStringLiteral("  Incorrectly Answered Questions."))
           + CR;
-    text += txtTC().Text() + QStringLiteral("  Correctly Answered Questions.") + CR + (all ? QString(CR) : QString());
+    text += txtTC().Text() + QStringLiteral("  Correctly Answered Questions.") + CR
+          + (wholeBank ? QString(CR) : QString());
     text += QString(36, QLatin1Char('-')) + CR;
     text += txtCC().Text() + QStringLiteral("  Total Questions Answered.") + CR + CR;
     text += plat::Str(unanswered) + QStringLiteral(" Unanswered Questions.") + CR + CR;
     txtUn().setText(plat::Str(unanswered));
     if (answered != 0)
         text += txtXX().Text() + QStringLiteral("%  From All Questions Answered") + CR + CR;
-    text += QStringLiteral("There are ") + plat::Str(bank) + QStringLiteral(" Questions in Tarvenor Version 4.0") + CR + CR;
+    text += QStringLiteral("There are ") + plat::Str(bankCount) + QStringLiteral(" Questions in Tarvenor Version 4.0")
+          + CR + CR;
     staCount().setText(text);
 }

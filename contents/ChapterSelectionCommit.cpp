@@ -17,29 +17,28 @@ namespace {
 
 const QChar CR(13);
 
-bool asked(const QString& question) { return plat::MsgBoxQuestion(question) == plat::kYes; }
+bool answeredYes(const QString& question) { return plat::MsgBoxQuestion(question) == plat::kYes; }
 
 // Gives every question of `source` the chapter name `destination`; the
 // number of questions moved. The caller's transaction makes it all or nothing.
-int moveQuestions(frmContents& w, const data::Transaction& batch, const QString& source, const QString& destination)
+int moveQuestions(frmContents& window, const data::Transaction& batch, const QString& source,
+                  const QString& destination)
 {
     int moved = 0;
-    w.cs = data::chapterQuestions(w.QZ7CD, source);
-    for (; w.cs && !w.cs->EOF_() && batch.ok(); w.cs->MoveNext()) {
-        w.cs->Edit();
-        w.cs->setField(QStringLiteral("Chapter"), destination);
-        if (w.cs->Update())
+    window.cs = data::chapterQuestions(window.QZ7CD, source);
+    for (; window.cs && !window.cs->EOF_() && batch.ok(); window.cs->MoveNext()) {
+        if (data::storeChapterName(window.cs, destination))
             ++moved;
     }
     return moved;
 }
 
-bool refuseEmptyDestination(frmContents& w, const QString& notice)
+bool refuseEmptyDestination(frmContents& window, const QString& notice)
 {
-    if (!w.txtRename().Text().isEmpty())
+    if (!window.txtRename().Text().isEmpty())
         return false;
     plat::MsgBox(notice);
-    w.txtRename().SetFocus();
+    window.txtRename().SetFocus();
     return true;
 }
 
@@ -49,40 +48,40 @@ QString noSuchChapter(const QString& destination)
          + QStringLiteral("Would you like me to create it for you?");
 }
 
-enum class Variant { Merge, Copy };
+enum class Transfer { Merge, Copy };
 
 // Makes the destination chapter with the group's own Add New Chapter and
 // Save, then runs the merge or copy again, now into the chapter just made.
 // Its closing notice tells what was written: the new chapter, and the
 // questions only when the repeated run merged or copied some.
-void createDestination(frmContents& w, Variant variant)
+void createDestination(frmContents& window, Transfer transfer)
 {
-    const QString source = chosenChapter(w);
-    const QString destination = w.txtRename().Text();
+    const QString source = chosenChapter(window);
+    const QString destination = window.txtRename().Text();
 
-    w.cmdNew().setEnabled(true);
-    w.cmdSave().setEnabled(true);
-    w.cmdNew().Push();
-    w.txtNewChapter().setText(destination);
-    w.cmdSave().Push();
+    window.cmdNew().setEnabled(true);
+    window.cmdSave().setEnabled(true);
+    window.cmdNew().Push();
+    window.txtNewChapter().setText(destination);
+    window.cmdSave().Push();
     if (plat::quitRequested())
         return;
-    w.CheckList();
-    if (w.txtCheck().Text().isEmpty())
+    window.CheckList();
+    if (window.txtCheck().Text().isEmpty())
         return;   // nothing was made; Save has said why
 
-    plat::PushButton& mode = variant == Variant::Merge ? w.cmdMerge() : w.cmdCopy();
+    plat::PushButton& mode = transfer == Transfer::Merge ? window.cmdMerge() : window.cmdCopy();
     mode.setEnabled(true);
-    w.cmdInput().setEnabled(true);
-    w.txtNewChapter().setText(source);
+    window.cmdInput().setEnabled(true);
+    window.txtNewChapter().setText(source);
     mode.Push();
 
-    const long long before = data::countChapter(w.QZ7CD, destination);
-    w.push(QStringLiteral("cmdRename"));
-    const bool written = data::countChapter(w.QZ7CD, destination) > before;
+    const long long before = data::countChapter(window.QZ7CD, destination);
+    window.push(QStringLiteral("cmdRename"));
+    const bool written = data::countChapter(window.QZ7CD, destination) > before;
 
     QString notice = QStringLiteral(" Chapter ") + destination + QStringLiteral(" has been created.");
-    if (written && variant == Variant::Merge)
+    if (written && transfer == Transfer::Merge)
         notice += CR + QStringLiteral("All ") + source + QStringLiteral(" questions have been merged with ") + destination
                 + QStringLiteral(" questions.");
     else if (written)
@@ -90,76 +89,71 @@ void createDestination(frmContents& w, Variant variant)
     plat::MsgBox(notice);
 }
 
-void renameChapter(frmContents& w)
+void renameChapter(frmContents& window)
 {
-    const QString source = chosenChapter(w);
+    const QString source = chosenChapter(window);
     if (source.isEmpty()) {
         plat::MsgBox(QStringLiteral("Please select a chapter on the list to rename."));
         return;
     }
-    if (refuseEmptyDestination(w, QStringLiteral("Please type your new chapter name in the box.")))
+    if (refuseEmptyDestination(window, QStringLiteral("Please type your new chapter name in the box.")))
         return;
-    const QString destination = w.txtRename().Text();
+    const QString destination = window.txtRename().Text();
 
-    if (asked(QStringLiteral("Do you really want to rename chapter ") + source + QStringLiteral(" to ") + destination
-              + QStringLiteral("? "))) {
-        w.cmdDelete().setEnabled(true);
-        w.cmdNew().setEnabled(true);
-        w.cmdInput().setEnabled(true);
-        w.txtRename().setVisible(false);
-        w.cmdRename().setVisible(false);
-        w.CheckList();
-        if (plat::sameText(w.txtCheck().Text(), destination)) {
-            plat::MsgBox(QStringLiteral("You have a chapter named  ") + w.txtCheck().Text()
+    if (answeredYes(QStringLiteral("Do you really want to rename chapter ") + source + QStringLiteral(" to ")
+                    + destination + QStringLiteral("? "))) {
+        window.cmdDelete().setEnabled(true);
+        window.cmdNew().setEnabled(true);
+        window.cmdInput().setEnabled(true);
+        window.txtRename().setVisible(false);
+        window.cmdRename().setVisible(false);
+        window.CheckList();
+        if (plat::sameText(window.txtCheck().Text(), destination)) {
+            plat::MsgBox(QStringLiteral("You have a chapter named  ") + window.txtCheck().Text()
                          + QStringLiteral(" If you would like to merge these chapters, please click on the Merge Button."));
         } else {
             // The questions and the Chapters row move together or not at all.
-            const WaitCursor busy(w);
-            data::Transaction batch(w.QZ7CD);
+            const WaitCursor busy(window);
+            data::Transaction batch(window.QZ7CD);
             if (batch.ok()) {
-                moveQuestions(w, batch, source, destination);
-                const data::RecordSetPtr row = data::chapterByName(w.QZ7CD, source);
-                if (row && !row->EOF_()) {
-                    row->Edit();
-                    row->setField(QStringLiteral("Chapter"), destination);
-                    row->Update();
-                }
+                moveQuestions(window, batch, source, destination);
+                data::storeChapterName(data::chapterByName(window.QZ7CD, source), destination);
                 batch.commit();
             }
-            w.LoadList();
+            window.LoadList();
         }
     }
-    w.cmdCancel().Push();
+    window.cmdCancel().Push();
 }
 
-void mergeChapter(frmContents& w)
+void mergeChapter(frmContents& window)
 {
-    const QString source = chosenChapter(w);
+    const QString source = chosenChapter(window);
     if (source.isEmpty()) {
         plat::MsgBox(QStringLiteral("Please select a chapter from the list to move questions from"));
         return;
     }
-    if (refuseEmptyDestination(w, QStringLiteral("Please type in your detination chapter.")))
+    if (refuseEmptyDestination(window, QStringLiteral("Please type in your detination chapter.")))
         return;
-    const QString destination = w.txtRename().Text();
+    const QString destination = window.txtRename().Text();
 
-    w.CheckList();
-    if (w.txtCheck().Text().isEmpty() && asked(noSuchChapter(destination))) {
-        createDestination(w, Variant::Merge);
+    window.CheckList();
+    if (window.txtCheck().Text().isEmpty() && answeredYes(noSuchChapter(destination))) {
+        createDestination(window, Transfer::Merge);
         return;
     }
-    if (asked(QStringLiteral("Do you really want to merge chapter ") + source + QStringLiteral(" with ") + destination
-              + QStringLiteral("? "))) {
-        const WaitCursor busy(w);
-        data::Transaction batch(w.QZ7CD);
+    if (answeredYes(QStringLiteral("Do you really want to merge chapter ") + source + QStringLiteral(" with ")
+                    + destination + QStringLiteral("? "))) {
+        const WaitCursor busy(window);
+        data::Transaction batch(window.QZ7CD);
         if (batch.ok()) {
-            moveQuestions(w, batch, source, destination);
+            moveQuestions(window, batch, source, destination);
             // The editor and the navigation count a chapter's questions 1 to n.
-            data::renumberChapter(w.QZ7CD, destination);
+            data::renumberChapter(window.QZ7CD, destination);
             batch.commit();
         }
     }
-    w.cmdCancel().Push();
+    window.cmdCancel().Push();
 }
 
 } // namespace
@@ -184,8 +178,8 @@ void frmContents::CallCopy()
 {
     const QString source = chosenChapter(*this);
     const QString destination = txtRename().Text();
-    if (!asked(QStringLiteral("Are you sure you want to copy the questions from ") + source + QStringLiteral(" to ")
-               + destination + QStringLiteral("?")))
+    if (!answeredYes(QStringLiteral("Are you sure you want to copy the questions from ") + source
+                     + QStringLiteral(" to ") + destination + QStringLiteral("?")))
         return;
     if (source.isEmpty()) {
         plat::MsgBox(QStringLiteral("Please select a chapter on the list to copy."));
@@ -196,8 +190,8 @@ void frmContents::CallCopy()
 
     CheckList();
     if (txtCheck().Text().isEmpty()) {
-        if (asked(noSuchChapter(destination)))
-            createDestination(*this, Variant::Copy);
+        if (answeredYes(noSuchChapter(destination)))
+            createDestination(*this, Transfer::Copy);
         return;
     }
 
@@ -213,16 +207,9 @@ void frmContents::CallCopy()
         rs = began ? data::chapterQuestions(QZ7CD, source) : nullptr;
         // Each copy is a question of its own in the bank, numbered after the
         // highest: saved sessions and "All" find a question by that number.
-        int call = began ? data::nextBankNumber(QZ7CD) : 0;
+        int bankNumber = began ? data::nextBankNumber(QZ7CD) : 0;
         for (; rs && !rs->EOF_() && batch.ok(); rs->MoveNext()) {
-            data::DatabaseRecord record;
-            for (const char* column : {"Question", "Answer", "QNUM", "A", "B", "C", "D"})
-                record.Column(QLatin1String(column), rs->Field(QLatin1String(column)));
-            record.Column(QStringLiteral("Call"), QString::number(call++));
-            record.Column(QStringLiteral("Chapter"), destination);
-            for (const char* column : {"Memo", "Remember", "Teach", "FF"})
-                record.Column(QLatin1String(column), rs->Field(QLatin1String(column)));
-            if (QZ7CD->InsertRecord(QStringLiteral("Questions"), record))
+            if (data::insertQuestionCopy(QZ7CD, *rs, bankNumber++, destination))
                 ++copied;
         }
         stored = began && batch.commit();

@@ -20,9 +20,9 @@ bool isAllKey(const QString& key)
     return plat::sameText(key, "All");
 }
 
-QString chosenChapter(const frmContents& w)
+QString chosenChapter(const frmContents& window)
 {
-    return w.List1().Text();
+    return window.List1().Text();
 }
 
 bool refuseWhileDrilled(const QString& chapter)
@@ -65,7 +65,7 @@ void frmContents::cmdSave_Action()
         return;
     }
     if (const data::RecordSetPtr existing = data::chapterByName(QZ7CD, name); existing && !existing->EOF_()) {
-        plat::MsgBox(QStringLiteral("You already have a chapter named ") + existing->Field(QStringLiteral("Chapter"))
+        plat::MsgBox(QStringLiteral("You already have a chapter named ") + data::chapterName(existing.get())
                      + QStringLiteral("."));
         txtNewChapter().SetFocus();
         return;
@@ -76,9 +76,7 @@ void frmContents::cmdSave_Action()
     cs.reset();
     if (!data::connectBank(QZ7CD))
         return;
-    data::DatabaseRecord record;
-    record.Column(QStringLiteral("Chapter"), name);
-    if (!QZ7CD->InsertRecord(QStringLiteral("Chapters"), record))
+    if (!data::insertChapter(QZ7CD, name))
         return;   // the bank refused it and the user has been told: no chapter is listed
 
     List1().AddRow(name);
@@ -135,17 +133,18 @@ void frmContents::cmdDelete_Action()
 
 namespace {
 
-void chooseMode(frmContents& w, const QString& mode)
+void chooseMode(frmContents& window, const QString& mode)
 {
-    w.lblSelect().setText(mode);
-    w.lblSource().setText(QStringLiteral("Source Chapter"));
-    w.txtRename().setVisible(true);
-    w.txtRename().SetFocus();
-    w.lblDes().setVisible(true);
-    w.cmdRename().setVisible(true);
-    w.cmdRename().setEnabled(true);
-    for (plat::PushButton* b : {&w.cmdDelete(), &w.cmdNew(), &w.cmdInput(), &w.cmdMerge(), &w.cmdCopy()})
-        b->setEnabled(false);
+    window.lblSelect().setText(mode);
+    window.lblSource().setText(QStringLiteral("Source Chapter"));
+    window.txtRename().setVisible(true);
+    window.txtRename().SetFocus();
+    window.lblDes().setVisible(true);
+    window.cmdRename().setVisible(true);
+    window.cmdRename().setEnabled(true);
+    for (plat::PushButton* button :
+         {&window.cmdDelete(), &window.cmdNew(), &window.cmdInput(), &window.cmdMerge(), &window.cmdCopy()})
+        button->setEnabled(false);
 }
 
 } // namespace
@@ -156,8 +155,8 @@ void frmContents::cmdCopy_Action() { chooseMode(*this, QStringLiteral("Copy")); 
 
 void frmContents::cmdCancel_Action()
 {
-    for (plat::PushButton* b : {&cmdNew(), &cmdDelete(), &cmdInput(), &cmdMerge(), &cmdCopy()})
-        b->setEnabled(true);
+    for (plat::PushButton* button : {&cmdNew(), &cmdDelete(), &cmdInput(), &cmdMerge(), &cmdCopy()})
+        button->setEnabled(true);
     txtRename().setText(QString());
     txtRename().setVisible(false);
     lblDes().setVisible(false);
@@ -175,11 +174,11 @@ void frmContents::LoadList()
     List1().DeleteAllRows();
     rs = data::chapterList(QZ7CD);
     for (; rs && !rs->EOF_(); rs->MoveNext())
-        List1().AddRow(rs->Field(QStringLiteral("Chapter")));
+        List1().AddRow(data::chapterName(rs.get()));
 }
 
 void frmContents::CheckList()
 {
     const data::RecordSetPtr found = data::chapterByName(QZ7CD, txtRename().Text().trimmed());
-    txtCheck().setText(found ? found->Field(QStringLiteral("Chapter")) : QString());
+    txtCheck().setText(data::chapterName(found.get()));
 }

@@ -16,7 +16,7 @@ bool isAllKey(const QString& key);
 
 // The chapter the user chose in the chapter list: the one every chapter
 // function names in its question and acts on; empty when none is chosen.
-QString chosenChapter(const frmContents& w);
+QString chosenChapter(const frmContents& window);
 
 // A chapter name typed into a field, trimmed there once so that what the
 // field shows is what is stored, listed and looked up.

@@ -11,19 +11,19 @@ const QChar CR(13);
 
 void frmContents::GetScore()
 {
-    const data::RecordSetPtr s = data::lastSession(QZ7CD);
-    auto field = [&s](const char* column) { return s ? s->Field(QLatin1String(column)) : QString(); };
-    txtCorrect().setText(field("Correct"));
-    txtIncorrect().setText(field("Incorrect"));
-    txtScore().setText(field("Score"));
-    txtCount().setText(field("Count"));
-    txtQNUMLook().setText(field("Total"));
-    txtChapterLook().setText(field("Chapter"));
-    txtTime().setText(field("balloon"));
-    txtDate().setText(field("Date1"));
-    txtTime2().setText(field("Time1"));
-    txtSkin().setText(field("skin"));
-    txtUser().setText(field("First") + QStringLiteral(" ") + field("User"));
+    const data::RecordSetPtr stored = data::lastSession(QZ7CD);
+    const data::LastSessionRow last = data::readLastSession(stored.get());
+    txtCorrect().setText(last.correct);
+    txtIncorrect().setText(last.incorrect);
+    txtScore().setText(last.score);
+    txtCount().setText(last.lastQuestion);
+    txtQNUMLook().setText(last.total);
+    txtChapterLook().setText(last.chapter);
+    txtTime().setText(last.duration);
+    txtDate().setText(last.date);
+    txtTime2().setText(last.time);
+    txtSkin().setText(last.skin);
+    txtUser().setText(last.firstName + QStringLiteral(" ") + last.user);
 
     const QStringList captions = {
         QStringLiteral("Last Chapter Accessed -"), QStringLiteral("Date Of Access -"),
@@ -47,7 +47,7 @@ void frmContents::GetScore()
 void frmContents::GetLastScore()
 {
     rs = data::chaptersNamed(QZ7CD, txtK().Text());
-    txtLastScore().setText(rs ? rs->Field(QStringLiteral("Line")) : QString());
+    txtLastScore().setText(data::highScore(rs.get()));
     const bool has = !txtLastScore().Text().isEmpty();
     lblScore().setText(has ? QStringLiteral("High Score -->") : QString());
     lblPercent().setVisible(has);
@@ -58,11 +58,6 @@ void frmContents::GetLastScore()
 void frmContents::SaveLastScore()
 {
     rs = data::chaptersNamed(QZ7CD, txtK().Text());
-    if (!rs || rs->EOF_())
-        return;
-    rs->Edit();
-    rs->setField(QStringLiteral("Line"), txtLastScore().Text().trimmed());
-    const bool stored = rs->Update();
-    if (stored)
+    if (data::storeHighScore(rs, txtLastScore().Text().trimmed()))
         lblScore().setText(QStringLiteral("New High Score --> "));
 }

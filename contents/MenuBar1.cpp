@@ -28,9 +28,9 @@ plat::MenuSpec kMenuBar1Specs[] = {
 
 plat::MenuSpec* specNamed(const QString& item)
 {
-    for (auto& s : kMenuBar1Specs)
-        if (item == QLatin1String(s.name))
-            return &s;
+    for (auto& spec : kMenuBar1Specs)
+        if (item == QLatin1String(spec.name))
+            return &spec;
     return nullptr;
 }
 
@@ -42,28 +42,28 @@ int menuBar1Count() { return static_cast<int>(std::size(kMenuBar1Specs)); }
 void installMenuBar1()
 {
     // The bar is built afresh: every item starts with its flag on.
-    for (auto& s : kMenuBar1Specs)
-        s.enabled = true;
+    for (auto& spec : kMenuBar1Specs)
+        spec.enabled = true;
     plat::app()->setMenuBarSpec(QString::fromLatin1(kMenuBar1), menuBar1Specs(), menuBar1Count());
 }
 
 bool autoEnable(const QString& item)
 {
-    const plat::MenuSpec* s = specNamed(item);
-    return s && s->enabled;
+    const plat::MenuSpec* spec = specNamed(item);
+    return spec && spec->enabled;
 }
 
 void setAutoEnable(const QString& item, bool on)
 {
-    plat::MenuSpec* s = specNamed(item);
-    if (!s)
+    plat::MenuSpec* spec = specNamed(item);
+    if (!spec)
         qFatal("MenuBar1 has no item %s", qPrintable(item));
-    s->enabled = on;
-    for (plat::Window* w : plat::openWindows()) {
-        plat::MenuBar* bar = w->menuBarObject();
+    spec->enabled = on;
+    for (plat::Window* window : plat::openWindows()) {
+        plat::MenuBar* bar = window->menuBarObject();
         if (bar && bar->Name() == QLatin1String(kMenuBar1))
-            if (plat::MenuItem* i = bar->item(item))
-                i->setEnabled(on);
+            if (plat::MenuItem* menuItem = bar->item(item))
+                menuItem->setEnabled(on);
     }
 }
 

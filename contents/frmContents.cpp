@@ -26,7 +26,7 @@ void frmContents::Event_Open()
 
     rs = data::chapterList(QZ7CD);
     for (; rs && !rs->EOF_(); rs->MoveNext())
-        List1().AddRow(rs->Field(QStringLiteral("Chapter")));
+        List1().AddRow(data::chapterName(rs.get()));
 
     GetScore();
     push(QStringLiteral("cmdGet"));
@@ -42,8 +42,7 @@ void frmContents::Event_Open()
 
     // The first Recall row holds the window mode; a bank without one reads
     // as no mode at all.
-    const data::RecordSetPtr recall = data::recallRows(QZ7CD);
-    txtDetect().setText(recall ? recall->Field(QStringLiteral("Count")) : QString());
+    txtDetect().setText(data::windowMode(QZ7CD));
     setTitle(Title() + QStringLiteral(" - ") + txtDetect().Text());
     applyWindowMode(txtDetect().Text());
 }
@@ -68,26 +67,9 @@ void frmContents::Timer2_Action()
         Maximize();
 }
 
-namespace {
-
-// Stores the mode in the first Recall row and reads it back, as the other
-// windows will when they open.
-QString storeWindowMode(const data::DatabasePtr& db, const QString& mode)
-{
-    const data::RecordSetPtr recall = data::recallRows(db);
-    if (!recall || recall->EOF_())
-        return {};
-    recall->Edit();
-    recall->setField(QStringLiteral("Count"), mode);
-    recall->Update();
-    return recall->Field(QStringLiteral("Count"));
-}
-
-} // namespace
-
 bool frmContents::_mnuMax_Action()
 {
-    txtDetect().setText(storeWindowMode(QZ7CD, QStringLiteral("Max")));
+    txtDetect().setText(data::storeWindowMode(QZ7CD, QStringLiteral("Max")));
     setTitle(QString::fromLatin1(kModeTitle) + txtDetect().Text());
     Maximize();
     Refresh();
@@ -98,7 +80,7 @@ bool frmContents::_mnuMax_Action()
 
 bool frmContents::_mnuNormal_Action()
 {
-    txtDetect().setText(storeWindowMode(QZ7CD, QStringLiteral("Normal")));
+    txtDetect().setText(data::storeWindowMode(QZ7CD, QStringLiteral("Normal")));
     setTitle(QString::fromLatin1(kModeTitle) + txtDetect().Text());
     Restore();
     Refresh();

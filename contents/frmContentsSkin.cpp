@@ -10,10 +10,10 @@
 
 namespace {
 
-void colourLabels(const frmContents& w, appearance::LabelColours set)
+void colourLabels(const frmContents& window, appearance::LabelColours colours)
 {
     for (const QString& name : appearance::skinLabels())
-        w.ctl<plat::Label>(name).setTextColor(appearance::labelColour(set, name));
+        window.ctl<plat::Label>(name).setTextColor(appearance::labelColour(colours, name));
 }
 
 } // namespace
@@ -36,8 +36,8 @@ void frmContents::CallGray() { colourLabels(*this, appearance::LabelColours::Gra
 void frmContents::Event_Paint(plat::Graphics& g)
 {
     const appearance::ContentsSkin* skin = appearance::findContentsSkin(txtSkin().Text());
-    if (const plat::PicturePtr pic = skin ? skin->picture() : nullptr) {
-        g.DrawPicture(pic, 0, 0, g.Width(), g.Height());
+    if (const plat::PicturePtr picture = skin ? skin->picture() : nullptr) {
+        g.DrawPicture(picture, 0, 0, g.Width(), g.Height());
         return;
     }
     // No skin picture: the window's own white background.

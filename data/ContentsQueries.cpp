@@ -14,6 +14,17 @@ long long number(const DatabasePtr& db, const QString& sql, const Params& params
     return row ? static_cast<long long>(plat::Val(row->cell(0))) : 0;
 }
 
+// One column of the current row: edit, assign, update; false, writing
+// nothing, when there is no current row.
+bool storeColumn(const RecordSetPtr& row, const QString& column, const QString& value)
+{
+    if (!row || row->EOF_())
+        return false;
+    row->Edit();
+    row->setField(column, value);
+    return row->Update();
+}
+
 } // namespace
 
 long long countBank(const DatabasePtr& db) { return number(db, QStringLiteral("SELECT COUNT(*) AS n FROM Questions")); }
@@ -90,7 +101,7 @@ RecordSetPtr chapterByName(const DatabasePtr& db, const QString& name)
     if (!rows)
         return rows;
     for (rows->MoveFirst(); !rows->EOF_(); rows->MoveNext())
-        if (rows->Field(QStringLiteral("Chapter")) == name)
+        if (chapterName(rows.get()) == name)
             return rows;
     rows->MoveFirst();
     return rows;
@@ -107,6 +118,79 @@ RecordSetPtr lastSession(const DatabasePtr& db)
 RecordSetPtr recallRows(const DatabasePtr& db)
 {
     return db ? db->SQLSelect(QStringLiteral("select * from Recall")) : nullptr;
+}
+
+QString windowMode(const DatabasePtr& db)
+{
+    const RecordSetPtr recall = recallRows(db);
+    return recall ? recall->Field(QStringLiteral("Count")) : QString();
+}
+
+QString storeWindowMode(const DatabasePtr& db, const QString& mode)
+{
+    const RecordSetPtr recall = recallRows(db);
+    if (!recall || recall->EOF_())
+        return {};
+    storeColumn(recall, QStringLiteral("Count"), mode);
+    return recall->Field(QStringLiteral("Count"));
+}
+
+LastSessionRow readLastSession(const RecordSet* rs)
+{
+    LastSessionRow row;
+    if (!rs)
+        return row;
+    static constexpr struct {
+        const char* name;
+        QString LastSessionRow::* member;
+    } kColumns[] = {
+        {"Correct", &LastSessionRow::correct}, {"Incorrect", &LastSessionRow::incorrect},
+        {"Score", &LastSessionRow::score},     {"Count", &LastSessionRow::lastQuestion},
+        {"Total", &LastSessionRow::total},     {"Chapter", &LastSessionRow::chapter},
+        {"balloon", &LastSessionRow::duration}, {"Date1", &LastSessionRow::date},
+        {"Time1", &LastSessionRow::time},      {"skin", &LastSessionRow::skin},
+        {"First", &LastSessionRow::firstName}, {"User", &LastSessionRow::user},
+    };
+    for (const auto& column : kColumns)
+        row.*column.member = rs->Field(QLatin1String(column.name));
+    return row;
+}
+
+QString chapterName(const RecordSet* rs) { return rs ? rs->Field(QStringLiteral("Chapter")) : QString(); }
+
+bool storeChapterName(const RecordSetPtr& row, const QString& name)
+{
+    return storeColumn(row, QStringLiteral("Chapter"), name);
+}
+
+bool insertChapter(const DatabasePtr& db, const QString& name)
+{
+    if (!db)
+        return false;
+    DatabaseRecord record;
+    record.Column(QStringLiteral("Chapter"), name);
+    return db->InsertRecord(QStringLiteral("Chapters"), record);
+}
+
+bool insertQuestionCopy(const DatabasePtr& db, const RecordSet& source, int call, const QString& chapter)
+{
+    if (!db)
+        return false;
+    DatabaseRecord record;
+    for (const char* column : {"Question", "Answer", "QNUM", "A", "B", "C", "D"})
+        record.Column(QLatin1String(column), source.Field(QLatin1String(column)));
+    record.Column(QStringLiteral("Call"), QString::number(call));
+    record.Column(QStringLiteral("Chapter"), chapter);
+    for (const char* column : {"Memo", "Remember", "Teach", "FF"})
+        record.Column(QLatin1String(column), source.Field(QLatin1String(column)));
+    return db->InsertRecord(QStringLiteral("Questions"), record);
+}
+
+QString highScore(const RecordSet* rs) { return rs ? rs->Field(QStringLiteral("Line")) : QString(); }
+
+bool storeHighScore(const RecordSetPtr& row, const QString& score)
+{
+    return storeColumn(row, QStringLiteral("Line"), score);
 }
 
 } // namespace data

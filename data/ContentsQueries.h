@@ -37,9 +37,40 @@ RecordSetPtr chaptersNamed(const DatabasePtr& db, const QString& name);
 // else on the first; empty when none.
 RecordSetPtr chapterByName(const DatabasePtr& db, const QString& name);
 
+// The name in the current row of a set of Chapters or Questions rows; empty
+// with no set or no current row.
+QString chapterName(const RecordSet* rs);
+// Gives the current row the chapter name `name` (edit, assign, update); false,
+// writing nothing, when there is no current row.
+bool storeChapterName(const RecordSetPtr& row, const QString& name);
+// Stores a new Chapters row; false when the bank refused it (and said so).
+bool insertChapter(const DatabasePtr& db, const QString& name);
+// Stores a copy of the current question of `source` under `chapter`, numbered
+// `call` in the bank; false when the bank refused it (and said so).
+bool insertQuestionCopy(const DatabasePtr& db, const RecordSet& source, int call, const QString& chapter);
+
+// A chapter's high score as its Chapters row keeps it; empty with no set or
+// no current row.
+QString highScore(const RecordSet* rs);
+// Stores the high score in the current Chapters row; false, writing nothing,
+// when there is no current row.
+bool storeHighScore(const RecordSetPtr& row, const QString& score);
+
 // The last session's figures as Settings1 keeps them.
 RecordSetPtr lastSession(const DatabasePtr& db);
+// The same figures as the contents window shows them; empty texts with no
+// set or no current row.
+struct LastSessionRow {
+    QString correct, incorrect, score, lastQuestion, total, chapter, duration, date, time, skin, firstName, user;
+};
+LastSessionRow readLastSession(const RecordSet* rs);
+
 // The Recall rows; the first holds the window mode.
 RecordSetPtr recallRows(const DatabasePtr& db);
+// The window mode the first Recall row holds; empty without one.
+QString windowMode(const DatabasePtr& db);
+// Stores the mode in the first Recall row and reads it back, as the other
+// windows will when they open; empty, writing nothing, without that row.
+QString storeWindowMode(const DatabasePtr& db, const QString& mode);
 
 } // namespace data

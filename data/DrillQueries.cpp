@@ -220,14 +220,6 @@ RecordSetPtr oldSession(const DatabasePtr& db, const QString& id)
     return select(db, "SELECT * FROM Recall WHERE UPPER(ID) = UPPER(?)", {id});
 }
 
-ResumedSession readResumedSession(const RecordSet* rs)
-{
-    if (!rs)
-        return {};
-    const auto read = [&](const char* column) { return rs->Field(QString::fromLatin1(column)); };
-    return {read("Correct"), read("Incorrect"), read("Score"), read("Count"), read("Total"), read("Chapter")};
-}
-
 QString questionNumber(const RecordSet* rs, bool inBank)
 {
     return rs ? rs->Field(inBank ? QStringLiteral("Call") : QStringLiteral("QNUM")) : QString();

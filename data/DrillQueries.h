@@ -101,13 +101,6 @@ RecordSetPtr savedSession(const DatabasePtr& db, const QString& id);
 bool deleteSavedSession(const DatabasePtr& db, const QString& id);
 bool deleteAllSavedSessions(const DatabasePtr& db);
 RecordSetPtr oldSession(const DatabasePtr& db, const QString& id);
-// The figures a session is taken up again from: the settings row keeps the
-// last test's, a Recall row an old session's. Empty with no set or no
-// current row.
-struct ResumedSession {
-    QString correct, incorrect, score, count, total, chapter;
-};
-ResumedSession readResumedSession(const RecordSet* rs);
 // The number of the current row's question: in the bank (Call) or in its
 // chapter (QNUM); empty with no set or no current row.
 QString questionNumber(const RecordSet* rs, bool inBank);

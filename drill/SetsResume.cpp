@@ -1,6 +1,7 @@
 // Taking up the last test again (the contents window's "Resume Test") and an
 // old saved session kept in Recall: the counts come back and the drill set
 // stands on the question the session ended on.
+#include "data/ContentsQueries.h"
 #include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "drill/frmMain.h"
@@ -46,11 +47,11 @@ void resumeLastTest(frmMain& w)
     w.rs2 = data::settingsRow(w.QZ7CD);
     if (!w.rs2)
         return;
-    const data::ResumedSession last = data::readResumedSession(w.rs2.get());
+    const data::LastSessionRow last = data::readLastSession(w.rs2.get());
     w.txtCorrect().setText(last.correct);
     w.txtIncorrect().setText(last.incorrect);
     w.txtScore().setText(last.score);
-    w.txtCount1().setText(last.count);
+    w.txtCount1().setText(last.lastQuestion);
     w.txtQNUMLook().setText(last.total);
     w.txtChapterLook().setText(last.chapter);
     resumeAt(w, w.txtChapterLook().Text(), w.txtQNUMLook().Text());
@@ -82,11 +83,11 @@ void frmMain::cmdOldLoad_Action()
     auto old = data::oldSession(QZ7CD, id);
     if (!old)
         return;
-    const data::ResumedSession session = data::readResumedSession(old.get());
+    const data::LastSessionRow session = data::readLastSession(old.get());
     txtCorrect().setText(session.correct);
     txtIncorrect().setText(session.incorrect);
     txtScore().setText(session.score);
-    txtCount1().setText(session.count);
+    txtCount1().setText(session.lastQuestion);
     const QString chapter = session.chapter;
     txtChapter2().setText(chapter);
     txtQNUMLook().setText(data::questionNumber(old.get(), isAll(chapter)));
