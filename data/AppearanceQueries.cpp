@@ -1,18 +1,12 @@
 // The appearance settings of the Settings1 row: the row read and write.
 #include "data/AppearanceQueries.h"
+#include "data/ColumnTable.h"
 
 #include <utility>
 
 namespace data {
 
 namespace {
-
-// Each typed setting beside the column that stores it.
-template <typename Row, typename Member>
-struct Column {
-    const char* name;
-    Member Row::*member;
-};
 
 using ReadColumn = Column<SettingsRow, QString>;
 using WriteColumn = Column<SettingsWrite, std::optional<QString>>;
@@ -33,15 +27,7 @@ constexpr WriteColumn kWriteColumns[] = {
 
 } // namespace
 
-SettingsRow readSettings(const RecordSet* rs)
-{
-    SettingsRow row;
-    if (!rs)
-        return row;
-    for (const ReadColumn& column : kReadColumns)
-        row.*column.member = rs->Field(QLatin1String(column.name));
-    return row;
-}
+SettingsRow readSettings(const RecordSet* rs) { return readColumns(rs, kReadColumns); }
 
 bool storeSettings(const RecordSetPtr& row, const SettingsWrite& columns)
 {

@@ -1,4 +1,5 @@
 #include "data/DrillQueries.h"
+#include "data/ColumnTable.h"
 
 namespace data {
 
@@ -147,6 +148,45 @@ RecordSetPtr chapterHighScore(const DatabasePtr& db, const QString& key)
     return select(db, "SELECT Line FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {key});
 }
 
+namespace {
+
+// Each shown text beside the column that stores it.
+constexpr Column<QuestionShown, QString> kShownColumns[] = {
+    {"Question", &QuestionShown::question}, {"A", &QuestionShown::a},
+    {"B", &QuestionShown::b},               {"C", &QuestionShown::c},
+    {"D", &QuestionShown::d},               {"Answer", &QuestionShown::answer},
+    {"Chapter", &QuestionShown::chapter},   {"QNUM", &QuestionShown::qnum},
+    {"Call", &QuestionShown::call},         {"FF", &QuestionShown::level},
+    {"Memo", &QuestionShown::notes},        {"X", &QuestionShown::x},
+    {"Elephant", &QuestionShown::elephant}, {"E", &QuestionShown::e},
+    {"Snoop", &QuestionShown::snoop},       {"Remember", &QuestionShown::remember},
+    {"Teach", &QuestionShown::teach},       {"Picture", &QuestionShown::picture},
+    {"Video", &QuestionShown::video},
+};
+
+} // namespace
+
+QuestionShown readQuestionShown(const RecordSet* rs) { return readColumns(rs, kShownColumns); }
+
+void assignSessionMark(RecordSet& rs, const QString& mark) { rs.setField(QStringLiteral("XX"), mark); }
+
+SessionMark readSessionMark(const RecordSet* rs)
+{
+    if (!rs)
+        return {};
+    return {rs->Field(QStringLiteral("ID")), rs->Field(QStringLiteral("XX"))};
+}
+
+SavedSessionRow readSavedSessionRow(const RecordSet* rs)
+{
+    if (!rs)
+        return {};
+    const auto read = [&](const char* column) { return rs->Field(QString::fromLatin1(column)); };
+    return {read("Bookmark"), read("Time"), read("Date"),  read("Chapter"),
+            read("Score"),    read("MarkLast"), read("Call"), read("Teach"),
+            read("Right"),    read("Wrong")};
+}
+
 RecordSetPtr savedSessionRows(const DatabasePtr& db)
 {
     return select(db,
@@ -178,6 +218,11 @@ bool deleteAllSavedSessions(const DatabasePtr& db) { return execute(db, "DELETE 
 RecordSetPtr oldSession(const DatabasePtr& db, const QString& id)
 {
     return select(db, "SELECT * FROM Recall WHERE UPPER(ID) = UPPER(?)", {id});
+}
+
+QString questionNumber(const RecordSet* rs, bool inBank)
+{
+    return rs ? rs->Field(inBank ? QStringLiteral("Call") : QStringLiteral("QNUM")) : QString();
 }
 
 bool addSavedSessionRow(const DatabasePtr& db, const RecordSet& question, const SavedSessionTally& tally)

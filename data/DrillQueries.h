@@ -12,6 +12,16 @@
 namespace data {
 
 // --- questions ---------------------------------------------------------------------
+// A drill set's question as the drill window shows it (Questions rows, or the
+// Clone rows of a loaded session). Empty with no set or no current row.
+struct QuestionShown {
+    QString question, a, b, c, d, answer, chapter, qnum, call, level, notes, x, elephant, e, snoop, remember,
+        teach, picture, video;
+};
+QuestionShown readQuestionShown(const RecordSet* rs);
+// Assigns the session mark (XX) of the current row; the caller edits and updates.
+void assignSessionMark(RecordSet& rs, const QString& mark);
+
 // Every question, in the column order the drill window reads.
 RecordSetPtr wholeBank(const DatabasePtr& db);
 // Every question, all columns.
@@ -51,6 +61,12 @@ bool clearElephantMemory(const DatabasePtr& db);
 bool clearSnoopMemory(const DatabasePtr& db);
 
 // --- session marks: row k of Mark stands for position k of the drill set -------------
+// A Mark row as the drill window reads it: its identity and its mark (XX).
+// Empty with no set or no current row.
+struct SessionMark {
+    QString id, mark;
+};
+SessionMark readSessionMark(const RecordSet* rs);
 // Read as the cursor walks: a short drill set reads a page, not the table.
 RecordSetPtr sessionMarks(const DatabasePtr& db);
 long long countSessionMarkRows(const DatabasePtr& db);
@@ -69,6 +85,15 @@ RecordSetPtr chapterList(const DatabasePtr& db);
 RecordSetPtr chapterHighScore(const DatabasePtr& db, const QString& key);
 
 // --- saved sessions (Clone) and old ones (Recall) -------------------------------------
+// A saved-session row as the drill window reads it: the panel lists number,
+// time, date, chapter and score; loading walks to the row whose call number
+// is the one last shown, and offers its teaching. Empty with no set or no
+// current row.
+struct SavedSessionRow {
+    QString bookmark, time, date, chapter, score, markLast, call, teach, right, wrong;
+};
+SavedSessionRow readSavedSessionRow(const RecordSet* rs);
+
 RecordSetPtr savedSessionRows(const DatabasePtr& db);
 // The same with each row's last question shown (MarkLast), for the next session number.
 RecordSetPtr savedSessionNumbering(const DatabasePtr& db);
@@ -76,6 +101,9 @@ RecordSetPtr savedSession(const DatabasePtr& db, const QString& id);
 bool deleteSavedSession(const DatabasePtr& db, const QString& id);
 bool deleteAllSavedSessions(const DatabasePtr& db);
 RecordSetPtr oldSession(const DatabasePtr& db, const QString& id);
+// The number of the current row's question: in the bank (Call) or in its
+// chapter (QNUM); empty with no set or no current row.
+QString questionNumber(const RecordSet* rs, bool inBank);
 // What a saved session's rows hold beside their question: the tally and the
 // moment of saving, the session number and the question last shown.
 struct SavedSessionTally {

@@ -8,20 +8,21 @@ using namespace drill;
 
 namespace {
 
-// The columns every drill set carries and the fields that mirror them, in
+// The texts every drill set carries and the fields that mirror them, in
 // the order they are written.
 struct Mirror {
-    const char* column;
+    QString data::QuestionShown::*text;
     const char* control;
     bool isArea;
 };
+using Q = data::QuestionShown;
 const Mirror kMirrors[] = {
-    {"Question", "txtQuestion", true}, {"A", "txtA", true}, {"B", "txtB", true}, {"C", "txtC", true},
-    {"D", "txtD", true}, {"Answer", "txtAnswer", false}, {"Chapter", "txtChapter", false},
-    {"QNUM", "txtQNUM", false}, {"Call", "txtCall", false}, {"FF", "txtLevel", false},
-    {"Memo", "txtNotes", true}, {"X", "txtX", false}, {"Elephant", "txtElephant", false},
-    {"E", "txtE", false}, {"Snoop", "txtSnoop", false}, {"Remember", "txtRemember", false},
-    {"Teach", "txtTeach", false}, {"Picture", "txtImage", false}, {"Video", "txtVideo", false},
+    {&Q::question, "txtQuestion", true}, {&Q::a, "txtA", true}, {&Q::b, "txtB", true}, {&Q::c, "txtC", true},
+    {&Q::d, "txtD", true}, {&Q::answer, "txtAnswer", false}, {&Q::chapter, "txtChapter", false},
+    {&Q::qnum, "txtQNUM", false}, {&Q::call, "txtCall", false}, {&Q::level, "txtLevel", false},
+    {&Q::notes, "txtNotes", true}, {&Q::x, "txtX", false}, {&Q::elephant, "txtElephant", false},
+    {&Q::e, "txtE", false}, {&Q::snoop, "txtSnoop", false}, {&Q::remember, "txtRemember", false},
+    {&Q::teach, "txtTeach", false}, {&Q::picture, "txtImage", false}, {&Q::video, "txtVideo", false},
 };
 
 // Setting a text area anew re-lays it out and re-checks its spelling; a
@@ -37,8 +38,9 @@ void showText(plat::TextArea& a, const QString& text)
 void frmMain::UpdateDisplay()
 {
     const data::RecordSet* row = rs.get();
+    const data::QuestionShown shown = data::readQuestionShown(row);
     for (const Mirror& m : kMirrors) {
-        const QString value = row ? row->Field(QLatin1String(m.column)) : QString();
+        const QString& value = shown.*m.text;
         if (m.isArea)
             showText(area(*this, m.control), value);
         else
@@ -46,15 +48,17 @@ void frmMain::UpdateDisplay()
     }
     txtCount().setText(plat::Str(row ? row->RecordCount() : 0));
     CallFonts();
-    lblX().setText(wq ? wq->Field(QStringLiteral("XX")) : QString());
-    txtKey().setText(wq ? wq->Field(QStringLiteral("ID")) : QString());
+    const data::SessionMark mark = data::readSessionMark(wq.get());
+    lblX().setText(mark.mark);
+    txtKey().setText(mark.id);
 
     // Only the first display after a saved session was loaded restores its figures.
     if (plat::sameText(txtCloneTell().Text(), "Clone")) {
-        txtCorrect().setText(row ? row->Field(QStringLiteral("Right")) : QString());
-        txtIncorrect().setText(row ? row->Field(QStringLiteral("Wrong")) : QString());
-        txtScore().setText(row ? row->Field(QStringLiteral("Score")) : QString());
-        txtLastClone().setText(row ? row->Field(QStringLiteral("MarkLast")) : QString());
+        const data::SavedSessionRow saved = data::readSavedSessionRow(row);
+        txtCorrect().setText(saved.right);
+        txtIncorrect().setText(saved.wrong);
+        txtScore().setText(saved.score);
+        txtLastClone().setText(saved.markLast);
     }
     txtCloneTell().setText(QString());
 }
@@ -67,7 +71,7 @@ void frmMain::UpDateXX()
     if (hasCurrentRow(*this)) {
         rs->Edit();
         lblX().setText(QStringLiteral("X"));
-        rs->setField(QStringLiteral("XX"), lblX().Text().trimmed());
+        data::assignSessionMark(*rs, lblX().Text().trimmed());
         rs->Update();
     }
     const int call = plat::toWhole(plat::Val(txtCall().Text()));
@@ -79,7 +83,7 @@ void drill::showChapterAt(frmMain& w, const QString& chapter, const QString& qnu
 {
     w.setMouseCursor(plat::Cursor::Wait);
     w.rs = data::chapterQuestions(w.QZ7CD, chapter);
-    while (w.rs && !w.rs->EOF_() && w.rs->Field(QStringLiteral("QNUM")) != qnum)
+    while (w.rs && !w.rs->EOF_() && data::questionNumber(w.rs.get(), false) != qnum)
         w.rs->MoveNext();
     w.UpdateDisplay();
     w.setMouseCursor(plat::Cursor::Arrow);

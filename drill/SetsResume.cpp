@@ -1,6 +1,7 @@
 // Taking up the last test again (the contents window's "Resume Test") and an
 // old saved session kept in Recall: the counts come back and the drill set
 // stands on the question the session ended on.
+#include "data/ContentsQueries.h"
 #include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "drill/frmMain.h"
@@ -35,8 +36,7 @@ void resumeAt(frmMain& w, const QString& chapter, const QString& number)
     w.txtK().setText(all ? QStringLiteral("All") : chapter);
     if (!w.ReplaceDrillSet(w.SelectChapterOrBank(chapter)) || tellWhenEmpty(w))
         return;
-    const QString column = all ? QStringLiteral("Call") : QStringLiteral("QNUM");
-    while (!w.rs->EOF_() && !plat::sameText(w.rs->Field(column), number))
+    while (!w.rs->EOF_() && !plat::sameText(data::questionNumber(w.rs.get(), all), number))
         w.rs->MoveNext();
     w.ShowDrillSetPosition();
     w.txtCount().setText(plat::Str(w.rs->RecordCount()));
@@ -47,13 +47,13 @@ void resumeLastTest(frmMain& w)
     w.rs2 = data::settingsRow(w.QZ7CD);
     if (!w.rs2)
         return;
-    const data::RecordSet& last = *w.rs2;
-    w.txtCorrect().setText(last.Field(QStringLiteral("Correct")));
-    w.txtIncorrect().setText(last.Field(QStringLiteral("Incorrect")));
-    w.txtScore().setText(last.Field(QStringLiteral("Score")));
-    w.txtCount1().setText(last.Field(QStringLiteral("Count")));
-    w.txtQNUMLook().setText(last.Field(QStringLiteral("Total")));
-    w.txtChapterLook().setText(last.Field(QStringLiteral("Chapter")));
+    const data::LastSessionRow last = data::readLastSession(w.rs2.get());
+    w.txtCorrect().setText(last.correct);
+    w.txtIncorrect().setText(last.incorrect);
+    w.txtScore().setText(last.score);
+    w.txtCount1().setText(last.lastQuestion);
+    w.txtQNUMLook().setText(last.total);
+    w.txtChapterLook().setText(last.chapter);
     resumeAt(w, w.txtChapterLook().Text(), w.txtQNUMLook().Text());
 }
 
@@ -83,14 +83,14 @@ void frmMain::cmdOldLoad_Action()
     auto old = data::oldSession(QZ7CD, id);
     if (!old)
         return;
-    txtCorrect().setText(old->Field(QStringLiteral("Correct")));
-    txtIncorrect().setText(old->Field(QStringLiteral("Incorrect")));
-    txtScore().setText(old->Field(QStringLiteral("Score")));
-    txtCount1().setText(old->Field(QStringLiteral("Count")));
-    const QString chapter = old->Field(QStringLiteral("Chapter"));
+    const data::LastSessionRow session = data::readLastSession(old.get());
+    txtCorrect().setText(session.correct);
+    txtIncorrect().setText(session.incorrect);
+    txtScore().setText(session.score);
+    txtCount1().setText(session.lastQuestion);
+    const QString chapter = session.chapter;
     txtChapter2().setText(chapter);
-    txtQNUMLook()
-        .setText(old->Field(isAll(chapter) ? QStringLiteral("Call") : QStringLiteral("QNUM")));
+    txtQNUMLook().setText(data::questionNumber(old.get(), isAll(chapter)));
     resumeAt(*this, chapter, txtQNUMLook().Text());
     cmdCancel2().Push();
 }

@@ -28,11 +28,9 @@ QString labelText(const frmMain& w, const char* name)
 
 plat::Listbox& sessions(frmMain& w) { return w.List2(); }
 
-void addSessionRow(plat::Listbox& list, const data::RecordSet& row)
+void addSessionRow(plat::Listbox& list, const data::SavedSessionRow& row)
 {
-    list.AddRow(QStringList{row.Field(QStringLiteral("BookMark")), row.Field(QStringLiteral("Time")),
-                            row.Field(QStringLiteral("Date")), row.Field(QStringLiteral("Chapter")),
-                            row.Field(QStringLiteral("Score"))});
+    list.AddRow(QStringList{row.bookmark, row.time, row.date, row.chapter, row.score});
 }
 
 // Load and Delete act on a chosen session only.
@@ -76,7 +74,7 @@ void frmMain::cmdClone_Action()
     cl = data::savedSessionNumbering(QZ7CD);
     if (cl)
         cl->MoveLast();
-    cloneNum.setText(cl ? cl->Field(QStringLiteral("BookMark")) : QString());
+    cloneNum.setText(data::readSavedSessionRow(cl.get()).bookmark);
     const int last = cloneNum.Text().isEmpty() ? 0 : plat::toWhole(plat::Val(cloneNum.Text()));
     cloneNum.setText(plat::Str(last + 1));
 
@@ -121,12 +119,14 @@ void frmMain::cmdRecall_Action()
     if (!rows)
         return;
     auto& look = txtLook();
-    addSessionRow(list, *rows);
-    look.setText(rows->Field(QStringLiteral("BookMark")));
+    const data::SavedSessionRow first = data::readSavedSessionRow(rows.get());
+    addSessionRow(list, first);
+    look.setText(first.bookmark);
     for (rows->MoveFirst(); !rows->EOF_(); rows->MoveNext()) {
-        if (rows->Field(QStringLiteral("BookMark")) != look.Text())
-            addSessionRow(list, *rows);
-        look.setText(rows->Field(QStringLiteral("BookMark")));
+        const data::SavedSessionRow row = data::readSavedSessionRow(rows.get());
+        if (row.bookmark != look.Text())
+            addSessionRow(list, row);
+        look.setText(row.bookmark);
     }
 }
 
@@ -173,13 +173,14 @@ void frmMain::cmdLoad_Action()
     txtCloneTell().setText(QStringLiteral("Clone"));
     if (!ReplaceDrillSet(data::savedSession(QZ7CD, id)))
         return;
-    const QString shownWhenSaved = rs->Field(QStringLiteral("MarkLast"));
-    while (!rs->EOF_() && rs->Field(QStringLiteral("Call")) != shownWhenSaved)
+    const QString shownWhenSaved = data::readSavedSessionRow(rs.get()).markLast;
+    while (!rs->EOF_() && data::readSavedSessionRow(rs.get()).call != shownWhenSaved)
         rs->MoveNext();
     ShowDrillSetPosition();
     closePanel(*this);
-    txtK().setText(rs->Field(QStringLiteral("Chapter")));
-    cmdTeach2().setVisible(!rs->Field(QStringLiteral("Teach")).isEmpty());
+    const data::SavedSessionRow shown = data::readSavedSessionRow(rs.get());
+    txtK().setText(shown.chapter);
+    cmdTeach2().setVisible(!shown.teach.isEmpty());
 }
 
 // Deleting goes by its own statement: the drill set is not touched.
