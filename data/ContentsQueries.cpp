@@ -1,3 +1,4 @@
+#include "data/ColumnTable.h"
 #include "data/ContentsQueries.h"
 #include "platform/Text.h"
 
@@ -135,26 +136,21 @@ QString storeWindowMode(const DatabasePtr& db, const QString& mode)
     return recall->Field(QStringLiteral("Count"));
 }
 
-LastSessionRow readLastSession(const RecordSet* rs)
-{
-    LastSessionRow row;
-    if (!rs)
-        return row;
-    static constexpr struct {
-        const char* name;
-        QString LastSessionRow::* member;
-    } kColumns[] = {
-        {"Correct", &LastSessionRow::correct}, {"Incorrect", &LastSessionRow::incorrect},
-        {"Score", &LastSessionRow::score},     {"Count", &LastSessionRow::lastQuestion},
-        {"Total", &LastSessionRow::total},     {"Chapter", &LastSessionRow::chapter},
-        {"balloon", &LastSessionRow::duration}, {"Date1", &LastSessionRow::date},
-        {"Time1", &LastSessionRow::time},      {"skin", &LastSessionRow::skin},
-        {"First", &LastSessionRow::firstName}, {"User", &LastSessionRow::user},
-    };
-    for (const auto& column : kColumns)
-        row.*column.member = rs->Field(QLatin1String(column.name));
-    return row;
-}
+namespace {
+
+// Each figure of the last session beside the column that stores it.
+constexpr Column<LastSessionRow, QString> kLastSessionColumns[] = {
+    {"Correct", &LastSessionRow::correct}, {"Incorrect", &LastSessionRow::incorrect},
+    {"Score", &LastSessionRow::score},     {"Count", &LastSessionRow::lastQuestion},
+    {"Total", &LastSessionRow::total},     {"Chapter", &LastSessionRow::chapter},
+    {"balloon", &LastSessionRow::duration}, {"Date1", &LastSessionRow::date},
+    {"Time1", &LastSessionRow::time},      {"skin", &LastSessionRow::skin},
+    {"First", &LastSessionRow::firstName}, {"User", &LastSessionRow::user},
+};
+
+} // namespace
+
+LastSessionRow readLastSession(const RecordSet* rs) { return readColumns(rs, kLastSessionColumns); }
 
 QString chapterName(const RecordSet* rs) { return rs ? rs->Field(QStringLiteral("Chapter")) : QString(); }
 
