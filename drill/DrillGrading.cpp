@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 
 using namespace drill;
+using Column = data::QuestionColumn;
 
 namespace {
 
@@ -38,7 +39,7 @@ void grade(frmMain& w, const QString& letter)
     }
     AnswerOnScreen shown(w);
     gradeChoice(w, letter, w.lblX().Text().isEmpty());
-    writeRow(w, {{"txtRemember", "Remember", QStringLiteral("X")}});
+    writeRow(w, {{"txtRemember", Column::Remember, QStringLiteral("X")}});
     if (!inMode(w, kUseAnswerButton) && batch.ok())
         w.cmdAnswer2().Push();
     if (!batch.commit()) {
@@ -80,13 +81,13 @@ Verdict drill::gradeChoice(frmMain& w, const QString& letter, bool counted)
     if (verdict == Verdict::Correct) {
         if (counted)
             raiseCount(w.txtCorrect());
-        writeRow(w, {{"txtX", "X", QString()}});
+        writeRow(w, {{"txtX", Column::X, QString()}});
     } else {
         if (counted)
             raiseCount(w.txtIncorrect());
-        writeRow(w, {{"txtX", "X", set}, {"txtElephant", "Elephant", set}, {"txtE", "E", set}});
+        writeRow(w, {{"txtX", Column::X, set}, {"txtElephant", Column::Elephant, set}, {"txtE", Column::E, set}});
     }
-    writeRow(w, {{"txtSnoop", "snoop", letter}});
+    writeRow(w, {{"txtSnoop", Column::Snoop, letter}});
     return verdict;
 }
 
@@ -98,7 +99,7 @@ void drill::writeRow(frmMain& w, std::initializer_list<FieldToColumn> writes)
     for (const FieldToColumn& write : writes) {
         auto& f = field(w, write.field);
         f.setText(write.value);
-        w.rs->setField(QLatin1String(write.column), f.Text().trimmed());
+        data::assignQuestionField(*w.rs, write.column, f.Text().trimmed());
     }
     w.rs->Update();
 }

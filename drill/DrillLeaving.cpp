@@ -2,6 +2,7 @@
 // cleared, speech stopped, a session with answers stored in Settings1 as the
 // last session, a better score kept as the chapter's high score (Exit only),
 // and back to the contents window, which shows the stored figures.
+#include "data/ContentsQueries.h"
 #include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "platform/LongJob.h"
@@ -12,24 +13,21 @@ using namespace drill;
 
 namespace {
 
-// The nine columns of the last session, in the order they are stored.
+// The session's figures stored in the settings row as the last session.
 void storeLastSession(frmMain& w)
 {
     w.rs2 = data::settingsRow(w.QZ7CD);
-    if (!w.rs2 || w.rs2->EOF_())
-        return;
-    const QString number = isAll(w.txtK().Text()) ? w.txtCall().Text() : w.txtQNUM().Text();
-    const std::pair<const char*, QString> columns[] = {
-        {"Correct", w.txtCorrect().Text()},   {"Incorrect", w.txtIncorrect().Text()},
-        {"Score", w.txtScore().Text()},       {"Count", w.txtCount1().Text()},
-        {"balloon", w.txtTimer2().Text()},    {"Date1", w.lblDate().Text()},
-        {"Time1", w.lblTime().Text()},        {"Total", number},
-        {"Chapter", w.txtChapterLook().Text()},
-    };
-    w.rs2->Edit();
-    for (const auto& [column, value] : columns)
-        w.rs2->setField(QLatin1String(column), value.trimmed());
-    w.rs2->Update();
+    data::LastSessionRow figures;
+    figures.correct = w.txtCorrect().Text();
+    figures.incorrect = w.txtIncorrect().Text();
+    figures.score = w.txtScore().Text();
+    figures.lastQuestion = w.txtCount1().Text();
+    figures.duration = w.txtTimer2().Text();
+    figures.date = w.lblDate().Text();
+    figures.time = w.lblTime().Text();
+    figures.total = isAll(w.txtK().Text()) ? w.txtCall().Text() : w.txtQNUM().Text();
+    figures.chapter = w.txtChapterLook().Text();
+    data::storeLastSession(w.rs2, figures);
 }
 
 // A window in which no answer was counted has no session of its own to
@@ -56,7 +54,7 @@ void passBetterScore(frmMain& w, ContentsLink& contents)
         data::chapterHighScore(w.QZ7CD, key);
     if (!chapter || chapter->EOF_())
         return;
-    w.txtLastScore().setText(chapter->Field(QStringLiteral("Line")));
+    w.txtLastScore().setText(data::highScore(chapter.get()));
     const QString score = w.txtScore().Text();
     if (!(plat::Val(w.txtLastScore().Text()) < plat::Val(score)))
         return;

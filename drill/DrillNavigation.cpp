@@ -2,6 +2,7 @@
 // together, the position and the progress bar follow, and the new question
 // is shown with its choice cleared. Also the marking of a confirmed position.
 #include "appearance/PictureResources.h"
+#include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "platform/LongJob.h"
 #include "platform/Services.h"
@@ -35,7 +36,7 @@ void seekMarkRow(frmMain& w, const QString& id)
     data::RecordSet& marks = *w.wq;
     if (marks.EOF_())
         marks.MoveLast();
-    const int column = marks.columnIndex(QStringLiteral("ID"));
+    const int column = data::sessionMarkIdColumn(marks);
     for (int pass = 0; pass < 2 && marks.cell(column) != id; ++pass) {
         if (pass == 1)
             marks.MoveFirst();
@@ -169,11 +170,11 @@ void frmMain::UpDateMark()
     txtIDKey().setText(txtKey().Text());
     wq->Edit();
     lblX().setText(QStringLiteral("X"));
-    wq->setField(QStringLiteral("XX"), lblX().Text().trimmed());
+    data::assignSessionMark(*wq, lblX().Text().trimmed());
     wq->Update();
 
     const QString id = txtIDKey().Text();
-    if (wq->Field(QStringLiteral("ID")) != id)
+    if (data::readSessionMark(wq.get()).id != id)
         seekMarkRow(*this, id);
-    lblX().setText(wq->Field(QStringLiteral("XX")));
+    lblX().setText(data::readSessionMark(wq.get()).mark);
 }

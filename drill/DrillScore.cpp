@@ -104,7 +104,7 @@ void frmMain::cmdAnswer_Action()
         if (!hasCurrentRow(*this))
             return false;
 
-        writeRow(*this, {{"txtRemember", "Remember", QStringLiteral("X")}});
+        writeRow(*this, {{"txtRemember", data::QuestionColumn::Remember, QStringLiteral("X")}});
         struct Row { const char* option; const char* letter; };
         for (const Row row : {Row{"optA", "A"}, Row{"optB", "B"}, Row{"optC", "C"}, Row{"optD", "D"}})
             if (option(*this, row.option).Value())

@@ -102,7 +102,7 @@ void frmMain::Event_Open()
     auto& popup = cmb1();
     for (auto chapters = data::chapterList(QZ7CD);
          chapters && !chapters->EOF_(); chapters->MoveNext())
-        popup.AddRow(chapters->Field(QStringLiteral("Chapter")));
+        popup.AddRow(data::chapterName(chapters.get()));
     txtK().setText(contents.txtK().Text());
     const QString key = txtK().Text();
 

@@ -2,6 +2,7 @@
 // What the drill's handler files share: typed lookups of the drill window's
 // controls, the answer-mode texts, and the few steps that several handlers
 // take alike. Only the drill's own .cpp files include it.
+#include "data/QuestionColumn.h"
 #include "drill/ContentsLink.h"
 #include "drill/frmMain.h"
 #include "platform/Controls.h"
@@ -42,7 +43,7 @@ inline bool hasCurrentRow(const frmMain& w) { return w.rs && !w.rs->EOF_(); }
 // trimmed text. Without a current row nothing is written.
 struct FieldToColumn {
     const char* field;
-    const char* column;
+    data::QuestionColumn column;
     QString value;
 };
 void writeRow(frmMain& w, std::initializer_list<FieldToColumn> writes);

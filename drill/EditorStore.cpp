@@ -27,7 +27,7 @@ QString answerLetter(const frmMain& w)
 
 // The shown fields a stored question takes, trimmed.
 struct Source {
-    const char* column;
+    data::QuestionColumn column;
     QString (*read)(const frmMain&);
 };
 QString question(const frmMain& w) { return w.txtQuestion().Text(); }
@@ -46,24 +46,25 @@ QString picture(const frmMain& w) { return w.txtImage().Text(); }
 QString level(const frmMain& w) { return w.txtLevel().Text(); }
 QString remember(const frmMain& w) { return w.txtRemember().Text(); }
 
+using Col = data::QuestionColumn;
 // The columns of an update, in the order they are set.
 const Source kUpdateColumns[] = {
-    {"Question", question}, {"Answer", answer}, {"QNUM", qnum},       {"Call", call},   {"A", a},
-    {"B", b},               {"C", c},           {"D", d},             {"Chapter", chapter},
-    {"Memo", notes},        {"Teach", teach},   {"XX", mark},         {"Picture", picture},
-    {"FF", level},
+    {Col::Question, question}, {Col::Answer, answer}, {Col::Qnum, qnum},          {Col::Call, call},
+    {Col::A, a},               {Col::B, b},           {Col::C, c},                {Col::D, d},
+    {Col::Chapter, chapter},   {Col::Notes, notes},   {Col::Teach, teach},        {Col::SessionMark, mark},
+    {Col::Picture, picture},   {Col::Level, level},
 };
 // The hidden Update of the appearance panel writes these instead.
 const Source kHiddenUpdateColumns[] = {
-    {"Question", question}, {"Answer", answer}, {"QNUM", qnum}, {"Call", call},       {"A", a},
-    {"B", b},               {"C", c},           {"D", d},       {"Chapter", chapter}, {"Memo", notes},
-    {"Remember", remember},
+    {Col::Question, question}, {Col::Answer, answer}, {Col::Qnum, qnum},   {Col::Call, call},
+    {Col::A, a},               {Col::B, b},           {Col::C, c},         {Col::D, d},
+    {Col::Chapter, chapter},   {Col::Notes, notes},   {Col::Remember, remember},
 };
 // A new question: the columns Save inserts.
 const Source kNewColumns[] = {
-    {"Question", question}, {"Answer", answer}, {"QNUM", qnum}, {"Call", call},       {"A", a},
-    {"B", b},               {"C", c},           {"D", d},       {"Chapter", chapter}, {"Memo", notes},
-    {"FF", level},          {"Remember", remember},
+    {Col::Question, question}, {Col::Answer, answer}, {Col::Qnum, qnum},   {Col::Call, call},
+    {Col::A, a},               {Col::B, b},           {Col::C, c},         {Col::D, d},
+    {Col::Chapter, chapter},   {Col::Notes, notes},   {Col::Level, level}, {Col::Remember, remember},
 };
 
 template <size_t N>
@@ -71,7 +72,7 @@ data::QuestionColumns columnsOf(const frmMain& w, const Source (&sources)[N])
 {
     data::QuestionColumns columns;
     for (const Source& s : sources)
-        columns.emplace_back(QLatin1String(s.column), s.read(w).trimmed());
+        columns.emplace_back(s.column, s.read(w).trimmed());
     return columns;
 }
 
@@ -96,7 +97,7 @@ void storeShownQuestion(frmMain& w, const Source (&sources)[N], bool notes)
         if (hasCurrentRow(w)) {
             w.rs->Edit();
             for (const auto& [column, value] : columnsOf(w, sources))
-                w.rs->setField(column, value);
+                data::assignQuestionField(*w.rs, column, value);
             w.rs->Update();
         }
         w.UpdateDisplay();
@@ -169,9 +170,9 @@ void frmMain::cmdSave_Action()
         txtCall().setText(plat::Str(data::nextBankNumber(QZ7CD)));
         data::QuestionColumns columns = columnsOf(*this, kNewColumns);
         if (!newPicture.isEmpty())
-            columns.emplace_back(QStringLiteral("Picture"), newPicture);
+            columns.emplace_back(Col::Picture, newPicture);
         if (!newVideo.isEmpty())
-            columns.emplace_back(QStringLiteral("Video"), newVideo);
+            columns.emplace_back(Col::Video, newVideo);
         id = data::insertQuestion(QZ7CD, columns);
         if (id < 0 || !tx.commit())
             id = -1;
@@ -212,7 +213,7 @@ void frmMain::cmdUpdate_Action() { storeShownQuestion(*this, kHiddenUpdateColumn
 
 bool drill::drillingSavedSession(const frmMain& w)
 {
-    return w.rs && plat::sameText(w.rs->tableName(), "Clone");
+    return data::isSavedSession(w.rs.get());
 }
 
 void drill::endNewQuestion(frmMain& w, qint64 storedId)
@@ -237,9 +238,7 @@ qint64 drill::shownQuestionId(const frmMain& w)
 {
     if (!hasCurrentRow(w) || drillingSavedSession(w))
         return -1;
-    bool ok = false;
-    const qint64 id = w.rs->Field(QStringLiteral("ID")).toLongLong(&ok);
-    return ok ? id : -1;
+    return data::questionId(w.rs.get());
 }
 
 void drill::showDrillSetAt(frmMain& w, qint64 id, int fallback)
@@ -248,9 +247,8 @@ void drill::showDrillSetAt(frmMain& w, qint64 id, int fallback)
     data::RecordSetPtr set = w.SelectChapterOrBank(w.txtK().Text());
     if (set) {
         w.rs = set;
-        const QString wanted = QString::number(id);
         w.rs->MoveFirst();
-        while (id >= 0 && !w.rs->EOF_() && w.rs->Field(QStringLiteral("ID")) != wanted)
+        while (id >= 0 && !w.rs->EOF_() && data::questionId(w.rs.get()) != id)
             w.rs->MoveNext();
         if ((id < 0 || w.rs->EOF_()) && w.rs->RecordCount() > 0) {
             w.rs->MoveFirst();

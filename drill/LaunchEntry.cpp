@@ -1,6 +1,7 @@
 // The one way in from the other windows: a launch value fills the hand-off
 // fields, reaches the drill window (building it when none is open) and
 // drills the set it names; an open drill window starts afresh on it.
+#include "data/ContentsQueries.h"
 #include "data/SetWalk.h"
 #include "drill/ContentsLink.h"
 #include "drill/DrillSupport.h"
@@ -110,7 +111,7 @@ bool drills(const QString& chapter)
     // The set is walked and put back on the row shown.
     bool found = false;
     data::walkAndPutBack(*w->rs, data::WalkFrom::FirstRow, [&](const data::RecordSet& row) {
-        found = plat::sameText(row.Field(QStringLiteral("Chapter")), chapter);
+        found = plat::sameText(data::chapterName(&row), chapter);
         return !found;
     });
     return found;

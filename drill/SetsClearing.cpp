@@ -49,11 +49,11 @@ void bulkClear(frmMain& w, const char* question, const char* why, std::initializ
 }
 
 // A column value written through the memory box field that shows it.
-void store(frmMain& w, const char* name, const char* column, const QString& value)
+void store(frmMain& w, const char* name, data::QuestionColumn column, const QString& value)
 {
     auto& shown = drill::field(w, name);
     shown.setText(value);
-    w.rs->setField(QString::fromLatin1(column), shown.Text().trimmed());
+    data::assignQuestionField(*w.rs, column, shown.Text().trimmed());
 }
 
 enum class Memory { Question, Elephant, Markers };
@@ -67,14 +67,14 @@ bool clearRows(frmMain& w, Memory memory)
         w.rs->Edit();
         switch (memory) {
         case Memory::Question:
-            store(w, "txtX", "X", QString());
-            store(w, "txtRemember", "Remember", QStringLiteral("R"));
+            store(w, "txtX", data::QuestionColumn::X, QString());
+            store(w, "txtRemember", data::QuestionColumn::Remember, QStringLiteral("R"));
             break;
         case Memory::Elephant:
-            store(w, "txtElephant", "Elephant", QString());
+            store(w, "txtElephant", data::QuestionColumn::Elephant, QString());
             break;
         case Memory::Markers:
-            store(w, "txtRemember", "Remember", QStringLiteral("R"));
+            store(w, "txtRemember", data::QuestionColumn::Remember, QStringLiteral("R"));
             break;
         }
         w.rs->Update();

@@ -1,6 +1,7 @@
 // The random-test panel: a random test drawn from several chosen chapters.
 // Chapters move by double click between "Available Chapters" (List11) and
 // "Chapters To Include In Random Test" (List12).
+#include "data/ContentsQueries.h"
 #include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "drill/SetsQueries.h"
@@ -63,7 +64,7 @@ void frmMain::cmdLoadList_Action()
     QStringList chapters;
     if (auto rows = data::chapterList(QZ7CD))
         for (; !rows->EOF_(); rows->MoveNext())
-            chapters << rows->Field(QStringLiteral("Chapter"));
+            chapters << data::chapterName(rows.get());
 
     QStringList kept;
     for (int i = 0; i < right.ListCount(); ++i)

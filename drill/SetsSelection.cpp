@@ -232,7 +232,7 @@ void frmMain::cmdFindFast_Action()
     if (!rs)
         return;
     const QString wanted = contentsWindow().txtQuestion().Text();
-    while (!rs->EOF_() && !plat::sameText(rs->Field(QStringLiteral("Question")), wanted))
+    while (!rs->EOF_() && !plat::sameText(data::questionField(rs.get(), data::QuestionColumn::Question), wanted))
         rs->MoveNext();
     ShowDrillSetPosition();
 }

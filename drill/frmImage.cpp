@@ -125,7 +125,7 @@ void frmImage::store(Kind kind, const QString& name)
     } else {
         if (questionId_ < 0)
             return;
-        data::updateQuestion(drill->QZ7CD, questionId_, {{QLatin1String(picture ? "Picture" : "Video"), name}});
+        data::updateQuestion(drill->QZ7CD, questionId_, {{picture ? data::QuestionColumn::Picture : data::QuestionColumn::Video, name}});
         // The drill window shows the change only while it shows that question.
         if (drill::shownQuestionId(*drill) != questionId_)
             return;
