@@ -14,14 +14,14 @@ using namespace drill;
 
 namespace {
 
-void showStatus(frmMain& w, const char* text, QColor back)
+void showStatus(frmMain& window, const char* text, QColor back)
 {
-    auto& message = w.txtMessage();
+    auto& message = window.txtMessage();
     message.setText(QLatin1String(text));
     message.setBackColor(back);
 }
 
-void showReady(frmMain& w) { showStatus(w, "Ready", QColor(0x40, 0x80, 0x00)); }
+void showReady(frmMain& window) { showStatus(window, "Ready", QColor(0x40, 0x80, 0x00)); }
 
 } // namespace
 
@@ -61,7 +61,7 @@ void frmMain::cmdAdd_Action()
     {
         // The numbers are counted when the copy is stored, not when the
         // chapter was chosen: a name typed since then counts too.
-        data::Transaction tx(QZ7CD);
+        data::Transaction transaction(QZ7CD);
         txtAddChapter().setText(plat::Str(data::chapterQuestionCount(QZ7CD, destination) + 1));
         txtAddData().setText(plat::Str(data::nextBankNumber(QZ7CD)));
         using Col = data::QuestionColumn;
@@ -80,7 +80,7 @@ void frmMain::cmdAdd_Action()
             {Col::Teach, txtTeach().Text().trimmed()},
             {Col::Remember, QStringLiteral("R")},
         };
-        if (data::insertQuestion(QZ7CD, copy) < 0 || !tx.commit())
+        if (data::insertQuestion(QZ7CD, copy) < 0 || !transaction.commit())
             plat::MsgBox(QStringLiteral("The question could not be copied."));
     }
     GetDataBaseNumber();
