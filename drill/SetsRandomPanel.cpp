@@ -17,24 +17,24 @@ using namespace drill;
 
 namespace {
 
-plat::Listbox& available(frmMain& w) { return w.List11(); }
-plat::Listbox& included(frmMain& w) { return w.List12(); }
+plat::Listbox& available(frmMain& window) { return window.List11(); }
+plat::Listbox& included(frmMain& window) { return window.List12(); }
 
-void showCount(frmMain& w)
+void showCount(frmMain& window)
 {
-    w.txtCount2().setText(plat::Str(w.NZ));
+    window.txtCount2().setText(plat::Str(window.NZ));
 }
 
 // Moves the double-clicked list's own chosen row to the end of the other list.
-void moveChosen(frmMain& w, plat::Listbox& from, plat::Listbox& to, int step)
+void moveChosen(frmMain& window, plat::Listbox& from, plat::Listbox& to, int step)
 {
     const int row = from.ListIndex();
     if (row < 0 || from.List(row).isEmpty())
         return;
     to.AddRow(from.List(row));
     from.RemoveRow(row);
-    w.NZ += step;
-    showCount(w);
+    window.NZ += step;
+    showCount(window);
 }
 
 void pointingHand(plat::Listbox& list)
