@@ -24,7 +24,8 @@ void frmMain::cmdDelete_Action()
         bool stored = false;
         {
             data::Transaction transaction(QZ7CD);
-            stored = questionId >= 0 && data::deleteQuestion(QZ7CD, questionId) && data::renumberChapter(QZ7CD, chapter) &&
+            stored = questionId >= 0 && data::deleteQuestion(QZ7CD, questionId) &&
+                     data::renumberChapter(QZ7CD, chapter) &&
                      data::renumberBank(QZ7CD) && transaction.commit();
         }
         setMouseCursor(plat::Cursor::Arrow);

@@ -96,7 +96,8 @@ void clearChapter(frmMain& window, Memory memory, const char* question, const ch
         return;
     window.setMouseCursor(plat::Cursor::Wait);
     auto chapter = window.SelectChapterOrBank(window.txtK().Text());
-    const bool stored = !(chapter && chapter->RecordCount() > 0 && window.ReplaceDrillSet(chapter)) || clearRows(window, memory);
+    const bool stored =
+        !(chapter && chapter->RecordCount() > 0 && window.ReplaceDrillSet(chapter)) || clearRows(window, memory);
     window.setMouseCursor(plat::Cursor::Arrow);
     if (stored)
         closingNotice();

@@ -35,7 +35,8 @@ GridForm formOf(Grid grid)
 QString cellText(Grid grid, int n, const data::RecordSet& row)
 {
     const QString number = plat::Str(n) + QStringLiteral(")  ");
-    const QString letter = grid == Grid::AnswerSheets ? QString() : answerLetter(data::questionField(&row, data::QuestionColumn::Answer));
+    const QString letter =
+        grid == Grid::AnswerSheets ? QString() : answerLetter(data::questionField(&row, data::QuestionColumn::Answer));
     if (grid == Grid::AnswerKey)
         return number + (letter.isEmpty() ? QStringLiteral("?") : letter);
     QStringList letters{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};

@@ -71,9 +71,9 @@ void printChapterText(frmMain& w)
         txtN.setText(plat::Str(n));
         using Col = data::QuestionColumn;
         auto col = [&](Col column) { return data::questionField(questions, column); };
-        text += txtN.Text() + QStringLiteral(") ") + col(Col::Question) + CR + CR + QStringLiteral("A) ") + col(Col::A) +
-                CR + QStringLiteral("B) ") + col(Col::B) + CR + QStringLiteral("C) ") + col(Col::C) + CR +
-                QStringLiteral("D) ") + col(Col::D) + CR + CR;
+        text += txtN.Text() + QStringLiteral(") ") + col(Col::Question) + CR + CR;
+        text += QStringLiteral("A) ") + col(Col::A) + CR + QStringLiteral("B) ") + col(Col::B) + CR;
+        text += QStringLiteral("C) ") + col(Col::C) + CR + QStringLiteral("D) ") + col(Col::D) + CR + CR;
         progress.setValue(plat::toWhole(plat::Val(col(Col::Qnum))));
     }
     if (text.isEmpty())

@@ -64,7 +64,8 @@ void answerBlock(const data::RecordSet& row, std::vector<BodyLine>& lines)
             return;
         }
         for (const char* option : {"A", "B", "C"})
-            lines.push_back({QLatin1String(option) + QStringLiteral(") ") + data::optionText(row, QLatin1String(option)), 0});
+            lines.push_back(
+                {QLatin1String(option) + QStringLiteral(") ") + data::optionText(row, QLatin1String(option)), 0});
         lines.push_back({QStringLiteral("D) Answer --> ") + d, 2});
         return;
     }
