@@ -167,12 +167,8 @@ LastSessionRow readLastSession(const RecordSet* rs) { return readColumns(rs, kLa
 
 bool storeLastSession(const RecordSetPtr& row, const LastSessionRow& figures)
 {
-    if (!row || row->EOF_())
-        return false;
-    row->Edit();
-    for (const Column<LastSessionRow, QString>& column : kStoredSessionColumns)
-        row->setField(QLatin1String(column.name), (figures.*column.member).trimmed());
-    return row->Update();
+    return writeColumns(row, figures, kStoredSessionColumns,
+                        [](const QString& figure) { return std::optional<QString>(figure.trimmed()); });
 }
 
 QString chapterName(const RecordSet* rs) { return rs ? rs->Field(QStringLiteral("Chapter")) : QString(); }
