@@ -18,10 +18,10 @@ bool refuseInSavedSession(const frmMain& window);
 qint64 shownQuestionId(const frmMain& window);
 
 // The drill set read afresh for the chapter key (the whole bank for "All"),
-// standing on the question `id`; the position, mark cursor and display
+// standing on the question `questionId`; the position, mark cursor and display
 // follow it. A question no longer in the set leaves the set on `fallback`
 // (1-based, clamped to the set).
-void showDrillSetAt(frmMain& window, qint64 id, int fallback = 1);
+void showDrillSetAt(frmMain& window, qint64 questionId, int fallback = 1);
 
 // The bank counted again (COUNT(*)) into txtSqlCall.
 void recountBank(frmMain& window);

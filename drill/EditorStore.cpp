@@ -241,16 +241,16 @@ qint64 drill::shownQuestionId(const frmMain& window)
     return data::questionId(window.rs.get());
 }
 
-void drill::showDrillSetAt(frmMain& window, qint64 id, int fallback)
+void drill::showDrillSetAt(frmMain& window, qint64 questionId, int fallback)
 {
     window.setMouseCursor(plat::Cursor::Wait);
     data::RecordSetPtr set = window.SelectChapterOrBank(window.txtK().Text());
     if (set) {
         window.rs = set;
         window.rs->MoveFirst();
-        while (id >= 0 && !window.rs->EOF_() && data::questionId(window.rs.get()) != id)
+        while (questionId >= 0 && !window.rs->EOF_() && data::questionId(window.rs.get()) != questionId)
             window.rs->MoveNext();
-        if ((id < 0 || window.rs->EOF_()) && window.rs->RecordCount() > 0) {
+        if ((questionId < 0 || window.rs->EOF_()) && window.rs->RecordCount() > 0) {
             window.rs->MoveFirst();
             for (int row = 1; row < std::min(std::max(fallback, 1), window.rs->RecordCount()); ++row)
                 window.rs->MoveNext();

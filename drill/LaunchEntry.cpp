@@ -20,9 +20,9 @@ void showInPopup(frmMain& window, const QString& key)
 {
     auto& popup = window.cmb1();
     int row = isAll(key) ? 0 : -1;
-    for (int i = 1; i < popup.ListCount() && row < 0; ++i)
-        if (plat::sameText(popup.List(i), key))
-            row = i;
+    for (int listed = 1; listed < popup.ListCount() && row < 0; ++listed)
+        if (plat::sameText(popup.List(listed), key))
+            row = listed;
     if (row < 0) {
         popup.AddRow(key);
         row = popup.ListCount() - 1;

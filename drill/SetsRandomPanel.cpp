@@ -67,9 +67,9 @@ void frmMain::cmdLoadList_Action()
             chapters << data::chapterName(rows.get());
 
     QStringList kept;
-    for (int i = 0; i < right.ListCount(); ++i)
-        if (chapters.contains(right.List(i)) && !kept.contains(right.List(i)))
-            kept << right.List(i);
+    for (int row = 0; row < right.ListCount(); ++row)
+        if (chapters.contains(right.List(row)) && !kept.contains(right.List(row)))
+            kept << right.List(row);
     right.DeleteAllRows();
     for (const QString& chapter : kept)
         right.AddRow(chapter);
@@ -113,8 +113,8 @@ void frmMain::cmdCreate_Action()
     }
     auto& right = included(*this);
     QStringList chapters;
-    for (int i = 0; i < right.ListCount(); ++i)
-        chapters << right.List(i);
+    for (int row = 0; row < right.ListCount(); ++row)
+        chapters << right.List(row);
     if (!ReplaceDrillSet(data::randomFromChapters(QZ7CD, chapters, count))) {
         plat::MsgBox(QStringLiteral("Error: Record Set returns NIL"));
         return;
