@@ -54,7 +54,7 @@ void frmBuild::printTerms(const TermJob& job, data::RecordSetPtr rows)
         txtN().setText(plat::Str(n));
         const data::TermRow row = data::readTerm(rs.get());
         txtTerms().setText(row.term);
-        txtDef().setText(row.def);
+        txtDef().setText(row.definition);
         switch (job.form) {
         case Form::Glossary: {
             const QString entry = txtTerms().Text() + QStringLiteral("  -  ") + txtDef().Text();
