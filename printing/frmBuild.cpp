@@ -68,11 +68,11 @@ void frmBuild::cmdExit_Action()
 
 printing::PrintSettings frmBuild::printSettings() const
 {
-    printing::PrintSettings s;
-    s.title = txtTestTitle().Text();
-    s.face = txtFont().Text();
-    s.textSize = plat::Val(txtPrintFont().Text());
-    s.titleColour = recTitleColor().FillColor();
-    s.textColour = recTextColor().FillColor();
-    return s;
+    printing::PrintSettings settings;
+    settings.title = txtTestTitle().Text();
+    settings.face = txtFont().Text();
+    settings.textSize = plat::Val(txtPrintFont().Text());
+    settings.titleColour = recTitleColor().FillColor();
+    settings.textColour = recTextColor().FillColor();
+    return settings;
 }
