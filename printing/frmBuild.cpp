@@ -44,10 +44,10 @@ void frmBuild::Event_Open()
         Restore();
 }
 
-void frmBuild::Event_Paint(plat::Graphics& g)
+void frmBuild::Event_Paint(plat::Graphics& surface)
 {
     if (const plat::PicturePtr back = x_back1())
-        g.DrawPicture(back, 0, 0, g.Width(), g.Height(), 0, 0, back->Width(), back->Height());
+        surface.DrawPicture(back, 0, 0, surface.Width(), surface.Height(), 0, 0, back->Width(), back->Height());
 }
 
 void frmBuild::Event_Resized() { Refresh(); }

@@ -28,7 +28,7 @@ public:
 
     // --- window events
     void Event_Open() override;
-    void Event_Paint(plat::Graphics& g) override;
+    void Event_Paint(plat::Graphics& surface) override;
     void Event_Resized() override;
     void Event_Resizing() override;
 

@@ -16,7 +16,7 @@ public:
     frmRead();
 
     void Event_Open() override;
-    void Event_Paint(plat::Graphics& g) override;
+    void Event_Paint(plat::Graphics& surface) override;
 
     // --- control accessors, in creation order
     plat::PushButton& cmdRead() const { return ctl<plat::PushButton>("cmdRead"); }

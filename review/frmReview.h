@@ -25,7 +25,7 @@ public:
 
     void Event_Open() override;
     void Event_Close() override;
-    void Event_Paint(plat::Graphics& g) override;
+    void Event_Paint(plat::Graphics& surface) override;
     void UpDateDisplay();
 
     // --- control accessors, in creation order

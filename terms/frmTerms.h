@@ -22,7 +22,7 @@ public:
 
     // --- window events
     void Event_Open() override;
-    void Event_Paint(plat::Graphics& g) override;
+    void Event_Paint(plat::Graphics& surface) override;
 
     // --- control accessors, in creation order
     plat::TextList& List1() const { return ctl<plat::TextList>("List1"); }
