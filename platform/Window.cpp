@@ -80,8 +80,8 @@ std::vector<Window*> openWindows()
 
 void closeAllWindows()
 {
-    for (Window* w : openWindows())
-        w->Close();
+    for (Window* window : openWindows())
+        window->Close();
 }
 
 Application* app() { return appObject().get(); }
