@@ -23,7 +23,8 @@ struct ChapterStatistics {
     long long answeredCorrectly = 0;   // of those, not remembered as wrong
     QStringList incorrect;             // texts of the questions remembered as wrong, in stored order
 };
-// Gathered in one pass over the questions (and a count of the bank for a chapter).
+// Gathered in one statement: one pass over the questions (and a count of the
+// bank for a chapter).
 ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, bool wholeBank);
 
 // "Reset Stats": every question of the chapter `key` (or of the bank)
