@@ -152,9 +152,24 @@ constexpr Column<LastSessionRow, QString> kLastSessionColumns[] = {
     {"First", &LastSessionRow::firstName}, {"User", &LastSessionRow::user},
 };
 
+// The figures a session stores, in the order they are assigned.
+constexpr Column<LastSessionRow, QString> kStoredSessionColumns[] = {
+    {"Correct", &LastSessionRow::correct}, {"Incorrect", &LastSessionRow::incorrect},
+    {"Score", &LastSessionRow::score},     {"Count", &LastSessionRow::lastQuestion},
+    {"balloon", &LastSessionRow::duration}, {"Date1", &LastSessionRow::date},
+    {"Time1", &LastSessionRow::time},      {"Total", &LastSessionRow::total},
+    {"Chapter", &LastSessionRow::chapter},
+};
+
 } // namespace
 
 LastSessionRow readLastSession(const RecordSet* rs) { return readColumns(rs, kLastSessionColumns); }
+
+bool storeLastSession(const RecordSetPtr& row, const LastSessionRow& figures)
+{
+    return writeColumns(row, figures, kStoredSessionColumns,
+                        [](const QString& figure) { return std::optional<QString>(figure.trimmed()); });
+}
 
 QString chapterName(const RecordSet* rs) { return rs ? rs->Field(QStringLiteral("Chapter")) : QString(); }
 

@@ -65,6 +65,10 @@ struct LastSessionRow {
     QString correct, incorrect, score, lastQuestion, total, chapter, duration, date, time, skin, firstName, user;
 };
 LastSessionRow readLastSession(const RecordSet* rs);
+// Stores the figures the drill window counts (all but the skin and the
+// user's names), trimmed, in the Settings1 row held in `row` (edit, assign,
+// update); false, writing nothing, when there is no current row.
+bool storeLastSession(const RecordSetPtr& row, const LastSessionRow& figures);
 
 // The Recall rows; the first holds the window mode.
 RecordSetPtr recallRows(const DatabasePtr& db);

@@ -1,6 +1,7 @@
 // The print job's start and its walk over the drill set.
 #include "printing/DrillSetWalk.h"
 #include "drill/frmMain.h"
+#include "data/QuestionColumn.h"
 #include "data/SetWalk.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
@@ -33,7 +34,8 @@ int walkDrillSet(const std::function<void(const data::RecordSet& row, int number
             stillOpen->txtN().setText(plat::Str(walked));
         print(row, walked);
         if (follow && stillOpen)
-            stillOpen->ProgressBar1().setValue(plat::toWhole(plat::Val(row.Field(QStringLiteral("QNUM")))));
+            stillOpen->ProgressBar1().setValue(
+                plat::toWhole(plat::Val(data::questionField(&row, data::QuestionColumn::Qnum))));
         plat::RuntimeBackgroundTask();
         return true;
     });
