@@ -19,12 +19,14 @@ public:
 
     plat::PushButton& cmdLaunch() const { return ctl<plat::PushButton>("cmdLaunch"); }
     plat::PushButton& cmdExit() const { return ctl<plat::PushButton>("cmdExit"); }
+    // Hidden developer field: a key typed in it shows that key's code.
     plat::TextField& EditField1() const { return ctl<plat::TextField>("EditField1"); }
     plat::ImageWell& Canvas4() const { return ctl<plat::ImageWell>("Canvas4"); }
     plat::Timer& Timer1() const { return ctl<plat::Timer>("Timer1"); }
     plat::MoviePlayer& MoviePlayer1() const { return ctl<plat::MoviePlayer>("MoviePlayer1"); }
     plat::Label& StaticText26() const { return ctl<plat::Label>("StaticText26"); }
     plat::Label& StaticText21() const { return ctl<plat::Label>("StaticText21"); }
+    // cmdEncrypt and PushButton1: hidden developer buttons that do nothing.
     plat::PushButton& cmdEncrypt() const { return ctl<plat::PushButton>("cmdEncrypt"); }
     plat::PushButton& PushButton1() const { return ctl<plat::PushButton>("PushButton1"); }
 

@@ -34,9 +34,9 @@ const std::vector<ContentsSkin>& contentsSkins()
 
 const ContentsSkin* findContentsSkin(const QString& name)
 {
-    for (const ContentsSkin& s : contentsSkins())
-        if (name.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0)
-            return &s;
+    for (const ContentsSkin& skin : contentsSkins())
+        if (name.compare(QLatin1String(skin.name), Qt::CaseInsensitive) == 0)
+            return &skin;
     return nullptr;
 }
 
@@ -73,9 +73,9 @@ ListColours listColours(const QString& skin)
         {"Sunset", {true, rgb(127, 96, 84), rgb(232, 136, 49), rgb(255, 255, 255)}},
         {"White", {true, rgb(255, 255, 255), rgb(182, 184, 186), rgb(80, 80, 80)}},
     };
-    for (const SkinListColours& s : table)
-        if (skin.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0)
-            return s.colours;
+    for (const SkinListColours& row : table)
+        if (skin.compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0)
+            return row.colours;
     return {false, QColor(), QColor(), QColor(), false};
 }
 

@@ -34,9 +34,9 @@ const DrillPainting kPaintings[] = {
 
 const DrillPainting* findDrillPainting(const QString& name)
 {
-    for (const DrillPainting& p : kPaintings)
-        if (name.compare(QLatin1String(p.name), Qt::CaseInsensitive) == 0)
-            return &p;
+    for (const DrillPainting& painting : kPaintings)
+        if (name.compare(QLatin1String(painting.name), Qt::CaseInsensitive) == 0)
+            return &painting;
     return nullptr;
 }
 

@@ -61,19 +61,19 @@ QString firstMissing(const QSet<QString>& columns, const QString& path)
 {
     const auto hasTable = [&](const QString& table) {
         const QString prefix = table.toUpper() + QLatin1Char('.');
-        return std::any_of(columns.begin(), columns.end(), [&](const QString& c) { return c.startsWith(prefix); });
+        return std::any_of(columns.begin(), columns.end(), [&](const QString& column) { return column.startsWith(prefix); });
     };
     bool anyTable = false;
-    for (const auto& t : kBankTables)
-        anyTable = anyTable || hasTable(QString::fromLatin1(t.table));
+    for (const auto& bankTable : kBankTables)
+        anyTable = anyTable || hasTable(QString::fromLatin1(bankTable.table));
     if (!anyTable)
         return QFileInfo(path).size() == 0 ? QStringLiteral("the file is empty")
                                            : QStringLiteral("it holds none of the question bank's tables");
-    for (const auto& t : kBankTables) {
-        const QString table = QString::fromLatin1(t.table);
+    for (const auto& bankTable : kBankTables) {
+        const QString table = QString::fromLatin1(bankTable.table);
         if (!hasTable(table))
             return QStringLiteral("it has no table %1").arg(table);
-        for (const QString& column : QString::fromLatin1(t.columns).split(QLatin1Char(' ')))
+        for (const QString& column : QString::fromLatin1(bankTable.columns).split(QLatin1Char(' ')))
             if (!columns.contains((table + QLatin1Char('.') + column).toUpper()))
                 return QStringLiteral("its table %1 has no column %2").arg(table, column);
     }
@@ -84,13 +84,13 @@ QString firstMissing(const QSet<QString>& columns, const QString& path)
 // cleared: a change was left half made and must be undone before any read.
 bool rollbackPending(const QString& journal)
 {
-    QFile f(journal);
-    if (!f.exists() || f.size() == 0)
+    QFile file(journal);
+    if (!file.exists() || file.size() == 0)
         return false;
-    if (!f.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         return true;
     static const char magic[] = {'\xd9', '\xd5', '\x05', '\xf9', '\x20', '\xa1', '\x63', '\xd7'};
-    return f.read(sizeof magic) == QByteArray(magic, sizeof magic);
+    return file.read(sizeof magic) == QByteArray(magic, sizeof magic);
 }
 
 } // namespace

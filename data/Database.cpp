@@ -21,13 +21,13 @@ constexpr const char* kRowidAlias = "__tv_rowid";
 // Qt's case mapping for every letter; NULL stays NULL and numbers stay numbers.
 void foldCase(sqlite3_context* ctx, int, sqlite3_value** argv, bool upper)
 {
-    sqlite3_value* v = argv[0];
-    if (sqlite3_value_type(v) != SQLITE_TEXT && sqlite3_value_type(v) != SQLITE_BLOB) {
-        sqlite3_result_value(ctx, v);
+    sqlite3_value* argument = argv[0];
+    if (sqlite3_value_type(argument) != SQLITE_TEXT && sqlite3_value_type(argument) != SQLITE_BLOB) {
+        sqlite3_result_value(ctx, argument);
         return;
     }
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    const int size = sqlite3_value_bytes(v);
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argument));
+    const int size = sqlite3_value_bytes(argument);
     // Plain ASCII folds as Qt folds it, byte by byte: searches run this on
     // every row, and most texts hold no other letters.
     if (std::all_of(bytes, bytes + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
@@ -79,26 +79,26 @@ QString singleTableOf(const QString& sql)
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression joins(QStringLiteral(R"(\bjoin\b|\bgroup\s+by\b|\bunion\b)"),
                                           QRegularExpression::CaseInsensitiveOption);
-    const auto m = from.match(sql);
-    if (!m.hasMatch() || joins.match(sql).hasMatch())
+    const auto match = from.match(sql);
+    if (!match.hasMatch() || joins.match(sql).hasMatch())
         return {};
-    return m.captured(1);
+    return match.captured(1);
 }
 
 QString withRowid(const QString& sql)
 {
     static const QRegularExpression select(QStringLiteral(R"(^\s*select\s+)"),
                                            QRegularExpression::CaseInsensitiveOption);
-    const auto m = select.match(sql);
-    return QStringLiteral("SELECT rowid AS %1, ").arg(QLatin1String(kRowidAlias)) + sql.mid(m.capturedEnd());
+    const auto match = select.match(sql);
+    return QStringLiteral("SELECT rowid AS %1, ").arg(QLatin1String(kRowidAlias)) + sql.mid(match.capturedEnd());
 }
 
 bool bindAll(sqlite3_stmt* stmt, const Params& params)
 {
-    int i = 1;
-    for (const QVariant& v : params) {
+    int position = 1;
+    for (const QVariant& value : params) {
         int rc;
-        switch (v.typeId()) {
+        switch (value.typeId()) {
         // Every whole-number type binds as a number (std::int64_t is a
         // long here, size_t an unsigned long): bound as text, it would
         // compare above every number in the statement.
@@ -110,22 +110,22 @@ bool bindAll(sqlite3_stmt* stmt, const Params& params)
         case QMetaType::ULong:
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
-            rc = sqlite3_bind_int64(stmt, i, v.toLongLong());
+            rc = sqlite3_bind_int64(stmt, position, value.toLongLong());
             break;
         case QMetaType::Double:
-            rc = sqlite3_bind_double(stmt, i, v.toDouble());
+            rc = sqlite3_bind_double(stmt, position, value.toDouble());
             break;
         default:
-            if (v.isNull() && v.typeId() != QMetaType::QString) {
-                rc = sqlite3_bind_null(stmt, i);
+            if (value.isNull() && value.typeId() != QMetaType::QString) {
+                rc = sqlite3_bind_null(stmt, position);
             } else {
-                const QByteArray utf8 = toStored(v.toString());
-                rc = sqlite3_bind_text(stmt, i, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+                const QByteArray utf8 = toStored(value.toString());
+                rc = sqlite3_bind_text(stmt, position, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
             }
         }
         if (rc != SQLITE_OK)
             return false;
-        ++i;
+        ++position;
     }
     return true;
 }
@@ -314,11 +314,11 @@ std::int64_t RowCells::rowid() const
 
 QString RowCells::text(int column) const
 {
-    const int c = column + first_;
-    if (column < 0 || c >= sqlite3_column_count(stmt_))
+    const int index = column + first_;
+    if (column < 0 || index >= sqlite3_column_count(stmt_))
         return {};
-    const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c));
-    return bytes ? fromStored(bytes, sqlite3_column_bytes(stmt_, c)) : QString();
+    const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+    return bytes ? fromStored(bytes, sqlite3_column_bytes(stmt_, index)) : QString();
 }
 
 bool Database::inTransaction() const

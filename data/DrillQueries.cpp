@@ -124,8 +124,8 @@ bool clearSessionMarks(const DatabasePtr& db) { return execute(db, "update Mark 
 
 long long countSessionMarkRows(const DatabasePtr& db)
 {
-    const RecordSetPtr n = select(db, "SELECT COUNT(*) AS n FROM Mark");
-    return n ? n->Field(QStringLiteral("n")).toLongLong() : 0;
+    const RecordSetPtr count = select(db, "SELECT COUNT(*) AS n FROM Mark");
+    return count ? count->Field(QStringLiteral("n")).toLongLong() : 0;
 }
 
 bool addSessionMarkRows(const DatabasePtr& db, int first, int last)

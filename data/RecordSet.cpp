@@ -152,13 +152,13 @@ QString RecordSet::cell(int column) const
 
 QString RecordSet::Field(const QString& column) const
 {
-    const int c = columnIndex(column);
-    if (!current() || c < 0)
+    const int index = columnIndex(column);
+    if (!current() || index < 0)
         return {};
-    for (const auto& [i, value] : pending_)
-        if (editing_ && i == c)
+    for (const auto& [pendingIndex, value] : pending_)
+        if (editing_ && pendingIndex == index)
             return value;
-    return cellText(rows_[pos_], c);
+    return cellText(rows_[pos_], index);
 }
 
 void RecordSet::Edit()
@@ -171,19 +171,19 @@ void RecordSet::Edit()
 
 void RecordSet::setField(const QString& column, const QString& value)
 {
-    const int c = columnIndex(column);
-    if (!current() || c < 0)
+    const int index = columnIndex(column);
+    if (!current() || index < 0)
         return;
     if (!editing_) {
         editing_ = true;
         pending_.clear();
     }
-    for (auto& [i, v] : pending_)
-        if (i == c) {
-            v = value;
+    for (auto& [pendingIndex, pendingValue] : pending_)
+        if (pendingIndex == index) {
+            pendingValue = value;
             return;
         }
-    pending_.emplace_back(c, value);
+    pending_.emplace_back(index, value);
 }
 
 bool RecordSet::Update()
@@ -199,8 +199,8 @@ bool RecordSet::Update()
         return true;
     QStringList sets;
     Params values;
-    for (const auto& [i, value] : pending_) {
-        sets << data::quotedIdentifier(names_[i]) + QStringLiteral(" = ?");
+    for (const auto& [index, value] : pending_) {
+        sets << data::quotedIdentifier(names_[index]) + QStringLiteral(" = ?");
         values.emplace_back(value);
     }
     values.emplace_back(static_cast<qlonglong>(rows_[pos_].rowid));
@@ -214,8 +214,8 @@ bool RecordSet::Update()
         std::vector<QByteArray> cells(columns);
         for (int c = 0; c < columns; ++c)
             cells[c] = toStored(cellText(row, c));
-        for (const auto& [i, value] : pending_)
-            cells[i] = toStored(value);
+        for (const auto& [index, value] : pending_)
+            cells[index] = toStored(value);
         std::vector<const char*> texts(columns);
         std::vector<int> sizes(columns);
         for (int c = 0; c < columns; ++c) {

@@ -95,11 +95,11 @@ private:
 
     std::weak_ptr<Database> db_;
     QString table_;                          // empty: not editable
-    std::vector<QString> names_;
+    std::vector<QString> names_;             // the column names, in the select's order
     std::deque<Row> rows_;                   // a deque: deleting from the front moves no rows
-    int pos_ = 0;
+    int pos_ = 0;                            // the current row's index in rows_
     bool editing_ = false;
-    std::vector<std::pair<int, QString>> pending_;
+    std::vector<std::pair<int, QString>> pending_;   // column index and new text of each field set since Edit
 };
 
 using RecordSetPtr = std::shared_ptr<RecordSet>;

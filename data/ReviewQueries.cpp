@@ -40,7 +40,7 @@ RecordSetPtr reviewEntry(const DatabasePtr& db, std::int64_t id)
 
 std::int64_t insertReviewEntry(const DatabasePtr& db, const QString& title, const QString& text)
 {
-    Transaction tx(db);
+    Transaction insert(db);
     // In a table without the window-mode row the entry would become the
     // first row and be taken for it; an empty mode row, which reads as no
     // mode chosen, goes in first.
@@ -53,7 +53,7 @@ std::int64_t insertReviewEntry(const DatabasePtr& db, const QString& title, cons
     if (!db->InsertRecord(QStringLiteral("Recall"), record))
         return 0;
     const std::int64_t id = lastResult(db, "last_insert_rowid");
-    return tx.commit() ? id : 0;
+    return insert.commit() ? id : 0;
 }
 
 bool updateReviewEntry(const DatabasePtr& db, std::int64_t id, const QString& title, const QString& text)

@@ -40,11 +40,11 @@ RecordSetPtr termsLike(const DatabasePtr& db, const QString& pattern)
                          {pattern});
 }
 
-RecordSetPtr insertTerm(const DatabasePtr& db, const QString& term, const QString& def)
+RecordSetPtr insertTerm(const DatabasePtr& db, const QString& term, const QString& definition)
 {
     DatabaseRecord record;
     record.Column(QStringLiteral("Terms"), term);
-    record.Column(QStringLiteral("Def"), def);
+    record.Column(QStringLiteral("Def"), definition);
     if (!db->InsertRecord(QStringLiteral("Terms"), record))
         return nullptr;
     // last_insert_rowid() belongs to this connection, so no other writer can slip in between.
@@ -53,8 +53,8 @@ RecordSetPtr insertTerm(const DatabasePtr& db, const QString& term, const QStrin
 
 long long countTerms(const DatabasePtr& db)
 {
-    const RecordSetPtr n = db->SQLSelect(QStringLiteral("SELECT COUNT(*) AS n FROM Terms"));
-    return n ? n->Field(QStringLiteral("n")).toLongLong() : 0;
+    const RecordSetPtr count = db->SQLSelect(QStringLiteral("SELECT COUNT(*) AS n FROM Terms"));
+    return count ? count->Field(QStringLiteral("n")).toLongLong() : 0;
 }
 
 RecordSetPtr vocabWords(const DatabasePtr& db)
@@ -67,11 +67,11 @@ RecordSetPtr vocabNamed(const DatabasePtr& db, const QString& word)
     return db->SQLSelect(QStringLiteral("SELECT * FROM Vocab WHERE UPPER(terms) = UPPER(?)"), {word});
 }
 
-bool insertVocab(const DatabasePtr& db, const QString& term, const QString& def)
+bool insertVocab(const DatabasePtr& db, const QString& term, const QString& definition)
 {
     DatabaseRecord record;
     record.Column(QStringLiteral("Terms"), term);
-    record.Column(QStringLiteral("Def"), def);
+    record.Column(QStringLiteral("Def"), definition);
     return db->InsertRecord(QStringLiteral("Vocab"), record);
 }
 
@@ -90,7 +90,7 @@ TermRow readTerm(const RecordSet* rs)
 void assignTerm(RecordSet& rs, const TermRow& row)
 {
     rs.setField(QStringLiteral("Terms"), row.term);
-    rs.setField(QStringLiteral("Def"), row.def);
+    rs.setField(QStringLiteral("Def"), row.definition);
 }
 
 } // namespace data

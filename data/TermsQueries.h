@@ -15,7 +15,7 @@ namespace data {
 // A Terms or Vocab row as the windows read and write it: the term and its
 // definition. With no set or no current row both read as empty texts.
 struct TermRow {
-    QString term, def;
+    QString term, definition;
 };
 TermRow readTerm(const RecordSet* rs);
 // Assigns the term and definition to the current row of an editable Terms
@@ -41,14 +41,14 @@ RecordSetPtr termsNamed(const DatabasePtr& db, const QString& term);
 // that holds a wildcard character is still the one shown when typed in full.
 RecordSetPtr termsLike(const DatabasePtr& db, const QString& pattern);
 // Inserts a term and returns its row (editable), or nullptr when the bank refused.
-RecordSetPtr insertTerm(const DatabasePtr& db, const QString& term, const QString& def);
+RecordSetPtr insertTerm(const DatabasePtr& db, const QString& term, const QString& definition);
 long long countTerms(const DatabasePtr& db);
 
 // Every word of the custom test in the table's own order.
 RecordSetPtr vocabWords(const DatabasePtr& db);
 // The Vocab rows whose term equals `word`, letter case ignored.
 RecordSetPtr vocabNamed(const DatabasePtr& db, const QString& word);
-bool insertVocab(const DatabasePtr& db, const QString& term, const QString& def);
+bool insertVocab(const DatabasePtr& db, const QString& term, const QString& definition);
 // Deletes the whole custom test in one statement.
 bool clearVocab(const DatabasePtr& db);
 

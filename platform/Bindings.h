@@ -32,55 +32,58 @@ struct Binding {
 };
 
 template <class W>
-void bindOne(W& w, const Binding<W>& b)
+void bindOne(W& window, const Binding<W>& binding)
 {
-    Control* c = w.findControl(QString::fromLatin1(b.control));
-    if (!c)
-        qFatal("event table names unknown control %s", b.control);
-    std::visit([&](auto fn) {
-        using F = decltype(fn);
-        if constexpr (std::is_same_v<F, typename Binding<W>::Plain>) {
-            auto call = [&w, fn] { (w.*fn)(); };
-            switch (b.event) {
-            case Ev::Action: c->Action = call; break;
-            case Ev::Change: c->Change = call; break;
-            case Ev::Open: c->Open = call; break;
-            case Ev::MouseEnter: c->MouseEnter = call; break;
-            case Ev::DoubleClick: c->DoubleClick = call; break;
-            case Ev::LostFocus: c->LostFocus = call; break;
-            case Ev::GotFocus: c->GotFocus = call; break;
-            default: qFatal("event %d of %s takes arguments", int(b.event), b.control);
+    Control* control = window.findControl(QString::fromLatin1(binding.control));
+    if (!control)
+        qFatal("event table names unknown control %s", binding.control);
+    std::visit([&](auto method) {
+        using Method = decltype(method);
+        if constexpr (std::is_same_v<Method, typename Binding<W>::Plain>) {
+            auto call = [&window, method] { (window.*method)(); };
+            switch (binding.event) {
+            case Ev::Action: control->Action = call; break;
+            case Ev::Change: control->Change = call; break;
+            case Ev::Open: control->Open = call; break;
+            case Ev::MouseEnter: control->MouseEnter = call; break;
+            case Ev::DoubleClick: control->DoubleClick = call; break;
+            case Ev::LostFocus: control->LostFocus = call; break;
+            case Ev::GotFocus: control->GotFocus = call; break;
+            default: qFatal("event %d of %s takes arguments", int(binding.event), binding.control);
             }
-        } else if constexpr (std::is_same_v<F, typename Binding<W>::Mouse>) {
-            c->MouseDown = [&w, fn](int x, int y) { return (w.*fn)(x, y); };
-        } else if constexpr (std::is_same_v<F, typename Binding<W>::MouseMove>) {
-            auto call = [&w, fn](int x, int y) { (w.*fn)(x, y); };
-            if (b.event == Ev::MouseUp)
-                c->MouseUp = call;
+        } else if constexpr (std::is_same_v<Method, typename Binding<W>::Mouse>) {
+            control->MouseDown = [&window, method](int x, int y) { return (window.*method)(x, y); };
+        } else if constexpr (std::is_same_v<Method, typename Binding<W>::MouseMove>) {
+            auto call = [&window, method](int x, int y) { (window.*method)(x, y); };
+            if (binding.event == Ev::MouseUp)
+                control->MouseUp = call;
             else
-                c->MouseDrag = call;
-        } else if constexpr (std::is_same_v<F, typename Binding<W>::Key>) {
-            c->KeyDown = [&w, fn](const QString& k) { return (w.*fn)(k); };
-        } else if constexpr (std::is_same_v<F, typename Binding<W>::KeyUpFn>) {
-            c->KeyUp = [&w, fn](const QString& k) { (w.*fn)(k); };
-        } else if constexpr (std::is_same_v<F, typename Binding<W>::PaintFn>) {
-            c->Paint = [&w, fn](Graphics& g) { (w.*fn)(g); };
-        } else if constexpr (std::is_same_v<F, typename Binding<W>::Drop>) {
-            c->DropObject = [&w, fn](const QString& item, int action) { (w.*fn)(item, action); };
+                control->MouseDrag = call;
+        } else if constexpr (std::is_same_v<Method, typename Binding<W>::Key>) {
+            control->KeyDown = [&window, method](const QString& key) { return (window.*method)(key); };
+        } else if constexpr (std::is_same_v<Method, typename Binding<W>::KeyUpFn>) {
+            control->KeyUp = [&window, method](const QString& key) { (window.*method)(key); };
+        } else if constexpr (std::is_same_v<Method, typename Binding<W>::PaintFn>) {
+            control->Paint = [&window, method](Graphics& surface) { (window.*method)(surface); };
+        } else if constexpr (std::is_same_v<Method, typename Binding<W>::Drop>) {
+            control->DropObject = [&window, method](const QString& item, int action) {
+                (window.*method)(item, action);
+            };
         } else {
-            auto* area = dynamic_cast<MagicSpellerTA*>(c);
+            auto* area = dynamic_cast<MagicSpellerTA*>(control);
             if (!area)
-                qFatal("%s has no contextual-menu event", b.control);
-            area->setContextualMenuHandler([&w, fn](QMenu* menu, int x, int y) { return (w.*fn)(menu, x, y); });
+                qFatal("%s has no contextual-menu event", binding.control);
+            area->setContextualMenuHandler(
+                [&window, method](QMenu* menu, int x, int y) { return (window.*method)(menu, x, y); });
         }
-    }, b.handler);
+    }, binding.handler);
 }
 
 template <class W, int N>
-void bindEvents(W& w, const Binding<W> (&table)[N])
+void bindEvents(W& window, const Binding<W> (&table)[N])
 {
-    for (const auto& b : table)
-        bindOne(w, b);
+    for (const auto& binding : table)
+        bindOne(window, binding);
 }
 
 // A window's menu handler table: item name and handler (returns handled).
@@ -91,11 +94,11 @@ struct MenuHandler {
 };
 
 template <class W, int N>
-void addMenuHandlers(W& w, const MenuHandler<W> (&table)[N])
+void addMenuHandlers(W& window, const MenuHandler<W> (&table)[N])
 {
-    for (const auto& h : table) {
-        auto fn = h.handler;
-        w.addMenuHandler(QString::fromLatin1(h.item), [&w, fn] { return (w.*fn)(); });
+    for (const auto& entry : table) {
+        auto method = entry.handler;
+        window.addMenuHandler(QString::fromLatin1(entry.item), [&window, method] { return (window.*method)(); });
     }
 }
 

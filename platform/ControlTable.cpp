@@ -72,136 +72,142 @@ const char* const kSettingKeys[] = {
     "Value", "Maximum", "Mode", "Period", "Facing", "HelpTag", "EraseBackground",
 };
 
-bool truthy(const QString& v) { return v.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0 && v != QLatin1String("0"); }
-
-QColor colour(const QString& v) { return QColor(v.startsWith(QLatin1Char('#')) ? v : QLatin1Char('#') + v); }
-
-std::unique_ptr<Control> make(Window& w, const ControlSpec& s, QWidget* parent)
+bool truthy(const QString& text)
 {
-    const QString name = QString::fromLatin1(s.name);
-    switch (s.kind) {
-    case Kind::PushButton: return std::make_unique<PushButton>(&w, name, parent);
-    case Kind::TextField: return std::make_unique<TextField>(&w, name, parent);
-    case Kind::Label: return std::make_unique<Label>(&w, name, parent);
-    case Kind::GroupBox: return std::make_unique<GroupBox>(&w, name, parent);
-    case Kind::Canvas: return std::make_unique<Canvas>(&w, name, parent);
-    case Kind::Timer: return std::make_unique<Timer>(&w, name);
-    case Kind::MagicSpellerTA: return std::make_unique<MagicSpellerTA>(&w, name, parent);
-    case Kind::Listbox: return std::make_unique<Listbox>(&w, name, parent);
-    case Kind::RadioButton: return std::make_unique<RadioButton>(&w, name, parent);
-    case Kind::PopupArrow: return std::make_unique<PopupArrow>(&w, name, parent);
-    case Kind::TextArea: return std::make_unique<TextArea>(&w, name, parent);
-    case Kind::ProgressBar: return std::make_unique<ProgressBar>(&w, name, parent);
-    case Kind::PopupMenu: return std::make_unique<PopupMenu>(&w, name, parent);
-    case Kind::ComboBox: return std::make_unique<ComboBox>(&w, name, parent);
-    case Kind::CheckBox: return std::make_unique<CheckBox>(&w, name, parent);
-    case Kind::Rectangle: return std::make_unique<Rectangle>(&w, name, parent);
-    case Kind::MoviePlayer: return std::make_unique<MoviePlayer>(&w, name, parent);
-    case Kind::ImageWell: return std::make_unique<ImageWell>(&w, name, parent);
-    case Kind::Line: return std::make_unique<Line>(&w, name, parent);
-    case Kind::TextList: return std::make_unique<TextList>(&w, name, parent);
+    return text.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0 && text != QLatin1String("0");
+}
+
+QColor colour(const QString& text)
+{
+    return QColor(text.startsWith(QLatin1Char('#')) ? text : QLatin1Char('#') + text);
+}
+
+std::unique_ptr<Control> make(Window& window, const ControlSpec& spec, QWidget* parent)
+{
+    const QString name = QString::fromLatin1(spec.name);
+    switch (spec.kind) {
+    case Kind::PushButton: return std::make_unique<PushButton>(&window, name, parent);
+    case Kind::TextField: return std::make_unique<TextField>(&window, name, parent);
+    case Kind::Label: return std::make_unique<Label>(&window, name, parent);
+    case Kind::GroupBox: return std::make_unique<GroupBox>(&window, name, parent);
+    case Kind::Canvas: return std::make_unique<Canvas>(&window, name, parent);
+    case Kind::Timer: return std::make_unique<Timer>(&window, name);
+    case Kind::MagicSpellerTA: return std::make_unique<MagicSpellerTA>(&window, name, parent);
+    case Kind::Listbox: return std::make_unique<Listbox>(&window, name, parent);
+    case Kind::RadioButton: return std::make_unique<RadioButton>(&window, name, parent);
+    case Kind::PopupArrow: return std::make_unique<PopupArrow>(&window, name, parent);
+    case Kind::TextArea: return std::make_unique<TextArea>(&window, name, parent);
+    case Kind::ProgressBar: return std::make_unique<ProgressBar>(&window, name, parent);
+    case Kind::PopupMenu: return std::make_unique<PopupMenu>(&window, name, parent);
+    case Kind::ComboBox: return std::make_unique<ComboBox>(&window, name, parent);
+    case Kind::CheckBox: return std::make_unique<CheckBox>(&window, name, parent);
+    case Kind::Rectangle: return std::make_unique<Rectangle>(&window, name, parent);
+    case Kind::MoviePlayer: return std::make_unique<MoviePlayer>(&window, name, parent);
+    case Kind::ImageWell: return std::make_unique<ImageWell>(&window, name, parent);
+    case Kind::Line: return std::make_unique<Line>(&window, name, parent);
+    case Kind::TextList: return std::make_unique<TextList>(&window, name, parent);
     }
     return nullptr;
 }
 
-void applyText(Control& c, const QString& text, const std::map<QString, QString>& o)
+void applyText(Control& control, const QString& text, const std::map<QString, QString>& settings)
 {
-    if (auto* b = dynamic_cast<PushButton*>(&c)) b->setCaption(text);
-    else if (auto* t = dynamic_cast<TextField*>(&c)) t->setText(text);
-    else if (auto* l = dynamic_cast<Label*>(&c)) l->setText(text);
-    else if (auto* g = dynamic_cast<GroupBox*>(&c)) g->setCaption(text);
-    else if (auto* a = dynamic_cast<TextArea*>(&c)) a->setText(text);
-    else if (auto* r = dynamic_cast<RadioButton*>(&c)) r->setCaption(text);
-    else if (auto* k = dynamic_cast<CheckBox*>(&c)) k->setCaption(text);
-    else if (auto* p = dynamic_cast<PopupMenu*>(&c)) {
+    if (auto* button = dynamic_cast<PushButton*>(&control)) button->setCaption(text);
+    else if (auto* field = dynamic_cast<TextField*>(&control)) field->setText(text);
+    else if (auto* label = dynamic_cast<Label*>(&control)) label->setText(text);
+    else if (auto* box = dynamic_cast<GroupBox*>(&control)) box->setCaption(text);
+    else if (auto* area = dynamic_cast<TextArea*>(&control)) area->setText(text);
+    else if (auto* radio = dynamic_cast<RadioButton*>(&control)) radio->setCaption(text);
+    else if (auto* check = dynamic_cast<CheckBox*>(&control)) check->setCaption(text);
+    else if (auto* popup = dynamic_cast<PopupMenu*>(&control)) {
         if (!text.isEmpty())
-            p->setInitialValue(text);
-        if (auto it = o.find(QStringLiteral("ListIndex")); it != o.end())
-            p->setListIndex(it->second.toInt());
-        else if (!text.isEmpty() && c.kind() == Kind::PopupMenu)
-            p->setListIndex(0);
-    } else if (auto* lb = dynamic_cast<Listbox*>(&c)) {
+            popup->setInitialValue(text);
+        if (auto it = settings.find(QStringLiteral("ListIndex")); it != settings.end())
+            popup->setListIndex(it->second.toInt());
+        else if (!text.isEmpty() && control.kind() == Kind::PopupMenu)
+            popup->setListIndex(0);
+    } else if (auto* list = dynamic_cast<Listbox*>(&control)) {
         for (const QString& row : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            lb->AddRow(row.split(QLatin1Char('\t')));
+            list->AddRow(row.split(QLatin1Char('\t')));
     }
 }
 
-void applyOther(Control& c, const std::map<QString, QString>& o)
+void applyOther(Control& control, const std::map<QString, QString>& settings)
 {
-    auto has = [&](const char* k) { return o.count(QString::fromLatin1(k)) != 0; };
-    auto val = [&](const char* k) { return o.at(QString::fromLatin1(k)); };
-    auto on = [&](const char* k) { return truthy(val(k)); };
+    auto has = [&](const char* key) { return settings.count(QString::fromLatin1(key)) != 0; };
+    auto setting = [&](const char* key) { return settings.at(QString::fromLatin1(key)); };
+    auto on = [&](const char* key) { return truthy(setting(key)); };
 
-    if (has("HelpTag")) c.setHelpTag(val("HelpTag"));
-    if (has("Bold")) c.setBold(on("Bold"));
-    if (has("TextSize")) c.setTextSize(val("TextSize").toDouble());
-    if (has("TextFont")) c.setTextFont(val("TextFont"));
+    if (has("HelpTag")) control.setHelpTag(setting("HelpTag"));
+    if (has("Bold")) control.setBold(on("Bold"));
+    if (has("TextSize")) control.setTextSize(setting("TextSize").toDouble());
+    if (has("TextFont")) control.setTextFont(setting("TextFont"));
     if (has("Underline")) {
-        if (QWidget* w = c.widget()) {
-            QFont f = w->font();
-            f.setUnderline(on("Underline"));
-            w->setFont(f);
+        if (QWidget* widget = control.widget()) {
+            QFont font = widget->font();
+            font.setUnderline(on("Underline"));
+            widget->setFont(font);
         }
     }
 
-    if (auto* b = dynamic_cast<PushButton*>(&c)) {
-        if (has("Default")) b->setDefault(on("Default"));
-        if (has("Cancel")) b->setCancel(on("Cancel"));
-    } else if (auto* t = dynamic_cast<TextField*>(&c)) {
-        if (has("TextColor")) t->setTextColor(colour(val("TextColor")));
-        if (has("BackColor")) t->setBackColor(colour(val("BackColor")));
-        if (has("Border")) t->setBorder(on("Border"));
-        if (has("Password")) t->setPassword(on("Password"));
-        if (has("ReadOnly")) t->setReadOnly(on("ReadOnly"));
-        if (has("LimitText")) t->setLimitText(val("LimitText").toInt());
-        if (has("Alignment")) t->setAlignment(val("Alignment").toInt());
-    } else if (auto* l = dynamic_cast<Label*>(&c)) {
-        if (has("TextColor")) l->setTextColor(colour(val("TextColor")));
-        if (has("TextAlign")) l->setTextAlign(val("TextAlign").toInt());
-        if (has("Multiline")) l->setMultiline(on("Multiline"));
-        if (has("Transparent")) l->setTransparent(on("Transparent"));
-        if (has("BackColor")) l->setBackColor(colour(val("BackColor")));
-    } else if (auto* a = dynamic_cast<TextArea*>(&c)) {
-        if (has("TextColor")) a->setTextColor(colour(val("TextColor")));
-        if (has("BackColor")) a->setBackColor(colour(val("BackColor")));
-        if (has("Border")) a->setBorder(on("Border"));
-        else if (c.kind() == Kind::MagicSpellerTA) a->setBorder(false);
-        if (has("Styled")) a->setStyled(on("Styled"));
-        if (has("ReadOnly")) a->setReadOnly(on("ReadOnly"));
-        else if (c.kind() == Kind::MagicSpellerTA) a->setReadOnly(true);
-        if (has("ScrollbarVertical")) a->setScrollbarVertical(on("ScrollbarVertical"));
-        if (has("Alignment")) a->setAlignment(val("Alignment").toInt());
-        if (has("Multiline")) a->setMultiline(on("Multiline"));
-    } else if (auto* lb = dynamic_cast<Listbox*>(&c)) {
-        if (has("ColumnCount")) lb->setColumnCount(val("ColumnCount").toInt());
-        if (has("ColumnWidths")) lb->setColumnWidths(val("ColumnWidths"));
-        if (has("HasHeading")) lb->setHasHeading(on("HasHeading"));
-        if (has("HeadingIndex")) lb->setHeadingIndex(val("HeadingIndex").toInt());
-        if (has("EnableDrag")) lb->setEnableDrag(on("EnableDrag"));
-        if (has("ScrollbarHorizontal")) lb->setScrollbarHorizontal(on("ScrollbarHorizontal"));
-    } else if (auto* r = dynamic_cast<RadioButton*>(&c)) {
-        if (has("Value")) r->setValue(on("Value"));
-    } else if (auto* k = dynamic_cast<CheckBox*>(&c)) {
-        if (has("Value")) k->setValue(on("Value"));
-    } else if (auto* p = dynamic_cast<ProgressBar*>(&c)) {
-        if (has("Maximum")) p->setMaximum(val("Maximum").toInt());
-        if (has("Value")) p->setValue(val("Value").toInt());
-    } else if (auto* tm = dynamic_cast<Timer*>(&c)) {
-        if (has("Period")) tm->setPeriod(val("Period").toInt());
-        if (has("Mode")) tm->setMode(val("Mode").toInt());
-    } else if (auto* pa = dynamic_cast<PopupArrow*>(&c)) {
-        if (has("Facing")) pa->setFacing(val("Facing").toInt());
-    } else if (auto* rc = dynamic_cast<Rectangle*>(&c)) {
-        if (has("FillColor")) rc->setFillColor(colour(val("FillColor")));
-        if (has("BorderWidth")) rc->setBorderWidth(val("BorderWidth").toInt());
+    if (auto* button = dynamic_cast<PushButton*>(&control)) {
+        if (has("Default")) button->setDefault(on("Default"));
+        if (has("Cancel")) button->setCancel(on("Cancel"));
+    } else if (auto* field = dynamic_cast<TextField*>(&control)) {
+        if (has("TextColor")) field->setTextColor(colour(setting("TextColor")));
+        if (has("BackColor")) field->setBackColor(colour(setting("BackColor")));
+        if (has("Border")) field->setBorder(on("Border"));
+        if (has("Password")) field->setPassword(on("Password"));
+        if (has("ReadOnly")) field->setReadOnly(on("ReadOnly"));
+        if (has("LimitText")) field->setLimitText(setting("LimitText").toInt());
+        if (has("Alignment")) field->setAlignment(setting("Alignment").toInt());
+    } else if (auto* label = dynamic_cast<Label*>(&control)) {
+        if (has("TextColor")) label->setTextColor(colour(setting("TextColor")));
+        if (has("TextAlign")) label->setTextAlign(setting("TextAlign").toInt());
+        if (has("Multiline")) label->setMultiline(on("Multiline"));
+        if (has("Transparent")) label->setTransparent(on("Transparent"));
+        if (has("BackColor")) label->setBackColor(colour(setting("BackColor")));
+    } else if (auto* area = dynamic_cast<TextArea*>(&control)) {
+        if (has("TextColor")) area->setTextColor(colour(setting("TextColor")));
+        if (has("BackColor")) area->setBackColor(colour(setting("BackColor")));
+        if (has("Border")) area->setBorder(on("Border"));
+        else if (control.kind() == Kind::MagicSpellerTA) area->setBorder(false);
+        if (has("Styled")) area->setStyled(on("Styled"));
+        if (has("ReadOnly")) area->setReadOnly(on("ReadOnly"));
+        else if (control.kind() == Kind::MagicSpellerTA) area->setReadOnly(true);
+        if (has("ScrollbarVertical")) area->setScrollbarVertical(on("ScrollbarVertical"));
+        if (has("Alignment")) area->setAlignment(setting("Alignment").toInt());
+        if (has("Multiline")) area->setMultiline(on("Multiline"));
+    } else if (auto* list = dynamic_cast<Listbox*>(&control)) {
+        if (has("ColumnCount")) list->setColumnCount(setting("ColumnCount").toInt());
+        if (has("ColumnWidths")) list->setColumnWidths(setting("ColumnWidths"));
+        if (has("HasHeading")) list->setHasHeading(on("HasHeading"));
+        if (has("HeadingIndex")) list->setHeadingIndex(setting("HeadingIndex").toInt());
+        if (has("EnableDrag")) list->setEnableDrag(on("EnableDrag"));
+        if (has("ScrollbarHorizontal")) list->setScrollbarHorizontal(on("ScrollbarHorizontal"));
+    } else if (auto* radio = dynamic_cast<RadioButton*>(&control)) {
+        if (has("Value")) radio->setValue(on("Value"));
+    } else if (auto* check = dynamic_cast<CheckBox*>(&control)) {
+        if (has("Value")) check->setValue(on("Value"));
+    } else if (auto* bar = dynamic_cast<ProgressBar*>(&control)) {
+        if (has("Maximum")) bar->setMaximum(setting("Maximum").toInt());
+        if (has("Value")) bar->setValue(setting("Value").toInt());
+    } else if (auto* timer = dynamic_cast<Timer*>(&control)) {
+        if (has("Period")) timer->setPeriod(setting("Period").toInt());
+        if (has("Mode")) timer->setMode(setting("Mode").toInt());
+    } else if (auto* arrow = dynamic_cast<PopupArrow*>(&control)) {
+        if (has("Facing")) arrow->setFacing(setting("Facing").toInt());
+    } else if (auto* rectangle = dynamic_cast<Rectangle*>(&control)) {
+        if (has("FillColor")) rectangle->setFillColor(colour(setting("FillColor")));
+        if (has("BorderWidth")) rectangle->setBorderWidth(setting("BorderWidth").toInt());
         if (has("TopLeftColor") || has("BottomRightColor"))
-            rc->setBorderColors(has("TopLeftColor") ? colour(val("TopLeftColor")) : QColor(Qt::black),
-                                has("BottomRightColor") ? colour(val("BottomRightColor")) : QColor(Qt::black));
-    } else if (auto* cv = dynamic_cast<Canvas*>(&c)) {
-        if (has("EraseBackground")) cv->setEraseBackground(on("EraseBackground"));
-    } else if (auto* ln = dynamic_cast<Line*>(&c)) {
-        if (has("FillColor")) ln->setLineColor(colour(val("FillColor")));
-        if (has("BorderWidth")) ln->setLineWidth(val("BorderWidth").toInt());
+            rectangle->setBorderColors(has("TopLeftColor") ? colour(setting("TopLeftColor")) : QColor(Qt::black),
+                                has("BottomRightColor") ? colour(setting("BottomRightColor")) : QColor(Qt::black));
+    } else if (auto* canvas = dynamic_cast<Canvas*>(&control)) {
+        if (has("EraseBackground")) canvas->setEraseBackground(on("EraseBackground"));
+    } else if (auto* line = dynamic_cast<Line*>(&control)) {
+        if (has("FillColor")) line->setLineColor(colour(setting("FillColor")));
+        if (has("BorderWidth")) line->setLineWidth(setting("BorderWidth").toInt());
     }
 }
 
@@ -212,8 +218,8 @@ QStringList unknownSettingKeys(const char* other)
     QStringList unknown;
     for (const auto& [key, value] : parseOther(other)) {
         bool known = false;
-        for (const char* k : kSettingKeys)
-            known = known || key == QLatin1String(k);
+        for (const char* knownKey : kSettingKeys)
+            known = known || key == QLatin1String(knownKey);
         if (!known)
             unknown << key;
     }
@@ -233,39 +239,40 @@ void createControls(Window& window, const ControlSpec* specs, int count)
 {
     checkSettingKeys(specs, count);
     for (int i = 0; i < count; ++i) {
-        const ControlSpec& s = specs[i];
-        Control* parent = (s.parent && *s.parent) ? window.findControl(QString::fromLatin1(s.parent)) : nullptr;
-        if (s.parent && *s.parent && !parent)
-            qFatal("control %s names parent %s before it exists", s.name, s.parent);
+        const ControlSpec& spec = specs[i];
+        const bool nested = spec.parent && *spec.parent;
+        Control* parent = nested ? window.findControl(QString::fromLatin1(spec.parent)) : nullptr;
+        if (nested && !parent)
+            qFatal("control %s names parent %s before it exists", spec.name, spec.parent);
         QWidget* parentWidget = parent ? parent->widget() : window.surface();
-        std::unique_ptr<Control> c = make(window, s, parentWidget);
-        c->setParentControl(parent);
-        if (QWidget* w = c->widget())
-            w->setProperty(kTabIndexProperty, s.tabIndex);
-        const auto other = parseOther(s.other);
-        if (s.kind != Kind::Timer) {
-            c->setBounds(s.left, s.top, s.width, s.height);
-            applyText(*c, QString::fromUtf8(s.text ? s.text : ""), other);
+        std::unique_ptr<Control> control = make(window, spec, parentWidget);
+        control->setParentControl(parent);
+        if (QWidget* widget = control->widget())
+            widget->setProperty(kTabIndexProperty, spec.tabIndex);
+        const auto other = parseOther(spec.other);
+        if (spec.kind != Kind::Timer) {
+            control->setBounds(spec.left, spec.top, spec.width, spec.height);
+            applyText(*control, QString::fromUtf8(spec.text ? spec.text : ""), other);
         }
-        applyOther(*c, other);
-        if (s.backdrop) {
-            if (auto* cv = dynamic_cast<Canvas*>(c.get()))
-                cv->setDesignedBackdrop(s.backdrop);
-            else if (auto* iw = dynamic_cast<ImageWell*>(c.get()))
-                iw->setImage(s.backdrop());
+        applyOther(*control, other);
+        if (spec.backdrop) {
+            if (auto* canvas = dynamic_cast<Canvas*>(control.get()))
+                canvas->setDesignedBackdrop(spec.backdrop);
+            else if (auto* well = dynamic_cast<ImageWell*>(control.get()))
+                well->setImage(spec.backdrop());
         }
-        if (s.kind != Kind::Timer) {
-            c->setEnabled(s.enabled);
-            c->setVisible(s.visible);
+        if (spec.kind != Kind::Timer) {
+            control->setEnabled(spec.enabled);
+            control->setVisible(spec.visible);
         }
-        window.addControl(std::move(c));
+        window.addControl(std::move(control));
     }
 }
 
 int designedTabIndex(Control& control)
 {
-    QWidget* w = control.widget();
-    return w ? w->property(kTabIndexProperty).toInt() : 0;
+    QWidget* widget = control.widget();
+    return widget ? widget->property(kTabIndexProperty).toInt() : 0;
 }
 
 void applyTabOrder(Window& window, const ControlSpec* specs, int count)
@@ -283,11 +290,12 @@ void applyTabOrder(Window& window, const ControlSpec* specs, int count)
             return;
         std::vector<Entry> entries = it->second;
         std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.tab < b.tab; });
-        for (const Entry& e : entries) {
+        for (const Entry& entry : entries) {
             // Qt links only widgets that take the focus.
-            if (Control* c = window.findControl(e.name); c && c->widget() && c->widget()->focusPolicy() != Qt::NoFocus)
-                chain.push_back(c->widget());
-            visit(e.name);
+            Control* control = window.findControl(entry.name);
+            if (control && control->widget() && control->widget()->focusPolicy() != Qt::NoFocus)
+                chain.push_back(control->widget());
+            visit(entry.name);
         }
     };
     visit(QString());

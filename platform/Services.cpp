@@ -21,8 +21,8 @@ void MsgBox(const QString& text)
 {
     if (quitFailed)
         qWarning("Not shown, the program is ending on a failure: %s", qPrintable(text));
-    else if (auto& m = services().messages)
-        m->notice(text);
+    else if (auto& messages = services().messages)
+        messages->notice(text);
     else
         qWarning("MsgBox without a message service: %s", qPrintable(text));
 }
@@ -31,8 +31,8 @@ int MsgBoxQuestion(const QString& text)
 {
     if (quitFailed)
         qWarning("Not asked, the program is ending on a failure: %s", qPrintable(text));
-    else if (auto& m = services().messages)
-        return m->question(text);
+    else if (auto& messages = services().messages)
+        return messages->question(text);
     else
         qWarning("MsgBoxQuestion without a message service: %s", qPrintable(text));
     return 7;

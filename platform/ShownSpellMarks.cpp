@@ -44,10 +44,10 @@ ShownSpellMarks::ShownSpellMarks(QTextEdit* edit) : QObject(edit), edit_(edit)
 
 void ShownSpellMarks::removeMarks()
 {
-    for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next())
-        if (b.userState() == kMarked) {
-            setMarks(edit_->document(), b, {});
-            b.setUserState(-1);
+    for (QTextBlock block = edit_->document()->begin(); block.isValid(); block = block.next())
+        if (block.userState() == kMarked) {
+            setMarks(edit_->document(), block, {});
+            block.setUserState(-1);
         }
 }
 
@@ -68,14 +68,14 @@ void ShownSpellMarks::markShownParagraphs()
     const QAbstractTextDocumentLayout* layout = doc->documentLayout();
     const int top = edit_->verticalScrollBar()->value();
     const int bottom = top + edit_->viewport()->height();
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        const QRectF place = layout->blockBoundingRect(b);
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QRectF place = layout->blockBoundingRect(block);
         if (place.top() > bottom)
             break;
-        if (place.bottom() < top || b.userState() == kMarked)
+        if (place.bottom() < top || block.userState() == kMarked)
             continue;
-        setMarks(doc, b, spellMarks(b.text(), false, true));
-        b.setUserState(kMarked);
+        setMarks(doc, block, spellMarks(block.text(), false, true));
+        block.setUserState(kMarked);
     }
 }
 
@@ -83,17 +83,17 @@ void ShownSpellMarks::forget(int from, int to)
 {
     const QTextDocument* doc = edit_->document();
     const QTextBlock last = doc->findBlock(to);
-    for (QTextBlock b = doc->findBlock(from); b.isValid(); b = b.next()) {
-        b.setUserState(-1);
-        if (b == last)
+    for (QTextBlock block = doc->findBlock(from); block.isValid(); block = block.next()) {
+        block.setUserState(-1);
+        if (block == last)
             break;
     }
 }
 
 void ShownSpellMarks::forgetAll()
 {
-    for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next())
-        b.setUserState(-1);
+    for (QTextBlock block = edit_->document()->begin(); block.isValid(); block = block.next())
+        block.setUserState(-1);
 }
 
 } // namespace plat

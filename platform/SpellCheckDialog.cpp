@@ -16,9 +16,9 @@ namespace plat {
 SpellCheckDialog::SpellCheckDialog(SpellKit& kit, QList<QWidget*> fields, QWidget* parent)
     : QDialog(parent), kit_(kit)
 {
-    for (QWidget* f : fields) {
-        if (qobject_cast<QTextEdit*>(f) || qobject_cast<QLineEdit*>(f))
-            fields_.push_back(f);
+    for (QWidget* field : fields) {
+        if (qobject_cast<QTextEdit*>(field) || qobject_cast<QLineEdit*>(field))
+            fields_.push_back(field);
     }
     setObjectName(QStringLiteral("dlgSpelling"));
     setWindowTitle(tr("Spelling"));
@@ -33,10 +33,10 @@ SpellCheckDialog::SpellCheckDialog(SpellKit& kit, QList<QWidget*> fields, QWidge
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("lstSuggestions"));
     auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        return b;
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        return button;
     };
     changeButton_ = button("cmdChange", tr("Change"));
     ignoreButton_ = button("cmdIgnore", tr("Ignore"));
@@ -75,10 +75,10 @@ QWidget* SpellCheckDialog::field() const
 
 QString SpellCheckDialog::fieldText(int index) const
 {
-    QWidget* f = fields_[index].data();
-    if (auto* edit = qobject_cast<QTextEdit*>(f))
+    QWidget* target = fields_[index].data();
+    if (auto* edit = qobject_cast<QTextEdit*>(target))
         return edit->toPlainText();
-    if (auto* line = qobject_cast<QLineEdit*>(f))
+    if (auto* line = qobject_cast<QLineEdit*>(target))
         return line->text();
     return {};
 }
@@ -154,15 +154,15 @@ void SpellCheckDialog::changeTo(const QString& replacement)
 {
     if (atEnd())
         return;
-    QWidget* f = field();
+    QWidget* target = field();
     const int length = int(word_.size());
-    if (auto* edit = qobject_cast<QTextEdit*>(f)) {
+    if (auto* edit = qobject_cast<QTextEdit*>(target)) {
         // Through a cursor, so the word's own character format is kept.
         QTextCursor cursor(edit->document());
         cursor.setPosition(start_);
         cursor.setPosition(start_ + length, QTextCursor::KeepAnchor);
         cursor.insertText(replacement);
-    } else if (auto* line = qobject_cast<QLineEdit*>(f)) {
+    } else if (auto* line = qobject_cast<QLineEdit*>(target)) {
         QString text = line->text();
         text.replace(start_, length, replacement);
         line->setText(text);

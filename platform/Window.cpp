@@ -50,9 +50,9 @@ std::unique_ptr<Application>& appObject()
 
 Window* findWindow(const QString& className)
 {
-    for (const auto& w : registry())
-        if (w && !w->closed() && w->className() == className)
-            return w;
+    for (const auto& window : registry())
+        if (window && !window->closed() && window->className() == className)
+            return window;
     return nullptr;
 }
 
@@ -63,24 +63,25 @@ void registerWindow(Window* window)
 
 void unregisterWindow(Window* window)
 {
-    auto& r = registry();
-    r.erase(std::remove_if(r.begin(), r.end(), [window](const QPointer<Window>& p) { return !p || p == window; }),
-            r.end());
+    auto& windows = registry();
+    windows.erase(std::remove_if(windows.begin(), windows.end(),
+                                 [window](const QPointer<Window>& entry) { return !entry || entry == window; }),
+                  windows.end());
 }
 
 std::vector<Window*> openWindows()
 {
     std::vector<Window*> out;
-    for (const auto& w : registry())
-        if (w && !w->closed())
-            out.push_back(w);
+    for (const auto& window : registry())
+        if (window && !window->closed())
+            out.push_back(window);
     return out;
 }
 
 void closeAllWindows()
 {
-    for (Window* w : openWindows())
-        w->Close();
+    for (Window* window : openWindows())
+        window->Close();
 }
 
 Application* app() { return appObject().get(); }
@@ -307,11 +308,11 @@ bool Window::dispatchMenu(const QString& itemName)
 void Window::open()
 {
     opening_ = true;
-    for (auto& c : controls_)
-        c->recordDesign();
-    for (auto& c : controls_)
-        if (c->Open)
-            c->Open();
+    for (auto& control : controls_)
+        control->recordDesign();
+    for (auto& control : controls_)
+        if (control->Open)
+            control->Open();
     Event_Open();
     opening_ = false;
     if (closed_)
@@ -339,10 +340,10 @@ void Window::rescale()
 {
     if (designWidth_ <= 0 || designHeight_ <= 0)
         return;
-    const double sx = double(surface_->width()) / designWidth_;
-    const double sy = double(surface_->height()) / designHeight_;
-    for (auto& c : controls_)
-        c->applyScale(sx, sy);
+    const double scaleX = double(surface_->width()) / designWidth_;
+    const double scaleY = double(surface_->height()) / designHeight_;
+    for (auto& control : controls_)
+        control->applyScale(scaleX, scaleY);
 }
 
 void Window::paintSurface(QPainter& painter)
@@ -369,10 +370,11 @@ void Window::keyPressEvent(QKeyEvent* event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool escape = event->key() == Qt::Key_Escape;
     if (enter || escape) {
-        for (auto& c : controls_) {
-            auto* b = dynamic_cast<PushButton*>(c.get());
-            if (b && b->widget()->isVisible() && b->widget()->isEnabled() && (enter ? b->Default() : b->Cancel())) {
-                b->Push();
+        for (auto& control : controls_) {
+            auto* button = dynamic_cast<PushButton*>(control.get());
+            if (button && button->widget()->isVisible() && button->widget()->isEnabled()
+                && (enter ? button->Default() : button->Cancel())) {
+                button->Push();
                 return;
             }
         }

@@ -57,10 +57,10 @@ public:
     template <class T>
     T& ctl(const QString& name) const
     {
-        Control* c = findControl(name);
-        T* typed = dynamic_cast<T*>(c);
+        Control* found = findControl(name);
+        T* typed = dynamic_cast<T*>(found);
         if (!typed)
-            controlLookupFailed(name, typeid(T).name(), c);
+            controlLookupFailed(name, typeid(T).name(), found);
         return *typed;
     }
     void addControl(std::unique_ptr<Control> control);

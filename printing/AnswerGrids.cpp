@@ -16,8 +16,8 @@ constexpr double kGridTop = 50;
 constexpr double kGridSize = 10;
 
 struct GridForm {
-    double x0;
-    bool settingsFace;
+    double left;          // the first column's and the frame's left edge
+    bool settingsFace;   // false: the surface's own typeface, not the print settings'
 };
 GridForm formOf(Grid grid)
 {
@@ -32,18 +32,18 @@ GridForm formOf(Grid grid)
 // A row whose answer is no letter A to D keeps its number and its place, so
 // that the key stays in step with the sheets: "?" in the key, the plain
 // sheet's cell in the correction key.
-QString cellText(Grid grid, int n, const data::RecordSet& row)
+QString cellText(Grid grid, int number, const data::RecordSet& row)
 {
-    const QString number = plat::Str(n) + QStringLiteral(")  ");
+    const QString label = plat::Str(number) + QStringLiteral(")  ");
     const QString letter =
         grid == Grid::AnswerSheets ? QString() : answerLetter(data::questionField(&row, data::QuestionColumn::Answer));
     if (grid == Grid::AnswerKey)
-        return number + (letter.isEmpty() ? QStringLiteral("?") : letter);
+        return label + (letter.isEmpty() ? QStringLiteral("?") : letter);
     QStringList letters{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
     const int correct = letters.indexOf(letter);
     if (correct >= 0)
         letters[correct] = QStringLiteral("X");
-    return number + letters.join(QStringLiteral("   "));
+    return label + letters.join(QStringLiteral("   "));
 }
 
 } // namespace
@@ -59,36 +59,36 @@ void printAnswerGrid(Grid grid)
     PageStyle style = settings.pageStyle();
     if (!form.settingsFace)
         style.face.clear();
-    style.frameX = form.x0;
+    style.frameX = form.left;
     style.numberInTitleColour = true;
     PageStream pages(run.surface(), style);
     pages.title = [title = settings.title] { return title; };
     pages.pageBegun = [](int page) {
-        if (frmBuild* b = plat::ifOpen<frmBuild>())
-            b->txtP().setText(plat::Str(page));
+        if (frmBuild* center = plat::ifOpen<frmBuild>())
+            center->txtP().setText(plat::Str(page));
     };
     pages.setBodySize(kGridSize);
     pages.setBodyColour(settings.textColour);
     pages.start();   // an empty set still prints its frame page
 
-    plat::Graphics& g = pages.surface();
-    const double step = 2 * pages.lineHeight();
-    const int width = static_cast<int>(g.Width() / 4.0);
-    double x = form.x0;
+    plat::Graphics& surface = pages.surface();
+    const double cellStep = 2 * pages.lineHeight();
+    const int columnWidth = static_cast<int>(surface.Width() / 4.0);
+    double x = form.left;
     double y = kGridTop;
     int inColumn = 0;
     walkDrillSet(
-        [&](const data::RecordSet& row, int n) {
-            g.DrawString(cellText(grid, n, row), x, y);
-            y += step;
+        [&](const data::RecordSet& row, int number) {
+            surface.DrawString(cellText(grid, number, row), x, y);
+            y += cellStep;
             if (++inColumn < kCellsPerColumn)
                 return;
             inColumn = 0;
             y = kGridTop;
-            x += width;
-            if (x > g.Width() - 4) {
+            x += columnWidth;
+            if (x > surface.Width() - 4) {
                 pages.newPage();
-                x = form.x0;
+                x = form.left;
             }
         },
         DrillFields::Leave);

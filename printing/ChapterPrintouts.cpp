@@ -22,9 +22,9 @@ namespace {
 const char* const kOneChapter = "Quillmoor Recommends That You Print One Chapter At A Time";
 
 // The chapter key, or nothing (after the notice) for the whole bank.
-bool oneChapter(frmMain& w, QString* key)
+bool oneChapter(frmMain& drill, QString* key)
 {
-    *key = w.txtK().Text();
+    *key = drill.txtK().Text();
     if (!data::isWholeBankKey(*key))
         return true;
     plat::MsgBox(QString::fromLatin1(kOneChapter));
@@ -40,35 +40,35 @@ struct ChapterJob {
     std::unique_ptr<data::RecordSet> questions;
     std::unique_ptr<PrintRun> run;
 };
-bool startChapterJob(frmMain& w, ChapterJob* job)
+bool startChapterJob(frmMain& drill, ChapterJob* job)
 {
     QString key;
-    if (plat::longJobRunning() || !oneChapter(w, &key))
+    if (plat::longJobRunning() || !oneChapter(drill, &key))
         return false;
-    job->questions = takeAsDrillSet(w, data::chapterForPrint(w.QZ7CD, key));
+    job->questions = takeAsDrillSet(drill, data::chapterForPrint(drill.QZ7CD, key));
     job->run = std::make_unique<PrintRun>();
     return *job->run && job->questions;
 }
 
 } // namespace
 
-void printChapterText(frmMain& w)
+void printChapterText(frmMain& drill)
 {
     ChapterJob job;
-    if (!startChapterJob(w, &job))
+    if (!startChapterJob(drill, &job))
         return;
     data::RecordSet* questions = job.questions.get();
     plat::Graphics* surface = &job.run->surface();
 
-    auto& txtN = w.txtN();
-    auto& progress = w.ProgressBar1();
+    auto& txtN = drill.txtN();
+    auto& progress = drill.ProgressBar1();
     // Line ends as the text area takes them.
     const QChar CR('\n');
     QString text;
-    int n = 0;
+    int number = 0;
     for (; !questions->EOF_(); questions->MoveNext()) {
-        ++n;
-        txtN.setText(plat::Str(n));
+        ++number;
+        txtN.setText(plat::Str(number));
         using Col = data::QuestionColumn;
         auto col = [&](Col column) { return data::questionField(questions, column); };
         text += txtN.Text() + QStringLiteral(") ") + col(Col::Question) + CR + CR;
@@ -79,51 +79,51 @@ void printChapterText(frmMain& w)
     if (text.isEmpty())
         return;
 
-    auto& box = w.txtPrintBox();
+    auto& box = drill.txtPrintBox();
     box.setText(text);
     box.setTextSize(10);
-    QTextDocument* doc = box.edit()->document();
-    doc->setDefaultFont(box.edit()->font());
-    plat::StyledTextPrinter printer(*doc, *surface, PageStream::kWrap);
+    QTextDocument* document = box.edit()->document();
+    document->setDefaultFont(box.edit()->font());
+    plat::StyledTextPrinter printer(*document, *surface, PageStream::kWrap);
     while (!printer.Eof()) {
         printer.DrawBlock(50, 50, 540);
         if (!printer.Eof())
             surface->NextPage();
     }
     box.setText(QString());
-    showFirstQuestion(w);
+    showFirstQuestion(drill);
 }
 
-void printChapterPlain(frmMain& w)
+void printChapterPlain(frmMain& drill)
 {
     ChapterJob job;
-    if (!startChapterJob(w, &job))
+    if (!startChapterJob(drill, &job))
         return;
     PageStyle plain;
     plain.framed = false;
     PageStream pages(job.run->surface(), plain);
     pages.setBodySize(10);
-    printQuestions(pages, w, *job.questions, Block::Plain, 5);
-    showFirstQuestion(w);
+    printQuestions(pages, drill, *job.questions, Block::Plain, 5);
+    showFirstQuestion(drill);
 }
 
-void printChapterWithNotes(frmMain& w)
+void printChapterWithNotes(frmMain& drill)
 {
     QString key;
-    if (!oneChapter(w, &key) || !w.rs)
+    if (!oneChapter(drill, &key) || !drill.rs)
         return;
     PrintRun run;
     if (!run)
         return;
     // A copy of the drill set from the question shown, walked while the
     // drill window shows that question; then the set goes back to its first.
-    data::RecordSet rows = *w.rs;
+    data::RecordSet rows = *drill.rs;
     PageStream pages(run.surface(), reportStyle());
-    pages.pageBegun = [&w](int page) { w.txtP().setText(plat::Str(page)); };
+    pages.pageBegun = [&drill](int page) { drill.txtP().setText(plat::Str(page)); };
     pages.setBodySize(10);
     pages.setBodyColour(reportStyle().textColour);
-    printQuestions(pages, w, rows, Block::Notes, 13);
-    showFirstQuestion(w);
+    printQuestions(pages, drill, rows, Block::Notes, 13);
+    showFirstQuestion(drill);
 }
 
 } // namespace printing

@@ -8,10 +8,10 @@ class frmMain;
 
 namespace printing {
 
-void printSessionReport(frmMain& w);         // "Report"
-void printIncorrectReport(frmMain& w);       // "Report2"
-void printChapterText(frmMain& w);           // "Print": through the styled-text printer
-void printChapterPlain(frmMain& w);          // the second "Print": no frame
-void printChapterWithNotes(frmMain& w);      // "Print Nootes": from the question shown on
+void printSessionReport(frmMain& drill);         // "Report"
+void printIncorrectReport(frmMain& drill);       // "Report2"
+void printChapterText(frmMain& drill);           // "Print": through the styled-text printer
+void printChapterPlain(frmMain& drill);          // the second "Print": no frame
+void printChapterWithNotes(frmMain& drill);      // "Print Nootes": from the question shown on
 
 } // namespace printing

@@ -16,31 +16,32 @@ PrintRun::PrintRun()
         surface_ = plat::services().printer->openPrinter();
 }
 
-int walkDrillSet(const std::function<void(const data::RecordSet& row, int n)>& print, DrillFields fields)
+int walkDrillSet(const std::function<void(const data::RecordSet& row, int number)>& print, DrillFields fields)
 {
     frmMain& drill = frmMainWindow();
     // The set is held for the job, and the window is reached only while it is
     // there: nothing the yield lets through can free either under the walk.
-    const data::RecordSetPtr rs = drill.rs;
-    QPointer<frmMain> w(&drill);
-    if (!rs)
+    const data::RecordSetPtr drillSet = drill.rs;
+    QPointer<frmMain> stillOpen(&drill);
+    if (!drillSet)
         return 0;
-    const int progress = drill.ProgressBar1().Value();
+    const int progressShown = drill.ProgressBar1().Value();
     const bool follow = fields == DrillFields::Follow;
-    int n = 0;
-    data::walkAndPutBack(*rs, data::WalkFrom::FirstRow, [&](const data::RecordSet& row) {
-        ++n;
-        if (follow && w)
-            w->txtN().setText(plat::Str(n));
-        print(row, n);
-        if (follow && w)
-            w->ProgressBar1().setValue(plat::toWhole(plat::Val(data::questionField(&row, data::QuestionColumn::Qnum))));
+    int walked = 0;
+    data::walkAndPutBack(*drillSet, data::WalkFrom::FirstRow, [&](const data::RecordSet& row) {
+        ++walked;
+        if (follow && stillOpen)
+            stillOpen->txtN().setText(plat::Str(walked));
+        print(row, walked);
+        if (follow && stillOpen)
+            stillOpen->ProgressBar1().setValue(
+                plat::toWhole(plat::Val(data::questionField(&row, data::QuestionColumn::Qnum))));
         plat::RuntimeBackgroundTask();
         return true;
     });
-    if (w)
-        w->ProgressBar1().setValue(progress);
-    return n;
+    if (stillOpen)
+        stillOpen->ProgressBar1().setValue(progressShown);
+    return walked;
 }
 
 QString answerLetter(const QString& answer)

@@ -36,7 +36,7 @@ enum class DrillFields { Follow, Leave };
 // stood, and the drill window shows what it showed, progress bar included:
 // the walk reads the rows, never the display. Reaching the drill window opens
 // it when it is not open. Returns the rows walked.
-int walkDrillSet(const std::function<void(const data::RecordSet& row, int n)>& print,
+int walkDrillSet(const std::function<void(const data::RecordSet& row, int number)>& print,
                  DrillFields fields = DrillFields::Follow);
 
 // The letter of a correct answer, compared whole without regard to letter

@@ -32,17 +32,18 @@ QString cardText(CardSide side, const data::RecordSet& row)
 // below it, is printed smaller where it would run past the page's foot.
 void printCard(PageStream& pages, const QString& text, double size, int slot)
 {
-    plat::Graphics& g = pages.surface();
+    plat::Graphics& surface = pages.surface();
     const double y = kFirstCardY + slot * kCardStep;
-    g.setTextSize(size);
+    surface.setTextSize(size);
     if (slot == kCardsPerPage - 1) {
         double points = size > 0 ? size : plat::defaultTextSize();
-        while (points > kSmallestSize && y - g.TextAscent() + g.StringHeight(text, kCardWrap) > pages.bodyBottom()) {
+        while (points > kSmallestSize
+               && y - surface.TextAscent() + surface.StringHeight(text, kCardWrap) > pages.bodyBottom()) {
             points = std::max(kSmallestSize, points - 1);
-            g.setTextSize(points);
+            surface.setTextSize(points);
         }
     }
-    g.DrawString(text, kCardX, y, kCardWrap);
+    surface.DrawString(text, kCardX, y, kCardWrap);
 }
 
 } // namespace
@@ -67,9 +68,9 @@ void printFlashCards(CardSide side)
             slot = 0;
         }
         pages.start();
-        plat::Graphics& g = pages.surface();
-        g.setTextFont(settings.face);
-        g.setForeColor(settings.textColour);
+        plat::Graphics& surface = pages.surface();
+        surface.setTextFont(settings.face);
+        surface.setForeColor(settings.textColour);
         printCard(pages, cardText(side, row), settings.textSize, slot);
         ++slot;
     });

@@ -54,7 +54,7 @@ public:
     // Told the number of each page as it begins (jobs keep it in a field).
     std::function<void(int)> pageBegun;
 
-    plat::Graphics& surface() const { return g_; }
+    plat::Graphics& surface() const { return surface_; }
     int page() const { return page_; }       // 0 until the first page begins
     double y() const { return y_; }
     void setY(double y) { y_ = y; }
@@ -109,14 +109,14 @@ private:
     bool atTopOfPage() const { return bodyEmpty_; }
     void flowLines(const QString& text, double wrap);
 
-    plat::Graphics& g_;
+    plat::Graphics& surface_;
     PageStyle style_;
     int page_ = 0;
     double y_ = kTop;
     double bodySize_ = 10;
     QColor bodyColour_;
     bool bodyEmpty_ = true;
-    mutable double bottom_ = -1;
+    mutable double bodyBottom_ = -1;   // bodyBottom() worked out on first asking; -1 until then
 };
 
 } // namespace printing

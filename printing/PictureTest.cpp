@@ -38,13 +38,13 @@ void printPictureTest()
     PageStream pages(run.surface(), settings.pageStyle());
     pages.title = [title = settings.title] { return title; };
     pages.pageBegun = [](int page) {
-        if (frmMain* w = plat::ifOpen<frmMain>())
-            w->txtP().setText(plat::Str(page));
+        if (frmMain* drill = plat::ifOpen<frmMain>())
+            drill->txtP().setText(plat::Str(page));
     };
     pages.setBodySize(settings.textSize);
     pages.setBodyColour(settings.textColour);
-    walkDrillSet([&](const data::RecordSet& row, int n) {
-        const std::vector<BodyLine> lines = blockLines(Block::Plain, plat::Str(n), row);
+    walkDrillSet([&](const data::RecordSet& row, int number) {
+        const std::vector<BodyLine> lines = blockLines(Block::Plain, plat::Str(number), row);
         // One picture at a time: the previous row's goes with this one.
         const plat::PicturePtr picture = questionPicture(data::questionField(&row, data::QuestionColumn::Picture));
         double block = pages.height(lines);

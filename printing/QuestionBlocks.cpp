@@ -59,42 +59,42 @@ std::vector<BodyLine> blockLines(Block block, const QString& number, const data:
     return lines;
 }
 
-std::unique_ptr<data::RecordSet> takeAsDrillSet(frmMain& w, const data::RecordSetPtr& questions)
+std::unique_ptr<data::RecordSet> takeAsDrillSet(frmMain& drill, const data::RecordSetPtr& questions)
 {
-    if (!w.ReplaceDrillSet(questions))
+    if (!drill.ReplaceDrillSet(questions))
         return nullptr;
     return std::make_unique<data::RecordSet>(*questions);
 }
 
-void showFirstQuestion(frmMain& w)
+void showFirstQuestion(frmMain& drill)
 {
-    if (!w.rs)
+    if (!drill.rs)
         return;
-    w.rs->MoveFirst();
-    w.ShowDrillSetPosition();
+    drill.rs->MoveFirst();
+    drill.ShowDrillSetPosition();
 }
 
-int printQuestions(PageStream& pages, frmMain& w, data::RecordSet& rows, Block block, double keepLines,
+int printQuestions(PageStream& pages, frmMain& drill, data::RecordSet& rows, Block block, double keepLines,
                    const QString& key)
 {
-    auto& txtN = w.txtN();
-    auto& txtSnoop2 = w.txtSnoop2();
-    auto& progress = w.ProgressBar1();
+    auto& txtN = drill.txtN();
+    auto& txtSnoop2 = drill.txtSnoop2();
+    auto& progress = drill.ProgressBar1();
     QString chapter;
     pages.title = [&key, &chapter] { return key.isEmpty() ? chapter : key; };
 
-    int n = 0;
+    int printed = 0;
     for (; !rows.EOF_(); rows.MoveNext()) {
         chapter = col(rows, Col::Chapter);
-        ++n;
-        txtN.setText(plat::Str(n));
+        ++printed;
+        txtN.setText(plat::Str(printed));
         if (block == Block::Full)
             txtSnoop2.setText(correctOptionText(rows));
         pages.item(blockLines(block, txtN.Text(), rows), keepLines);
         progress.setValue(plat::toWhole(plat::Val(col(rows, Col::Qnum))));
     }
     pages.title = nullptr;
-    return n;
+    return printed;
 }
 
 } // namespace printing

@@ -36,16 +36,16 @@ QString correctOptionText(const data::RecordSet& row);
 // first question (the session marks start again with it); what the printout
 // walks is a copy, so the window stays on that question. Nullptr, and the
 // drill set kept, when the select failed.
-std::unique_ptr<data::RecordSet> takeAsDrillSet(frmMain& w, const data::RecordSetPtr& questions);
+std::unique_ptr<data::RecordSet> takeAsDrillSet(frmMain& drill, const data::RecordSetPtr& questions);
 
 // A printout's closing step: the drill set back on its first question, shown.
-void showFirstQuestion(frmMain& w);
+void showFirstQuestion(frmMain& drill);
 
 // Prints a block for each row from the set's current row to its end, the
 // drill window's txtN, txtSnoop2 and progress bar following the walk. The
 // page title, when framed, is the chapter key given or, when it is empty,
 // the chapter of each page's first question. Returns the questions printed.
-int printQuestions(PageStream& pages, frmMain& w, data::RecordSet& rows, Block block, double keepLines,
+int printQuestions(PageStream& pages, frmMain& drill, data::RecordSet& rows, Block block, double keepLines,
                    const QString& key = QString());
 
 } // namespace printing

@@ -48,13 +48,13 @@ void frmBuild::printTerms(const TermJob& job, data::RecordSetPtr rows)
     pages.setBodySize(settings.textSize);
     pages.setBodyColour(settings.textColour);
 
-    int n = 0;
+    int number = 0;
     for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
-        ++n;
-        txtN().setText(plat::Str(n));
+        ++number;
+        txtN().setText(plat::Str(number));
         const data::TermRow row = data::readTerm(rs.get());
         txtTerms().setText(row.term);
-        txtDef().setText(row.def);
+        txtDef().setText(row.definition);
         switch (job.form) {
         case Form::Glossary: {
             const QString entry = txtTerms().Text() + QStringLiteral("  -  ") + txtDef().Text();
@@ -78,12 +78,12 @@ bool frmBuild::jobConnection()
     if (QZ7CD && QZ7CD->connected())
         return true;
     // A print job never ends the program: without the bank it ends alone.
-    data::DatabasePtr db;
-    if (!data::connectBankQuietly(db)) {
-        plat::MsgBox(data::connectionNotice(db->trouble(), db->path(), db->ErrorMessage()));
+    data::DatabasePtr bank;
+    if (!data::connectBankQuietly(bank)) {
+        plat::MsgBox(data::connectionNotice(bank->trouble(), bank->path(), bank->ErrorMessage()));
         return false;
     }
-    QZ7CD = db;
+    QZ7CD = bank;
     return true;
 }
 
@@ -91,13 +91,13 @@ void frmBuild::randomTermJob(const TermJob& job, plat::TextField& count)
 {
     if (!jobConnection())
         return;
-    int n = 0;
-    if (!sets::rowCountAboveZero(count.Text(), &n)) {
+    int rowCount = 0;
+    if (!sets::rowCountAboveZero(count.Text(), &rowCount)) {
         plat::MsgBox(QString::fromLatin1(sets::kNotNumeric));
         count.SetFocus();
         return;
     }
-    printTerms(job, data::randomTerms(QZ7CD, n));
+    printTerms(job, data::randomTerms(QZ7CD, rowCount));
 }
 
 void frmBuild::cmdGlossary_Action()

@@ -38,12 +38,14 @@ void printFramed(const FramedLayout& layout, const LinesOf& linesOf)
     PageStream pages(run.surface(), style);
     pages.title = [title = settings.title] { return title; };
     pages.pageBegun = [](int page) {
-        if (frmMain* w = plat::ifOpen<frmMain>())
-            w->txtP().setText(plat::Str(page));
+        if (frmMain* drill = plat::ifOpen<frmMain>())
+            drill->txtP().setText(plat::Str(page));
     };
     pages.setBodySize(layout.settingsSize ? settings.textSize : PageStream::kFooterSize);
     pages.setBodyColour(settings.textColour);
-    walkDrillSet([&](const data::RecordSet& row, int n) { pages.item(linesOf(row, plat::Str(n)), layout.keepLines); });
+    walkDrillSet([&](const data::RecordSet& row, int number) {
+        pages.item(linesOf(row, plat::Str(number)), layout.keepLines);
+    });
 }
 
 using Col = data::QuestionColumn;
@@ -57,16 +59,16 @@ void answerBlock(const data::RecordSet& row, std::vector<BodyLine>& lines)
     const QString letter = answerLetter(col(row, Col::Answer));
     if (letter.isEmpty())
         return;
-    const QString d = col(row, Col::D);
+    const QString optionD = col(row, Col::D);
     if (letter == QLatin1String("D")) {
-        if (d.compare(QLatin1String("All the above."), Qt::CaseInsensitive) != 0) {
-            lines.push_back({QStringLiteral("D) ") + d, 1});
+        if (optionD.compare(QLatin1String("All the above."), Qt::CaseInsensitive) != 0) {
+            lines.push_back({QStringLiteral("D) ") + optionD, 1});
             return;
         }
         for (const char* option : {"A", "B", "C"})
             lines.push_back(
                 {QLatin1String(option) + QStringLiteral(") ") + data::optionText(row, QLatin1String(option)), 0});
-        lines.push_back({QStringLiteral("D) Answer --> ") + d, 2});
+        lines.push_back({QStringLiteral("D) Answer --> ") + optionD, 2});
         return;
     }
     lines.push_back({letter + QStringLiteral(") ") + data::optionText(row, letter), 2});

@@ -44,10 +44,10 @@ void frmBuild::Event_Open()
         Restore();
 }
 
-void frmBuild::Event_Paint(plat::Graphics& g)
+void frmBuild::Event_Paint(plat::Graphics& surface)
 {
     if (const plat::PicturePtr back = x_back1())
-        g.DrawPicture(back, 0, 0, g.Width(), g.Height(), 0, 0, back->Width(), back->Height());
+        surface.DrawPicture(back, 0, 0, surface.Width(), surface.Height(), 0, 0, back->Width(), back->Height());
 }
 
 void frmBuild::Event_Resized() { Refresh(); }
@@ -68,11 +68,11 @@ void frmBuild::cmdExit_Action()
 
 printing::PrintSettings frmBuild::printSettings() const
 {
-    printing::PrintSettings s;
-    s.title = txtTestTitle().Text();
-    s.face = txtFont().Text();
-    s.textSize = plat::Val(txtPrintFont().Text());
-    s.titleColour = recTitleColor().FillColor();
-    s.textColour = recTextColor().FillColor();
-    return s;
+    printing::PrintSettings settings;
+    settings.title = txtTestTitle().Text();
+    settings.face = txtFont().Text();
+    settings.textSize = plat::Val(txtPrintFont().Text());
+    settings.titleColour = recTitleColor().FillColor();
+    settings.textColour = recTextColor().FillColor();
+    return settings;
 }

@@ -28,7 +28,7 @@ public:
 
     // --- window events
     void Event_Open() override;
-    void Event_Paint(plat::Graphics& g) override;
+    void Event_Paint(plat::Graphics& surface) override;
     void Event_Resized() override;
     void Event_Resizing() override;
 
@@ -45,9 +45,13 @@ public:
     plat::Line& Line1() const { return ctl<plat::Line>("Line1"); }
     plat::PushButton& cmdExit() const { return ctl<plat::PushButton>("cmdExit"); }
     plat::PushButton& cmdPrintPictures() const { return ctl<plat::PushButton>("cmdPrintPictures"); }
+    // Hidden: the term of the terminology row being printed.
     plat::TextField& txtTerms() const { return ctl<plat::TextField>("txtTerms"); }
+    // Hidden: that row's definition.
     plat::TextField& txtDef() const { return ctl<plat::TextField>("txtDef"); }
+    // Hidden: the running number of the terminology item being printed.
     plat::TextField& txtN() const { return ctl<plat::TextField>("txtN"); }
+    // Hidden: the number of the page being printed.
     plat::TextField& txtP() const { return ctl<plat::TextField>("txtP"); }
     plat::GroupBox& GroupBox3() const { return ctl<plat::GroupBox>("GroupBox3"); }
     plat::PushButton& cmCustomTest() const { return ctl<plat::PushButton>("cmCustomTest"); }
@@ -84,7 +88,9 @@ public:
     plat::Label& StaticText8() const { return ctl<plat::Label>("StaticText8"); }
     plat::TextField& txtPrintFont() const { return ctl<plat::TextField>("txtPrintFont"); }
     plat::Label& StaticText10() const { return ctl<plat::Label>("StaticText10"); }
+    // Hidden: pushed by a click on the title colour's swatch.
     plat::PushButton& cmdTitleColor() const { return ctl<plat::PushButton>("cmdTitleColor"); }
+    // Hidden: pushed by a click or a key on the text colour's swatch.
     plat::PushButton& cmdTextColor() const { return ctl<plat::PushButton>("cmdTextColor"); }
     plat::PushButton& PushButton1() const { return ctl<plat::PushButton>("PushButton1"); }
     plat::Label& StaticText9() const { return ctl<plat::Label>("StaticText9"); }

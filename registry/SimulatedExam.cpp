@@ -46,8 +46,8 @@ int wholeValue(const QString& text)
 void frmNR::Event_Open()
 {
     txtK().setText(drill::contentsWindow().txtK().Text());
-    for (const Category& c : kCategories)
-        List1().AddRow((this->*c.label)().Text());
+    for (const Category& category : kCategories)
+        List1().AddRow((this->*category.label)().Text());
     GetScore();
 }
 
@@ -62,21 +62,21 @@ void frmNR::GetScore()
 {
     if (!data::connectBank(QZ7CD))
         return;
-    for (const Category& c : kCategories) {
-        rs = data::categoryChapter(QZ7CD, (this->*c.label)().Text());
+    for (const Category& category : kCategories) {
+        rs = data::categoryChapter(QZ7CD, (this->*category.label)().Text());
         // A category the bank lacks shows no score, as one never drilled.
-        (this->*c.score)().setText(data::highScore(rs.get()));
+        (this->*category.score)().setText(data::highScore(rs.get()));
     }
 
     long long sum = 0;
-    for (const Category& c : std::span(kCategories).first<kSubjects>())
-        sum += wholeValue((this->*c.score)().Text());
+    for (const Category& category : std::span(kCategories).first<kSubjects>())
+        sum += wholeValue((this->*category.score)().Text());
     // The divisor is five however many categories have a score.
     txtScore().setText(plat::Format(dropFraction(sum / 5.0), 1));
 
-    const int s = wholeValue(txtScore().Text());
-    const QString all = txtScore1().Text();
-    const int total = all.isEmpty() ? s : dropFraction((s + wholeValue(all)) / 2.0);
+    const int subjects = wholeValue(txtScore().Text());
+    const QString wholeTest = txtScore1().Text();
+    const int total = wholeTest.isEmpty() ? subjects : dropFraction((subjects + wholeValue(wholeTest)) / 2.0);
     txtTotal().setText(plat::Format(total, 1));
 }
 

@@ -63,9 +63,10 @@ void frmSkill::cmdPrint_Action()
     // The whole sheet, as large as the printable page allows with its
     // proportions kept, centred on the page.
     const double scale = std::min(double(page->Width()) / sheet->Width(), double(page->Height()) / sheet->Height());
-    const double w = sheet->Width() * scale;
-    const double h = sheet->Height() * scale;
-    page->DrawPicture(sheet, (page->Width() - w) / 2, (page->Height() - h) / 2, w, h);
+    const double printedWidth = sheet->Width() * scale;
+    const double printedHeight = sheet->Height() * scale;
+    page->DrawPicture(sheet, (page->Width() - printedWidth) / 2, (page->Height() - printedHeight) / 2, printedWidth,
+                      printedHeight);
 }
 
 void frmSkill::PushButton1_Action() { Close(); }

@@ -23,16 +23,21 @@ public:
 
     // --- control accessors, in creation order
     plat::Listbox& List1() const { return ctl<plat::Listbox>("List1"); }
+    // The category chosen in the list, the chapter a launch drills.
     plat::TextField& txtChapter() const { return ctl<plat::TextField>("txtChapter"); }
     plat::PushButton& cmdExit() const { return ctl<plat::PushButton>("cmdExit"); }
     plat::Label& StaticText1() const { return ctl<plat::Label>("StaticText1"); }
     plat::Label& StaticText2() const { return ctl<plat::Label>("StaticText2"); }
+    // Hidden: the chapter key, the contents window's at opening, then the category chosen.
     plat::TextField& txtK() const { return ctl<plat::TextField>("txtK"); }
+    // Hidden and unused: nothing writes or reads it.
     plat::TextField& txtLastScore() const { return ctl<plat::TextField>("txtLastScore"); }
+    // txtAir, txtHeart, txtMed, txtEMS, txtTra: labels captioned with the subject categories' chapter names.
     plat::Label& txtAir() const { return ctl<plat::Label>("txtAir"); }
     plat::Label& txtHeart() const { return ctl<plat::Label>("txtHeart"); }
     plat::Label& txtMed() const { return ctl<plat::Label>("txtMed"); }
     plat::Label& txtEMS() const { return ctl<plat::Label>("txtEMS"); }
+    // txt1 to txt5: the high scores of Air, Heart, Tra, Med and EMS, in that order.
     plat::TextField& txt1() const { return ctl<plat::TextField>("txt1"); }
     plat::TextField& txt2() const { return ctl<plat::TextField>("txt2"); }
     plat::TextField& txt4() const { return ctl<plat::TextField>("txt4"); }
@@ -42,13 +47,17 @@ public:
     plat::Label& txtTra() const { return ctl<plat::Label>("txtTra"); }
     plat::Label& txtAverage() const { return ctl<plat::Label>("txtAverage"); }
     plat::Line& Line1() const { return ctl<plat::Line>("Line1"); }
+    // The average of the five subject scores.
     plat::TextField& txtScore() const { return ctl<plat::TextField>("txtScore"); }
     plat::PushButton& cmdLaunch() const { return ctl<plat::PushButton>("cmdLaunch"); }
     plat::TextArea& txtRead() const { return ctl<plat::TextArea>("txtRead"); }
     plat::PushButton& cmdRead() const { return ctl<plat::PushButton>("cmdRead"); }
+    // A label captioned with the whole test's chapter name.
     plat::Label& txtAll() const { return ctl<plat::Label>("txtAll"); }
+    // The high score of the whole test.
     plat::TextField& txtScore1() const { return ctl<plat::TextField>("txtScore1"); }
     plat::Label& txtAll1() const { return ctl<plat::Label>("txtAll1"); }
+    // The average of txtScore and txtScore1 (txtScore alone while the whole test has none).
     plat::TextField& txtTotal() const { return ctl<plat::TextField>("txtTotal"); }
     plat::Line& Line2() const { return ctl<plat::Line>("Line2"); }
 

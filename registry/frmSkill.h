@@ -15,9 +15,11 @@ public:
     void Event_Open() override;
 
     // --- control accessors, in creation order
+    // Hidden: the picture file of the chosen skill's sheet in the Pictures folder.
     plat::TextField& txtImage() const { return ctl<plat::TextField>("txtImage"); }
     plat::Canvas& Canvas1() const { return ctl<plat::Canvas>("Canvas1"); }
     plat::Canvas& Canvas4() const { return ctl<plat::Canvas>("Canvas4"); }
+    // The chosen skill's name.
     plat::TextField& txtTitle() const { return ctl<plat::TextField>("txtTitle"); }
     plat::Listbox& List1() const { return ctl<plat::Listbox>("List1"); }
     plat::PushButton& PushButton1() const { return ctl<plat::PushButton>("PushButton1"); }

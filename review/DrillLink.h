@@ -11,7 +11,7 @@
 
 namespace review {
 
-// One question as review mode reads it.
+// One question as review mode reads it; a to d are the options A to D.
 struct ReviewQuestion {
     QString question, a, b, c, d, answer, teach;
 };
@@ -47,7 +47,7 @@ public:
     ReviewQuestion questionOf(const data::RecordSet& set) const;
 
 private:
-    int question_, a_, b_, c_, d_, answer_, teach_;
+    int question_, a_, b_, c_, d_, answer_, teach_;   // each column's index in the set
 };
 
 } // namespace review

@@ -10,6 +10,6 @@ namespace review {
 enum class Form { Numbered, Unnumbered, ShowAll };
 
 // One entry; `number` is the entry number as text (unused when unnumbered).
-QString reviewEntry(Form form, const QString& number, const ReviewQuestion& q);
+QString reviewEntry(Form form, const QString& number, const ReviewQuestion& reviewed);
 
 } // namespace review

@@ -45,19 +45,19 @@ void frmRead::build(Form form, bool speak)
     if (plat::longJobRunning())
         return;
     review::DrillLink* link = review::drillLink();
-    const data::RecordSetPtr rs = link ? link->drillSet() : nullptr;
-    if (!rs) {
+    const data::RecordSetPtr drillSet = link ? link->drillSet() : nullptr;
+    if (!drillSet) {
         txtRead().setText(QString());
         return;
     }
-    const review::QuestionColumns columns(*rs);
+    const review::QuestionColumns columns(*drillSet);
     QString text;
     int number = 0;
     // The shown question first, as the drill window's fields show it.
-    data::walkAndPutBack(*rs, data::WalkFrom::CurrentRow, [&](const data::RecordSet& row) {
-        const review::ReviewQuestion q = number == 0 ? link->shownQuestion() : columns.questionOf(row);
+    data::walkAndPutBack(*drillSet, data::WalkFrom::CurrentRow, [&](const data::RecordSet& row) {
+        const review::ReviewQuestion reviewed = number == 0 ? link->shownQuestion() : columns.questionOf(row);
         ++number;
-        const QString entry = review::reviewEntry(form, plat::Str(number), q);
+        const QString entry = review::reviewEntry(form, plat::Str(number), reviewed);
         text += entry;
         if (speak)
             plat::Speak(entry, false);

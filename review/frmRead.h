@@ -16,7 +16,7 @@ public:
     frmRead();
 
     void Event_Open() override;
-    void Event_Paint(plat::Graphics& g) override;
+    void Event_Paint(plat::Graphics& surface) override;
 
     // --- control accessors, in creation order
     plat::PushButton& cmdRead() const { return ctl<plat::PushButton>("cmdRead"); }
@@ -26,9 +26,12 @@ public:
     plat::PushButton& cmdNo() const { return ctl<plat::PushButton>("cmdNo"); }
     plat::GroupBox& frm1() const { return ctl<plat::GroupBox>("frm1"); }
     plat::MagicSpellerTA& txtRead() const { return ctl<plat::MagicSpellerTA>("txtRead"); }
+    // Hidden: takes the keyboard focus so that no button holds it.
     plat::TextField& txtV() const { return ctl<plat::TextField>("txtV"); }
+    // "Number": on show while the text is unnumbered or shows all answers.
     plat::PushButton& cmdYes() const { return ctl<plat::PushButton>("cmdYes"); }
     plat::PushButton& PushButton1() const { return ctl<plat::PushButton>("PushButton1"); }
+    // Hidden: "Show All" while the show-all form is on show, else empty.
     plat::TextField& txtGuide() const { return ctl<plat::TextField>("txtGuide"); }
 
     // --- control event handlers

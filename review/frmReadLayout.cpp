@@ -46,8 +46,8 @@ frmRead::frmRead() : plat::Window(QString::fromLatin1(kClassName), 1019, 667)
     plat::buildWindow(*this, plat::FrameSpec{}, kControls, kBindings);
 }
 
-void frmRead::Event_Paint(plat::Graphics& g)
+void frmRead::Event_Paint(plat::Graphics& surface)
 {
-    g.setForeColor(Qt::white);
-    g.FillRect(0, 0, Width(), Height());
+    surface.setForeColor(Qt::white);
+    surface.FillRect(0, 0, Width(), Height());
 }

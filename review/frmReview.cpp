@@ -102,8 +102,8 @@ void frmReview::cmdUnlock_Action()
     txtTerm().setReadOnly(!unlocking);
     txtDef().setReadOnly(!unlocking);
     cmdUnlock().setCaption(unlocking ? QStringLiteral("Lock") : QStringLiteral("Unlock"));
-    for (plat::PushButton* b : {&cmdNew(), &cmdDelete(), &cmdSave()})
-        b->setEnabled(unlocking);
+    for (plat::PushButton* button : {&cmdNew(), &cmdDelete(), &cmdSave()})
+        button->setEnabled(unlocking);
     disableWithoutEntry();
 }
 
@@ -114,8 +114,8 @@ void frmReview::cmdNew_Action()
     cmdSave().setEnabled(true);
     cmdDelete().setEnabled(false);
     txtTerm().SetFocus();
-    for (plat::TextArea* a : {static_cast<plat::TextArea*>(&txtTerm()), static_cast<plat::TextArea*>(&txtDef())})
-        a->setText(QString());
+    for (plat::TextArea* field : {static_cast<plat::TextArea*>(&txtTerm()), static_cast<plat::TextArea*>(&txtDef())})
+        field->setText(QString());
     lblTerm().setText(QString());
     lblDef().setText(QString());
     txtLook().setText(kNew);
@@ -159,7 +159,7 @@ void frmReview::cmdDelete_Action()
         return;
     const QString question =
         QStringLiteral("Do you really want to delete definition ") + txtTerm().Text() + QStringLiteral("? ");
-    if (plat::MsgBoxQuestion(question) != 6)
+    if (plat::MsgBoxQuestion(question) != plat::kYes)
         return;
     if (data::deleteReviewEntry(QZ7CD, id)) {
         const int row = rowOf(id);

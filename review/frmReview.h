@@ -25,7 +25,7 @@ public:
 
     void Event_Open() override;
     void Event_Close() override;
-    void Event_Paint(plat::Graphics& g) override;
+    void Event_Paint(plat::Graphics& surface) override;
     void UpDateDisplay();
 
     // --- control accessors, in creation order
@@ -33,6 +33,7 @@ public:
     plat::MagicSpellerTA& txtDef() const { return ctl<plat::MagicSpellerTA>("txtDef"); }
     plat::MagicSpellerTA& txtTerm() const { return ctl<plat::MagicSpellerTA>("txtTerm"); }
     plat::Label& StaticText1() const { return ctl<plat::Label>("StaticText1"); }
+    // Hidden: the title last chosen in the list.
     plat::TextField& txtK() const { return ctl<plat::TextField>("txtK"); }
     plat::Canvas& Canvas1() const { return ctl<plat::Canvas>("Canvas1"); }
     plat::Label& lblTerm() const { return ctl<plat::Label>("lblTerm"); }
@@ -44,7 +45,9 @@ public:
     plat::PushButton& cmdDelete() const { return ctl<plat::PushButton>("cmdDelete"); }
     plat::PushButton& PushButton1() const { return ctl<plat::PushButton>("PushButton1"); }
     plat::PushButton& cmdExit() const { return ctl<plat::PushButton>("cmdExit"); }
+    // Hidden: "New" while a new entry is being written, else empty.
     plat::TextField& txtLook() const { return ctl<plat::TextField>("txtLook"); }
+    // The number of review entries.
     plat::TextField& txtCount() const { return ctl<plat::TextField>("txtCount"); }
     plat::PushButton& cmdRead() const { return ctl<plat::PushButton>("cmdRead"); }
     plat::Label& StaticText2() const { return ctl<plat::Label>("StaticText2"); }

@@ -69,8 +69,8 @@ frmReview::frmReview() : plat::Window(QString::fromLatin1(kClassName), 1115, 566
 
 frmReview::~frmReview() = default;
 
-void frmReview::Event_Paint(plat::Graphics& g)
+void frmReview::Event_Paint(plat::Graphics& surface)
 {
-    g.setForeColor(Qt::white);
-    g.FillRect(0, 0, Width(), Height());
+    surface.setForeColor(Qt::white);
+    surface.FillRect(0, 0, Width(), Height());
 }

@@ -90,7 +90,7 @@ void frmTerms::txtDef_KeyUp(const QString&)
 void frmTerms::cmdSave_Action()
 {
     const QString term = txtTerm().Text().trimmed();
-    const QString def = txtDef().Text().trimmed();
+    const QString definition = txtDef().Text().trimmed();
     if (!insertMode() && !termOnShow())
         return;
     if (term.isEmpty()) {
@@ -98,7 +98,7 @@ void frmTerms::cmdSave_Action()
         return;
     }
     if (insertMode()) {
-        const data::RecordSetPtr added = data::insertTerm(QZ7CD, term, def);
+        const data::RecordSetPtr added = data::insertTerm(QZ7CD, term, definition);
         if (!added || added->EOF_())
             return;
         rs = added;
@@ -111,7 +111,7 @@ void frmTerms::cmdSave_Action()
     } else {
         const QString stored = data::readTerm(rs.get()).term;
         rs->Edit();
-        data::assignTerm(*rs, {term, def});
+        data::assignTerm(*rs, {term, definition});
         if (!rs->Update())
             return;
         const int row = listRowOf(stored);

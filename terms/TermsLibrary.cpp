@@ -49,11 +49,11 @@ void frmTerms::List1_Change()
 void frmTerms::UpDateDisplay()
 {
     onShow_ = rs && !rs->EOF_();
-    const auto [term, def] = data::readTerm(rs.get());
+    const auto [term, definition] = data::readTerm(rs.get());
     txtTerm().setText(term);
-    txtDef().setText(def);
+    txtDef().setText(definition);
     lblTerm().setText(term);
-    lblDef().setText(def);
+    lblDef().setText(definition);
 }
 
 void frmTerms::txtTerm_KeyUp(const QString&)

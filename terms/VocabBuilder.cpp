@@ -81,7 +81,7 @@ void frmVocab::List1_DoubleClick()
     }
     const data::TermRow found = data::readTerm(cs.get());
     txtTerms2().setText(found.term);
-    txtDef2().setText(found.def);
+    txtDef2().setText(found.definition);
     const QString term = txtTerms2().Text().trimmed();
     if (!data::insertVocab(QZ7CD, term, txtDef2().Text().trimmed()))
         return;

@@ -75,10 +75,10 @@ frmTerms::frmTerms() : plat::Window(QString::fromLatin1(kClassName), 1115, 566)
 frmTerms::~frmTerms() = default;
 
 // The window is white; it has no backdrop picture of its own.
-void frmTerms::Event_Paint(plat::Graphics& g)
+void frmTerms::Event_Paint(plat::Graphics& surface)
 {
-    g.setForeColor(Qt::white);
-    g.FillRect(0, 0, g.Width(), g.Height());
+    surface.setForeColor(Qt::white);
+    surface.FillRect(0, 0, surface.Width(), surface.Height());
 }
 
 bool frmTerms::GroupBox1_KeyDown(const QString&) { return false; }

@@ -22,13 +22,14 @@ public:
 
     // --- window events
     void Event_Open() override;
-    void Event_Paint(plat::Graphics& g) override;
+    void Event_Paint(plat::Graphics& surface) override;
 
     // --- control accessors, in creation order
     plat::TextList& List1() const { return ctl<plat::TextList>("List1"); }
     plat::MagicSpellerTA& txtDef() const { return ctl<plat::MagicSpellerTA>("txtDef"); }
     plat::MagicSpellerTA& txtTerm() const { return ctl<plat::MagicSpellerTA>("txtTerm"); }
     plat::PushButton& cmdExit() const { return ctl<plat::PushButton>("cmdExit"); }
+    // Hidden: the term last chosen in the list, which the lookup finds.
     plat::TextField& txtK() const { return ctl<plat::TextField>("txtK"); }
     plat::Canvas& Canvas1() const { return ctl<plat::Canvas>("Canvas1"); }
     plat::PushButton& cmdRead() const { return ctl<plat::PushButton>("cmdRead"); }
@@ -39,9 +40,11 @@ public:
     plat::PushButton& cmdNew() const { return ctl<plat::PushButton>("cmdNew"); }
     plat::PushButton& cmdSave() const { return ctl<plat::PushButton>("cmdSave"); }
     plat::PushButton& cmdDelete() const { return ctl<plat::PushButton>("cmdDelete"); }
+    // Hidden: "New" while a new term is being written, else empty.
     plat::TextField& txtLook() const { return ctl<plat::TextField>("txtLook"); }
     plat::Canvas& Canvas2() const { return ctl<plat::Canvas>("Canvas2"); }
     plat::PushButton& cmdCreate() const { return ctl<plat::PushButton>("cmdCreate"); }
+    // The number of terms in the glossary.
     plat::TextField& txtCount() const { return ctl<plat::TextField>("txtCount"); }
     plat::Label& StaticText1() const { return ctl<plat::Label>("StaticText1"); }
     plat::PushButton& PushButton1() const { return ctl<plat::PushButton>("PushButton1"); }

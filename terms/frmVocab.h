@@ -27,18 +27,25 @@ public:
     void Event_Open() override;
 
     // --- control accessors, in creation order
+    // Hidden: the word last chosen in either list.
     plat::TextField& txtK() const { return ctl<plat::TextField>("txtK"); }
+    // Hidden and unused: nothing writes or reads it.
     plat::TextArea& txtDef1() const { return ctl<plat::TextArea>("txtDef1"); }
+    // Hidden: the glossary term of the word being added to the test.
     plat::TextField& txtTerms2() const { return ctl<plat::TextField>("txtTerms2"); }
+    // Hidden: that term's definition, stored with it in Vocab.
     plat::TextArea& txtDef2() const { return ctl<plat::TextArea>("txtDef2"); }
+    // Hidden: the word chosen in the test's list.
     plat::TextField& txtTerms1() const { return ctl<plat::TextField>("txtTerms1"); }
     plat::GroupBox& GroupBox1() const { return ctl<plat::GroupBox>("GroupBox1"); }
     plat::Listbox& List1() const { return ctl<plat::Listbox>("List1"); }
     plat::PushButton& cmdClear() const { return ctl<plat::PushButton>("cmdClear"); }
+    // The number of terms in the glossary.
     plat::TextField& txtCountWords() const { return ctl<plat::TextField>("txtCountWords"); }
     plat::Label& StaticText1() const { return ctl<plat::Label>("StaticText1"); }
     plat::PushButton& cmdPirint() const { return ctl<plat::PushButton>("cmdPirint"); }
     plat::Listbox& List2() const { return ctl<plat::Listbox>("List2"); }
+    // The number of words in the custom test.
     plat::TextField& txtCount() const { return ctl<plat::TextField>("txtCount"); }
     plat::Label& StaticText2() const { return ctl<plat::Label>("StaticText2"); }
     plat::PushButton& cmdExit() const { return ctl<plat::PushButton>("cmdExit"); }
@@ -46,6 +53,7 @@ public:
     plat::PushButton& cmdHelp() const { return ctl<plat::PushButton>("cmdHelp"); }
     plat::Label& StaticText3() const { return ctl<plat::Label>("StaticText3"); }
     plat::Label& StaticText4() const { return ctl<plat::Label>("StaticText4"); }
+    // Hidden: the word found in the test already, when one is (the duplicate check).
     plat::TextField& txtCheck() const { return ctl<plat::TextField>("txtCheck"); }
 
     // --- control event handlers

@@ -38,15 +38,15 @@ std::vector<std::int16_t> chimeSamples()
         for (std::size_t i = std::size_t(note.start * kRate); i < count; ++i) {
             const double t = double(i) / kRate - note.start;
             const double attack = std::min(1.0, t / 0.004);
-            double v = 0;
+            double sample = 0;
             for (const Partial& part : partials)
-                v += part.gain * std::exp(-t / part.decay) * std::sin(2 * M_PI * note.freq * part.ratio * t);
-            mixed[i] += attack * v;
+                sample += part.gain * std::exp(-t / part.decay) * std::sin(2 * M_PI * note.freq * part.ratio * t);
+            mixed[i] += attack * sample;
         }
     }
     double peak = 0;
-    for (double v : mixed)
-        peak = std::max(peak, std::abs(v));
+    for (double sample : mixed)
+        peak = std::max(peak, std::abs(sample));
     std::vector<std::int16_t> out(count);
     const std::size_t fade = kRate / 5;
     for (std::size_t i = 0; i < count; ++i) {

@@ -371,14 +371,14 @@ void breakers(QPainter& p, double h, Rng& rng)
 
 void drawLighthouseTower(QPainter& p, QPointF base, double height, bool lit)
 {
-    const double bw = height * 0.16, tw = height * 0.1;
+    const double baseHalf = height * 0.16, topHalf = height * 0.1;   // the tower's half widths
     const double top = base.y() - height;
-    QPainterPath tower(QPointF(base.x() - bw, base.y()));
-    tower.lineTo(base.x() - tw, top);
-    tower.lineTo(base.x() + tw, top);
-    tower.lineTo(base.x() + bw, base.y());
+    QPainterPath tower(QPointF(base.x() - baseHalf, base.y()));
+    tower.lineTo(base.x() - topHalf, top);
+    tower.lineTo(base.x() + topHalf, top);
+    tower.lineTo(base.x() + baseHalf, base.y());
     tower.closeSubpath();
-    QLinearGradient shade(base.x() - bw, 0, base.x() + bw, 0);
+    QLinearGradient shade(base.x() - baseHalf, 0, base.x() + baseHalf, 0);
     shade.setColorAt(0, QColor(250, 250, 246));
     shade.setColorAt(0.6, QColor(226, 226, 220));
     shade.setColorAt(1, QColor(150, 150, 150));
@@ -387,19 +387,19 @@ void drawLighthouseTower(QPainter& p, QPointF base, double height, bool lit)
     p.drawPath(tower);
     p.save();
     p.setClipPath(tower);
-    QLinearGradient red(base.x() - bw, 0, base.x() + bw, 0);
+    QLinearGradient red(base.x() - baseHalf, 0, base.x() + baseHalf, 0);
     red.setColorAt(0, QColor(214, 40, 36));
     red.setColorAt(0.6, QColor(186, 26, 26));
     red.setColorAt(1, QColor(110, 14, 16));
     for (int band = 0; band < 4; ++band) {
         const double y = top + height * (0.12 + band * 0.24);
-        p.fillRect(QRectF(base.x() - bw, y, bw * 2, height * 0.12), red);
+        p.fillRect(QRectF(base.x() - baseHalf, y, baseHalf * 2, height * 0.12), red);
     }
     p.restore();
     // Gallery, lantern and cap.
     p.setBrush(QColor(40, 40, 44));
-    p.drawRect(QRectF(base.x() - tw * 1.5, top - height * 0.02, tw * 3, height * 0.025));
-    const QRectF lantern(base.x() - tw * 0.8, top - height * 0.12, tw * 1.6, height * 0.1);
+    p.drawRect(QRectF(base.x() - topHalf * 1.5, top - height * 0.02, topHalf * 3, height * 0.025));
+    const QRectF lantern(base.x() - topHalf * 0.8, top - height * 0.12, topHalf * 1.6, height * 0.1);
     QLinearGradient glass(lantern.topLeft(), lantern.bottomLeft());
     glass.setColorAt(0, lit ? QColor(255, 250, 200) : QColor(170, 200, 210));
     glass.setColorAt(1, lit ? QColor(255, 200, 80) : QColor(90, 120, 140));
@@ -410,7 +410,7 @@ void drawLighthouseTower(QPainter& p, QPointF base, double height, bool lit)
         p.drawLine(QPointF(lantern.left() + lantern.width() * i / 3, lantern.top()), QPointF(lantern.left() + lantern.width() * i / 3, lantern.bottom()));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(170, 24, 24));
-    p.drawChord(QRectF(base.x() - tw, lantern.top() - tw * 0.8, tw * 2, tw * 1.6), 0, 180 * 16);
+    p.drawChord(QRectF(base.x() - topHalf, lantern.top() - topHalf * 0.8, topHalf * 2, topHalf * 1.6), 0, 180 * 16);
     if (lit)
         radialGlow(p, lantern.center(), height * 0.14, QColor(255, 240, 170, 200));
 }

@@ -182,11 +182,11 @@ void drawMoor(QPainter& p, double h, Rng& rng, const MoorLook& look)
             p.save();
             p.setClipPath(hill);
             for (double x = 0; x < 1000; x += 4) {
-                const double wy = h * (0.9 - 0.1 * x / 1000) + 6 * std::sin(x / 160.0);
-                const double s = 1.3 - 0.5 * x / 1000;
+                const double wallY = h * (0.9 - 0.1 * x / 1000) + 6 * std::sin(x / 160.0);
+                const double stoneScale = 1.3 - 0.5 * x / 1000;
                 p.setBrush(mix(look.wall, look.wall.darker(160), rng.unit()));
-                p.drawEllipse(QPointF(x, wy), 4.0 * s, 2.8 * s);
-                p.drawEllipse(QPointF(x + 2, wy - 4 * s), 3.6 * s, 2.6 * s);
+                p.drawEllipse(QPointF(x, wallY), 4.0 * stoneScale, 2.8 * stoneScale);
+                p.drawEllipse(QPointF(x + 2, wallY - 4 * stoneScale), 3.6 * stoneScale, 2.6 * stoneScale);
             }
             p.restore();
         }

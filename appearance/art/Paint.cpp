@@ -171,9 +171,9 @@ void glitter(QPainter& p, Rng& rng, double x, double top, double bottom, double 
 void rock(QPainter& p, Rng& rng, QPointF centre, double radius, const QColor& base)
 {
     QPainterPath path;
-    const int n = 11;
-    for (int i = 0; i < n; ++i) {
-        const double a = M_PI * 2 * i / n;
+    const int corners = 11;
+    for (int i = 0; i < corners; ++i) {
+        const double a = M_PI * 2 * i / corners;
         const double r = radius * rng.range(0.75, 1.1);
         const QPointF pt(centre.x() + std::cos(a) * r * 1.3, centre.y() + std::min(0.0, std::sin(a)) * r + std::max(0.0, std::sin(a)) * r * 0.25);
         if (i == 0)

@@ -21,9 +21,9 @@ int FakeMessages::question(const QString& text)
     shown << text;
     questions << text;
     if (!answers.empty()) {
-        const int a = answers.front();
+        const int queued = answers.front();
         answers.pop_front();
-        return a;
+        return queued;
     }
     return answer ? answer(text) : 6;
 }
@@ -58,9 +58,9 @@ void RecordingSpeechEngine::finishAll()
 QStringList RecordingSpeechEngine::spoken() const
 {
     QStringList out;
-    for (const QString& e : events) {
-        if (e.startsWith(QLatin1String("say:")))
-            out << e.mid(4);
+    for (const QString& event : events) {
+        if (event.startsWith(QLatin1String("say:")))
+            out << event.mid(4);
     }
     return out;
 }
@@ -68,9 +68,9 @@ QStringList RecordingSpeechEngine::spoken() const
 QStringList PrintJob::textsOn(int page) const
 {
     QStringList out;
-    for (const PrintedText& t : texts) {
-        if (t.page == page)
-            out << t.text;
+    for (const PrintedText& printed : texts) {
+        if (printed.page == page)
+            out << printed.text;
     }
     return out;
 }
@@ -78,8 +78,8 @@ QStringList PrintJob::textsOn(int page) const
 QStringList PrintJob::allTexts() const
 {
     QStringList out;
-    for (const PrintedText& t : texts)
-        out << t.text;
+    for (const PrintedText& printed : texts)
+        out << printed.text;
     return out;
 }
 
@@ -119,12 +119,12 @@ void RecordingGraphics::DrawPicture(const PicturePtr& pic, double x, double y, d
 
 void RecordingGraphics::DrawLayoutLine(const QTextBlock& paragraph, int line, double x, double y)
 {
-    const QTextLine l = paragraph.layout()->lineAt(line);
-    QString text = paragraph.text().mid(l.textStart(), l.textLength());
+    const QTextLine layoutLine = paragraph.layout()->lineAt(line);
+    QString text = paragraph.text().mid(layoutLine.textStart(), layoutLine.textLength());
     while (!text.isEmpty() && text.back().isSpace())
         text.chop(1);
-    const double baseline = y + (l.y() + l.ascent()) / unitScale();
-    job_->texts.push_back({text, x + l.x() / unitScale(), baseline, 0, job_->pages, TextFont(), TextSize(),
+    const double baseline = y + (layoutLine.y() + layoutLine.ascent()) / unitScale();
+    job_->texts.push_back({text, x + layoutLine.x() / unitScale(), baseline, 0, job_->pages, TextFont(), TextSize(),
                            ForeColor(), Bold()});
     Graphics::DrawLayoutLine(paragraph, line, x, y);
 }
@@ -156,9 +156,9 @@ QString FakeDialogs::openFile(const QString& title, const QString& filter, const
     fileRequests << title + QLatin1Char('|') + filter + QLatin1Char('|') + initialFolder;
     if (files.empty())
         return {};
-    const QString f = files.front();
+    const QString chosen = files.front();
     files.pop_front();
-    return f;
+    return chosen;
 }
 
 bool FakeDialogs::selectColor(QColor& colour, const QString& prompt)
@@ -188,7 +188,7 @@ Fakes installFakes()
             dialog.finish();
     });
 
-    Services& s = services();
+    Services& installed = services();
     auto messages = std::make_unique<FakeMessages>();
     auto engine = std::make_unique<RecordingSpeechEngine>();
     auto printer = std::make_unique<FakePrinter>();
@@ -198,13 +198,13 @@ Fakes installFakes()
     auto quit = std::make_unique<FakeQuit>();
     Fakes fakes{messages.get(), engine.get(), printer.get(), dialogs.get(),
                 desktop.get(), clock.get(), quit.get(), spell};
-    s.messages = std::move(messages);
-    s.speech = std::make_unique<SpeechQueue>(std::move(engine));
-    s.printer = std::move(printer);
-    s.dialogs = std::move(dialogs);
-    s.desktop = std::move(desktop);
-    s.clock = std::move(clock);
-    s.quitter = std::move(quit);
+    installed.messages = std::move(messages);
+    installed.speech = std::make_unique<SpeechQueue>(std::move(engine));
+    installed.printer = std::move(printer);
+    installed.dialogs = std::move(dialogs);
+    installed.desktop = std::move(desktop);
+    installed.clock = std::move(clock);
+    installed.quitter = std::move(quit);
     resetQuitRequest();
     return fakes;
 }
