@@ -4,10 +4,15 @@
 
 #include <QAbstractScrollArea>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <vector>
 
 namespace plat {
@@ -217,6 +222,42 @@ void RectangleWidget::paintEvent(QPaintEvent*)
         p.setPen(QPen(palette().color(QPalette::Highlight), 2));
         p.drawRect(QRectF(border + 1, border + 1, width() - 2 * border - 2, height() - 2 * border - 2));
     }
+}
+
+void FrameBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionGroupBox opt;
+    initStyleOption(&opt);
+
+    // Where the style puts the frame: below the title's line, or near the top.
+    const QRect title = style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, this);
+    const int top = title.isEmpty() ? 2 : title.center().y();
+    const QRectF frame = QRectF(rect().adjusted(0, top, -1, -1)).adjusted(0.5, 0.5, -0.5, -0.5);
+
+    QRegion open(rect());
+    if (!title.isEmpty())
+        open -= title.adjusted(-2, 0, 2, 0);
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!label->isVisible() || label->text().trimmed().isEmpty())
+            continue;
+        const QFontMetrics metrics(label->font());
+        int flags = int(label->alignment());
+        if (label->wordWrap())
+            flags |= Qt::TextWordWrap;
+        const QRect text = metrics.boundingRect(label->contentsRect(), flags, label->text());
+        open -= QRect(label->mapToParent(text.topLeft()), text.size()).adjusted(-3, -1, 3, 1);
+    }
+    p.setClipRegion(open);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0, 0, 0, 72));
+    p.drawRoundedRect(frame, 2, 2);
+    p.setPen(QColor(255, 255, 255, 56));
+    p.drawRoundedRect(frame.adjusted(1, 1, -1, -1), 2, 2);
+    p.setClipping(false);
+
+    opt.subControls &= ~QStyle::SC_GroupBoxFrame;
+    style()->drawComplexControl(QStyle::CC_GroupBox, &opt, &p, this);
 }
 
 } // namespace plat

@@ -2,6 +2,7 @@
 #include "platform/Control.h"
 #include "platform/Picture.h"
 #include <QColor>
+#include <QGroupBox>
 #include <QObject>
 #include <QPixmap>
 #include <QWidget>
@@ -57,6 +58,16 @@ private:
     QPixmap under_;
     bool stale_ = true;
     bool capturing_ = false;
+};
+
+// A group box drawn as a thin frame line only: no shading over the picture
+// behind it, and the line breaks where a caption of one of its labels
+// crosses it, as it does for the box's own title.
+class FrameBox : public QGroupBox {
+public:
+    explicit FrameBox(QWidget* parent) : QGroupBox(parent) {}
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 class RectangleWidget : public QWidget {
