@@ -93,6 +93,15 @@ QString withRowid(const QString& sql)
     return QStringLiteral("SELECT rowid AS %1, ").arg(QLatin1String(kRowidAlias)) + sql.mid(match.capturedEnd());
 }
 
+// The table a statement reads whole ("select ... from T", no clauses), in
+// the order of its scan; empty for any other statement.
+QString wholeTableOf(const QString& sql)
+{
+    static const QRegularExpression clause(QStringLiteral(R"(\b(where|order|limit)\b)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return clause.match(sql).hasMatch() ? QString() : singleTableOf(sql);
+}
+
 bool bindAll(sqlite3_stmt* stmt, const Params& params)
 {
     int position = 1;
@@ -224,12 +233,7 @@ std::shared_ptr<RecordSet> Database::SQLSelect(const QString& sql, const Params&
     if (!stmt)
         return nullptr;
 
-    auto rs = std::shared_ptr<RecordSet>(new RecordSet);
-    rs->db_ = weak_from_this();
-    const int first = hasRowid ? 1 : 0;
-    const int count = sqlite3_column_count(stmt);
-    for (int c = first; c < count; ++c)
-        rs->names_.push_back(QString::fromUtf8(sqlite3_column_name(stmt, c)));
+    auto rs = emptySetOf(stmt, hasRowid);
     const int rc = readRows(stmt, *rs, hasRowid);
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) {
@@ -241,12 +245,20 @@ std::shared_ptr<RecordSet> Database::SQLSelect(const QString& sql, const Params&
     return rs;
 }
 
+std::shared_ptr<RecordSet> Database::emptySetOf(sqlite3_stmt* stmt, bool hasRowid)
+{
+    auto rs = std::shared_ptr<RecordSet>(new RecordSet);
+    rs->db_ = weak_from_this();
+    const int count = sqlite3_column_count(stmt);
+    for (int c = hasRowid ? 1 : 0; c < count; ++c)
+        rs->names_.push_back(QString::fromUtf8(sqlite3_column_name(stmt, c)));
+    return rs;
+}
+
 std::shared_ptr<RecordSet> Database::SQLSelectAsWalked(const QString& sql)
 {
-    const QString table = singleTableOf(sql);
-    static const QRegularExpression clause(QStringLiteral(R"(\b(where|order|limit)\b)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    if (!db_ || table.isEmpty() || clause.match(sql).hasMatch())
+    const QString table = wholeTableOf(sql);
+    if (!db_ || table.isEmpty())
         return SQLSelect(sql);
     // The plain statement scans the table in rowid order: pages follow it.
     const QString paged = sql + QStringLiteral(" WHERE rowid > ?1 ORDER BY rowid LIMIT ?2");
@@ -258,23 +270,114 @@ std::shared_ptr<RecordSet> Database::SQLSelectAsWalked(const QString& sql)
     return rs;
 }
 
+std::shared_ptr<RecordSet> Database::SQLSelectCellsWhenReached(const QString& sql)
+{
+    const QString table = wholeTableOf(sql);
+    if (!db_ || table.isEmpty())
+        return SQLSelect(sql);
+    // Prepared and not run: the column names, and whether the table has rowids.
+    bool hasRowid = false;
+    sqlite3_stmt* stmt = prepareSelect(sql, {}, table, hasRowid);
+    if (!stmt)
+        return nullptr;
+    auto rs = emptySetOf(stmt, hasRowid);
+    sqlite3_finalize(stmt);
+    if (!hasRowid)
+        return SQLSelect(sql);
+
+    // The whole table's scan returns its rows in rowid order; the rowids
+    // alone may come faster from an index, in its order, so they are sorted.
+    std::vector<std::int64_t> rowids;
+    const QByteArray ids = QStringLiteral("SELECT rowid FROM %1").arg(quotedIdentifier(table)).toUtf8();
+    int rc = sqlite3_prepare_v2(db_, ids.constData(), static_cast<int>(ids.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        failed(rc, true);
+        return nullptr;
+    }
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        rowids.push_back(sqlite3_column_int64(stmt, 0));
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        failed(rc, true);
+        return nullptr;
+    }
+    std::sort(rowids.begin(), rowids.end());
+    for (const std::int64_t rowid : rowids)
+        rs->rows_.push_back({rowid, nullptr});
+    rs->table_ = table;
+    rs->cells_.sql = (withRowid(sql) + QStringLiteral(" WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")).toUtf8();
+    rs->readCells(0);
+    return rs;
+}
+
+class Database::RowCopier {
+public:
+    RowCopier(sqlite3_stmt* stmt, RecordSet& rs, bool hasRowid);
+    std::int64_t rowid() const;
+    RecordSet::Row row();
+
+private:
+    sqlite3_stmt* stmt_;
+    RecordSet& rs_;
+    int first_;
+    std::vector<const char*> texts_;
+    std::vector<int> sizes_;
+};
+
 int Database::readRows(sqlite3_stmt* stmt, RecordSet& rs, bool hasRowid)
 {
     // Each row is sized before it is copied, so it is allocated once.
-    const int first = hasRowid ? 1 : 0;
-    const int columns = rs.columnCount();
-    std::vector<const char*> texts(columns);
-    std::vector<int> sizes(columns);
+    RowCopier copier(stmt, rs, hasRowid);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        rs.rows_.push_back(copier.row());
+    return rc;
+}
+
+Database::RowCopier::RowCopier(sqlite3_stmt* stmt, RecordSet& rs, bool hasRowid)
+    : stmt_(stmt), rs_(rs), first_(hasRowid ? 1 : 0), texts_(rs.columnCount()), sizes_(rs.columnCount())
+{
+}
+
+std::int64_t Database::RowCopier::rowid() const
+{
+    return first_ > 0 ? sqlite3_column_int64(stmt_, 0) : 0;
+}
+
+RecordSet::Row Database::RowCopier::row()
+{
+    const int columns = static_cast<int>(texts_.size());
+    for (int c = 0; c < columns; ++c) {
+        texts_[c] = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c + first_));
+        sizes_[c] = texts_[c] ? sqlite3_column_bytes(stmt_, c + first_) : 0;
+    }
+    return rs_.makeRow(rowid(), columns, texts_.data(), sizes_.data());
+}
+
+bool Database::readCells(RecordSet& rs, int first, int last)
+{
+    sqlite3_stmt* stmt = prepareRead(rs.cells_.sql, rs.rows_[first].rowid, rs.rows_[last].rowid);
+    if (!stmt)
+        return false;
+    // Both run in rowid order: rows added since the set was read are passed by.
+    RowCopier copier(stmt, rs, true);
+    int at = first;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            texts[c] = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c + first));
-            sizes[c] = texts[c] ? sqlite3_column_bytes(stmt, c + first) : 0;
-        }
-        rs.rows_.push_back(
-            rs.makeRow(hasRowid ? sqlite3_column_int64(stmt, 0) : 0, columns, texts.data(), sizes.data()));
+        const std::int64_t rowid = copier.rowid();
+        while (at <= last && rs.rows_[at].rowid < rowid)
+            ++at;
+        if (at > last)
+            break;
+        if (rs.rows_[at].rowid == rowid && !rs.rows_[at].data)
+            rs.rows_[at] = copier.row();
     }
-    return rc;
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        failed(rc, true);
+        return false;
+    }
+    return true;
 }
 
 bool Database::SQLEach(const QString& sql, const Params& params, const std::function<void(const RowCells&)>& each)

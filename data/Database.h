@@ -70,6 +70,12 @@ public:
     // ("select ... from T", no clauses), in the same order, read a page at a
     // time as the set's walk reaches them. A table without rowids is read whole.
     std::shared_ptr<RecordSet> SQLSelectAsWalked(const QString& sql);
+    // The rows SQLSelect gives for a statement that reads one whole table, in
+    // the same order, all counted at once, but the cells of each row read only
+    // when a move first reaches it, with the unread rows next to it: a set of
+    // the whole bank shows its first question without copying every row.
+    // A table without rowids is read whole.
+    std::shared_ptr<RecordSet> SQLSelectCellsWhenReached(const QString& sql);
     bool SQLExecute(const QString& sql, const Params& params = {});
     bool InsertRecord(const QString& table, const DatabaseRecord& record);
     QString ErrorMessage() const { return error_; }
@@ -98,10 +104,19 @@ private:
     // also fetches each row's rowid first (`hasRowid`). nullptr when refused.
     sqlite3_stmt* prepareSelect(const QString& sql, const Params& params, const QString& table, bool& hasRowid);
     void failed(int rc, bool reading);
+    // A set with the columns of a prepared select (after its rowid when it has one), and no rows.
+    std::shared_ptr<RecordSet> emptySetOf(sqlite3_stmt* stmt, bool hasRowid);
+    // Copies the cells of a select's current row into a set's blocks.
+    class RowCopier;
     // Steps a statement to its end, each row copied into `rs`; SQLite's last code.
     int readRows(sqlite3_stmt* stmt, RecordSet& rs, bool hasRowid);
+    // A stored read of a set's rows, its two numbers bound; nullptr when refused.
+    sqlite3_stmt* prepareRead(const QByteArray& sql, std::int64_t first, std::int64_t second);
     // The next page of a set read as walked; false when it could not be read.
     bool readPage(RecordSet& rs);
+    // The cells of the rows `first`..`last` of a set whose cells are read
+    // when reached, where the table still holds them; false when unreadable.
+    bool readCells(RecordSet& rs, int first, int last);
     QString path_;
     sqlite3* db_ = nullptr;
     QString error_;

@@ -56,11 +56,19 @@ SetStatements statementsOf(DrillSet set)
 
 } // namespace
 
-RecordSetPtr wholeBank(const DatabasePtr& db) { return select(db, kWholeBank); }
+// The drill's largest set: its first question is shown long before a walk
+// could reach its last.
+RecordSetPtr wholeBank(const DatabasePtr& db)
+{
+    return db ? db->SQLSelectCellsWhenReached(QString::fromLatin1(kWholeBank)) : nullptr;
+}
 RecordSetPtr allQuestions(const DatabasePtr& db) { return select(db, "SELECT * FROM Questions"); }
 RecordSetPtr chapterQuestions(const DatabasePtr& db, const QString& key) { return select(db, kChapter, {key}); }
 
-RecordSetPtr drillSetOfBank(const DatabasePtr& db, DrillSet set) { return select(db, statementsOf(set).bank); }
+RecordSetPtr drillSetOfBank(const DatabasePtr& db, DrillSet set)
+{
+    return set == DrillSet::Stored ? wholeBank(db) : select(db, statementsOf(set).bank);
+}
 
 RecordSetPtr drillSetOfChapter(const DatabasePtr& db, DrillSet set, const QString& key)
 {

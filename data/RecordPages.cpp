@@ -1,27 +1,36 @@
 // Record sets read as walked: the next page of rows is read when a move
 // reaches the end of the rows read so far, so a long table walked only at
-// its start is never read whole.
+// its start is never read whole. Sets whose cells are read when reached hold
+// every row from the start, and read a page of rows' cells as moves reach them.
 #include "data/Database.h"
 #include "data/RecordSet.h"
 
 #include <algorithm>
 #include <sqlite3.h>
+#include <vector>
 
 namespace data {
 
-bool Database::readPage(RecordSet& rs)
+sqlite3_stmt* Database::prepareRead(const QByteArray& sql, std::int64_t first, std::int64_t second)
 {
-    if (!db_)
-        return false;
     sqlite3_stmt* stmt = nullptr;
-    const QByteArray& sql = rs.pages_.sql;
+    if (!db_)
+        return nullptr;
     if (const int rc = sqlite3_prepare_v2(db_, sql.constData(), static_cast<int>(sql.size()), &stmt, nullptr);
         rc != SQLITE_OK) {
         failed(rc, true);
-        return false;
+        return nullptr;
     }
-    sqlite3_bind_int64(stmt, 1, rs.pages_.after);
-    sqlite3_bind_int64(stmt, 2, rs.pages_.size);
+    sqlite3_bind_int64(stmt, 1, first);
+    sqlite3_bind_int64(stmt, 2, second);
+    return stmt;
+}
+
+bool Database::readPage(RecordSet& rs)
+{
+    sqlite3_stmt* stmt = prepareRead(rs.pages_.sql, rs.pages_.after, rs.pages_.size);
+    if (!stmt)
+        return false;
     const size_t before = rs.rows_.size();
     const int rc = readRows(stmt, rs, true);
     sqlite3_finalize(stmt);
@@ -50,6 +59,30 @@ void RecordSet::readTo(int position)
         if (!db || !db->readPage(*this))
             pages_.sql.clear();
     }
+}
+
+void RecordSet::readCells(int position, bool back)
+{
+    const int count = static_cast<int>(rows_.size());
+    if (cells_.sql.isEmpty() || position < 0 || position >= count || rows_[position].data)
+        return;
+    int first = position;
+    int last = position;
+    while (back && first > 0 && last - first + 1 < cells_.size && !rows_[first - 1].data)
+        --first;
+    while (!back && last + 1 < count && last - first + 1 < cells_.size && !rows_[last + 1].data)
+        ++last;
+    if (const auto db = db_.lock())
+        db->readCells(*this, first, last);
+    // A row deleted since the set was read (or a read that failed) reads as empty.
+    const int columns = columnCount();
+    const std::vector<const char*> none(columns, nullptr);
+    const std::vector<int> sizes(columns, 0);
+    for (int i = first; i <= last; ++i)
+        if (!rows_[i].data)
+            rows_[i] = makeRow(rows_[i].rowid, columns, none.data(), sizes.data());
+    // A walk that goes on is likely to go far: pages grow as it does.
+    cells_.size = std::min(cells_.size * 2, 4096);
 }
 
 } // namespace data

@@ -35,6 +35,7 @@ RecordSet& RecordSet::operator=(const RecordSet& other)
     editing_ = other.editing_;
     pending_ = other.pending_;
     pages_ = other.pages_;
+    cells_ = other.cells_;
     return *this;
 }
 
@@ -43,6 +44,7 @@ void RecordSet::MoveNext()
     if (pos_ < static_cast<int>(rows_.size()))
         ++pos_;
     readTo(pos_);
+    readCells(pos_);
     editing_ = false;
 }
 
@@ -50,6 +52,7 @@ void RecordSet::MovePrevious()
 {
     if (pos_ >= 0)
         --pos_;
+    readCells(pos_, true);
     editing_ = false;
 }
 
@@ -57,6 +60,7 @@ void RecordSet::MoveFirst()
 {
     pos_ = 0;
     readTo(pos_);
+    readCells(pos_);
     editing_ = false;
 }
 
@@ -64,6 +68,7 @@ void RecordSet::MoveLast()
 {
     readTo(std::numeric_limits<int>::max());
     pos_ = rows_.empty() ? 0 : static_cast<int>(rows_.size()) - 1;
+    readCells(pos_, true);
     editing_ = false;
 }
 
@@ -71,6 +76,7 @@ void RecordSet::MoveTo(int position)
 {
     readTo(position);
     pos_ = std::clamp(position, -1, static_cast<int>(rows_.size()));
+    readCells(pos_);
     editing_ = false;
 }
 
@@ -235,8 +241,10 @@ bool RecordSet::DeleteRecord()
         return false;
     const bool ok = db->SQLExecute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(data::quotedIdentifier(table_)),
                                    {static_cast<qlonglong>(rows_[pos_].rowid)});
-    if (ok)
+    if (ok) {
         rows_.erase(rows_.begin() + pos_);   // the next row becomes current
+        readCells(pos_);
+    }
     editing_ = false;
     pending_.clear();
     return ok;

@@ -63,6 +63,8 @@ private:
     friend class Database;
     // A row: the end offset of each cell (32 bits each), then the cells'
     // UTF-8 back to back, in one of the set's blocks. Null cells read as empty.
+    // A set whose cells are read when reached holds rows without data until
+    // a move reaches them; the current row always has its data.
     struct Row {
         std::int64_t rowid = 0;
         const char* data = nullptr;
@@ -92,6 +94,18 @@ private:
     void readTo(int position);
     // After a page of `read` rows: where the next one starts, and its size.
     void pageRead(size_t read);
+
+    // A set whose cells are read when reached: the statement reading the
+    // cells of the rows between two rowids (empty for any other set), and how
+    // many rows the next read takes.
+    struct Cells {
+        QByteArray sql;
+        int size = 64;
+    };
+    Cells cells_;
+    // Reads the cells of the row at `position` if they are not read yet,
+    // with the unread rows after it (before it, walking back).
+    void readCells(int position, bool back = false);
 
     std::weak_ptr<Database> db_;
     QString table_;                          // empty: not editable

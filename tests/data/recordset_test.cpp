@@ -292,6 +292,89 @@ TEST_F(RecordSetTest, ASetReadAsWalkedHoldsTheRowsOfAWholeRead)
     }
 }
 
+// A set whose cells are read when reached holds the rows a whole read holds,
+// in the same order, whichever way its walk goes; writes and deletes land on
+// the row it stands on; rows added since are not in it, and a row deleted
+// since reads as empty.
+TEST_F(RecordSetTest, ASetWhoseCellsAreReadWhenReachedHoldsTheRowsOfAWholeRead)
+{
+    // Rowids out of insertion order, and a gap.
+    ASSERT_TRUE(conn->SQLExecute(QStringLiteral(
+        "WITH RECURSIVE n(k) AS (SELECT 900 UNION ALL SELECT k - 1 FROM n WHERE k > 10) "
+        "INSERT INTO Questions (ID, Question, Answer, Chapter) SELECT k, 'Q' || k, 'A' || k, 'C' || (k % 7) FROM n "
+        "WHERE k <> 500")));
+    const QString sql = QStringLiteral("select ID, Question, Answer, Chapter, X from Questions");
+    const auto read = [](data::RecordSet& rs) {
+        return rs.Field(QStringLiteral("ID")) + QLatin1Char('/') + rs.Field(QStringLiteral("Question")) +
+               QLatin1Char('/') + rs.Field(QStringLiteral("Chapter")) + QLatin1Char('/') + rs.Field(QStringLiteral("X"));
+    };
+    // Moves: a full walk, from the last row back to the first, and jumps.
+    const auto walk = [&](data::RecordSet& rs) {
+        QStringList seen;
+        for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
+            seen << read(rs);
+        seen << QStringLiteral("|");
+        for (rs.MoveLast(); !rs.EOF_(); rs.MovePrevious())
+            seen << read(rs);
+        for (const int at : {300, 299, 700, 0, 894, 895, -1})
+            rs.MoveTo(at), seen << read(rs);
+        return seen;
+    };
+    auto whole = conn->SQLSelect(sql);
+    ASSERT_TRUE(whole && whole->RecordCount() == 894);
+    for (const auto& [jumpFirst, back] : {std::pair{-1, false}, std::pair{600, false}, std::pair{600, true}}) {
+        auto reached = conn->SQLSelectCellsWhenReached(sql);
+        ASSERT_TRUE(reached && reached->editable());
+        EXPECT_EQ(reached->RecordCount(), 894);
+        whole->MoveFirst();
+        EXPECT_EQ(read(*reached), read(*whole));
+        if (jumpFirst >= 0) {
+            reached->MoveTo(jumpFirst);
+            if (back)
+                reached->MovePrevious();
+        }
+        EXPECT_EQ(walk(*reached), walk(*whole)) << jumpFirst << back;
+    }
+
+    auto reached = conn->SQLSelectCellsWhenReached(sql);
+    const data::RecordSet copy = *reached;
+    reached->MoveTo(400);
+    reached->Edit();
+    reached->setField(QStringLiteral("X"), QStringLiteral("X"));
+    ASSERT_TRUE(reached->Update());
+    reached->MoveNext();
+    const QString next = read(*reached);
+    reached->MovePrevious();
+    ASSERT_TRUE(reached->DeleteRecord());
+    EXPECT_EQ(read(*reached), next);
+    EXPECT_EQ(reached->RecordCount(), 893);
+    whole = conn->SQLSelect(sql);
+    EXPECT_EQ(walk(*reached), walk(*whole));
+
+    // The copy taken before reads the bank as it is when it first reaches a row.
+    ASSERT_TRUE(conn->SQLExecute(QStringLiteral("DELETE FROM Questions WHERE ID = 300")));
+    ASSERT_TRUE(conn->SQLExecute(QStringLiteral("INSERT INTO Questions (ID, Question) VALUES (500, 'new')")));
+    data::RecordSet later = copy;
+    EXPECT_EQ(later.RecordCount(), 894);
+    later.MoveTo(293);
+    EXPECT_EQ(read(later), QStringLiteral("299/Q299/C5/"));
+    later.MoveNext();
+    EXPECT_EQ(read(later), QStringLiteral("///"));
+    EXPECT_EQ(later.rowId(), 300);
+    later.MoveNext();
+    EXPECT_EQ(read(later), QStringLiteral("301/Q301/C0/"));
+    later.MoveTo(493);
+    EXPECT_EQ(read(later), QStringLiteral("499/Q499/C2/"));
+    later.MoveNext();
+    EXPECT_EQ(read(later), QStringLiteral("501/Q501/C4/"));
+
+    // A statement with clauses is read whole.
+    const QString ordered = QStringLiteral("select ID, Question from Questions order by Question");
+    auto plain = conn->SQLSelectCellsWhenReached(ordered);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(walk(*plain), walk(*conn->SQLSelect(ordered)));
+}
+
 TEST(BankConnection, NeverCreatesAMissingBank)
 {
     auto fakes = plat::testing::installFakes();
