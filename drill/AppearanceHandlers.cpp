@@ -21,6 +21,14 @@ const appearance::DrillPainting* paintedSkin()
     return contents ? appearance::findDrillPainting(contents->txtSkin().Text()) : nullptr;
 }
 
+// The picture stretched over the window; none when no skin is chosen or its
+// picture cannot be loaded, and then the designed backdrop shows.
+plat::PicturePtr paintedWindowPicture()
+{
+    const appearance::DrillPainting* skin = paintedSkin();
+    return skin ? skin->window() : nullptr;
+}
+
 const char* const kFacePrompt = "Select A New Type Face";
 
 plat::Rectangle& swatch(const frmMain& w) { return w.recTextColor(); }
@@ -37,9 +45,14 @@ data::RecordSetPtr& heldSettings(frmMain& w)
 
 void frmMain::Event_Paint(plat::Graphics& g)
 {
-    // A picture that cannot be loaded draws nothing: the designed backdrop stays.
-    if (const appearance::DrillPainting* skin = paintedSkin())
-        g.DrawPicture(skin->window(), 0, 0, g.Width(), g.Height());
+    if (const plat::PicturePtr picture = paintedWindowPicture())
+        g.DrawPicture(picture, 0, 0, g.Width(), g.Height());
+}
+
+bool frmMain::paintCoversSurface() const
+{
+    const plat::PicturePtr picture = paintedWindowPicture();
+    return picture && !picture->image().hasAlphaChannel();
 }
 
 void frmMain::DrawMyCanvas()
