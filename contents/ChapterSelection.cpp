@@ -77,11 +77,13 @@ void frmContents::showStatistics(const QString& key, const QString& caption)
     const long long bankCount = figures.bank;
     const long long chapterCount = figures.questions;
 
+    // Each question is followed by an empty row.
+    QStringList rows;
+    rows.reserve(2 * figures.incorrect.size());
+    for (const QString& question : figures.incorrect)
+        rows << question << QString();
     List2().DeleteAllRows();
-    for (const QString& question : figures.incorrect) {
-        List2().AddRow(question);
-        List2().AddRow(QString());
-    }
+    List2().AddRows(rows);
     const long long wrong = figures.incorrect.size();
     const long long unanswered = figures.unanswered;
     const long long answered = figures.answered;

@@ -33,13 +33,7 @@ bool storeSettings(const RecordSetPtr& row, const SettingsWrite& columns)
 {
     // The writes assume the installed row; a bank without it keeps working
     // and simply remembers nothing.
-    if (!row || row->EOF_())
-        return false;
-    row->Edit();
-    for (const WriteColumn& column : kWriteColumns)
-        if (const std::optional<QString>& value = columns.*column.member)
-            row->setField(QString::fromLatin1(column.name), *value);
-    return row->Update();
+    return writeColumns(row, columns, kWriteColumns, [](const std::optional<QString>& value) { return value; });
 }
 
 } // namespace data

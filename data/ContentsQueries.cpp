@@ -40,14 +40,15 @@ ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, b
     // Clearing the question markers alone leaves questions in the Question
     // Memory that no longer count as answered: a correct answer is one given
     // since the last reset and not remembered as wrong. The wrong questions'
-    // texts come back as one JSON array, so that one pass gives everything.
+    // texts come back as one JSON array, and a chapter's row carries the
+    // bank's count, so that one statement gives everything.
     //
     // A chapter's rows are found through the index on Questions(Chapter): the
-    // few stored spellings of the chapter names are gathered first
-    // (materialized, so that UPPER runs on each spelling once rather than on
-    // every row), and those that fold to the key's letters pick the rows. A
-    // name stored in other letter cases or accents' cases is found as
-    // UPPER(Chapter) = UPPER(?) finds it.
+    // few stored spellings of the chapter names are gathered first, each by
+    // one step along the index to the next name above the last (rather than
+    // by reading every entry of it), and those that fold to the key's letters
+    // pick the rows. A name stored in other letter cases or accents' cases is
+    // found as UPPER(Chapter) = UPPER(?) finds it.
     //
     // Only "R" and "r" fold to "R" (and "X" and "x" to "X"), so the markers
     // are compared with both spellings rather than through our UPPER on every
@@ -55,11 +56,14 @@ ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, b
     const QString figures = QStringLiteral(
         "SELECT COUNT(*), SUM(CAST(Remember AS TEXT) IN ('R', 'r')), SUM(CAST(Remember AS TEXT) IN ('X', 'x')), "
         "SUM(CAST(Remember AS TEXT) IN ('X', 'x') AND CAST(COALESCE(X, '') AS TEXT) NOT IN ('X', 'x')), "
-        "json_group_array(Question) FILTER (WHERE CAST(X AS TEXT) IN ('X', 'x')) FROM Questions");
-    QString sql = figures;
+        "json_group_array(Question) FILTER (WHERE CAST(X AS TEXT) IN ('X', 'x'))%1 FROM Questions");
+    QString sql = figures.arg(QString());
     Params params;
     if (!wholeBank) {
-        sql = QStringLiteral("WITH spellings AS MATERIALIZED (SELECT DISTINCT Chapter FROM Questions) ") + figures
+        sql = QStringLiteral("WITH RECURSIVE spellings(Chapter) AS (SELECT MIN(Chapter) FROM Questions UNION ALL "
+                             "SELECT (SELECT MIN(q.Chapter) FROM Questions AS q WHERE q.Chapter > s.Chapter) "
+                             "FROM spellings AS s WHERE s.Chapter IS NOT NULL) ")
+            + figures.arg(QStringLiteral(", (SELECT COUNT(*) FROM Questions)"))
             + QStringLiteral(" WHERE Chapter IN (SELECT Chapter FROM spellings WHERE UPPER(Chapter) = UPPER(?))");
         params.emplace_back(key);
     }
@@ -76,7 +80,7 @@ ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, b
     s.incorrect.reserve(texts.size());
     for (const QJsonValue& text : texts)
         s.incorrect << text.toString();
-    s.bank = wholeBank ? s.questions : countBank(db);
+    s.bank = wholeBank ? s.questions : whole(5);
     return s;
 }
 
@@ -148,9 +152,24 @@ constexpr Column<LastSessionRow, QString> kLastSessionColumns[] = {
     {"First", &LastSessionRow::firstName}, {"User", &LastSessionRow::user},
 };
 
+// The figures a session stores, in the order they are assigned.
+constexpr Column<LastSessionRow, QString> kStoredSessionColumns[] = {
+    {"Correct", &LastSessionRow::correct}, {"Incorrect", &LastSessionRow::incorrect},
+    {"Score", &LastSessionRow::score},     {"Count", &LastSessionRow::lastQuestion},
+    {"balloon", &LastSessionRow::duration}, {"Date1", &LastSessionRow::date},
+    {"Time1", &LastSessionRow::time},      {"Total", &LastSessionRow::total},
+    {"Chapter", &LastSessionRow::chapter},
+};
+
 } // namespace
 
 LastSessionRow readLastSession(const RecordSet* rs) { return readColumns(rs, kLastSessionColumns); }
+
+bool storeLastSession(const RecordSetPtr& row, const LastSessionRow& figures)
+{
+    return writeColumns(row, figures, kStoredSessionColumns,
+                        [](const QString& figure) { return std::optional<QString>(figure.trimmed()); });
+}
 
 QString chapterName(const RecordSet* rs) { return rs ? rs->Field(QStringLiteral("Chapter")) : QString(); }
 

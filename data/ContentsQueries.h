@@ -23,7 +23,8 @@ struct ChapterStatistics {
     long long answeredCorrectly = 0;   // of those, not remembered as wrong
     QStringList incorrect;             // texts of the questions remembered as wrong, in stored order
 };
-// Gathered in one pass over the questions (and a count of the bank for a chapter).
+// Gathered in one statement: one pass over the questions (and a count of the
+// bank for a chapter).
 ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, bool wholeBank);
 
 // "Reset Stats": every question of the chapter `key` (or of the bank)
@@ -64,6 +65,10 @@ struct LastSessionRow {
     QString correct, incorrect, score, lastQuestion, total, chapter, duration, date, time, skin, firstName, user;
 };
 LastSessionRow readLastSession(const RecordSet* rs);
+// Stores the figures the drill window counts (all but the skin and the
+// user's names), trimmed, in the Settings1 row held in `row` (edit, assign,
+// update); false, writing nothing, when there is no current row.
+bool storeLastSession(const RecordSetPtr& row, const LastSessionRow& figures);
 
 // The Recall rows; the first holds the window mode.
 RecordSetPtr recallRows(const DatabasePtr& db);

@@ -177,6 +177,8 @@ SessionMark readSessionMark(const RecordSet* rs)
     return {rs->Field(QStringLiteral("ID")), rs->Field(QStringLiteral("XX"))};
 }
 
+int sessionMarkIdColumn(const RecordSet& rs) { return rs.columnIndex(QStringLiteral("ID")); }
+
 SavedSessionRow readSavedSessionRow(const RecordSet* rs)
 {
     if (!rs)

@@ -67,6 +67,8 @@ struct SessionMark {
     QString id, mark;
 };
 SessionMark readSessionMark(const RecordSet* rs);
+// The index of a Mark row's identity for RecordSet::cell, looked up once for a walk.
+int sessionMarkIdColumn(const RecordSet& rs);
 // Read as the cursor walks: a short drill set reads a page, not the table.
 RecordSetPtr sessionMarks(const DatabasePtr& db);
 long long countSessionMarkRows(const DatabasePtr& db);

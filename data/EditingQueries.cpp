@@ -7,24 +7,11 @@ namespace data {
 
 namespace {
 
-// The columns a question's row may be given; the ID is the bank's own.
-const char* const kQuestionColumns[] = {
-    "Question", "Answer", "QNUM", "A", "B", "C", "D", "Chapter", "Picture", "Call", "E", "picbox",
-    "X", "Memo", "FF", "Elephant", "Snoop", "Photo", "D_Strip1", "Video", "Teach", "Remember", "XX",
-};
-
-bool isQuestionColumn(const QString& name)
-{
-    for (const char* c : kQuestionColumns)
-        if (name.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
+// The ID is the bank's own; a write names at least one other column.
 bool allQuestionColumns(const QuestionColumns& columns)
 {
     for (const auto& column : columns)
-        if (!isQuestionColumn(column.first))
+        if (column.first == QuestionColumn::Id)
             return false;
     return !columns.empty();
 }
@@ -56,8 +43,8 @@ qint64 insertQuestion(const DatabasePtr& db, const QuestionColumns& columns)
     QStringList names;
     QStringList marks;
     Params values;
-    for (const auto& [name, value] : columns) {
-        names << quotedIdentifier(name);
+    for (const auto& [column, value] : columns) {
+        names << quotedIdentifier(questionColumnName(column));
         marks << QStringLiteral("?");
         values.emplace_back(value);
     }
@@ -75,8 +62,8 @@ bool updateQuestion(const DatabasePtr& db, qint64 id, const QuestionColumns& col
         return false;
     QStringList sets;
     Params values;
-    for (const auto& [name, value] : columns) {
-        sets << quotedIdentifier(name) + QStringLiteral(" = ?");
+    for (const auto& [column, value] : columns) {
+        sets << quotedIdentifier(questionColumnName(column)) + QStringLiteral(" = ?");
         values.emplace_back(value);
     }
     values.emplace_back(id);

@@ -1,10 +1,9 @@
 #pragma once
 #include "data/Database.h"
+#include "data/QuestionColumn.h"
 #include "data/RecordSet.h"
 
 #include <QString>
-#include <utility>
-#include <vector>
 
 // The question editor's statements: a question stored, changed, deleted and
 // numbered anew, its attachments, and the counts the Examforge panel shows.
@@ -13,10 +12,8 @@
 // value of the bank does.
 namespace data {
 
-// Column and value pairs of one question; columns not of Questions are refused.
-using QuestionColumns = std::vector<std::pair<QString, QString>>;
-
-// A new Questions row; its ID, or -1 when the bank refused it.
+// A new Questions row; its ID, or -1 when the bank refused it. The ID is the
+// bank's own: columns naming it are refused, as is a row of no columns.
 qint64 insertQuestion(const DatabasePtr& db, const QuestionColumns& columns);
 // The columns of the question with this ID.
 bool updateQuestion(const DatabasePtr& db, qint64 id, const QuestionColumns& columns);

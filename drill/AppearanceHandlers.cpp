@@ -31,22 +31,22 @@ plat::PicturePtr paintedWindowPicture()
 
 const char* const kFacePrompt = "Select A New Type Face";
 
-plat::Rectangle& swatch(const frmMain& w) { return w.recTextColor(); }
+plat::Rectangle& swatch(const frmMain& window) { return window.recTextColor(); }
 
 // The row read last, or the settings row afresh when the window has none yet.
-data::RecordSetPtr& heldSettings(frmMain& w)
+data::RecordSetPtr& heldSettings(frmMain& window)
 {
-    if (!w.rs2)
-        w.rs2 = data::settingsRow(w.QZ7CD);
-    return w.rs2;
+    if (!window.rs2)
+        window.rs2 = data::settingsRow(window.QZ7CD);
+    return window.rs2;
 }
 
 } // namespace
 
-void frmMain::Event_Paint(plat::Graphics& g)
+void frmMain::Event_Paint(plat::Graphics& surface)
 {
     if (const plat::PicturePtr picture = paintedWindowPicture())
-        g.DrawPicture(picture, 0, 0, g.Width(), g.Height());
+        surface.DrawPicture(picture, 0, 0, surface.Width(), surface.Height());
 }
 
 bool frmMain::paintCoversSurface() const
@@ -81,10 +81,10 @@ void frmMain::Event_Resizing() { DrawMyCanvas(); }
 
 namespace {
 
-void openFontPanel(frmMain& w)
+void openFontPanel(frmMain& window)
 {
-    w.canFont().setVisible(true);
-    w.cmb2().setText(QString::fromLatin1(kFacePrompt));
+    window.canFont().setVisible(true);
+    window.cmb2().setText(QString::fromLatin1(kFacePrompt));
 }
 
 } // namespace
@@ -115,8 +115,8 @@ void frmMain::cmb2_Change()
     plat::PopupMenu& faces = cmb2();
     const QString face = faces.Text();
     bool listed = false;
-    for (int i = 0; i < faces.ListCount() && !listed; ++i)
-        listed = faces.List(i) == face;
+    for (int row = 0; row < faces.ListCount() && !listed; ++row)
+        listed = faces.List(row) == face;
     if (!listed || face == QLatin1String(kFacePrompt))
         return;
     txtFont().setText(face);

@@ -34,40 +34,40 @@ const ModeRow* rowOf(const QString& mode)
 }
 
 // Stores the mode, reads it back into txtOption and sets the window for it.
-bool chooseMode(frmMain& w, const char* mode)
+bool chooseMode(frmMain& window, const char* mode)
 {
-    w.rs2 = data::settingsRow(w.QZ7CD);
-    w.txtOption().setText(QString::fromLatin1(mode));
-    if (w.rs2) {
-        data::storeSettings(w.rs2, {.answerMode = w.txtOption().Text().trimmed()});
-        w.txtOption().setText(data::readSettings(w.rs2.get()).answerMode);
+    window.rs2 = data::settingsRow(window.QZ7CD);
+    window.txtOption().setText(QString::fromLatin1(mode));
+    if (window.rs2) {
+        data::storeSettings(window.rs2, {.answerMode = window.txtOption().Text().trimmed()});
+        window.txtOption().setText(data::readSettings(window.rs2.get()).answerMode);
     }
-    applyAnswerModeRow(w, true);
+    applyAnswerModeRow(window, true);
     return false;
 }
 
 } // namespace
 
-void drill::applyAnswerModeRow(frmMain& w, bool optionTexts)
+void drill::applyAnswerModeRow(frmMain& window, bool optionTexts)
 {
-    const ModeRow* row = rowOf(mode(w));
+    const ModeRow* row = rowOf(mode(window));
     if (!row)
         return;
-    w.menuItem(QStringLiteral("mnuUserAnswerButton")).setVisible(row->use);
-    w.menuItem(QStringLiteral("mnuBipassAnswerButton")).setVisible(row->bypass);
-    w.menuItem(QStringLiteral("OptionsTurboAnswer")).setVisible(row->turbo);
-    w.menuItem(QStringLiteral("OptionsDontTell")).setVisible(row->dontTell);
-    w.cmdAnswer2().setVisible(row->answer);
-    w.grp1().setVisible(row->scoreBox);
-    w.cmdCheat().setVisible(row->cheat);
+    window.menuItem(QStringLiteral("mnuUserAnswerButton")).setVisible(row->use);
+    window.menuItem(QStringLiteral("mnuBipassAnswerButton")).setVisible(row->bypass);
+    window.menuItem(QStringLiteral("OptionsTurboAnswer")).setVisible(row->turbo);
+    window.menuItem(QStringLiteral("OptionsDontTell")).setVisible(row->dontTell);
+    window.cmdAnswer2().setVisible(row->answer);
+    window.grp1().setVisible(row->scoreBox);
+    window.cmdCheat().setVisible(row->cheat);
     if (!optionTexts)
         return;
     if (plat::sameText(row->mode, kShowOnlyCorrect)) {
-        w.CallAnswerShow();
+        window.CallAnswerShow();
         return;
     }
     for (const char* name : {"txtA", "txtB", "txtC", "txtD"})
-        area(w, name).setVisible(true);
+        area(window, name).setVisible(true);
 }
 
 bool frmMain::mnuUserAnswerButton_Action() { return chooseMode(*this, kUseAnswerButton); }
@@ -81,18 +81,19 @@ bool frmMain::OptionShowCorrect_Action() { return chooseMode(*this, kShowOnlyCor
 void frmMain::CallAnswerShow()
 {
     const QString letter = txtAnswer().Text();
-    const char* const rows[] = {"A", "B", "C", "D"};
-    const char* const texts[] = {"txtA", "txtB", "txtC", "txtD"};
+    const char* const letters[] = {"A", "B", "C", "D"};
+    const char* const optionTexts[] = {"txtA", "txtB", "txtC", "txtD"};
     int shown = -1;
-    for (int i = 0; i < 4; ++i)
-        if (plat::sameText(letter, rows[i]))
-            shown = i;
+    for (int row = 0; row < 4; ++row)
+        if (plat::sameText(letter, letters[row]))
+            shown = row;
     if (shown < 0)
         return;
-    const QString d = txtD().Text();
-    const bool all = shown == 3 && (plat::sameText(d, "All the above.") || plat::sameText(d, "All of the above"));
-    for (int i = 0; i < 4; ++i)
-        area(*this, texts[i]).setVisible(all || i == shown);
+    const QString optionD = txtD().Text();
+    const bool all =
+        shown == 3 && (plat::sameText(optionD, "All the above.") || plat::sameText(optionD, "All of the above"));
+    for (int row = 0; row < 4; ++row)
+        area(*this, optionTexts[row]).setVisible(all || row == shown);
 }
 
 void frmMain::cmdCheat_Action()

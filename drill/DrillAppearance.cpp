@@ -68,10 +68,10 @@ const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kBlack(0, 0, 0);
 const QColor kGray(120, 125, 129);
 
-void colourLabels(frmMain& w, const QColor& white, const QColor& black, bool mix)
+void colourLabels(frmMain& window, const QColor& white, const QColor& black, bool mix)
 {
-    for (const SkinLabel& l : kLabels)
-        label(w, l.name).setTextColor(mix && !l.whiteInMix ? black : white);
+    for (const SkinLabel& skinLabel : kLabels)
+        label(window, skinLabel.name).setTextColor(mix && !skinLabel.whiteInMix ? black : white);
 }
 
 const char* const kTextAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"};
@@ -100,17 +100,17 @@ void frmMain::CallBlack() { colourLabels(*this, kBlack, kBlack, false); }
 void frmMain::CallGray() { colourLabels(*this, kGray, kGray, false); }
 void frmMain::CallMixColors() { colourLabels(*this, kWhite, kBlack, true); }
 
-void drill::applyTextSettings(frmMain& w)
+void drill::applyTextSettings(frmMain& window)
 {
-    const QString face = w.txtFont().Text();
-    const double size = plat::Val(w.txtFontSize().Text());
-    const QColor colour = w.recTextColor().FillColor();
+    const QString face = window.txtFont().Text();
+    const double size = plat::Val(window.txtFontSize().Text());
+    const QColor colour = window.recTextColor().FillColor();
     for (const char* name : kTextAreas)
-        area(w, name).setTextFont(face);
+        area(window, name).setTextFont(face);
     for (const char* name : kTextAreas)
-        area(w, name).setTextSize(size);
+        area(window, name).setTextSize(size);
     for (const char* name : kTextAreas)
-        area(w, name).setTextColor(colour);
+        area(window, name).setTextColor(colour);
 }
 
 void frmMain::CallFonts()

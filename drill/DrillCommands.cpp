@@ -9,9 +9,9 @@ using namespace drill;
 namespace {
 
 // Review mode reads one chapter; the whole bank is refused.
-void openReview(frmMain& w)
+void openReview(frmMain& window)
 {
-    if (isAll(w.txtK().Text())) {
+    if (isAll(window.txtK().Text())) {
         plat::MsgBox(QStringLiteral("Cannot Use Review Mode When Selecting All Chapters. Select a single chapter "
                                     "to use this feature"));
         return;

@@ -15,22 +15,26 @@ struct Mirror {
     const char* control;
     bool isArea;
 };
-using Q = data::QuestionShown;
+using Shown = data::QuestionShown;
 const Mirror kMirrors[] = {
-    {&Q::question, "txtQuestion", true}, {&Q::a, "txtA", true}, {&Q::b, "txtB", true}, {&Q::c, "txtC", true},
-    {&Q::d, "txtD", true}, {&Q::answer, "txtAnswer", false}, {&Q::chapter, "txtChapter", false},
-    {&Q::qnum, "txtQNUM", false}, {&Q::call, "txtCall", false}, {&Q::level, "txtLevel", false},
-    {&Q::notes, "txtNotes", true}, {&Q::x, "txtX", false}, {&Q::elephant, "txtElephant", false},
-    {&Q::e, "txtE", false}, {&Q::snoop, "txtSnoop", false}, {&Q::remember, "txtRemember", false},
-    {&Q::teach, "txtTeach", false}, {&Q::picture, "txtImage", false}, {&Q::video, "txtVideo", false},
+    {&Shown::question, "txtQuestion", true}, {&Shown::a, "txtA", true},
+    {&Shown::b, "txtB", true},               {&Shown::c, "txtC", true},
+    {&Shown::d, "txtD", true},               {&Shown::answer, "txtAnswer", false},
+    {&Shown::chapter, "txtChapter", false},  {&Shown::qnum, "txtQNUM", false},
+    {&Shown::call, "txtCall", false},        {&Shown::level, "txtLevel", false},
+    {&Shown::notes, "txtNotes", true},       {&Shown::x, "txtX", false},
+    {&Shown::elephant, "txtElephant", false}, {&Shown::e, "txtE", false},
+    {&Shown::snoop, "txtSnoop", false},      {&Shown::remember, "txtRemember", false},
+    {&Shown::teach, "txtTeach", false},      {&Shown::picture, "txtImage", false},
+    {&Shown::video, "txtVideo", false},
 };
 
 // Setting a text area anew re-lays it out and re-checks its spelling; a
 // display that changes nothing there costs nothing.
-void showText(plat::TextArea& a, const QString& text)
+void showText(plat::TextArea& textArea, const QString& text)
 {
-    if (a.Text() != text)
-        a.setText(text);
+    if (textArea.Text() != text)
+        textArea.setText(text);
 }
 
 } // namespace
@@ -39,12 +43,12 @@ void frmMain::UpdateDisplay()
 {
     const data::RecordSet* row = rs.get();
     const data::QuestionShown shown = data::readQuestionShown(row);
-    for (const Mirror& m : kMirrors) {
-        const QString& value = shown.*m.text;
-        if (m.isArea)
-            showText(area(*this, m.control), value);
+    for (const Mirror& mirror : kMirrors) {
+        const QString& value = shown.*mirror.text;
+        if (mirror.isArea)
+            showText(area(*this, mirror.control), value);
         else
-            field(*this, m.control).setText(value);
+            field(*this, mirror.control).setText(value);
     }
     txtCount().setText(plat::Str(row ? row->RecordCount() : 0));
     CallFonts();
@@ -79,12 +83,12 @@ void frmMain::UpDateXX()
     lblB().setText(plat::Str(call));
 }
 
-void drill::showChapterAt(frmMain& w, const QString& chapter, const QString& qnum)
+void drill::showChapterAt(frmMain& window, const QString& chapter, const QString& qnum)
 {
-    w.setMouseCursor(plat::Cursor::Wait);
-    w.rs = data::chapterQuestions(w.QZ7CD, chapter);
-    while (w.rs && !w.rs->EOF_() && data::questionNumber(w.rs.get(), false) != qnum)
-        w.rs->MoveNext();
-    w.UpdateDisplay();
-    w.setMouseCursor(plat::Cursor::Arrow);
+    window.setMouseCursor(plat::Cursor::Wait);
+    window.rs = data::chapterQuestions(window.QZ7CD, chapter);
+    while (window.rs && !window.rs->EOF_() && data::questionNumber(window.rs.get(), false) != qnum)
+        window.rs->MoveNext();
+    window.UpdateDisplay();
+    window.setMouseCursor(plat::Cursor::Arrow);
 }

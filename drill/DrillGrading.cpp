@@ -9,38 +9,39 @@
 #include "platform/Text.h"
 
 using namespace drill;
+using Column = data::QuestionColumn;
 
 namespace {
 
 const char* const kPictures[] = {"radA", "radB", "radC", "radD"};
 const char* const kOptions[] = {"optA", "optB", "optC", "optD"};
 
-void grade(frmMain& w, const QString& letter)
+void grade(frmMain& window, const QString& letter)
 {
     // No question, no answer: nothing is counted and nothing is written.
     // While a print job walks the set, its current row is the walk's, not
     // the question on screen.
-    if (!hasCurrentRow(w) || plat::longJobRunning())
+    if (!hasCurrentRow(window) || plat::longJobRunning())
         return;
-    const bool answerShown = w.txtAnswer().Visible();
-    const bool verdictShown = w.txtSA().Visible();
+    const bool answerShown = window.txtAnswer().Visible();
+    const bool verdictShown = window.txtSA().Visible();
     // A refused answer is taken back whole, the chosen option with it, so
     // that choosing the same option again tries again.
     const auto withdraw = [&] {
-        clearChoice(w, true);
-        w.txtAnswer().setVisible(answerShown);
-        w.txtSA().setVisible(verdictShown);
+        clearChoice(window, true);
+        window.txtAnswer().setVisible(answerShown);
+        window.txtSA().setVisible(verdictShown);
     };
-    data::Transaction batch(w.QZ7CD);
+    data::Transaction batch(window.QZ7CD);
     if (!batch.ok()) {
         withdraw();   // the bank is held elsewhere: the user has been told, nothing is graded
         return;
     }
-    AnswerOnScreen shown(w);
-    gradeChoice(w, letter, w.lblX().Text().isEmpty());
-    writeRow(w, {{"txtRemember", "Remember", QStringLiteral("X")}});
-    if (!inMode(w, kUseAnswerButton) && batch.ok())
-        w.cmdAnswer2().Push();
+    AnswerOnScreen shown(window);
+    gradeChoice(window, letter, window.lblX().Text().isEmpty());
+    writeRow(window, {{"txtRemember", Column::Remember, QStringLiteral("X")}});
+    if (!inMode(window, kUseAnswerButton) && batch.ok())
+        window.cmdAnswer2().Push();
     if (!batch.commit()) {
         shown.putBack();
         withdraw();
@@ -48,59 +49,59 @@ void grade(frmMain& w, const QString& letter)
 }
 
 // Lights the picture of row `lit` and darkens the other three.
-void light(frmMain& w, int lit)
+void lightPicture(frmMain& window, int lit)
 {
-    for (int i = 0; i < 4; ++i)
-        canvas(w, kPictures[i]).setBackdrop(i == lit ? x_radOn() : x_radOff());
+    for (int row = 0; row < 4; ++row)
+        canvas(window, kPictures[row]).setBackdrop(row == lit ? x_radOn() : x_radOff());
 }
 
 // A click on a row's letter chooses that row.
-bool chooseByLetter(frmMain& w, int row)
+bool chooseByLetter(frmMain& window, int row)
 {
-    light(w, row);
-    option(w, kOptions[row]).setValue(true);
+    lightPicture(window, row);
+    option(window, kOptions[row]).setValue(true);
     return false;
 }
 
-bool chooseByPicture(frmMain& w, int row)
+bool chooseByPicture(frmMain& window, int row)
 {
-    if (canvas(w, kPictures[row]).Backdrop() != x_radOn() || !x_radOn())
-        light(w, row);
-    w.Timer3().setMode(1);
+    if (canvas(window, kPictures[row]).Backdrop() != x_radOn() || !x_radOn())
+        lightPicture(window, row);
+    window.Timer3().setMode(1);
     return false;
 }
 
 } // namespace
 
-Verdict drill::gradeChoice(frmMain& w, const QString& letter, bool counted)
+Verdict drill::gradeChoice(frmMain& window, const QString& letter, bool counted)
 {
-    const Verdict verdict = plat::sameText(w.txtAnswer().Text(), letter) ? Verdict::Correct : Verdict::Incorrect;
-    w.txtSA().setText(QString::fromLatin1(verdictText(verdict)));
+    const Verdict verdict = plat::sameText(window.txtAnswer().Text(), letter) ? Verdict::Correct : Verdict::Incorrect;
+    window.txtSA().setText(QString::fromLatin1(verdictText(verdict)));
     const QString set = QStringLiteral("X");
     if (verdict == Verdict::Correct) {
         if (counted)
-            raiseCount(w.txtCorrect());
-        writeRow(w, {{"txtX", "X", QString()}});
+            raiseCount(window.txtCorrect());
+        writeRow(window, {{"txtX", Column::X, QString()}});
     } else {
         if (counted)
-            raiseCount(w.txtIncorrect());
-        writeRow(w, {{"txtX", "X", set}, {"txtElephant", "Elephant", set}, {"txtE", "E", set}});
+            raiseCount(window.txtIncorrect());
+        writeRow(window, {{"txtX", Column::X, set}, {"txtElephant", Column::Elephant, set}, {"txtE", Column::E, set}});
     }
-    writeRow(w, {{"txtSnoop", "snoop", letter}});
+    writeRow(window, {{"txtSnoop", Column::Snoop, letter}});
     return verdict;
 }
 
-void drill::writeRow(frmMain& w, std::initializer_list<FieldToColumn> writes)
+void drill::writeRow(frmMain& window, std::initializer_list<FieldToColumn> writes)
 {
-    if (!hasCurrentRow(w))
+    if (!hasCurrentRow(window))
         return;
-    w.rs->Edit();
+    window.rs->Edit();
     for (const FieldToColumn& write : writes) {
-        auto& f = field(w, write.field);
-        f.setText(write.value);
-        w.rs->setField(QLatin1String(write.column), f.Text().trimmed());
+        auto& shown = field(window, write.field);
+        shown.setText(write.value);
+        data::assignQuestionField(*window.rs, write.column, shown.Text().trimmed());
     }
-    w.rs->Update();
+    window.rs->Update();
 }
 
 namespace {
@@ -109,24 +110,24 @@ const char* const kAnswerTexts[] = {"txtCount1", "txtCorrect", "txtIncorrect", "
                                     "txtElephant", "txtE", "txtSnoop", "txtRemember", "lblX"};
 } // namespace
 
-drill::AnswerOnScreen::AnswerOnScreen(frmMain& w)
+drill::AnswerOnScreen::AnswerOnScreen(frmMain& window)
 {
     for (const char* name : kAnswerTexts) {
-        plat::Control& c = control(w, name);
-        if (auto* f = dynamic_cast<plat::TextField*>(&c))
-            texts_.emplace_back(&c, f->Text());
-        else if (auto* l = dynamic_cast<plat::Label*>(&c))
-            texts_.emplace_back(&c, l->Text());
+        plat::Control& shown = control(window, name);
+        if (auto* textField = dynamic_cast<plat::TextField*>(&shown))
+            texts_.emplace_back(&shown, textField->Text());
+        else if (auto* label = dynamic_cast<plat::Label*>(&shown))
+            texts_.emplace_back(&shown, label->Text());
     }
 }
 
 void drill::AnswerOnScreen::putBack()
 {
-    for (const auto& [c, text] : texts_) {
-        if (auto* f = dynamic_cast<plat::TextField*>(c))
-            f->setText(text);
-        else if (auto* l = dynamic_cast<plat::Label*>(c))
-            l->setText(text);
+    for (const auto& [shown, text] : texts_) {
+        if (auto* textField = dynamic_cast<plat::TextField*>(shown))
+            textField->setText(text);
+        else if (auto* label = dynamic_cast<plat::Label*>(shown))
+            label->setText(text);
     }
 }
 
@@ -156,10 +157,10 @@ bool frmMain::radD_MouseDown(int, int) { return chooseByPicture(*this, 3); }
 // unless it was chosen already.
 void frmMain::Timer3_Action()
 {
-    const plat::PicturePtr on = x_radOn();
-    for (int i = 0; i < 4; ++i) {
-        if (on && canvas(*this, kPictures[i]).Backdrop() == on) {
-            option(*this, kOptions[i]).setValue(true);
+    const plat::PicturePtr litPicture = x_radOn();
+    for (int row = 0; row < 4; ++row) {
+        if (litPicture && canvas(*this, kPictures[row]).Backdrop() == litPicture) {
+            option(*this, kOptions[row]).setValue(true);
             return;
         }
     }

@@ -2,6 +2,7 @@
 // cleared, speech stopped, a session with answers stored in Settings1 as the
 // last session, a better score kept as the chapter's high score (Exit only),
 // and back to the contents window, which shows the stored figures.
+#include "data/ContentsQueries.h"
 #include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "platform/LongJob.h"
@@ -12,32 +13,29 @@ using namespace drill;
 
 namespace {
 
-// The nine columns of the last session, in the order they are stored.
-void storeLastSession(frmMain& w)
+// The session's figures stored in the settings row as the last session.
+void storeLastSession(frmMain& window)
 {
-    w.rs2 = data::settingsRow(w.QZ7CD);
-    if (!w.rs2 || w.rs2->EOF_())
-        return;
-    const QString number = isAll(w.txtK().Text()) ? w.txtCall().Text() : w.txtQNUM().Text();
-    const std::pair<const char*, QString> columns[] = {
-        {"Correct", w.txtCorrect().Text()},   {"Incorrect", w.txtIncorrect().Text()},
-        {"Score", w.txtScore().Text()},       {"Count", w.txtCount1().Text()},
-        {"balloon", w.txtTimer2().Text()},    {"Date1", w.lblDate().Text()},
-        {"Time1", w.lblTime().Text()},        {"Total", number},
-        {"Chapter", w.txtChapterLook().Text()},
-    };
-    w.rs2->Edit();
-    for (const auto& [column, value] : columns)
-        w.rs2->setField(QLatin1String(column), value.trimmed());
-    w.rs2->Update();
+    window.rs2 = data::settingsRow(window.QZ7CD);
+    data::LastSessionRow figures;
+    figures.correct = window.txtCorrect().Text();
+    figures.incorrect = window.txtIncorrect().Text();
+    figures.score = window.txtScore().Text();
+    figures.lastQuestion = window.txtCount1().Text();
+    figures.duration = window.txtTimer2().Text();
+    figures.date = window.lblDate().Text();
+    figures.time = window.lblTime().Text();
+    figures.total = isAll(window.txtK().Text()) ? window.txtCall().Text() : window.txtQNUM().Text();
+    figures.chapter = window.txtChapterLook().Text();
+    data::storeLastSession(window.rs2, figures);
 }
 
 // A window in which no answer was counted has no session of its own to
 // store: its zeros would overwrite the last session (that of a report
 // printed through it, say). A resumed session holds its own figures.
-bool holdsASession(const frmMain& w)
+bool holdsASession(const frmMain& window)
 {
-    for (const plat::TextField* count : {&w.txtCount1(), &w.txtCorrect(), &w.txtIncorrect()})
+    for (const plat::TextField* count : {&window.txtCount1(), &window.txtCorrect(), &window.txtIncorrect()})
         if (plat::Val(count->Text()) > 0)
             return true;
     return false;
@@ -47,43 +45,43 @@ bool holdsASession(const frmMain& w)
 // drill window's own key, which the chapter popup may have changed since the
 // window opened. A better score is stored under that chapter; the whole bank
 // has no high score.
-void passBetterScore(frmMain& w, ContentsLink& contents)
+void passBetterScore(frmMain& window, ContentsLink& contents)
 {
-    const QString key = w.txtK().Text();
+    const QString key = window.txtK().Text();
     if (isAll(key))
         return;
     const data::RecordSetPtr chapter =
-        data::chapterHighScore(w.QZ7CD, key);
+        data::chapterHighScore(window.QZ7CD, key);
     if (!chapter || chapter->EOF_())
         return;
-    w.txtLastScore().setText(chapter->Field(QStringLiteral("Line")));
-    const QString score = w.txtScore().Text();
-    if (!(plat::Val(w.txtLastScore().Text()) < plat::Val(score)))
+    window.txtLastScore().setText(data::highScore(chapter.get()));
+    const QString score = window.txtScore().Text();
+    if (!(plat::Val(window.txtLastScore().Text()) < plat::Val(score)))
         return;
     contents.txtK().setText(key);
     contents.txtLastScore().setText(score);
     contents.SaveLastScore();
 }
 
-void leave(frmMain& w, bool passScore)
+void leave(frmMain& window, bool passScore)
 {
     // A print job holds the drill set and the window: leaving waits for it.
     if (plat::longJobRunning())
         return;
     ContentsLink& contents = contentsWindow();
-    w.setMouseCursor(plat::Cursor::Wait);
-    data::clearSessionMarks(w.QZ7CD);
+    window.setMouseCursor(plat::Cursor::Wait);
+    data::clearSessionMarks(window.QZ7CD);
     plat::Speak(QStringLiteral(" "), true);
-    const QString key = w.txtK().Text();
-    w.txtChapterLook().setText(key);
-    const bool stored = holdsASession(w);
+    const QString key = window.txtK().Text();
+    window.txtChapterLook().setText(key);
+    const bool stored = holdsASession(window);
     if (stored)
-        storeLastSession(w);
+        storeLastSession(window);
     if (passScore)
-        passBetterScore(w, contents);
-    w.setMouseCursor(plat::Cursor::Arrow);
+        passBetterScore(window, contents);
+    window.setMouseCursor(plat::Cursor::Arrow);
     contents.Show();
-    w.Close();
+    window.Close();
     contents.GetScore();
     // With no session stored, the contents window comes back on the key the
     // drill ran on rather than on the last session's chapter.

@@ -2,6 +2,7 @@
 // together, the position and the progress bar follow, and the new question
 // is shown with its choice cleared. Also the marking of a confirmed position.
 #include "appearance/PictureResources.h"
+#include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "platform/LongJob.h"
 #include "platform/Services.h"
@@ -13,14 +14,14 @@ namespace {
 
 enum class Move { First, Back, Next, Last };
 
-void setPosition(frmMain& w, long long position)
+void setPosition(frmMain& window, long long position)
 {
-    w.txtSet().setText(plat::Str(position));
+    window.txtSet().setText(plat::Str(position));
 }
 
-long long position(const frmMain& w)
+long long shownPosition(const frmMain& window)
 {
-    return plat::toWhole(plat::Val(w.txtSet().Text()));
+    return plat::toWhole(plat::Val(window.txtSet().Text()));
 }
 
 // Brings the session-mark cursor to the row of a position (Last: the last
@@ -28,123 +29,123 @@ long long position(const frmMain& w)
 // drill set may have left anywhere), looks ahead, then from the first row if
 // the cursor stood beyond it, and stops on the last row when no row has that
 // number.
-void seekMarkRow(frmMain& w, const QString& id)
+void seekMarkRow(frmMain& window, const QString& markId)
 {
-    if (!w.wq || w.wq->RecordCount() == 0)
+    if (!window.wq || window.wq->RecordCount() == 0)
         return;
-    data::RecordSet& marks = *w.wq;
+    data::RecordSet& marks = *window.wq;
     if (marks.EOF_())
         marks.MoveLast();
-    const int column = marks.columnIndex(QStringLiteral("ID"));
-    for (int pass = 0; pass < 2 && marks.cell(column) != id; ++pass) {
+    const int idColumn = data::sessionMarkIdColumn(marks);
+    for (int pass = 0; pass < 2 && marks.cell(idColumn) != markId; ++pass) {
         if (pass == 1)
             marks.MoveFirst();
-        while (!marks.EOF_() && marks.cell(column) != id)
+        while (!marks.EOF_() && marks.cell(idColumn) != markId)
             marks.MoveNext();
     }
     if (marks.EOF_())
         marks.MoveLast();
-    w.txtKey().setText(marks.cell(column));
+    window.txtKey().setText(marks.cell(idColumn));
 }
 
 // The move itself; false when Next stood at the last question.
-bool step(frmMain& w, Move move)
+bool makeMove(frmMain& window, Move move)
 {
     switch (move) {
     case Move::First:
-        setPosition(w, 1);
-        if (w.rs)
-            w.rs->MoveFirst();
-        if (w.wq)
-            w.wq->MoveFirst();
-        w.UpdateDisplay();
+        setPosition(window, 1);
+        if (window.rs)
+            window.rs->MoveFirst();
+        if (window.wq)
+            window.wq->MoveFirst();
+        window.UpdateDisplay();
         return true;
     case Move::Back:
-        if (w.txtSet().Text() != QLatin1String("1")) {
-            setPosition(w, position(w) - 1);
-            if (w.wq)
-                w.wq->MovePrevious();
-            if (w.rs)
-                w.rs->MovePrevious();
+        if (window.txtSet().Text() != QLatin1String("1")) {
+            setPosition(window, shownPosition(window) - 1);
+            if (window.wq)
+                window.wq->MovePrevious();
+            if (window.rs)
+                window.rs->MovePrevious();
         }
-        w.UpdateDisplay();
+        window.UpdateDisplay();
         return true;
     case Move::Next:
-        w.txtCount().setText(plat::Str(w.rs ? w.rs->RecordCount() : 0));
-        if (w.txtSet().Text() != w.txtCount().Text()) {
-            setPosition(w, position(w) + 1);
-            if (w.wq)
-                w.wq->MoveNext();
-            if (w.rs)
-                w.rs->MoveNext();
-            w.UpdateDisplay();
+        window.txtCount().setText(plat::Str(window.rs ? window.rs->RecordCount() : 0));
+        if (window.txtSet().Text() != window.txtCount().Text()) {
+            setPosition(window, shownPosition(window) + 1);
+            if (window.wq)
+                window.wq->MoveNext();
+            if (window.rs)
+                window.rs->MoveNext();
+            window.UpdateDisplay();
             return true;
         }
         plat::MsgBox(QStringLiteral("This is the last question."));
-        if (inMode(w, kDontTell)) {
-            w.cmdCheat().setVisible(false);
-            w.grp1().setVisible(true);
+        if (inMode(window, kDontTell)) {
+            window.cmdCheat().setVisible(false);
+            window.grp1().setVisible(true);
         }
         return false;
     case Move::Last:
-        w.txtSet().setText(w.txtCount().Text());
-        if (w.rs)
-            w.rs->MoveLast();
-        seekMarkRow(w, w.txtCount().Text());
-        w.UpdateDisplay();
+        window.txtSet().setText(window.txtCount().Text());
+        if (window.rs)
+            window.rs->MoveLast();
+        seekMarkRow(window, window.txtCount().Text());
+        window.UpdateDisplay();
         return true;
     }
     return true;
 }
 
-void navigate(frmMain& w, Move move)
+void navigate(frmMain& window, Move move)
 {
     // An empty set has no question to move to, show or speak; while a print
     // job walks the drill set, the position waits for it.
-    if (emptySet(w) || plat::longJobRunning())
+    if (emptySet(window) || plat::longJobRunning())
         return;
-    w.txtAnswer().setVisible(false);
-    if (w.cmdVideo().Visible()) {
+    window.txtAnswer().setVisible(false);
+    if (window.cmdVideo().Visible()) {
         // Moving away from a video: the player's picture must not linger.
-        w.Refresh();
-        w.cmb1().SetFocus();
-        w.cmdNext().SetFocus();
+        window.Refresh();
+        window.cmb1().SetFocus();
+        window.cmdNext().SetFocus();
     }
-    step(w, move);
-    w.ProgressBar1().setValue(static_cast<int>(position(w)));
+    makeMove(window, move);
+    window.ProgressBar1().setValue(static_cast<int>(shownPosition(window)));
 
     if (move != Move::Next)
-        clearChoice(w, false);
-    else if (inMode(w, kTurboAnswer))
-        clearChoice(w, true);   // the verdict just given stays beside the next question
+        clearChoice(window, false);
+    else if (inMode(window, kTurboAnswer))
+        clearChoice(window, true);   // the verdict just given stays beside the next question
     else
-        w.Timer4().setMode(1);
+        window.Timer4().setMode(1);
 
-    w.cmdTeach2().setVisible(!w.txtTeach().Text().isEmpty());
-    if (speakBox(w).Value())
-        w.cmdRead().Push();
-    w.Canvas4().setVisible(false);
-    w.cmdPicture().setVisible(!w.txtImage().Text().isEmpty());
-    w.mov1().setVisible(false);
-    w.cmdVideo().setVisible(!w.txtVideo().Text().isEmpty());
-    if (inMode(w, kShowOnlyCorrect)) {
-        w.CallAnswerShow();
+    window.cmdTeach2().setVisible(!window.txtTeach().Text().isEmpty());
+    if (speakBox(window).Value())
+        window.cmdRead().Push();
+    window.Canvas4().setVisible(false);
+    window.cmdPicture().setVisible(!window.txtImage().Text().isEmpty());
+    window.mov1().setVisible(false);
+    window.cmdVideo().setVisible(!window.txtVideo().Text().isEmpty());
+    if (inMode(window, kShowOnlyCorrect)) {
+        window.CallAnswerShow();
     } else {
         for (const char* name : {"txtA", "txtB", "txtC", "txtD"})
-            area(w, name).setVisible(true);
+            area(window, name).setVisible(true);
     }
 }
 
 } // namespace
 
-void drill::clearChoice(frmMain& w, bool keepVerdict)
+void drill::clearChoice(frmMain& window, bool keepVerdict)
 {
-    plat::clearRadioGroup(w.optA());
-    w.txtAnswer().setVisible(false);
+    plat::clearRadioGroup(window.optA());
+    window.txtAnswer().setVisible(false);
     if (!keepVerdict)
-        w.txtSA().setVisible(false);
+        window.txtSA().setVisible(false);
     for (const char* name : {"radA", "radB", "radC", "radD"})
-        canvas(w, name).setBackdrop(x_radOff());
+        canvas(window, name).setBackdrop(x_radOff());
 }
 
 void frmMain::cmdFirst_Action() { navigate(*this, Move::First); }
@@ -169,11 +170,11 @@ void frmMain::UpDateMark()
     txtIDKey().setText(txtKey().Text());
     wq->Edit();
     lblX().setText(QStringLiteral("X"));
-    wq->setField(QStringLiteral("XX"), lblX().Text().trimmed());
+    data::assignSessionMark(*wq, lblX().Text().trimmed());
     wq->Update();
 
-    const QString id = txtIDKey().Text();
-    if (wq->Field(QStringLiteral("ID")) != id)
-        seekMarkRow(*this, id);
-    lblX().setText(wq->Field(QStringLiteral("XX")));
+    const QString markId = txtIDKey().Text();
+    if (data::readSessionMark(wq.get()).id != markId)
+        seekMarkRow(*this, markId);
+    lblX().setText(data::readSessionMark(wq.get()).mark);
 }

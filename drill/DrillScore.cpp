@@ -10,29 +10,29 @@
 
 using namespace drill;
 
-void drill::recomputeScore(frmMain& w)
+void drill::recomputeScore(frmMain& window)
 {
-    const int incorrect = plat::toWhole(plat::Val(w.txtIncorrect().Text()));
-    const int correct = plat::toWhole(plat::Val(w.txtCorrect().Text()));
+    const int incorrect = plat::toWhole(plat::Val(window.txtIncorrect().Text()));
+    const int correct = plat::toWhole(plat::Val(window.txtCorrect().Text()));
     const int total = incorrect + correct;
     if (total == 0)
         return;
     const double share = 100.0 / total;
-    w.txtScore().setText(plat::Str(plat::toWhole(share * correct)));
+    window.txtScore().setText(plat::Str(plat::toWhole(share * correct)));
 }
 
 namespace {
 // How a confirmed answer ends in each answer mode: Turbo shows the verdict
 // and moves on, "Don't Tell Me" moves on silently; voice assist speaks it.
-void moveOnAndSpeak(frmMain& w, const AnsweredQuestion& answered)
+void moveOnAndSpeak(frmMain& window, const AnsweredQuestion& answered)
 {
-    if (inMode(w, kTurboAnswer)) {
-        w.txtSA().setVisible(true);
-        w.cmdNext().Push();
+    if (inMode(window, kTurboAnswer)) {
+        window.txtSA().setVisible(true);
+        window.cmdNext().Push();
     }
-    if (inMode(w, kDontTell))
-        w.cmdNext().Push();
-    if (speakBox(w).Value())
+    if (inMode(window, kDontTell))
+        window.cmdNext().Push();
+    if (speakBox(window).Value())
         speakVerdict(answered);
 }
 
@@ -41,12 +41,12 @@ void moveOnAndSpeak(frmMain& w, const AnsweredQuestion& answered)
 // any of it, the user has been told, what the steps showed is put back and
 // false comes back.
 template <class Steps>
-bool storeAsOneAnswer(frmMain& w, Steps steps)
+bool storeAsOneAnswer(frmMain& window, Steps steps)
 {
-    data::Transaction batch(w.QZ7CD);
+    data::Transaction batch(window.QZ7CD);
     if (!batch.ok())
         return false;
-    AnswerOnScreen shown(w);
+    AnswerOnScreen shown(window);
     const bool goOn = steps();
     if (batch.commit())
         return goOn;
@@ -104,7 +104,7 @@ void frmMain::cmdAnswer_Action()
         if (!hasCurrentRow(*this))
             return false;
 
-        writeRow(*this, {{"txtRemember", "Remember", QStringLiteral("X")}});
+        writeRow(*this, {{"txtRemember", data::QuestionColumn::Remember, QStringLiteral("X")}});
         struct Row { const char* option; const char* letter; };
         for (const Row row : {Row{"optA", "A"}, Row{"optB", "B"}, Row{"optC", "C"}, Row{"optD", "D"}})
             if (option(*this, row.option).Value())

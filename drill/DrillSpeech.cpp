@@ -9,12 +9,12 @@ namespace {
 
 void say(const QString& text) { plat::Speak(text, false); }
 
-QString optionText(const AnsweredQuestion& q, const QString& letter)
+QString optionText(const AnsweredQuestion& answered, const QString& letter)
 {
-    if (plat::sameText(letter, "A")) return q.a;
-    if (plat::sameText(letter, "B")) return q.b;
-    if (plat::sameText(letter, "C")) return q.c;
-    if (plat::sameText(letter, "D")) return q.d;
+    if (plat::sameText(letter, "A")) return answered.optionA;
+    if (plat::sameText(letter, "B")) return answered.optionB;
+    if (plat::sameText(letter, "C")) return answered.optionC;
+    if (plat::sameText(letter, "D")) return answered.optionD;
     return {};
 }
 
@@ -28,38 +28,38 @@ void frmMain::cmdRead_Action()
     if (emptySet(*this))
         return;   // no question to read
     const QString question = txtQuestion().Text();
-    const QString a = txtA().Text();
-    const QString b = txtB().Text();
-    const QString c = txtC().Text();
-    const QString d = txtD().Text();
+    const QString optionA = txtA().Text();
+    const QString optionB = txtB().Text();
+    const QString optionC = txtC().Text();
+    const QString optionD = txtD().Text();
     const QString dot = QStringLiteral(".");
     if (!inMode(*this, kShowOnlyCorrect)) {
         plat::Speak(QStringLiteral(" "), true);
         say(question);
         say(QStringLiteral("A!"));
-        say(a + dot);
+        say(optionA + dot);
         say(QStringLiteral("B!"));
-        say(b + dot);
+        say(optionB + dot);
         say(QStringLiteral("C!"));
-        say(c + dot);
+        say(optionC + dot);
         say(QStringLiteral("D!"));
-        say(d + dot);
+        say(optionD + dot);
         return;
     }
     say(question);
     const QString letter = txtAnswer().Text();
     if (plat::sameText(letter, "A")) {
-        say(a + dot);
+        say(optionA + dot);
     } else if (plat::sameText(letter, "B")) {
-        say(b + dot);
+        say(optionB + dot);
     } else if (plat::sameText(letter, "C")) {
-        say(c + dot);
+        say(optionC + dot);
     } else if (plat::sameText(letter, "D")) {
-        if (plat::sameText(d, "All the above.")) {
-            for (const QString& text : {a, b, c, d})
+        if (plat::sameText(optionD, "All the above.")) {
+            for (const QString& text : {optionA, optionB, optionC, optionD})
                 say(text + dot);
         } else {
-            say(d + dot);
+            say(optionD + dot);
         }
     }
 }
@@ -81,23 +81,23 @@ void frmMain::CallSpeak()
     speakVerdict(answeredQuestion(*this));
 }
 
-AnsweredQuestion drill::answeredQuestion(const frmMain& w)
+AnsweredQuestion drill::answeredQuestion(const frmMain& window)
 {
-    return {verdictOf(w.txtSA().Text()), w.txtAnswer().Text(), w.txtA().Text(),
-            w.txtB().Text(), w.txtC().Text(), w.txtD().Text()};
+    return {verdictOf(window.txtSA().Text()), window.txtAnswer().Text(), window.txtA().Text(),
+            window.txtB().Text(), window.txtC().Text(), window.txtD().Text()};
 }
 
 void drill::speakVerdict(const AnsweredQuestion& answered)
 {
     if (answered.verdict == Verdict::Incorrect) {
         say(QStringLiteral("Incorrect!"));
-        // The sentence for C has no blank after it, as it always had.
+        // The sentence for C has no blank after it, unlike the other three.
         static const char* const sentences[] = {"The Correct Answer was A! ", "The Correct Answer was B! ",
                                                 "The Correct Answer was C!", "The Correct Answer was D! "};
         static const char* const letters[] = {"A", "B", "C", "D"};
-        for (int i = 0; i < 4; ++i) {
-            if (plat::sameText(answered.letter, letters[i])) {
-                say(QString::fromLatin1(sentences[i]));
+        for (int row = 0; row < 4; ++row) {
+            if (plat::sameText(answered.letter, letters[row])) {
+                say(QString::fromLatin1(sentences[row]));
                 say(optionText(answered, answered.letter));
             }
         }

@@ -16,55 +16,55 @@ using namespace drill;
 
 namespace {
 
-void setItemShown(frmMain& w, const char* item, bool shown)
+void setItemShown(frmMain& window, const char* item, bool shown)
 {
-    w.menuItem(QLatin1String(item)).setVisible(shown);
+    window.menuItem(QLatin1String(item)).setVisible(shown);
 }
 
 // Every position of the largest drill set needs its Mark row. A bank whose
 // questions have outgrown the table gets the missing rows, unmarked, so that
 // the session-mark cursor can follow the drill set to its last row.
-void addMissingMarkRows(frmMain& w, long long questions)
+void addMissingMarkRows(frmMain& window, long long questions)
 {
-    const long long rows = data::countSessionMarkRows(w.QZ7CD);
+    const long long rows = data::countSessionMarkRows(window.QZ7CD);
     if (questions <= rows)
         return;
-    data::addSessionMarkRows(w.QZ7CD, static_cast<int>(rows + 1), static_cast<int>(questions));
+    data::addSessionMarkRows(window.QZ7CD, static_cast<int>(rows + 1), static_cast<int>(questions));
 }
 
 // A chapter without questions: the editor opens on a new question of the
 // chapter, and a moment later the user is asked whether to add some.
-void openEditorOnEmptyChapter(frmMain& w)
+void openEditorOnEmptyChapter(frmMain& window)
 {
-    w.cmdNew().setEnabled(true);
-    w.txtChapter().setText(w.txtK().Text());
-    w.txtQuestion().SetFocus();
+    window.cmdNew().setEnabled(true);
+    window.txtChapter().setText(window.txtK().Text());
+    window.txtQuestion().SetFocus();
     for (const char* name : {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"})
-        area(w, name).setReadOnly(false);
+        area(window, name).setReadOnly(false);
     for (const char* name : {"txtAnswer", "txtLevel"})
-        field(w, name).setReadOnly(false);
-    setItemShown(w, "QuestionsUnlockQuestions", false);
-    setItemShown(w, "QuestionsLockQuestions", true);
-    w.txtAnswer().setVisible(true);
-    w.lblState().setText(QStringLiteral("Unlocked"));
-    w.cmdNew().Push();
-    w.Timer8().setMode(1);
+        field(window, name).setReadOnly(false);
+    setItemShown(window, "QuestionsUnlockQuestions", false);
+    setItemShown(window, "QuestionsLockQuestions", true);
+    window.txtAnswer().setVisible(true);
+    window.lblState().setText(QStringLiteral("Unlocked"));
+    window.cmdNew().Push();
+    window.Timer8().setMode(1);
 }
 
 } // namespace
 
-void drill::startSessionClock(frmMain& w)
+void drill::startSessionClock(frmMain& window)
 {
-    w.txtTimer2().setText(QStringLiteral("00:00"));
-    w.cmdReset().Push();
-    w.elapsedTime = 0;
-    w.StartStopWatch();
+    window.txtTimer2().setText(QStringLiteral("00:00"));
+    window.cmdReset().Push();
+    window.elapsedTime = 0;
+    window.StartStopWatch();
     // The reset just showed the clock's own reading; the session starts at zero.
-    w.UpdateStopWatch();
+    window.UpdateStopWatch();
 
     const QDateTime now = plat::Now();
-    w.lblDate().setText(plat::LongDate(now));
-    w.lblTime().setText(plat::LongTime(now));
+    window.lblDate().setText(plat::LongDate(now));
+    window.lblTime().setText(plat::LongTime(now));
 }
 
 void frmMain::Event_Open()
@@ -102,7 +102,7 @@ void frmMain::Event_Open()
     auto& popup = cmb1();
     for (auto chapters = data::chapterList(QZ7CD);
          chapters && !chapters->EOF_(); chapters->MoveNext())
-        popup.AddRow(chapters->Field(QStringLiteral("Chapter")));
+        popup.AddRow(data::chapterName(chapters.get()));
     txtK().setText(contents.txtK().Text());
     const QString key = txtK().Text();
 

@@ -15,24 +15,24 @@ namespace {
 
 double clockSeconds() { return static_cast<double>(plat::Microseconds()) / 1'000'000.0; }
 
-bool running(const frmMain& w) { return w.Timer1().Mode() != 0; }
+bool running(const frmMain& window) { return window.Timer1().Mode() != 0; }
 
 // Stopped, at zero when it was stopped already, else at the time reached.
-void reset(frmMain& w)
+void resetStopwatch(frmMain& window)
 {
-    w.elapsedTime = 0;
-    w.StartStopWatch();
-    w.StopStopWatch();
+    window.elapsedTime = 0;
+    window.StartStopWatch();
+    window.StopStopWatch();
 }
 
 // The next tick comes just after the time shown changes (it is rounded, so
 // at each half second of the clock): the watch wakes once a second, not ten
 // times.
-void nextTickAtChange(frmMain& w)
+void nextTickAtChange(frmMain& window)
 {
-    const double run = clockSeconds() - w.startTime;
+    const double run = clockSeconds() - window.startTime;
     const double toChange = std::floor(run + 0.5) + 0.5 - run;
-    w.Timer1().setPeriod(std::clamp(static_cast<int>(std::lround(toChange * 1000)) + 5, 5, 1005));
+    window.Timer1().setPeriod(std::clamp(static_cast<int>(std::lround(toChange * 1000)) + 5, 5, 1005));
 }
 
 } // namespace
@@ -67,7 +67,7 @@ void frmMain::Timer1_Action()
     UpdateStopWatch();
     nextTickAtChange(*this);
 }
-void frmMain::cmdReset_Action() { reset(*this); }
+void frmMain::cmdReset_Action() { resetStopwatch(*this); }
 
 bool frmMain::OptionsStartStopwatch_Action()
 {
@@ -83,7 +83,7 @@ bool frmMain::OptionsStopStopwatch_Action()
 
 bool frmMain::OptionsResetStopwatch_Action()
 {
-    reset(*this);
+    resetStopwatch(*this);
     return false;
 }
 
@@ -102,7 +102,7 @@ bool frmMain::PopupArrow1_MouseDown(int, int)
 
 bool frmMain::PopupArrow2_MouseDown(int, int)
 {
-    reset(*this);
+    resetStopwatch(*this);
     SW = 1;
     return false;
 }

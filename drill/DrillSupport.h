@@ -2,27 +2,35 @@
 // What the drill's handler files share: typed lookups of the drill window's
 // controls, the answer-mode texts, and the few steps that several handlers
 // take alike. Only the drill's own .cpp files include it.
+#include "data/QuestionColumn.h"
 #include "drill/ContentsLink.h"
 #include "drill/frmMain.h"
 #include "platform/Controls.h"
 #include "platform/Text.h"
 
 #include <QString>
+#include <array>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
 namespace drill {
 
-inline plat::TextField& field(const frmMain& w, const char* name) { return w.ctl<plat::TextField>(QLatin1String(name)); }
-inline plat::Label& label(const frmMain& w, const char* name) { return w.ctl<plat::Label>(QLatin1String(name)); }
-inline plat::TextArea& area(const frmMain& w, const char* name) { return w.ctl<plat::TextArea>(QLatin1String(name)); }
-inline plat::PushButton& button(const frmMain& w, const char* name) { return w.ctl<plat::PushButton>(QLatin1String(name)); }
-inline plat::RadioButton& option(const frmMain& w, const char* name) { return w.ctl<plat::RadioButton>(QLatin1String(name)); }
-inline plat::Canvas& canvas(const frmMain& w, const char* name) { return w.ctl<plat::Canvas>(QLatin1String(name)); }
-inline plat::Timer& timer(const frmMain& w, const char* name) { return w.ctl<plat::Timer>(QLatin1String(name)); }
-inline plat::Control& control(const frmMain& w, const char* name) { return w.ctl<plat::Control>(QLatin1String(name)); }
-inline plat::CheckBox& speakBox(const frmMain& w) { return w.chkSpeak(); }
+// The drill window's control `name`, of the kind asked for.
+template <typename Kind>
+Kind& named(const frmMain& window, const char* name)
+{
+    return window.ctl<Kind>(QLatin1String(name));
+}
+inline plat::TextField& field(const frmMain& window, const char* name) { return named<plat::TextField>(window, name); }
+inline plat::Label& label(const frmMain& window, const char* name) { return named<plat::Label>(window, name); }
+inline plat::TextArea& area(const frmMain& window, const char* name) { return named<plat::TextArea>(window, name); }
+inline plat::PushButton& button(const frmMain& window, const char* name) { return named<plat::PushButton>(window, name); }
+inline plat::RadioButton& option(const frmMain& window, const char* name) { return named<plat::RadioButton>(window, name); }
+inline plat::Canvas& canvas(const frmMain& window, const char* name) { return named<plat::Canvas>(window, name); }
+inline plat::Timer& timer(const frmMain& window, const char* name) { return named<plat::Timer>(window, name); }
+inline plat::Control& control(const frmMain& window, const char* name) { return named<plat::Control>(window, name); }
+inline plat::CheckBox& speakBox(const frmMain& window) { return window.chkSpeak(); }
 
 // The answer modes, as stored in Settings1.state and shown in txtOption.
 inline constexpr const char* kUseAnswerButton = "Use Answer Button";
@@ -31,21 +39,28 @@ inline constexpr const char* kTurboAnswer = "Turbo-Answer";
 inline constexpr const char* kDontTell = "Don't Tell Me How I'm Doing";
 inline constexpr const char* kShowOnlyCorrect = "Show Only Correct Answer";
 
-inline QString mode(const frmMain& w) { return w.txtOption().Text(); }
-inline bool inMode(const frmMain& w, const char* m) { return plat::sameText(mode(w), m); }
+inline QString mode(const frmMain& window) { return window.txtOption().Text(); }
+inline bool inMode(const frmMain& window, const char* modeText) { return plat::sameText(mode(window), modeText); }
 inline bool isAll(const QString& key) { return plat::sameText(key, "All"); }
 
+// The texts of a question the editor unlocks and checks for spelling: the
+// question, its four options and its notes.
+inline std::array<plat::TextArea*, 6> questionTexts(const frmMain& window)
+{
+    return {&window.txtQuestion(), &window.txtA(), &window.txtB(), &window.txtC(), &window.txtD(), &window.txtNotes()};
+}
+
 // The drill set has a question to write to.
-inline bool hasCurrentRow(const frmMain& w) { return w.rs && !w.rs->EOF_(); }
+inline bool hasCurrentRow(const frmMain& window) { return window.rs && !window.rs->EOF_(); }
 
 // One row write of the drill set's current row: edit, assignments, update. Each value is first put into its field; the row takes the field's
 // trimmed text. Without a current row nothing is written.
 struct FieldToColumn {
     const char* field;
-    const char* column;
+    data::QuestionColumn column;
     QString value;
 };
-void writeRow(frmMain& w, std::initializer_list<FieldToColumn> writes);
+void writeRow(frmMain& window, std::initializer_list<FieldToColumn> writes);
 
 // The rows one answer writes (its verdict, its choice and its session mark)
 // go to the bank in one data::Transaction. The confirmation commits its own
@@ -55,7 +70,7 @@ void writeRow(frmMain& w, std::initializer_list<FieldToColumn> writes);
 // that nothing is counted or shown as graded that the bank does not hold.
 class AnswerOnScreen {
 public:
-    explicit AnswerOnScreen(frmMain& w);
+    explicit AnswerOnScreen(frmMain& window);
     void putBack();
 
 private:
@@ -64,9 +79,9 @@ private:
 
 // The verdict on a choice; txtSA mirrors it as "Correct" or "Incorrect".
 enum class Verdict { None, Correct, Incorrect };
-inline const char* verdictText(Verdict v)
+inline const char* verdictText(Verdict verdict)
 {
-    return v == Verdict::Correct ? "Correct" : v == Verdict::Incorrect ? "Incorrect" : "";
+    return verdict == Verdict::Correct ? "Correct" : verdict == Verdict::Incorrect ? "Incorrect" : "";
 }
 inline Verdict verdictOf(const QString& shown)
 {
@@ -79,55 +94,55 @@ inline Verdict verdictOf(const QString& shown)
 // verdict shown in txtSA, the correct or incorrect count raised when the
 // answer counts, the question's memory flags (X, Elephant, E) and the chosen
 // letter (snoop) written to its row.
-Verdict gradeChoice(frmMain& w, const QString& letter, bool counted);
+Verdict gradeChoice(frmMain& window, const QString& letter, bool counted);
 
 // A count field raised by one: its numeric value plus 1, as a whole number.
 void raiseCount(plat::TextField& count);
 // The score from the correct and incorrect counts. With neither counted
 // there is no share to give, and the field keeps its text.
-void recomputeScore(frmMain& w);
+void recomputeScore(frmMain& window);
 
 // The answer mode's row of the answer-mode table: the four mode items, the
 // Answer button, the score box and Cheat; with `optionTexts` also the
 // option texts (all four shown, or only the correct one).
-void applyAnswerModeRow(frmMain& w, bool optionTexts);
+void applyAnswerModeRow(frmMain& window, bool optionTexts);
 
 // Clears the choice of the question shown: no option chosen, the picture
 // radio buttons dark, the correct letter hidden and, unless kept, the verdict.
-void clearChoice(frmMain& w, bool keepVerdict);
+void clearChoice(frmMain& window, bool keepVerdict);
 
 // Reads the chapter afresh as the drill set and shows its question numbered
 // `qnum` (QNUM), or the end of the set when none has that number.
-void showChapterAt(frmMain& w, const QString& chapter, const QString& qnum);
+void showChapterAt(frmMain& window, const QString& chapter, const QString& qnum);
 
 // The text face, size and colour held by the appearance panel, applied to
 // the question, option and notes texts.
-void applyTextSettings(frmMain& w);
+void applyTextSettings(frmMain& window);
 
 // The verdict and the correct option of the question just answered, taken
 // before a confirmation moves on: the voice assist speaks them afterwards.
 struct AnsweredQuestion {
     Verdict verdict;
     QString letter;
-    QString a, b, c, d;
+    QString optionA, optionB, optionC, optionD;
 };
-AnsweredQuestion answeredQuestion(const frmMain& w);
+AnsweredQuestion answeredQuestion(const frmMain& window);
 void speakVerdict(const AnsweredQuestion& answered);
 
 // Starts a fresh drill of a chapter (or "All") in the open window, as a
 // choice in its chapter popup does: key, drill set, zeroed counters, menus.
-void switchChapter(frmMain& w, const QString& key);
+void switchChapter(frmMain& window, const QString& key);
 
 // The session's stopwatch from zero and its date and time from now.
-void startSessionClock(frmMain& w);
+void startSessionClock(frmMain& window);
 
 // A set entry that found no rows says so; the drill window stays open on
 // the empty set, where nothing moves, is graded or is spoken.
 inline constexpr const char* kNothingToDrill = "There are no questions to drill in this selection.";
 // True, after the notice, when the drill set has no rows.
-bool tellWhenEmpty(frmMain& w);
+bool tellWhenEmpty(frmMain& window);
 // The drill set has no rows to walk.
-inline bool emptySet(const frmMain& w) { return !w.rs || w.rs->RecordCount() == 0; }
+inline bool emptySet(const frmMain& window) { return !window.rs || window.rs->RecordCount() == 0; }
 
 // Gives review mode its way into this window (drill/ReviewLink.cpp).
 void installReviewLink();

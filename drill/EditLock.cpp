@@ -13,100 +13,101 @@ const char* const kAllRefused =
     "You can not unlock the questions when displaying all the questions in the database.  Please select a "
     "single chapter to edit add or delete questions.";
 
-QString state(const frmMain& w) { return w.lblState().Text(); }
+QString state(const frmMain& window) { return window.lblState().Text(); }
 
-void setFieldsReadOnly(frmMain& w, bool on)
+void setFieldsReadOnly(frmMain& window, bool on)
 {
-    for (plat::TextArea* a : {&w.txtQuestion(), &w.txtA(), &w.txtB(), &w.txtC(), &w.txtD(), &w.txtNotes()})
-        a->setReadOnly(on);
-    w.txtAnswer().setReadOnly(on);
-    w.txtLevel().setReadOnly(on);
+    for (plat::TextArea* text : questionTexts(window))
+        text->setReadOnly(on);
+    window.txtAnswer().setReadOnly(on);
+    window.txtLevel().setReadOnly(on);
 }
 
-void setEditorButtons(frmMain& w, bool unlocked)
+void setEditorButtons(frmMain& window, bool unlocked)
 {
-    w.cmdSave().setEnabled(false);
-    w.cmdSave2().setVisible(false);
-    w.cmdDelete().setEnabled(unlocked);
-    w.cmdNew().setEnabled(unlocked);
+    window.cmdSave().setEnabled(false);
+    window.cmdSave2().setVisible(false);
+    window.cmdDelete().setEnabled(unlocked);
+    window.cmdNew().setEnabled(unlocked);
 }
 
-void showLockItems(frmMain& w, bool unlocked)
+void showLockItems(frmMain& window, bool unlocked)
 {
-    w.menuItem(QStringLiteral("QuestionsUnlockQuestions")).setVisible(!unlocked);
-    w.menuItem(QStringLiteral("QuestionsLockQuestions")).setVisible(unlocked);
+    window.menuItem(QStringLiteral("QuestionsUnlockQuestions")).setVisible(!unlocked);
+    window.menuItem(QStringLiteral("QuestionsLockQuestions")).setVisible(unlocked);
 }
 
 // Both refusals come before any change, whatever the state.
-bool unlockRefused(frmMain& w)
+bool unlockRefused(frmMain& window)
 {
-    if (isAll(w.txtK().Text())) {
+    if (isAll(window.txtK().Text())) {
         plat::MsgBox(QString::fromLatin1(kAllRefused));
         return true;
     }
-    return refuseInSavedSession(w);
+    return refuseInSavedSession(window);
 }
 
-void setNavigation(frmMain& w, bool on)
+void setNavigation(frmMain& window, bool on)
 {
-    for (plat::PushButton* b : {&w.cmdFirst(), &w.cmdPrevious(), &w.cmdNext(), &w.cmdLast(), &w.cmdExit()})
-        b->setEnabled(on);
+    for (plat::PushButton* move :
+         {&window.cmdFirst(), &window.cmdPrevious(), &window.cmdNext(), &window.cmdLast(), &window.cmdExit()})
+        move->setEnabled(on);
 }
 
 // Leaving "New" by the menu drops the question being typed: the fields and
 // buttons go back to the stored question the drill set stands on, so that
 // it edits, updates and deletes as any other.
-void dropNewQuestion(frmMain& w)
+void dropNewQuestion(frmMain& window)
 {
-    if (!w.AddMode)
+    if (!window.AddMode)
         return;
-    endNewQuestion(w, -1);
-    w.UpdateDisplay();
-    w.Canvas4().setVisible(false);
-    w.mov1().Stop();
-    w.mov1().setVisible(false);
-    w.cmdTeach2().setVisible(!w.txtTeach().Text().isEmpty());
-    w.cmdPicture().setVisible(!w.txtImage().Text().isEmpty());
-    w.cmdVideo().setVisible(!w.txtVideo().Text().isEmpty());
-    setNavigation(w, true);
-    w.cmdCopy().setEnabled(true);
+    endNewQuestion(window, -1);
+    window.UpdateDisplay();
+    window.Canvas4().setVisible(false);
+    window.mov1().Stop();
+    window.mov1().setVisible(false);
+    window.cmdTeach2().setVisible(!window.txtTeach().Text().isEmpty());
+    window.cmdPicture().setVisible(!window.txtImage().Text().isEmpty());
+    window.cmdVideo().setVisible(!window.txtVideo().Text().isEmpty());
+    setNavigation(window, true);
+    window.cmdCopy().setEnabled(true);
 }
 
-void unlock(frmMain& w)
+void unlock(frmMain& window)
 {
-    dropNewQuestion(w);
-    w.lblState().setText(QStringLiteral("Unlocked"));
-    setFieldsReadOnly(w, false);
-    for (plat::PushButton* b : {&w.cmdTeach(), &w.cmdSpell(), &w.cmdImage()})
-        b->setVisible(true);
-    showLockItems(w, true);
-    w.txtAnswer().setVisible(true);
-    setEditorButtons(w, true);
-    applyCopyButtonRule(w);
+    dropNewQuestion(window);
+    window.lblState().setText(QStringLiteral("Unlocked"));
+    setFieldsReadOnly(window, false);
+    for (plat::PushButton* editorButton : {&window.cmdTeach(), &window.cmdSpell(), &window.cmdImage()})
+        editorButton->setVisible(true);
+    showLockItems(window, true);
+    window.txtAnswer().setVisible(true);
+    setEditorButtons(window, true);
+    applyCopyButtonRule(window);
 }
 
-void lock(frmMain& w)
+void lock(frmMain& window)
 {
-    dropNewQuestion(w);
-    setFieldsReadOnly(w, true);
-    for (plat::PushButton* b : {&w.cmdTeach(), &w.cmdSpell(), &w.cmdImage()})
-        b->setVisible(false);
-    showLockItems(w, false);
-    setEditorButtons(w, false);
-    w.lblState().setText(QStringLiteral("Locked"));
-    applyCopyButtonRule(w);
+    dropNewQuestion(window);
+    setFieldsReadOnly(window, true);
+    for (plat::PushButton* editorButton : {&window.cmdTeach(), &window.cmdSpell(), &window.cmdImage()})
+        editorButton->setVisible(false);
+    showLockItems(window, false);
+    setEditorButtons(window, false);
+    window.lblState().setText(QStringLiteral("Locked"));
+    applyCopyButtonRule(window);
 }
 
 // A key in any editable field, before the field takes it.
-bool editKey(frmMain& w)
+bool editKey(frmMain& window)
 {
-    if (plat::sameText(state(w), "Unlocked"))
-        w.LockStuff();
-    if (plat::sameText(state(w), "New")) {
-        setNavigation(w, false);
-        w.cmdSave().setVisible(true);
-        w.cmdSave().setEnabled(true);
-        w.cmdSave2().setVisible(false);
+    if (plat::sameText(state(window), "Unlocked"))
+        window.LockStuff();
+    if (plat::sameText(state(window), "New")) {
+        setNavigation(window, false);
+        window.cmdSave().setVisible(true);
+        window.cmdSave().setEnabled(true);
+        window.cmdSave2().setVisible(false);
     }
     return false;
 }
@@ -120,10 +121,10 @@ bool isNumber(const QString& text)
 
 } // namespace
 
-void drill::applyCopyButtonRule(frmMain& w)
+void drill::applyCopyButtonRule(frmMain& window)
 {
-    if (w.grpNotes().Visible())
-        w.cmdCopy().setVisible(plat::sameText(state(w), "Unlocked"));
+    if (window.grpNotes().Visible())
+        window.cmdCopy().setVisible(plat::sameText(state(window), "Unlocked"));
 }
 
 bool frmMain::lblState_MouseDown(int, int)
@@ -191,8 +192,8 @@ void frmMain::LockStuff()
     cmdDelete().setEnabled(false);
     cmdSave2().setVisible(true);
     cmdSave2().setEnabled(true);
-    for (plat::PushButton* b : {&cmdExit(), &cmdFirst(), &cmdPrevious(), &cmdLast()})
-        b->setEnabled(false);
+    for (plat::PushButton* move : {&cmdExit(), &cmdFirst(), &cmdPrevious(), &cmdLast()})
+        move->setEnabled(false);
     cmdNext().setVisible(false);
 }
 

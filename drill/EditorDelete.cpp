@@ -17,18 +17,19 @@ void frmMain::cmdDelete_Action()
     if (refuseInSavedSession(*this))
         return;
     if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete this question? ")) == plat::kYes) {
-        const qint64 id = shownQuestionId(*this);
+        const qint64 questionId = shownQuestionId(*this);
         const QString chapter = txtChapter().Text().trimmed();
         const int position = plat::toWhole(plat::Val(txtSet().Text()));
         setMouseCursor(plat::Cursor::Wait);
         bool stored = false;
         {
-            data::Transaction tx(QZ7CD);
-            stored = id >= 0 && data::deleteQuestion(QZ7CD, id) && data::renumberChapter(QZ7CD, chapter) &&
-                     data::renumberBank(QZ7CD) && tx.commit();
+            data::Transaction transaction(QZ7CD);
+            stored = questionId >= 0 && data::deleteQuestion(QZ7CD, questionId) &&
+                     data::renumberChapter(QZ7CD, chapter) &&
+                     data::renumberBank(QZ7CD) && transaction.commit();
         }
         setMouseCursor(plat::Cursor::Arrow);
-        if (!stored && id >= 0)
+        if (!stored && questionId >= 0)
             plat::MsgBox(QStringLiteral("The question could not be deleted."));
         showDrillSetAt(*this, -1, position);
         recountBank(*this);

@@ -19,97 +19,98 @@ const char* const kNoLetter = "Please enter a letter answer in the answer box.";
 
 // The correct answer as stored: one of A to D, or empty when the box holds
 // anything else.
-QString answerLetter(const frmMain& w)
+QString answerLetter(const frmMain& window)
 {
-    const QString letter = w.txtAnswer().Text().trimmed().toUpper();
+    const QString letter = window.txtAnswer().Text().trimmed().toUpper();
     return letter.size() == 1 && letter >= QLatin1String("A") && letter <= QLatin1String("D") ? letter : QString();
 }
 
 // The shown fields a stored question takes, trimmed.
 struct Source {
-    const char* column;
+    data::QuestionColumn column;
     QString (*read)(const frmMain&);
 };
-QString question(const frmMain& w) { return w.txtQuestion().Text(); }
-QString answer(const frmMain& w) { return w.txtAnswer().Text(); }
-QString qnum(const frmMain& w) { return w.txtQNUM().Text(); }
-QString call(const frmMain& w) { return w.txtCall().Text(); }
-QString a(const frmMain& w) { return w.txtA().Text(); }
-QString b(const frmMain& w) { return w.txtB().Text(); }
-QString c(const frmMain& w) { return w.txtC().Text(); }
-QString d(const frmMain& w) { return w.txtD().Text(); }
-QString chapter(const frmMain& w) { return w.txtChapter().Text(); }
-QString notes(const frmMain& w) { return w.txtNotes().Text(); }
-QString teach(const frmMain& w) { return w.txtTeach().Text(); }
-QString mark(const frmMain& w) { return w.lblX().Text(); }
-QString picture(const frmMain& w) { return w.txtImage().Text(); }
-QString level(const frmMain& w) { return w.txtLevel().Text(); }
-QString remember(const frmMain& w) { return w.txtRemember().Text(); }
+QString question(const frmMain& window) { return window.txtQuestion().Text(); }
+QString answer(const frmMain& window) { return window.txtAnswer().Text(); }
+QString qnum(const frmMain& window) { return window.txtQNUM().Text(); }
+QString call(const frmMain& window) { return window.txtCall().Text(); }
+QString optionA(const frmMain& window) { return window.txtA().Text(); }
+QString optionB(const frmMain& window) { return window.txtB().Text(); }
+QString optionC(const frmMain& window) { return window.txtC().Text(); }
+QString optionD(const frmMain& window) { return window.txtD().Text(); }
+QString chapter(const frmMain& window) { return window.txtChapter().Text(); }
+QString notes(const frmMain& window) { return window.txtNotes().Text(); }
+QString teach(const frmMain& window) { return window.txtTeach().Text(); }
+QString mark(const frmMain& window) { return window.lblX().Text(); }
+QString picture(const frmMain& window) { return window.txtImage().Text(); }
+QString level(const frmMain& window) { return window.txtLevel().Text(); }
+QString remember(const frmMain& window) { return window.txtRemember().Text(); }
 
+using Col = data::QuestionColumn;
 // The columns of an update, in the order they are set.
 const Source kUpdateColumns[] = {
-    {"Question", question}, {"Answer", answer}, {"QNUM", qnum},       {"Call", call},   {"A", a},
-    {"B", b},               {"C", c},           {"D", d},             {"Chapter", chapter},
-    {"Memo", notes},        {"Teach", teach},   {"XX", mark},         {"Picture", picture},
-    {"FF", level},
+    {Col::Question, question}, {Col::Answer, answer}, {Col::Qnum, qnum},     {Col::Call, call},
+    {Col::A, optionA},         {Col::B, optionB},     {Col::C, optionC},     {Col::D, optionD},
+    {Col::Chapter, chapter},   {Col::Notes, notes},   {Col::Teach, teach},   {Col::SessionMark, mark},
+    {Col::Picture, picture},   {Col::Level, level},
 };
 // The hidden Update of the appearance panel writes these instead.
 const Source kHiddenUpdateColumns[] = {
-    {"Question", question}, {"Answer", answer}, {"QNUM", qnum}, {"Call", call},       {"A", a},
-    {"B", b},               {"C", c},           {"D", d},       {"Chapter", chapter}, {"Memo", notes},
-    {"Remember", remember},
+    {Col::Question, question}, {Col::Answer, answer}, {Col::Qnum, qnum},     {Col::Call, call},
+    {Col::A, optionA},         {Col::B, optionB},     {Col::C, optionC},     {Col::D, optionD},
+    {Col::Chapter, chapter},   {Col::Notes, notes},   {Col::Remember, remember},
 };
 // A new question: the columns Save inserts.
 const Source kNewColumns[] = {
-    {"Question", question}, {"Answer", answer}, {"QNUM", qnum}, {"Call", call},       {"A", a},
-    {"B", b},               {"C", c},           {"D", d},       {"Chapter", chapter}, {"Memo", notes},
-    {"FF", level},          {"Remember", remember},
+    {Col::Question, question}, {Col::Answer, answer}, {Col::Qnum, qnum},     {Col::Call, call},
+    {Col::A, optionA},         {Col::B, optionB},     {Col::C, optionC},     {Col::D, optionD},
+    {Col::Chapter, chapter},   {Col::Notes, notes},   {Col::Level, level},   {Col::Remember, remember},
 };
 
 template <size_t N>
-data::QuestionColumns columnsOf(const frmMain& w, const Source (&sources)[N])
+data::QuestionColumns columnsOf(const frmMain& window, const Source (&sources)[N])
 {
     data::QuestionColumns columns;
-    for (const Source& s : sources)
-        columns.emplace_back(QLatin1String(s.column), s.read(w).trimmed());
+    for (const Source& source : sources)
+        columns.emplace_back(source.column, source.read(window).trimmed());
     return columns;
 }
 
 // The one update procedure. `notes` keeps the notes for the next New.
 template <size_t N>
-void storeShownQuestion(frmMain& w, const Source (&sources)[N], bool notes)
+void storeShownQuestion(frmMain& window, const Source (&sources)[N], bool notes)
 {
     // While a new question is typed the fields hold it, not the question
     // the drill set stands on: writing them there would destroy that one.
-    if (w.AddMode) {
+    if (window.AddMode) {
         plat::MsgBox(QStringLiteral("The new question has not been saved yet.  Press Save to store it first."));
         return;
     }
     if (notes)
-        w.txtTemp().setText(w.txtNotes().Text());
-    const QString number = plat::Str(plat::toWhole(plat::Val(w.txtQNUM().Text())));
-    w.lblB().setText(number);
-    const int position = plat::toWhole(plat::Val(w.txtSet().Text()));
-    if (drillingSavedSession(w)) {
+        window.txtTemp().setText(window.txtNotes().Text());
+    const QString number = plat::Str(plat::toWhole(plat::Val(window.txtQNUM().Text())));
+    window.lblB().setText(number);
+    const int position = plat::toWhole(plat::Val(window.txtSet().Text()));
+    if (drillingSavedSession(window)) {
         // The session's own copy of the question takes the fields; the
         // session stays the drill set.
-        if (hasCurrentRow(w)) {
-            w.rs->Edit();
-            for (const auto& [column, value] : columnsOf(w, sources))
-                w.rs->setField(column, value);
-            w.rs->Update();
+        if (hasCurrentRow(window)) {
+            window.rs->Edit();
+            for (const auto& [column, value] : columnsOf(window, sources))
+                data::assignQuestionField(*window.rs, column, value);
+            window.rs->Update();
         }
-        w.UpdateDisplay();
+        window.UpdateDisplay();
     } else {
-        const qint64 id = shownQuestionId(w);
-        if (id >= 0)
-            data::updateQuestion(w.QZ7CD, id, columnsOf(w, sources));
-        showDrillSetAt(w, id, position);
+        const qint64 questionId = shownQuestionId(window);
+        if (questionId >= 0)
+            data::updateQuestion(window.QZ7CD, questionId, columnsOf(window, sources));
+        showDrillSetAt(window, questionId, position);
     }
-    w.lblB().setText(number);
-    w.UnlockStuff();
-    w.cmdSave2().setEnabled(false);
-    w.cmdNext().setVisible(true);
+    window.lblB().setText(number);
+    window.UnlockStuff();
+    window.cmdSave2().setEnabled(false);
+    window.cmdNext().setVisible(true);
 }
 
 } // namespace
@@ -126,8 +127,8 @@ void frmMain::cmdNew_Action()
     cmdSave().setEnabled(true);
     cmdDelete().setEnabled(false);
     cmdSave2().setVisible(false);
-    for (plat::TextArea* a : {&txtQuestion(), &txtA(), &txtC(), &txtD(), &txtB()})
-        a->setText(QString());
+    for (plat::TextArea* text : {&txtQuestion(), &txtA(), &txtC(), &txtD(), &txtB()})
+        text->setText(QString());
     txtAnswer().setText(QString());
     txtRemember().setText(QStringLiteral("R"));
     txtLevel().setText(QStringLiteral("2"));
@@ -161,27 +162,27 @@ void frmMain::cmdSave_Action()
 
     // The numbers are read when the question is stored, in the same
     // transaction, so that nothing stored meanwhile takes them too.
-    qint64 id = -1;
+    qint64 storedId = -1;
     {
-        data::Transaction tx(QZ7CD);
+        data::Transaction transaction(QZ7CD);
         const QString chapter = txtChapter().Text().trimmed();
         txtQNUM().setText(plat::Str(data::nextChapterNumber(QZ7CD, chapter)));
         txtCall().setText(plat::Str(data::nextBankNumber(QZ7CD)));
         data::QuestionColumns columns = columnsOf(*this, kNewColumns);
         if (!newPicture.isEmpty())
-            columns.emplace_back(QStringLiteral("Picture"), newPicture);
+            columns.emplace_back(Col::Picture, newPicture);
         if (!newVideo.isEmpty())
-            columns.emplace_back(QStringLiteral("Video"), newVideo);
-        id = data::insertQuestion(QZ7CD, columns);
-        if (id < 0 || !tx.commit())
-            id = -1;
+            columns.emplace_back(Col::Video, newVideo);
+        storedId = data::insertQuestion(QZ7CD, columns);
+        if (storedId < 0 || !transaction.commit())
+            storedId = -1;
     }
-    if (id < 0) {
+    if (storedId < 0) {
         plat::MsgBox(QStringLiteral("The question could not be stored."));
         return;
     }
     rs = SelectChapterOrBank(txtK().Text());
-    showDrillSetAt(*this, id, rs ? rs->RecordCount() : 1);
+    showDrillSetAt(*this, storedId, rs ? rs->RecordCount() : 1);
     recountBank(*this);
 
     cmdNew().setEnabled(true);
@@ -191,7 +192,7 @@ void frmMain::cmdSave_Action()
     cmdSave2().setVisible(true);
     cmdSave2().setEnabled(false);
     UnlockStuff();
-    endNewQuestion(*this, id);
+    endNewQuestion(*this, storedId);
     if (cmdCopy().Visible())
         cmdCopy().setEnabled(true);
 }
@@ -210,59 +211,56 @@ void frmMain::cmdUpdate_Action() { storeShownQuestion(*this, kHiddenUpdateColumn
 
 // --- shared by the editor's files -------------------------------------------------
 
-bool drill::drillingSavedSession(const frmMain& w)
+bool drill::drillingSavedSession(const frmMain& window)
 {
-    return w.rs && plat::sameText(w.rs->tableName(), "Clone");
+    return data::isSavedSession(window.rs.get());
 }
 
-void drill::endNewQuestion(frmMain& w, qint64 storedId)
+void drill::endNewQuestion(frmMain& window, qint64 storedId)
 {
-    w.AddMode = false;
-    w.newPicture.clear();
-    w.newVideo.clear();
+    window.AddMode = false;
+    window.newPicture.clear();
+    window.newVideo.clear();
     if (frmImage* image = plat::ifOpen<frmImage>())
         image->newQuestionEnded(storedId);
 }
 
-bool drill::refuseInSavedSession(const frmMain& w)
+bool drill::refuseInSavedSession(const frmMain& window)
 {
-    if (!drillingSavedSession(w))
+    if (!drillingSavedSession(window))
         return false;
     plat::MsgBox(QStringLiteral("A saved session is being drilled.  Please load a chapter to edit, add, delete or "
                                 "renumber its questions."));
     return true;
 }
 
-qint64 drill::shownQuestionId(const frmMain& w)
+qint64 drill::shownQuestionId(const frmMain& window)
 {
-    if (!hasCurrentRow(w) || drillingSavedSession(w))
+    if (!hasCurrentRow(window) || drillingSavedSession(window))
         return -1;
-    bool ok = false;
-    const qint64 id = w.rs->Field(QStringLiteral("ID")).toLongLong(&ok);
-    return ok ? id : -1;
+    return data::questionId(window.rs.get());
 }
 
-void drill::showDrillSetAt(frmMain& w, qint64 id, int fallback)
+void drill::showDrillSetAt(frmMain& window, qint64 questionId, int fallback)
 {
-    w.setMouseCursor(plat::Cursor::Wait);
-    data::RecordSetPtr set = w.SelectChapterOrBank(w.txtK().Text());
+    window.setMouseCursor(plat::Cursor::Wait);
+    data::RecordSetPtr set = window.SelectChapterOrBank(window.txtK().Text());
     if (set) {
-        w.rs = set;
-        const QString wanted = QString::number(id);
-        w.rs->MoveFirst();
-        while (id >= 0 && !w.rs->EOF_() && w.rs->Field(QStringLiteral("ID")) != wanted)
-            w.rs->MoveNext();
-        if ((id < 0 || w.rs->EOF_()) && w.rs->RecordCount() > 0) {
-            w.rs->MoveFirst();
-            for (int k = 1; k < std::min(std::max(fallback, 1), w.rs->RecordCount()); ++k)
-                w.rs->MoveNext();
+        window.rs = set;
+        window.rs->MoveFirst();
+        while (questionId >= 0 && !window.rs->EOF_() && data::questionId(window.rs.get()) != questionId)
+            window.rs->MoveNext();
+        if ((questionId < 0 || window.rs->EOF_()) && window.rs->RecordCount() > 0) {
+            window.rs->MoveFirst();
+            for (int row = 1; row < std::min(std::max(fallback, 1), window.rs->RecordCount()); ++row)
+                window.rs->MoveNext();
         }
-        w.ShowDrillSetPosition();
+        window.ShowDrillSetPosition();
     }
-    w.setMouseCursor(plat::Cursor::Arrow);
+    window.setMouseCursor(plat::Cursor::Arrow);
 }
 
-void drill::recountBank(frmMain& w)
+void drill::recountBank(frmMain& window)
 {
-    w.txtSqlCall().setText(plat::Str(data::countBank(w.QZ7CD)));
+    window.txtSqlCall().setText(plat::Str(data::countBank(window.QZ7CD)));
 }

@@ -12,11 +12,11 @@ using namespace drill;
 
 namespace {
 
-void checkSpelling(frmMain& w)
+void checkSpelling(frmMain& window)
 {
     auto& kit = plat::spellKit();
-    for (plat::TextArea* a : {&w.txtQuestion(), &w.txtA(), &w.txtB(), &w.txtC(), &w.txtD(), &w.txtNotes()})
-        kit.addFieldToCheck(a->widget());
+    for (plat::TextArea* text : questionTexts(window))
+        kit.addFieldToCheck(text->widget());
     kit.checkSpelling();
 }
 

@@ -1,5 +1,6 @@
 // The Examforge panel: the question shown copied into another chapter as a
 // new question, with the destination's and the bank's counts.
+#include "data/ContentsQueries.h"
 #include "data/DrillQueries.h"
 #include "data/EditingQueries.h"
 #include "data/Transaction.h"
@@ -13,14 +14,14 @@ using namespace drill;
 
 namespace {
 
-void showStatus(frmMain& w, const char* text, QColor back)
+void showStatus(frmMain& window, const char* text, QColor back)
 {
-    auto& message = w.txtMessage();
+    auto& message = window.txtMessage();
     message.setText(QLatin1String(text));
     message.setBackColor(back);
 }
 
-void showReady(frmMain& w) { showStatus(w, "Ready", QColor(0x40, 0x80, 0x00)); }
+void showReady(frmMain& window) { showStatus(window, "Ready", QColor(0x40, 0x80, 0x00)); }
 
 } // namespace
 
@@ -31,7 +32,7 @@ void frmMain::cmdTransfer_Action()
     auto& panel = grpExamforge();
     panel.setVisible(!panel.Visible());
     for (auto rows = data::chapterList(QZ7CD); rows && !rows->EOF_(); rows->MoveNext())
-        chapters.AddRow(rows->Field(QStringLiteral("Chapter")));
+        chapters.AddRow(data::chapterName(rows.get()));
 }
 
 // Emptying the list leaves no row chosen: the destination stays as it was.
@@ -60,25 +61,26 @@ void frmMain::cmdAdd_Action()
     {
         // The numbers are counted when the copy is stored, not when the
         // chapter was chosen: a name typed since then counts too.
-        data::Transaction tx(QZ7CD);
+        data::Transaction transaction(QZ7CD);
         txtAddChapter().setText(plat::Str(data::chapterQuestionCount(QZ7CD, destination) + 1));
         txtAddData().setText(plat::Str(data::nextBankNumber(QZ7CD)));
+        using Col = data::QuestionColumn;
         const data::QuestionColumns copy = {
-            {QStringLiteral("Question"), txtQuestion().Text().trimmed()},
-            {QStringLiteral("Answer"), txtAnswer().Text().trimmed()},
-            {QStringLiteral("QNUM"), txtAddChapter().Text().trimmed()},
-            {QStringLiteral("Call"), txtAddData().Text().trimmed()},
-            {QStringLiteral("A"), txtA().Text().trimmed()},
-            {QStringLiteral("B"), txtB().Text().trimmed()},
-            {QStringLiteral("C"), txtC().Text().trimmed()},
-            {QStringLiteral("D"), txtD().Text().trimmed()},
-            {QStringLiteral("Chapter"), destination},
-            {QStringLiteral("Memo"), txtNotes().Text().trimmed()},
-            {QStringLiteral("FF"), txtLevel().Text().trimmed()},
-            {QStringLiteral("Teach"), txtTeach().Text().trimmed()},
-            {QStringLiteral("Remember"), QStringLiteral("R")},
+            {Col::Question, txtQuestion().Text().trimmed()},
+            {Col::Answer, txtAnswer().Text().trimmed()},
+            {Col::Qnum, txtAddChapter().Text().trimmed()},
+            {Col::Call, txtAddData().Text().trimmed()},
+            {Col::A, txtA().Text().trimmed()},
+            {Col::B, txtB().Text().trimmed()},
+            {Col::C, txtC().Text().trimmed()},
+            {Col::D, txtD().Text().trimmed()},
+            {Col::Chapter, destination},
+            {Col::Notes, txtNotes().Text().trimmed()},
+            {Col::Level, txtLevel().Text().trimmed()},
+            {Col::Teach, txtTeach().Text().trimmed()},
+            {Col::Remember, QStringLiteral("R")},
         };
-        if (data::insertQuestion(QZ7CD, copy) < 0 || !tx.commit())
+        if (data::insertQuestion(QZ7CD, copy) < 0 || !transaction.commit())
             plat::MsgBox(QStringLiteral("The question could not be copied."));
     }
     GetDataBaseNumber();

@@ -38,7 +38,7 @@ struct Launch {
 // window is reached (built and opened when none is) and drills the set.
 // False when no drill window stands open afterwards: the bank could not be
 // opened, or the set was empty and the window went back to the contents.
-bool launch(const Launch& what);
+bool launch(const Launch& request);
 
 // A drill window is open.
 bool drillOpen();

@@ -1,6 +1,7 @@
 // The one way in from the other windows: a launch value fills the hand-off
 // fields, reaches the drill window (building it when none is open) and
 // drills the set it names; an open drill window starts afresh on it.
+#include "data/ContentsQueries.h"
 #include "data/SetWalk.h"
 #include "drill/ContentsLink.h"
 #include "drill/DrillSupport.h"
@@ -15,13 +16,13 @@ namespace {
 
 // The chapter popup shows the launched chapter; one made after the window
 // listed its chapters joins it. "All" has no row: the heading stays.
-void showInPopup(frmMain& w, const QString& key)
+void showInPopup(frmMain& window, const QString& key)
 {
-    auto& popup = w.cmb1();
+    auto& popup = window.cmb1();
     int row = isAll(key) ? 0 : -1;
-    for (int i = 1; i < popup.ListCount() && row < 0; ++i)
-        if (plat::sameText(popup.List(i), key))
-            row = i;
+    for (int listed = 1; listed < popup.ListCount() && row < 0; ++listed)
+        if (plat::sameText(popup.List(listed), key))
+            row = listed;
     if (row < 0) {
         popup.AddRow(key);
         row = popup.ListCount() - 1;
@@ -33,84 +34,84 @@ void showInPopup(frmMain& w, const QString& key)
 
 // What a fresh drill window's start-up does with the key, for an open one:
 // a new session on the chapter with its counts and stopwatch from zero.
-void restartOn(frmMain& w, const QString& key)
+void restartOn(frmMain& window, const QString& key)
 {
-    showInPopup(w, key);
-    switchChapter(w, key);
-    startSessionClock(w);
+    showInPopup(window, key);
+    switchChapter(window, key);
+    startSessionClock(window);
     const bool review = !isAll(contentsWindow().txtChapter().Text());
-    w.menuItem(QStringLiteral("OptionsReviewMode")).setVisible(review);
-    w.menuItem(QStringLiteral("bar3")).setVisible(review);
+    window.menuItem(QStringLiteral("OptionsReviewMode")).setVisible(review);
+    window.menuItem(QStringLiteral("bar3")).setVisible(review);
 }
 
-void drillSet(frmMain& w, LaunchSet set)
+void enterLaunchSet(frmMain& window, LaunchSet set)
 {
     switch (set) {
     case LaunchSet::Chapter: break;
-    case LaunchSet::Unanswered: w.cmdUnanswered().Push(); break;
-    case LaunchSet::Elephant: w.cmdElephant().Push(); break;
-    case LaunchSet::Incorrect: w.cmdResume3().Push(); break;
-    case LaunchSet::ChosenQuestion: w.cmdFindFast().Push(); break;
-    case LaunchSet::LastSession: w.cmdResume2().Push(); break;
-    case LaunchSet::NewQuestions: w.FindNew(); break;
-    case LaunchSet::UpdatedQuestions: w.FindChange(); break;
-    case LaunchSet::ScenarioQuestions: w.FindScene(); break;
+    case LaunchSet::Unanswered: window.cmdUnanswered().Push(); break;
+    case LaunchSet::Elephant: window.cmdElephant().Push(); break;
+    case LaunchSet::Incorrect: window.cmdResume3().Push(); break;
+    case LaunchSet::ChosenQuestion: window.cmdFindFast().Push(); break;
+    case LaunchSet::LastSession: window.cmdResume2().Push(); break;
+    case LaunchSet::NewQuestions: window.FindNew(); break;
+    case LaunchSet::UpdatedQuestions: window.FindChange(); break;
+    case LaunchSet::ScenarioQuestions: window.FindScene(); break;
     }
 }
 
 } // namespace
 
-bool launch(const Launch& what)
+bool launch(const Launch& request)
 {
     // The drill window's start-up and its entry buttons read these.
     ContentsLink& contents = contentsWindow();
-    contents.txtK().setText(what.key);
-    if (what.set == LaunchSet::ChosenQuestion)
-        contents.txtQuestion().setText(what.question);
+    contents.txtK().setText(request.key);
+    if (request.set == LaunchSet::ChosenQuestion)
+        contents.txtQuestion().setText(request.question);
 
     const bool wasOpen = plat::ifOpen<frmMain>() != nullptr;
     // Reached once: a start-up that could not open the bank has closed the
     // window and is ending the program, and a second reach would build
     // another window that fails again.
-    frmMain& w = frmMainWindow();
-    if (w.closed())
+    frmMain& window = frmMainWindow();
+    if (window.closed())
         return false;
-    w.Show();
+    window.Show();
 
-    switch (what.mode) {
+    switch (request.mode) {
     case LaunchMode::SessionReport:
-        w.cmdReport().Push();
-        return !w.closed();
+        window.cmdReport().Push();
+        return !window.closed();
     case LaunchMode::IncorrectReport:
-        w.txtK().setText(what.key);
-        w.cmdReport2().Push();
-        return !w.closed();
+        window.txtK().setText(request.key);
+        window.cmdReport2().Push();
+        return !window.closed();
     case LaunchMode::Drill:
         break;
     }
     // Taking up the last session asks first; a No keeps a running session.
-    if (wasOpen && what.set != LaunchSet::LastSession)
-        restartOn(w, what.key);
-    drillSet(w, what.set);
-    return !w.closed();
+    if (wasOpen && request.set != LaunchSet::LastSession)
+        restartOn(window, request.key);
+    enterLaunchSet(window, request.set);
+    return !window.closed();
 }
 
 bool drillOpen() { return plat::ifOpen<frmMain>() != nullptr; }
 
 bool drills(const QString& chapter)
 {
-    const frmMain* w = plat::ifOpen<frmMain>();
-    if (!w)
+    const frmMain* window = plat::ifOpen<frmMain>();
+    if (!window)
         return false;
-    const QString key = w->txtK().Text();
+    const QString key = window->txtK().Text();
     if (isAll(key) || plat::sameText(key, chapter))
         return true;
-    if (!w->rs)
+    if (!window->rs)
         return false;
     // The set is walked and put back on the row shown.
     bool found = false;
-    data::walkAndPutBack(*w->rs, data::WalkFrom::FirstRow, [&](const data::RecordSet& row) {
-        found = plat::sameText(row.Field(QStringLiteral("Chapter")), chapter);
+    data::walkAndPutBack(*window->rs, data::WalkFrom::FirstRow, [&](const data::RecordSet& row) {
+        found = plat::sameText(data::chapterName(&row), chapter);
         return !found;
     });
     return found;
@@ -118,8 +119,8 @@ bool drills(const QString& chapter)
 
 void leaveDrill()
 {
-    if (frmMain* w = plat::ifOpen<frmMain>())
-        w->cmdExit().Push();
+    if (frmMain* window = plat::ifOpen<frmMain>())
+        window->cmdExit().Push();
 }
 
 } // namespace drill

@@ -12,10 +12,10 @@ public:
     data::RecordSetPtr drillSet() override { return frmMainWindow().rs; }
     review::ReviewQuestion shownQuestion() override
     {
-        const frmMain& w = frmMainWindow();
-        return {w.txtQuestion().Text(), w.txtA().Text(), w.txtB().Text(),
-                w.txtC().Text(),        w.txtD().Text(), w.txtAnswer().Text(),
-                w.txtTeach().Text()};
+        const frmMain& window = frmMainWindow();
+        return {window.txtQuestion().Text(), window.txtA().Text(), window.txtB().Text(),
+                window.txtC().Text(),        window.txtD().Text(), window.txtAnswer().Text(),
+                window.txtTeach().Text()};
     }
     void setItemNumber(const QString& number) override { frmMainWindow().txtN().setText(number); }
     void updateDisplay() override { frmMainWindow().UpdateDisplay(); }

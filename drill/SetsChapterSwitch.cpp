@@ -16,30 +16,30 @@ void frmMain::cmb1_Change()
     switchChapter(*this, chosen);
 }
 
-void drill::switchChapter(frmMain& w, const QString& chosen)
+void drill::switchChapter(frmMain& window, const QString& chosen)
 {
-    w.txtAnswer().setVisible(false);
-    w.txtSA().setVisible(false);
-    w.lblX().setText(QString());
-    w.txtK().setText(chosen);
-    w.txtSqlCall().setText(plat::Str(data::countBank(w.QZ7CD)));
-    w.ReplaceDrillSet(w.SelectChapterOrBank(chosen));
-    w.txtCount().setText(plat::Str(w.rs ? w.rs->RecordCount() : 0));
+    window.txtAnswer().setVisible(false);
+    window.txtSA().setVisible(false);
+    window.lblX().setText(QString());
+    window.txtK().setText(chosen);
+    window.txtSqlCall().setText(plat::Str(data::countBank(window.QZ7CD)));
+    window.ReplaceDrillSet(window.SelectChapterOrBank(chosen));
+    window.txtCount().setText(plat::Str(window.rs ? window.rs->RecordCount() : 0));
 
-    w.menuItem(QStringLiteral("QuestionsLockQuestions")).setVisible(false);
-    w.cmdSave2().setVisible(false);
+    window.menuItem(QStringLiteral("QuestionsLockQuestions")).setVisible(false);
+    window.cmdSave2().setVisible(false);
     for (const char* counter : {"txtCount1", "txtCorrect", "txtIncorrect", "txtScore"})
-        field(w, counter).setText(QStringLiteral("0"));
+        field(window, counter).setText(QStringLiteral("0"));
 
     // Renumbering the bank fits the whole bank; renumbering questions, a chapter.
     const bool all = isAll(chosen);
-    auto& database = w.menuItem(QStringLiteral("RenumberDatabase"));
-    auto& questions = w.menuItem(QStringLiteral("RenumberQuestions"));
+    auto& database = window.menuItem(QStringLiteral("RenumberDatabase"));
+    auto& questions = window.menuItem(QStringLiteral("RenumberQuestions"));
     database.setVisible(all);
     database.setEnabled(all);
     questions.setVisible(!all);
     questions.setEnabled(!all);
 
-    applyTextSettings(w);
-    tellWhenEmpty(w);
+    applyTextSettings(window);
+    tellWhenEmpty(window);
 }

@@ -32,72 +32,73 @@ void closingNotice()
 
 // One confirmed set of writes over whole tables.
 using BankWrite = bool (*)(const data::DatabasePtr&);
-void bulkClear(frmMain& w, const char* question, const char* why, std::initializer_list<BankWrite> writes)
+void bulkClear(frmMain& window, const char* question, const char* why, std::initializer_list<BankWrite> writes)
 {
     if (!confirmed(question, why))
         return;
-    w.setMouseCursor(plat::Cursor::Wait);
+    window.setMouseCursor(plat::Cursor::Wait);
     // The writes are one step: all of them reach the bank, or none.
-    data::Transaction batch(w.QZ7CD);
+    data::Transaction batch(window.QZ7CD);
     for (BankWrite write : writes)
         if (batch.ok())
-            write(w.QZ7CD);
+            write(window.QZ7CD);
     const bool stored = batch.commit();
-    w.setMouseCursor(plat::Cursor::Arrow);
+    window.setMouseCursor(plat::Cursor::Arrow);
     if (stored)
         closingNotice();
 }
 
 // A column value written through the memory box field that shows it.
-void store(frmMain& w, const char* name, const char* column, const QString& value)
+void storeThroughField(frmMain& window, const char* name, data::QuestionColumn column, const QString& value)
 {
-    auto& shown = drill::field(w, name);
+    auto& shown = drill::field(window, name);
     shown.setText(value);
-    w.rs->setField(QString::fromLatin1(column), shown.Text().trimmed());
+    data::assignQuestionField(*window.rs, column, shown.Text().trimmed());
 }
 
 enum class Memory { Question, Elephant, Markers };
 
 // Walks the drill set, row by row, writing each, in one transaction: every
 // row is cleared or none. False when the bank refused.
-bool clearRows(frmMain& w, Memory memory)
+bool clearRows(frmMain& window, Memory memory)
 {
-    data::Transaction batch(w.QZ7CD);
-    for (w.rs->MoveFirst(); !w.rs->EOF_() && batch.ok(); w.rs->MoveNext()) {
-        w.rs->Edit();
+    data::Transaction batch(window.QZ7CD);
+    for (window.rs->MoveFirst(); !window.rs->EOF_() && batch.ok(); window.rs->MoveNext()) {
+        window.rs->Edit();
         switch (memory) {
         case Memory::Question:
-            store(w, "txtX", "X", QString());
-            store(w, "txtRemember", "Remember", QStringLiteral("R"));
+            storeThroughField(window, "txtX", data::QuestionColumn::X, QString());
+            storeThroughField(window, "txtRemember", data::QuestionColumn::Remember, QStringLiteral("R"));
             break;
         case Memory::Elephant:
-            store(w, "txtElephant", "Elephant", QString());
+            storeThroughField(window, "txtElephant", data::QuestionColumn::Elephant, QString());
             break;
         case Memory::Markers:
-            store(w, "txtRemember", "Remember", QStringLiteral("R"));
+            storeThroughField(window, "txtRemember", data::QuestionColumn::Remember, QStringLiteral("R"));
             break;
         }
-        w.rs->Update();
+        window.rs->Update();
         if (memory == Memory::Question)
-            w.UpdateDisplay();
+            window.UpdateDisplay();
     }
     const bool stored = batch.commit();
-    w.rs->MoveFirst();
-    w.ShowDrillSetPosition();
+    window.rs->MoveFirst();
+    window.ShowDrillSetPosition();
     return stored;
 }
 
 // The chapter items act on the chapter key's questions, on the whole bank for
 // "All". A chapter without questions leaves the drill set as it was rather
 // than empty.
-void clearChapter(frmMain& w, Memory memory, const char* question, const char* why)
+void clearChapter(frmMain& window, Memory memory, const char* question, const char* why)
 {
     if (!confirmed(question, why))
         return;
-    w.setMouseCursor(plat::Cursor::Wait);
-    auto chapter = w.SelectChapterOrBank(w.txtK().Text());
-    const bool stored = !(chapter && chapter->RecordCount() > 0 && w.ReplaceDrillSet(chapter)) || clearRows(w, memory);
-    w.setMouseCursor(plat::Cursor::Arrow);
+    window.setMouseCursor(plat::Cursor::Wait);
+    auto chapter = window.SelectChapterOrBank(window.txtK().Text());
+    const bool stored =
+        !(chapter && chapter->RecordCount() > 0 && window.ReplaceDrillSet(chapter)) || clearRows(window, memory);
+    window.setMouseCursor(plat::Cursor::Arrow);
     if (stored)
         closingNotice();
 }

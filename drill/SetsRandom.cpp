@@ -18,24 +18,24 @@ namespace sets {
 bool wholeCountAboveZero(const QString& text, int* count)
 {
     bool whole = false;
-    const int n = text.trimmed().toInt(&whole);
-    if (!whole || n <= 0)
+    const int typed = text.trimmed().toInt(&whole);
+    if (!whole || typed <= 0)
         return false;
-    *count = n;
+    *count = typed;
     return true;
 }
 
 bool rowCountAboveZero(const QString& text, int* count)
 {
     static const QRegularExpression whole(QStringLiteral("^\\+?0*([0-9]+)$"));
-    const QRegularExpressionMatch m = whole.match(text.trimmed());
-    if (!m.hasMatch())
+    const QRegularExpressionMatch digits = whole.match(text.trimmed());
+    if (!digits.hasMatch())
         return false;
     bool fits = false;
-    const qlonglong n = m.captured(1).toLongLong(&fits);
-    if (fits && n == 0)
+    const qlonglong typed = digits.captured(1).toLongLong(&fits);
+    if (fits && typed == 0)
         return false;
-    *count = fits && n < std::numeric_limits<int>::max() ? int(n) : std::numeric_limits<int>::max();
+    *count = fits && typed < std::numeric_limits<int>::max() ? int(typed) : std::numeric_limits<int>::max();
     return true;
 }
 
@@ -58,14 +58,14 @@ void askForCount(const char* mode)
 }
 
 // The number prompt leaves the size in the search field.
-bool typedCount(frmMain& w, int* count)
+bool typedCount(frmMain& window, int* count)
 {
-    return sets::wholeCountAboveZero(w.txtInput().Text(), count);
+    return sets::wholeCountAboveZero(window.txtInput().Text(), count);
 }
 
-QString chapterKey(const frmMain& w)
+QString chapterKey(const frmMain& window)
 {
-    return w.txtK().Text();
+    return window.txtK().Text();
 }
 
 } // namespace

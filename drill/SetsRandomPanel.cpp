@@ -1,6 +1,7 @@
 // The random-test panel: a random test drawn from several chosen chapters.
 // Chapters move by double click between "Available Chapters" (List11) and
 // "Chapters To Include In Random Test" (List12).
+#include "data/ContentsQueries.h"
 #include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
 #include "drill/SetsQueries.h"
@@ -16,24 +17,24 @@ using namespace drill;
 
 namespace {
 
-plat::Listbox& available(frmMain& w) { return w.List11(); }
-plat::Listbox& included(frmMain& w) { return w.List12(); }
+plat::Listbox& available(frmMain& window) { return window.List11(); }
+plat::Listbox& included(frmMain& window) { return window.List12(); }
 
-void showCount(frmMain& w)
+void showCount(frmMain& window)
 {
-    w.txtCount2().setText(plat::Str(w.NZ));
+    window.txtCount2().setText(plat::Str(window.NZ));
 }
 
 // Moves the double-clicked list's own chosen row to the end of the other list.
-void moveChosen(frmMain& w, plat::Listbox& from, plat::Listbox& to, int step)
+void moveChosen(frmMain& window, plat::Listbox& from, plat::Listbox& to, int step)
 {
     const int row = from.ListIndex();
     if (row < 0 || from.List(row).isEmpty())
         return;
     to.AddRow(from.List(row));
     from.RemoveRow(row);
-    w.NZ += step;
-    showCount(w);
+    window.NZ += step;
+    showCount(window);
 }
 
 void pointingHand(plat::Listbox& list)
@@ -63,12 +64,12 @@ void frmMain::cmdLoadList_Action()
     QStringList chapters;
     if (auto rows = data::chapterList(QZ7CD))
         for (; !rows->EOF_(); rows->MoveNext())
-            chapters << rows->Field(QStringLiteral("Chapter"));
+            chapters << data::chapterName(rows.get());
 
     QStringList kept;
-    for (int i = 0; i < right.ListCount(); ++i)
-        if (chapters.contains(right.List(i)) && !kept.contains(right.List(i)))
-            kept << right.List(i);
+    for (int row = 0; row < right.ListCount(); ++row)
+        if (chapters.contains(right.List(row)) && !kept.contains(right.List(row)))
+            kept << right.List(row);
     right.DeleteAllRows();
     for (const QString& chapter : kept)
         right.AddRow(chapter);
@@ -112,8 +113,8 @@ void frmMain::cmdCreate_Action()
     }
     auto& right = included(*this);
     QStringList chapters;
-    for (int i = 0; i < right.ListCount(); ++i)
-        chapters << right.List(i);
+    for (int row = 0; row < right.ListCount(); ++row)
+        chapters << right.List(row);
     if (!ReplaceDrillSet(data::randomFromChapters(QZ7CD, chapters, count))) {
         plat::MsgBox(QStringLiteral("Error: Record Set returns NIL"));
         return;

@@ -16,45 +16,45 @@ namespace {
 // A No ends the drill window only when the launch that asked also opened it:
 // a session already running stays as it is. That is read before asking, as a
 // message box on screen lets the event loop run.
-bool confirmedOrLeft(frmMain& w, const QString& question)
+bool confirmedOrLeft(frmMain& window, const QString& question)
 {
-    const bool openedForThis = w.openingTurn.current();
+    const bool openedForThis = window.openingTurn.current();
     if (plat::MsgBoxQuestion(question) == plat::kYes)
         return true;
     if (openedForThis) {
         contentsWindow().Show();
-        w.Close();
+        window.Close();
     }
     return false;
 }
 
 // The stored chapter (or the whole bank) becomes the drill set, walked to the
 // question whose number in its chapter (in the bank, for "All") is `number`.
-void resumeAt(frmMain& w, const QString& chapter, const QString& number)
+void resumeAt(frmMain& window, const QString& chapter, const QString& number)
 {
     const bool all = isAll(chapter);
-    w.txtK().setText(all ? QStringLiteral("All") : chapter);
-    if (!w.ReplaceDrillSet(w.SelectChapterOrBank(chapter)) || tellWhenEmpty(w))
+    window.txtK().setText(all ? QStringLiteral("All") : chapter);
+    if (!window.ReplaceDrillSet(window.SelectChapterOrBank(chapter)) || tellWhenEmpty(window))
         return;
-    while (!w.rs->EOF_() && !plat::sameText(data::questionNumber(w.rs.get(), all), number))
-        w.rs->MoveNext();
-    w.ShowDrillSetPosition();
-    w.txtCount().setText(plat::Str(w.rs->RecordCount()));
+    while (!window.rs->EOF_() && !plat::sameText(data::questionNumber(window.rs.get(), all), number))
+        window.rs->MoveNext();
+    window.ShowDrillSetPosition();
+    window.txtCount().setText(plat::Str(window.rs->RecordCount()));
 }
 
-void resumeLastTest(frmMain& w)
+void resumeLastTest(frmMain& window)
 {
-    w.rs2 = data::settingsRow(w.QZ7CD);
-    if (!w.rs2)
+    window.rs2 = data::settingsRow(window.QZ7CD);
+    if (!window.rs2)
         return;
-    const data::LastSessionRow last = data::readLastSession(w.rs2.get());
-    w.txtCorrect().setText(last.correct);
-    w.txtIncorrect().setText(last.incorrect);
-    w.txtScore().setText(last.score);
-    w.txtCount1().setText(last.lastQuestion);
-    w.txtQNUMLook().setText(last.total);
-    w.txtChapterLook().setText(last.chapter);
-    resumeAt(w, w.txtChapterLook().Text(), w.txtQNUMLook().Text());
+    const data::LastSessionRow last = data::readLastSession(window.rs2.get());
+    window.txtCorrect().setText(last.correct);
+    window.txtIncorrect().setText(last.incorrect);
+    window.txtScore().setText(last.score);
+    window.txtCount1().setText(last.lastQuestion);
+    window.txtQNUMLook().setText(last.total);
+    window.txtChapterLook().setText(last.chapter);
+    resumeAt(window, window.txtChapterLook().Text(), window.txtQNUMLook().Text());
 }
 
 } // namespace
@@ -76,21 +76,21 @@ void frmMain::cmdResume_Action()
 // Recall row found by the number in txtID.
 void frmMain::cmdOldLoad_Action()
 {
-    const QString id = txtID().Text();
-    if (!confirmedOrLeft(*this, QStringLiteral("Are you sure you would like to resume Saved Session ") + id +
+    const QString sessionId = txtID().Text();
+    if (!confirmedOrLeft(*this, QStringLiteral("Are you sure you would like to resume Saved Session ") + sessionId +
                                     QStringLiteral("? ")))
         return;
-    auto old = data::oldSession(QZ7CD, id);
-    if (!old)
+    auto oldSession = data::oldSession(QZ7CD, sessionId);
+    if (!oldSession)
         return;
-    const data::LastSessionRow session = data::readLastSession(old.get());
+    const data::LastSessionRow session = data::readLastSession(oldSession.get());
     txtCorrect().setText(session.correct);
     txtIncorrect().setText(session.incorrect);
     txtScore().setText(session.score);
     txtCount1().setText(session.lastQuestion);
     const QString chapter = session.chapter;
     txtChapter2().setText(chapter);
-    txtQNUMLook().setText(data::questionNumber(old.get(), isAll(chapter)));
+    txtQNUMLook().setText(data::questionNumber(oldSession.get(), isAll(chapter)));
     resumeAt(*this, chapter, txtQNUMLook().Text());
     cmdCancel2().Push();
 }

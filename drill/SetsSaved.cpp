@@ -16,17 +16,17 @@ using namespace drill;
 
 namespace {
 
-QString fieldText(const frmMain& w, const char* name)
+QString fieldText(const frmMain& window, const char* name)
 {
-    return field(w, name).Text();
+    return field(window, name).Text();
 }
 
-QString labelText(const frmMain& w, const char* name)
+QString labelText(const frmMain& window, const char* name)
 {
-    return label(w, name).Text();
+    return label(window, name).Text();
 }
 
-plat::Listbox& sessions(frmMain& w) { return w.List2(); }
+plat::Listbox& sessions(frmMain& window) { return window.List2(); }
 
 void addSessionRow(plat::Listbox& list, const data::SavedSessionRow& row)
 {
@@ -34,23 +34,23 @@ void addSessionRow(plat::Listbox& list, const data::SavedSessionRow& row)
 }
 
 // Load and Delete act on a chosen session only.
-void chooseSession(frmMain& w, const QString& id, const QString& chapter)
+void chooseSession(frmMain& window, const QString& sessionId, const QString& chapter)
 {
-    w.txtID().setText(id);
-    w.txtChapter2().setText(chapter);
+    window.txtID().setText(sessionId);
+    window.txtChapter2().setText(chapter);
     const bool loadable = !chapter.isEmpty();
-    w.cmdLoad().setEnabled(loadable);
-    w.cmdDelete2().setEnabled(loadable);
+    window.cmdLoad().setEnabled(loadable);
+    window.cmdDelete2().setEnabled(loadable);
 }
 
 // The panel gives the question area and the command bar back.
-void closePanel(frmMain& w)
+void closePanel(frmMain& window)
 {
-    w.CanRecall().setVisible(false);
-    w.GroupBox14().setVisible(true);
-    w.Canvas1().setVisible(true);
-    w.cmdRecall().setEnabled(true);
-    w.cmdClone().setEnabled(true);
+    window.CanRecall().setVisible(false);
+    window.GroupBox14().setVisible(true);
+    window.Canvas1().setVisible(true);
+    window.cmdRecall().setEnabled(true);
+    window.cmdClone().setEnabled(true);
 }
 
 } // namespace
@@ -113,8 +113,8 @@ void frmMain::cmdRecall_Action()
     auto& list = sessions(*this);
     list.DeleteAllRows();
     const char* const headings[] = {"ID", "Time", "Date", "Chapter", "Score"};
-    for (int c = 0; c < 5; ++c)
-        list.setHeading(c, QString::fromLatin1(headings[c]));
+    for (int column = 0; column < 5; ++column)
+        list.setHeading(column, QString::fromLatin1(headings[column]));
     auto rows = data::savedSessionRows(QZ7CD);
     if (!rows)
         return;
@@ -164,14 +164,14 @@ void frmMain::List2_DoubleClick()
 // was shown when it was saved, with the score box as it was then.
 void frmMain::cmdLoad_Action()
 {
-    const QString id = fieldText(*this, "txtID");
-    if (id.isEmpty())
+    const QString sessionId = fieldText(*this, "txtID");
+    if (sessionId.isEmpty())
         return;
-    if (plat::MsgBoxQuestion(QStringLiteral("Are you sure you would like to resume Saved Session ") + id +
+    if (plat::MsgBoxQuestion(QStringLiteral("Are you sure you would like to resume Saved Session ") + sessionId +
                              QStringLiteral("? ")) != plat::kYes)
         return;
     txtCloneTell().setText(QStringLiteral("Clone"));
-    if (!ReplaceDrillSet(data::savedSession(QZ7CD, id)))
+    if (!ReplaceDrillSet(data::savedSession(QZ7CD, sessionId)))
         return;
     const QString shownWhenSaved = data::readSavedSessionRow(rs.get()).markLast;
     while (!rs->EOF_() && data::readSavedSessionRow(rs.get()).call != shownWhenSaved)
@@ -186,16 +186,16 @@ void frmMain::cmdLoad_Action()
 // Deleting goes by its own statement: the drill set is not touched.
 void frmMain::cmdDelete2_Action()
 {
-    const QString id = fieldText(*this, "txtID");
-    if (id.isEmpty())
+    const QString sessionId = fieldText(*this, "txtID");
+    if (sessionId.isEmpty())
         return;
-    if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete Session ID ") + id +
+    if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete Session ID ") + sessionId +
                              QStringLiteral("? ")) != plat::kYes)
         return;
-    data::deleteSavedSession(QZ7CD, id);
+    data::deleteSavedSession(QZ7CD, sessionId);
     auto& list = sessions(*this);
     for (int row = list.ListCount() - 1; row >= 0; --row)
-        if (plat::sameText(list.Cell(row, 0), id))
+        if (plat::sameText(list.Cell(row, 0), sessionId))
             list.RemoveRow(row);
     chooseSession(*this, QString(), QString());
 }

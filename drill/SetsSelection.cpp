@@ -43,38 +43,38 @@ const SetSpec kIncorrectEntry{Form::ContentsKey, DrillSet::Incorrect, kNoIncorre
 const SetSpec kReloadChapter{Form::Chapter, DrillSet::Stored, nullptr};
 const SetSpec kReloadDatabase{Form::DrillKey, DrillSet::Stored, nullptr};
 
-QString drillKey(const frmMain& w)
+QString drillKey(const frmMain& window)
 {
-    return w.txtK().Text();
+    return window.txtK().Text();
 }
 
 // The key that decides between bank and chapter is also the one the
 // chapter is selected with: the entry buttons the contents window pushes
 // drill the chapter it names.
-data::RecordSetPtr selectSet(frmMain& w, const SetSpec& spec)
+data::RecordSetPtr selectSet(frmMain& window, const SetSpec& spec)
 {
-    const QString key = spec.form == Form::ContentsKey ? contentsWindow().txtK().Text() : drillKey(w);
+    const QString key = spec.form == Form::ContentsKey ? contentsWindow().txtK().Text() : drillKey(window);
     const bool all = spec.form == Form::Bank || (spec.form != Form::Chapter && isAll(key));
-    return all ? data::drillSetOfBank(w.QZ7CD, spec.set) : data::drillSetOfChapter(w.QZ7CD, spec.set, key);
+    return all ? data::drillSetOfBank(window.QZ7CD, spec.set) : data::drillSetOfChapter(window.QZ7CD, spec.set, key);
 }
 
 // Replaces the drill set; an empty one gets the set's notice and, for most
 // sets, ends the window.
-void runSet(frmMain& w, const SetSpec& spec)
+void runSet(frmMain& window, const SetSpec& spec)
 {
-    if (!w.ReplaceDrillSet(selectSet(w, spec)) || !spec.notice)
+    if (!window.ReplaceDrillSet(selectSet(window, spec)) || !spec.notice)
         return;
     if (spec.leaves)
-        w.EmptySetReturn(QString::fromLatin1(spec.notice));
-    else if (emptySet(w))
+        window.EmptySetReturn(QString::fromLatin1(spec.notice));
+    else if (emptySet(window))
         plat::MsgBox(QString::fromLatin1(spec.notice));
 }
 
 // The sets of questions tagged in their notes, over the whole bank.
-void runMemoSet(frmMain& w, const char* marker)
+void runMemoSet(frmMain& window, const char* marker)
 {
-    if (w.ReplaceDrillSet(data::questionsTagged(w.QZ7CD, QLatin1String(marker))))
-        tellWhenEmpty(w);
+    if (window.ReplaceDrillSet(data::questionsTagged(window.QZ7CD, QLatin1String(marker))))
+        tellWhenEmpty(window);
 }
 
 } // namespace
@@ -106,7 +106,7 @@ void frmMain::ShowDrillSetPosition()
     const int position = rs->EOF_() ? 1 : rs->position() + 1;
     if (wq) {
         wq->MoveFirst();
-        for (int k = 1; k < position; ++k)
+        for (int markRow = 1; markRow < position; ++markRow)
             wq->MoveNext();
     }
     txtSet().setText(plat::Str(position));
@@ -116,9 +116,9 @@ void frmMain::ShowDrillSetPosition()
     bar.setValue(rs->RecordCount() > 0 ? position : 0);
 }
 
-bool drill::tellWhenEmpty(frmMain& w)
+bool drill::tellWhenEmpty(frmMain& window)
 {
-    if (!emptySet(w))
+    if (!emptySet(window))
         return false;
     plat::MsgBox(QString::fromLatin1(kNothingToDrill));
     return true;
@@ -232,7 +232,7 @@ void frmMain::cmdFindFast_Action()
     if (!rs)
         return;
     const QString wanted = contentsWindow().txtQuestion().Text();
-    while (!rs->EOF_() && !plat::sameText(rs->Field(QStringLiteral("Question")), wanted))
+    while (!rs->EOF_() && !plat::sameText(data::questionField(rs.get(), data::QuestionColumn::Question), wanted))
         rs->MoveNext();
     ShowDrillSetPosition();
 }

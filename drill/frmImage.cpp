@@ -125,7 +125,8 @@ void frmImage::store(Kind kind, const QString& name)
     } else {
         if (questionId_ < 0)
             return;
-        data::updateQuestion(drill->QZ7CD, questionId_, {{QLatin1String(picture ? "Picture" : "Video"), name}});
+        const data::QuestionColumn column = picture ? data::QuestionColumn::Picture : data::QuestionColumn::Video;
+        data::updateQuestion(drill->QZ7CD, questionId_, {{column, name}});
         // The drill window shows the change only while it shows that question.
         if (drill::shownQuestionId(*drill) != questionId_)
             return;

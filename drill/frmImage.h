@@ -52,7 +52,7 @@ private:
     void store(Kind kind, const QString& name);
     void remove(Kind kind);
 
-    qint64 questionId_ = -1;
-    bool followsDrill_ = false;
+    qint64 questionId_ = -1;        // the question its commands write to (its row ID)
+    bool followsDrill_ = false;     // set to close with the drill window it was opened from
     bool forNewQuestion_ = false;   // a command ran for the new question being typed
 };

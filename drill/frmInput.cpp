@@ -66,9 +66,9 @@ bool frmInput::txtInput_KeyDown(const QString& key)
         return false;
     auto& field = txtInput();
     const QString text = field.Text();
-    const int at = field.SelStart();
-    field.setText(text.left(at) + key + text.mid(at + field.SelLength()));
-    field.setSelection(at + 1, 0);
+    const int cursor = field.SelStart();
+    field.setText(text.left(cursor) + key + text.mid(cursor + field.SelLength()));
+    field.setSelection(cursor + 1, 0);
     return true;
 }
 

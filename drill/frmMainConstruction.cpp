@@ -61,11 +61,11 @@ void frmMain::CreateControls()
 
 namespace {
 
-void createStep(frmMain& w, int step)
+void createStep(frmMain& window, int step)
 {
     const CreationStep range = frmMainCreationSteps()[step];
     const auto all = frmMainControls();
-    plat::createControls(w, all.data() + range.first - 1, range.last - range.first + 1);
+    plat::createControls(window, all.data() + range.first - 1, range.last - range.first + 1);
 }
 
 } // namespace

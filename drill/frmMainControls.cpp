@@ -296,5 +296,5 @@ int frmMainControlCount() { return static_cast<int>(std::size(kControls)); }
 int frmMainControlCount(plat::Kind kind)
 {
     return static_cast<int>(std::count_if(std::begin(kControls), std::end(kControls),
-                                          [kind](const plat::ControlSpec& c) { return c.kind == kind; }));
+                                          [kind](const plat::ControlSpec& spec) { return spec.kind == kind; }));
 }

@@ -71,7 +71,7 @@ void frmTeach::cmdSave_Action()
             drill->cmdSave2().setEnabled(true);
             drill->push(QStringLiteral("cmdSave2"));
         } else {
-            data::updateQuestion(drill->QZ7CD, questionId_, {{QStringLiteral("Teach"), text.trimmed()}});
+            data::updateQuestion(drill->QZ7CD, questionId_, {{data::QuestionColumn::Teach, text.trimmed()}});
         }
     }
     Close();

@@ -33,6 +33,6 @@ public:
     void Event_Open() override;
 
 private:
-    qint64 questionId_ = -1;
-    bool followsDrill_ = false;
+    qint64 questionId_ = -1;        // the question its commands write to (its row ID)
+    bool followsDrill_ = false;     // set to close with the drill window it was opened from
 };

@@ -4,12 +4,14 @@
 
 #include <QAbstractScrollArea>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
-#include <QStylePainter>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
 #include <vector>
@@ -56,44 +58,14 @@ bool listDrop(Control* c, QEvent* event)
 }
 
 // Qt hands a fill of 96 rows (spans) or more to its thread pool and waits
-// for it, which for a light fill or a plain copy costs more than the work;
-// these draw in bands well below that.
+// for it, which for a plain copy costs more than the work; this draws in
+// bands well below that.
 constexpr int kRowsPerFill = 24;
-// A group box's even middle of fewer pixels is kept with its edges.
-constexpr int kLargeMiddle = 64 * 64;
 
 void drawInBands(QPainter& p, const QPoint& at, const QImage& image)
 {
     for (int y = 0; y < image.height(); y += kRowsPerFill)
         p.drawImage(at + QPoint(0, y), image, QRect(0, y, image.width(), std::min(kRowsPerFill, image.height() - y)));
-}
-
-// The largest rectangle about the middle of `image` that is all one value
-// (premultiplied), or an empty one.
-QRect evenMiddle(const QImage& image)
-{
-    const int w = image.width(), h = image.height();
-    if (w < 3 || h < 3)
-        return {};
-    const auto at = [&image](int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]; };
-    const int cx = w / 2, cy = h / 2;
-    const QRgb tint = at(cx, cy);
-    int top = cy, bottom = cy, left = cx, right = cx;
-    while (top > 0 && at(cx, top - 1) == tint)
-        --top;
-    while (bottom < h - 1 && at(cx, bottom + 1) == tint)
-        ++bottom;
-    while (left > 0 && at(left - 1, cy) == tint)
-        --left;
-    while (right < w - 1 && at(right + 1, cy) == tint)
-        ++right;
-    for (int y = top; y <= bottom; ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = left; x <= right; ++x)
-            if (line[x] != tint)
-                return {};
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace
@@ -182,15 +154,6 @@ const PicturePtr& CanvasWidget::picture() const
     return pic_;
 }
 
-bool CanvasWidget::paintsOpaque() const
-{
-    const PicturePtr& pic = picture();
-    if (!pic || pic->image().hasAlphaChannel())
-        return false;
-    const QSize covered = pic->image().deviceIndependentSize().toSize();
-    return stretch_ || (covered.width() >= width() && covered.height() >= height());
-}
-
 void CanvasWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -251,76 +214,6 @@ void KeptBackdrop::capture()
     stale_ = false;
 }
 
-void KeptFrameBox::keepFrame(const QStyleOptionGroupBox& option)
-{
-    Frame f;
-    f.size = size();
-    f.title = option.text;
-    f.font = font();
-    f.features = int(option.features);
-    f.subControls = int(option.subControls);
-    f.style = style();
-    // Drawn once on a clear picture, as the group box's own paint draws it:
-    // blending that copy leaves the very pixels the style's drawing would.
-    QImage drawn(size(), QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(Qt::transparent);
-    {
-        QStylePainter p(&drawn, this);
-        QStyleOptionGroupBox frameOnly = option;
-        frameOnly.subControls = QStyle::SC_GroupBoxFrame;
-        p.drawComplexControl(QStyle::CC_GroupBox, frameOnly);
-    }
-    const QRect m = evenMiddle(drawn);
-    if (m.width() * m.height() >= kLargeMiddle) {
-        f.middle = m;
-        if (qAlpha(drawn.pixel(m.topLeft())) > 0)
-            f.tint = drawn.copy(m.left(), m.top(), m.width(), std::min(kRowsPerFill, m.height()));
-    }
-    // Only the edges around the middle are kept whole.
-    const int w = drawn.width(), h = drawn.height();
-    const QRect edges[4] = {f.middle.isEmpty() ? drawn.rect() : QRect(0, 0, w, m.top()),
-                            f.middle.isEmpty() ? QRect() : QRect(0, m.bottom() + 1, w, h - m.bottom() - 1),
-                            f.middle.isEmpty() ? QRect() : QRect(0, m.top(), m.left(), m.height()),
-                            f.middle.isEmpty() ? QRect() : QRect(m.right() + 1, m.top(), w - m.right() - 1, m.height())};
-    for (int i = 0; i < 4; ++i) {
-        if (edges[i].isEmpty())
-            continue;
-        f.edges[i] = drawn.copy(edges[i]);
-        f.at[i] = edges[i].topLeft();
-    }
-    frame_ = std::move(f);
-    kept_ = true;
-}
-
-void KeptFrameBox::paintEvent(QPaintEvent*)
-{
-    QStylePainter p(this);
-    QStyleOptionGroupBox option;
-    initStyleOption(&option);
-    if ((option.subControls & QStyle::SC_GroupBoxFrame) && devicePixelRatioF() == 1.0) {
-        if (!kept_ || frame_.size != size() || frame_.title != option.text || frame_.font != font()
-            || frame_.features != int(option.features) || frame_.subControls != int(option.subControls)
-            || frame_.style != style())
-            keepFrame(option);
-        for (int i = 0; i < 4; ++i)
-            drawInBands(p, frame_.at[i], frame_.edges[i]);
-        if (!frame_.tint.isNull()) {
-            // A child canvas that covers itself with an opaque picture hides
-            // the tint under it.
-            QRegion tinted(frame_.middle);
-            for (QObject* child : children())
-                if (auto* canvas = dynamic_cast<CanvasWidget*>(child); canvas && canvas->isVisible() && canvas->paintsOpaque())
-                    tinted -= canvas->geometry();
-            for (const QRect& r : tinted)
-                for (int y = 0; y < r.height(); y += kRowsPerFill)
-                    p.drawImage(r.topLeft() + QPoint(0, y), frame_.tint,
-                                QRect(0, 0, r.width(), std::min(kRowsPerFill, r.height() - y)));
-        }
-        option.subControls &= ~QStyle::SC_GroupBoxFrame;
-    }
-    p.drawComplexControl(QStyle::CC_GroupBox, option);
-}
-
 // A rectangle is in the tab order: its key handler is reached by keyboard.
 RectangleWidget::RectangleWidget(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
 
@@ -341,6 +234,42 @@ void RectangleWidget::paintEvent(QPaintEvent*)
         p.setPen(QPen(palette().color(QPalette::Highlight), 2));
         p.drawRect(QRectF(border + 1, border + 1, width() - 2 * border - 2, height() - 2 * border - 2));
     }
+}
+
+void FrameBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionGroupBox opt;
+    initStyleOption(&opt);
+
+    // Where the style puts the frame: below the title's line, or near the top.
+    const QRect title = style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, this);
+    const int top = title.isEmpty() ? 2 : title.center().y();
+    const QRectF frame = QRectF(rect().adjusted(0, top, -1, -1)).adjusted(0.5, 0.5, -0.5, -0.5);
+
+    QRegion open(rect());
+    if (!title.isEmpty())
+        open -= title.adjusted(-2, 0, 2, 0);
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!label->isVisible() || label->text().trimmed().isEmpty())
+            continue;
+        const QFontMetrics metrics(label->font());
+        int flags = int(label->alignment());
+        if (label->wordWrap())
+            flags |= Qt::TextWordWrap;
+        const QRect text = metrics.boundingRect(label->contentsRect(), flags, label->text());
+        open -= QRect(label->mapToParent(text.topLeft()), text.size()).adjusted(-3, -1, 3, 1);
+    }
+    p.setClipRegion(open);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0, 0, 0, 72));
+    p.drawRoundedRect(frame, 2, 2);
+    p.setPen(QColor(255, 255, 255, 56));
+    p.drawRoundedRect(frame.adjusted(1, 1, -1, -1), 2, 2);
+    p.setClipping(false);
+
+    opt.subControls &= ~QStyle::SC_GroupBoxFrame;
+    style()->drawComplexControl(QStyle::CC_GroupBox, &opt, &p, this);
 }
 
 } // namespace plat

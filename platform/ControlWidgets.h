@@ -3,12 +3,9 @@
 #include "platform/Picture.h"
 #include <QColor>
 #include <QGroupBox>
-#include <QImage>
 #include <QObject>
 #include <QPixmap>
 #include <QWidget>
-
-class QStyleOptionGroupBox;
 
 namespace plat {
 
@@ -39,8 +36,6 @@ public:
     void setPictureSource(PicturePtr (*source)()) { source_ = source; pic_ = nullptr; update(); }
     const PicturePtr& picture() const;
     void setStretch(bool on) { stretch_ = on; }
-    // Its picture alone covers it, whatever lies under it.
-    bool paintsOpaque() const;
 protected:
     void paintEvent(QPaintEvent*) override;
 private:
@@ -65,31 +60,14 @@ private:
     bool capturing_ = false;
 };
 
-// A group box drawn as the style draws it, from a copy of its frame kept
-// per size: the style loads a small translucent picture and stretches it
-// over the whole box at every paint. The even tint of a large middle is
-// kept as one band, and left out where a child's opaque picture covers it.
-class KeptFrameBox : public QGroupBox {
+// A group box drawn as a thin frame line only: no shading over the picture
+// behind it, and the line breaks where a caption of one of its labels
+// crosses it, as it does for the box's own title.
+class FrameBox : public QGroupBox {
 public:
-    explicit KeptFrameBox(QWidget* parent) : QGroupBox(parent) {}
+    explicit FrameBox(QWidget* parent) : QGroupBox(parent) {}
 protected:
     void paintEvent(QPaintEvent*) override;
-private:
-    struct Frame {
-        QSize size;
-        QString title;
-        QFont font;
-        int features = 0;
-        int subControls = 0;
-        const QStyle* style = nullptr;
-        QRect middle;      // all one tint, or empty
-        QImage tint;       // a band of it; none where it is clear
-        QImage edges[4];   // above, below, left and right of the middle
-        QPoint at[4];
-    };
-    void keepFrame(const QStyleOptionGroupBox& option);
-    Frame frame_;
-    bool kept_ = false;
 };
 
 class RectangleWidget : public QWidget {

@@ -141,7 +141,7 @@ void Label::restyle()
 // ---- GroupBox ------------------------------------------------------------------------
 
 GroupBox::GroupBox(Window* w, const QString& name, QWidget* parent)
-    : Control(w, name, Kind::GroupBox), box_(place(this, new KeptFrameBox(parent), name))
+    : Control(w, name, Kind::GroupBox), box_(place(this, new FrameBox(parent), name))
 {
 }
 QWidget* GroupBox::widget() { return box_; }

@@ -1,6 +1,7 @@
 // The answer key, the answer sheets and the correction key: numbered cells,
 // 25 a column and four columns a page, in the print settings' title, colours
 // and (but for the correction key) typeface.
+#include "data/QuestionColumn.h"
 #include "printing/TestPrintouts.h"
 #include "printing/DrillSetWalk.h"
 #include "printing/frmBuild.h"
@@ -34,7 +35,8 @@ GridForm formOf(Grid grid)
 QString cellText(Grid grid, int n, const data::RecordSet& row)
 {
     const QString number = plat::Str(n) + QStringLiteral(")  ");
-    const QString letter = grid == Grid::AnswerSheets ? QString() : answerLetter(row.Field(QStringLiteral("Answer")));
+    const QString letter =
+        grid == Grid::AnswerSheets ? QString() : answerLetter(data::questionField(&row, data::QuestionColumn::Answer));
     if (grid == Grid::AnswerKey)
         return number + (letter.isEmpty() ? QStringLiteral("?") : letter);
     QStringList letters{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};

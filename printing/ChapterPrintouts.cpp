@@ -1,6 +1,7 @@
 // The drill window's three chapter printouts (behind its hidden buttons):
 // the chapter as one text through the styled-text printer, the chapter
 // without a frame, and the drill set from the question shown with notes.
+#include "data/QuestionColumn.h"
 #include "data/ReportQueries.h"
 #include "drill/frmMain.h"
 #include "platform/Controls.h"
@@ -68,11 +69,12 @@ void printChapterText(frmMain& w)
     for (; !questions->EOF_(); questions->MoveNext()) {
         ++n;
         txtN.setText(plat::Str(n));
-        auto col = [&](const char* c) { return questions->Field(QLatin1String(c)); };
-        text += txtN.Text() + QStringLiteral(") ") + col("Question") + CR + CR + QStringLiteral("A) ") + col("A") + CR +
-                QStringLiteral("B) ") + col("B") + CR + QStringLiteral("C) ") + col("C") + CR + QStringLiteral("D) ") +
-                col("D") + CR + CR;
-        progress.setValue(plat::toWhole(plat::Val(col("QNUM"))));
+        using Col = data::QuestionColumn;
+        auto col = [&](Col column) { return data::questionField(questions, column); };
+        text += txtN.Text() + QStringLiteral(") ") + col(Col::Question) + CR + CR;
+        text += QStringLiteral("A) ") + col(Col::A) + CR + QStringLiteral("B) ") + col(Col::B) + CR;
+        text += QStringLiteral("C) ") + col(Col::C) + CR + QStringLiteral("D) ") + col(Col::D) + CR + CR;
+        progress.setValue(plat::toWhole(plat::Val(col(Col::Qnum))));
     }
     if (text.isEmpty())
         return;

@@ -43,28 +43,27 @@ void printSessionReport(frmMain& w)
     // The report reads the last session from the bank, not from the drill
     // window, whose counts and drill set may be a session still under way.
     const data::DatabasePtr& db = w.QZ7CD;
-    const data::RecordSetPtr last = data::lastSession(db);
-    auto stored = [&last](const char* column) { return last ? last->Field(QLatin1String(column)) : QString(); };
-    const QString key = stored("Chapter");
+    const data::LastSessionRow last = data::readLastSession(data::lastSession(db).get());
+    const QString key = last.chapter;
     const data::RecordSetPtr questions = data::questionMemory(db, key);
 
     PrintRun run;
     if (!run)
         return;
 
-    const long long answered = plat::toWhole(plat::Val(stored("Incorrect"))) + plat::toWhole(plat::Val(stored("Correct")));
+    const long long answered = plat::toWhole(plat::Val(last.incorrect)) + plat::toWhole(plat::Val(last.correct));
     const long long count = data::questionsOf(db, key);
     const QStringList lines = {
         QStringLiteral("Chapter Name: ") + key + CR,
-        QStringLiteral("Date Of Access:  ") + stored("Date1"),
-        QStringLiteral("Time Of Access: ") + stored("Time1"),
-        QStringLiteral("Time Duration:  ") + stored("balloon") + CR,
-        QStringLiteral("Number Of Questions Answered Correctly: ") + stored("Correct"),
-        QStringLiteral("Number Of Questions Answered Incorrectly:  ") + stored("Incorrect") + CR,
+        QStringLiteral("Date Of Access:  ") + last.date,
+        QStringLiteral("Time Of Access: ") + last.time,
+        QStringLiteral("Time Duration:  ") + last.duration + CR,
+        QStringLiteral("Number Of Questions Answered Correctly: ") + last.correct,
+        QStringLiteral("Number Of Questions Answered Incorrectly:  ") + last.incorrect + CR,
         QStringLiteral("Total Number Of Questions Answered:  ") + plat::Str(answered),
         QStringLiteral("Total Number Of Questions Not Answered:  ") + plat::Str(count - answered) + CR,
-        QStringLiteral("Score:  ") + stored("Score"),
-        QStringLiteral("Last Question Answered:  ") + stored("Count") + CR,
+        QStringLiteral("Score:  ") + last.score,
+        QStringLiteral("Last Question Answered:  ") + last.lastQuestion + CR,
         key + QStringLiteral(" Has A Total Of ") + plat::Str(count) + QStringLiteral(" Questions."),
         QStringLiteral("Total Number Of Incorrectly Answered Questions Since Last Reset: ") +
             plat::Str(questions ? questions->RecordCount() : 0) + CR,
@@ -77,7 +76,7 @@ void printSessionReport(frmMain& w)
     pages.setBodyColour(reportStyle().textColour);
     if (questions && drill::contentsWindow().chkQuestions().Value())
         printQuestions(pages, w, *questions, Block::Full, kReportKeep);
-    printSummary(pages, stored("First") + QStringLiteral(" ") + stored("User"), lines.join(CR) + CR);
+    printSummary(pages, last.firstName + QStringLiteral(" ") + last.user, lines.join(CR) + CR);
 }
 
 void printIncorrectReport(frmMain& w)

@@ -1,6 +1,7 @@
 // The print job's start and its walk over the drill set.
 #include "printing/DrillSetWalk.h"
 #include "drill/frmMain.h"
+#include "data/QuestionColumn.h"
 #include "data/SetWalk.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
@@ -33,7 +34,7 @@ int walkDrillSet(const std::function<void(const data::RecordSet& row, int n)>& p
             w->txtN().setText(plat::Str(n));
         print(row, n);
         if (follow && w)
-            w->ProgressBar1().setValue(plat::toWhole(plat::Val(row.Field(QStringLiteral("QNUM")))));
+            w->ProgressBar1().setValue(plat::toWhole(plat::Val(data::questionField(&row, data::QuestionColumn::Qnum))));
         plat::RuntimeBackgroundTask();
         return true;
     });

@@ -1,5 +1,6 @@
 // Flash cards: four cards a page in fixed places, side 1 the questions and
 // side 2, in the same places, their correct options.
+#include "data/QuestionColumn.h"
 #include "printing/TestPrintouts.h"
 #include "printing/DrillSetWalk.h"
 #include "printing/frmBuild.h"
@@ -21,10 +22,9 @@ constexpr double kSmallestSize = 4;
 QString cardText(CardSide side, const data::RecordSet& row)
 {
     if (side == CardSide::Questions)
-        return row.Field(QStringLiteral("Question"));
+        return data::questionField(&row, data::QuestionColumn::Question);
     // A letter outside A to D names no option: the card stays, blank.
-    const QString letter = answerLetter(row.Field(QStringLiteral("Answer")));
-    return letter.isEmpty() ? QString() : row.Field(letter);
+    return data::optionText(row, answerLetter(data::questionField(&row, data::QuestionColumn::Answer)));
 }
 
 // A card's text is printed whole at the print size, even where it runs on

@@ -1,5 +1,6 @@
 // The picture test: every question with its four options and, below them,
 // its picture from the Pictures folder, the whole block kept on one page.
+#include "data/QuestionColumn.h"
 #include "platform/Files.h"
 #include "platform/Picture.h"
 #include "printing/TestPrintouts.h"
@@ -45,7 +46,7 @@ void printPictureTest()
     walkDrillSet([&](const data::RecordSet& row, int n) {
         const std::vector<BodyLine> lines = blockLines(Block::Plain, plat::Str(n), row);
         // One picture at a time: the previous row's goes with this one.
-        const plat::PicturePtr picture = questionPicture(row.Field(QStringLiteral("Picture")));
+        const plat::PicturePtr picture = questionPicture(data::questionField(&row, data::QuestionColumn::Picture));
         double block = pages.height(lines);
         if (picture)
             block += pages.pictureSize(picture).height() + kLinesAfterPicture * pages.lineHeight();

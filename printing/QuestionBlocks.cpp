@@ -1,5 +1,6 @@
 // The walk of the drill window's printouts over a set of questions.
 #include "printing/QuestionBlocks.h"
+#include "data/QuestionColumn.h"
 #include "drill/frmMain.h"
 #include "platform/Controls.h"
 #include "platform/Text.h"
@@ -8,10 +9,9 @@ namespace printing {
 
 namespace {
 
-QString col(const data::RecordSet& row, const char* name)
-{
-    return row.Field(QLatin1String(name));
-}
+using Col = data::QuestionColumn;
+
+QString col(const data::RecordSet& row, Col column) { return data::questionField(&row, column); }
 
 } // namespace
 
@@ -22,40 +22,36 @@ PageStyle reportStyle()
 
 QString correctOptionText(const data::RecordSet& row)
 {
-    const QString letter = col(row, "Answer").trimmed().toUpper();
-    if (letter == QLatin1String("A") || letter == QLatin1String("B") || letter == QLatin1String("C") ||
-        letter == QLatin1String("D"))
-        return row.Field(letter);
-    // Any other letter names no option: the line shows none, never the
-    // option of the question printed before.
-    return {};
+    // Any other letter than A to D names no option: the line shows none,
+    // never the option of the question printed before.
+    return data::optionText(row, col(row, Col::Answer).trimmed());
 }
 
 std::vector<BodyLine> blockLines(Block block, const QString& number, const data::RecordSet& row)
 {
     std::vector<BodyLine> lines{
-        {number + QStringLiteral(") ") + col(row, "Question"), 1},
-        {QStringLiteral("A) ") + col(row, "A"), 0},
-        {QStringLiteral("B) ") + col(row, "B"), 0},
-        {QStringLiteral("C) ") + col(row, "C"), 0},
-        {QStringLiteral("D) ") + col(row, "D"), 1},
+        {number + QStringLiteral(") ") + col(row, Col::Question), 1},
+        {QStringLiteral("A) ") + col(row, Col::A), 0},
+        {QStringLiteral("B) ") + col(row, Col::B), 0},
+        {QStringLiteral("C) ") + col(row, Col::C), 0},
+        {QStringLiteral("D) ") + col(row, Col::D), 1},
     };
     switch (block) {
     case Block::Full:
-        lines.push_back({QStringLiteral("You Selected--> ") + col(row, "Snoop"), 1});
-        lines.push_back({QStringLiteral("The Correct Answer--> ") + col(row, "Answer") + QStringLiteral("  -  ") +
+        lines.push_back({QStringLiteral("You Selected--> ") + col(row, Col::Snoop), 1});
+        lines.push_back({QStringLiteral("The Correct Answer--> ") + col(row, Col::Answer) + QStringLiteral("  -  ") +
                              correctOptionText(row),
                          1});
-        lines.push_back({QStringLiteral("Notes: ") + col(row, "Memo"), 2});
+        lines.push_back({QStringLiteral("Notes: ") + col(row, Col::Notes), 2});
         break;
     case Block::Answer:
     case Block::AnswerNotes:
-        lines.push_back({QStringLiteral("Answer -->  ") + col(row, "Answer"), 1});
+        lines.push_back({QStringLiteral("Answer -->  ") + col(row, Col::Answer), 1});
         if (block == Block::AnswerNotes)
-            lines.push_back({QStringLiteral("Notes) ") + col(row, "Memo"), 1});
+            lines.push_back({QStringLiteral("Notes) ") + col(row, Col::Notes), 1});
         break;
     case Block::Notes:
-        lines.push_back({QStringLiteral("Notes) ") + col(row, "Memo"), 1});
+        lines.push_back({QStringLiteral("Notes) ") + col(row, Col::Notes), 1});
         break;
     case Block::Plain:
         break;
@@ -89,13 +85,13 @@ int printQuestions(PageStream& pages, frmMain& w, data::RecordSet& rows, Block b
 
     int n = 0;
     for (; !rows.EOF_(); rows.MoveNext()) {
-        chapter = col(rows, "Chapter");
+        chapter = col(rows, Col::Chapter);
         ++n;
         txtN.setText(plat::Str(n));
         if (block == Block::Full)
             txtSnoop2.setText(correctOptionText(rows));
         pages.item(blockLines(block, txtN.Text(), rows), keepLines);
-        progress.setValue(plat::toWhole(plat::Val(col(rows, "QNUM"))));
+        progress.setValue(plat::toWhole(plat::Val(col(rows, Col::Qnum))));
     }
     pages.title = nullptr;
     return n;

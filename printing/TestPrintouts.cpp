@@ -1,6 +1,7 @@
 // The tests, the question-and-answer sheet and the one-column answer sheet:
 // one numbered item per row of the drill set in the test page frame.
 #include "printing/TestPrintouts.h"
+#include "data/QuestionColumn.h"
 #include "drill/frmMain.h"
 #include "platform/Text.h"
 #include "printing/DrillSetWalk.h"
@@ -45,27 +46,30 @@ void printFramed(const FramedLayout& layout, const LinesOf& linesOf)
     walkDrillSet([&](const data::RecordSet& row, int n) { pages.item(linesOf(row, plat::Str(n)), layout.keepLines); });
 }
 
-QString col(const data::RecordSet& row, const char* name) { return row.Field(QLatin1String(name)); }
+using Col = data::QuestionColumn;
+
+QString col(const data::RecordSet& row, Col column) { return data::questionField(&row, column); }
 
 // The correct option alone; all four when the answer D reads "All the
 // above.", ending with D's "Answer --> "; nothing for a letter outside A to D.
 void answerBlock(const data::RecordSet& row, std::vector<BodyLine>& lines)
 {
-    const QString letter = answerLetter(col(row, "Answer"));
+    const QString letter = answerLetter(col(row, Col::Answer));
     if (letter.isEmpty())
         return;
-    const QString d = col(row, "D");
+    const QString d = col(row, Col::D);
     if (letter == QLatin1String("D")) {
         if (d.compare(QLatin1String("All the above."), Qt::CaseInsensitive) != 0) {
             lines.push_back({QStringLiteral("D) ") + d, 1});
             return;
         }
         for (const char* option : {"A", "B", "C"})
-            lines.push_back({QLatin1String(option) + QStringLiteral(") ") + col(row, option), 0});
+            lines.push_back(
+                {QLatin1String(option) + QStringLiteral(") ") + data::optionText(row, QLatin1String(option)), 0});
         lines.push_back({QStringLiteral("D) Answer --> ") + d, 2});
         return;
     }
-    lines.push_back({letter + QStringLiteral(") ") + row.Field(letter), 2});
+    lines.push_back({letter + QStringLiteral(") ") + data::optionText(row, letter), 2});
 }
 
 } // namespace
@@ -83,9 +87,9 @@ void printTest(Block block)
 void printQuestionAndAnswer()
 {
     printFramed(FramedLayout{}, [](const data::RecordSet& row, const QString& number) {
-        std::vector<BodyLine> lines{{number + QStringLiteral(") ") + col(row, "Question"), 1}};
+        std::vector<BodyLine> lines{{number + QStringLiteral(") ") + col(row, Col::Question), 1}};
         answerBlock(row, lines);
-        lines.push_back({QStringLiteral("Notes) ") + col(row, "Memo"), 1});
+        lines.push_back({QStringLiteral("Notes) ") + col(row, Col::Notes), 1});
         return lines;
     });
 }

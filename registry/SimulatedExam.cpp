@@ -2,6 +2,7 @@
 // scores with the two averages, launch a category into the drill window and
 // read the About text aloud.
 #include "data/Bank.h"
+#include "data/ContentsQueries.h"
 #include "data/RegistryQueries.h"
 #include "drill/ContentsLink.h"
 #include "platform/Services.h"
@@ -64,7 +65,7 @@ void frmNR::GetScore()
     for (const Category& c : kCategories) {
         rs = data::categoryChapter(QZ7CD, (this->*c.label)().Text());
         // A category the bank lacks shows no score, as one never drilled.
-        (this->*c.score)().setText(rs ? rs->Field(QStringLiteral("Line")) : QString());
+        (this->*c.score)().setText(data::highScore(rs.get()));
     }
 
     long long sum = 0;

@@ -1,5 +1,6 @@
 // The installed link to the drill window, and a drill-set row read as a question.
 #include "review/DrillLink.h"
+#include "data/QuestionColumn.h"
 #include "platform/Installed.h"
 
 namespace review {
@@ -8,10 +9,13 @@ void setDrillLink(std::unique_ptr<DrillLink> link) { plat::installed<std::unique
 DrillLink* drillLink() { return plat::installed<std::unique_ptr<DrillLink>>().get(); }
 
 QuestionColumns::QuestionColumns(const data::RecordSet& set)
-    : question_(set.columnIndex(QStringLiteral("Question"))), a_(set.columnIndex(QStringLiteral("A"))),
-      b_(set.columnIndex(QStringLiteral("B"))), c_(set.columnIndex(QStringLiteral("C"))),
-      d_(set.columnIndex(QStringLiteral("D"))), answer_(set.columnIndex(QStringLiteral("Answer"))),
-      teach_(set.columnIndex(QStringLiteral("Teach")))
+    : question_(data::questionColumnIndex(set, data::QuestionColumn::Question)),
+      a_(data::questionColumnIndex(set, data::QuestionColumn::A)),
+      b_(data::questionColumnIndex(set, data::QuestionColumn::B)),
+      c_(data::questionColumnIndex(set, data::QuestionColumn::C)),
+      d_(data::questionColumnIndex(set, data::QuestionColumn::D)),
+      answer_(data::questionColumnIndex(set, data::QuestionColumn::Answer)),
+      teach_(data::questionColumnIndex(set, data::QuestionColumn::Teach))
 {
 }
 

@@ -25,6 +25,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QStyle>
@@ -34,6 +35,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -58,8 +60,6 @@ struct Caption {
     QWidget* widget;
     QRect text;          // on the window's surface, the part not covered
     QColor ink;
-    std::function<void(const QString&)> setShown;
-    QString shown;
 };
 
 // The lines of text in `box`, from the top of the first line's capitals.
@@ -78,23 +78,12 @@ QRect onSurface(QWidget* w, QWidget* surface, const QRect& r)
     return QRect(w->mapTo(surface, seen.topLeft()), seen.size()) & surface->rect();
 }
 
-// The least contrast a caption must reach. A few fall short for reasons that
-// lie outside our pictures: the chapter review's red "Beta" mark stands on
-// the window's own white (4.0:1); the printing center's two title radio
-// buttons lie in two nested group boxes, whose shading darkens the blue linen
-// by 5% where the simulated exam draws white captions on it unshaded; and the
-// contents window's "Examforge Upgrade Module" lies across its group box's
-// frame line, 6% darker than the picture, in the skins whose captions turn
-// from white to black.
+// The least contrast a caption must reach. The chapter review's red "Beta"
+// mark stands on the window's own white, in its given colours (4.0:1).
 double least(const plat::Window& w, const QString& caption)
 {
     const QString name = w.className() + QLatin1Char('.') + caption;
-    if (name == QLatin1String("frmReview.StaticText2"))
-        return 3.9;
-    if (name == QLatin1String("frmBuild.optDefaultTitle") || name == QLatin1String("frmBuild.optCustomTitle")
-        || name == QLatin1String("frmContents.lbl4"))
-        return 4.4;
-    return 4.5;
+    return name == QLatin1String("frmReview.StaticText2") ? 3.9 : 4.5;
 }
 
 std::vector<Caption> captionsOf(plat::Window& w)
@@ -114,8 +103,7 @@ std::vector<Caption> captionsOf(plat::Window& w)
             int flags = int(q->alignment());
             if (q->wordWrap())
                 flags |= Qt::TextWordWrap;
-            found.push_back({l->Name(), q, onSurface(q, surface, textRect(q, q->contentsRect(), flags, q->text())), ink,
-                             [q](const QString& t) { q->setText(t); }, q->text()});
+            found.push_back({l->Name(), q, onSurface(q, surface, textRect(q, q->contentsRect(), flags, q->text())), ink});
         } else if (auto* b = qobject_cast<QAbstractButton*>(widget);
                    b && (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))) {
             if (b->text().trimmed().isEmpty())
@@ -127,8 +115,7 @@ std::vector<Caption> captionsOf(plat::Window& w)
             const QRect contents =
                 b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b);
             found.push_back({c->Name(), b,
-                             onSurface(b, surface, textRect(b, contents, Qt::AlignLeft | Qt::AlignVCenter, b->text())), ink,
-                             [b](const QString& t) { b->setText(t); }, b->text()});
+                             onSurface(b, surface, textRect(b, contents, Qt::AlignLeft | Qt::AlignVCenter, b->text())), ink});
         }
     }
     return found;
@@ -148,16 +135,23 @@ std::vector<Shortfall> shortfalls(plat::Window& w, const QString& saveAs)
     if (!saveAs.isEmpty())
         surface->grab().save(saveAs);
 
-    // What stands behind the texts: the window drawn with every caption
-    // emptied, so an opaque label still shows its own background.
+    // What stands behind the texts: the window drawn with every caption's
+    // ink made transparent, so the layout stays as it is and an opaque label
+    // still shows its own background.
     std::vector<Caption> all = captionsOf(w);
-    for (Caption& c : all)
-        c.setShown(QString());
+    std::vector<std::pair<QPalette, bool>> kept;
+    for (Caption& c : all) {
+        kept.emplace_back(c.widget->palette(), c.widget->testAttribute(Qt::WA_SetPalette));
+        QPalette clear = c.widget->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            clear.setColor(group, c.widget->foregroundRole(), Qt::transparent);
+        c.widget->setPalette(clear);
+    }
     const QImage behind = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (!saveAs.isEmpty())
         behind.save(QString(saveAs).replace(QStringLiteral(".png"), QStringLiteral("-behind.png")));
-    for (Caption& c : all)
-        c.setShown(c.shown);
+    for (std::size_t k = 0; k < all.size(); ++k)
+        all[k].widget->setPalette(kept[k].second ? kept[k].first : QPalette());
 
     std::vector<Shortfall> found;
     for (const Caption& c : all) {

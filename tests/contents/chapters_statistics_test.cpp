@@ -73,6 +73,28 @@ TEST_F(ChaptersTest, QuestionsStoredInOtherLetterCasesCountAsTheChapters)
     }
 }
 
+// Questions of no chapter, of an empty name, of a name stored as a number or
+// as a blob, lie among the chapter names in the index: the chapter's other
+// spellings beyond them are still its own, and the bank counts them all.
+TEST_F(ChaptersTest, OddlyStoredChapterNamesLeaveTheChaptersSpellingsFound)
+{
+    exec("UPDATE Questions SET X = '', Remember = 'R'");
+    const int inChapter = questionsOf("Ventilation");
+    const QString one = "INSERT INTO Questions (Question, Chapter, X, Remember) VALUES ('odd', %1, 'X', 'X')";
+    for (const char* chapter : {"NULL", "''", "7", "x'00ff'", "'VENTILATION'", "'ventilation'", "'zzz'"})
+        exec(one.arg(QLatin1String(chapter)));
+    const int bank = bankSize();
+    frmContents& w = open();
+    choose(w, "Ventilation");
+
+    EXPECT_TRUE(w.staCount().Text().startsWith("Ventilation has " + QString::number(inChapter + 2) + " questions."))
+        << w.staCount().Text().toStdString();
+    EXPECT_TRUE(w.staCount().Text().contains("There are " + QString::number(bank) + " Questions"));
+    EXPECT_EQ(w.txtN().Text(), "2");
+    EXPECT_EQ(w.txtCC().Text(), "2");
+    EXPECT_EQ(w.List2().ListCount(), 4);
+}
+
 // Another program may store the markers in small letters (or as blobs):
 // they count as their capitals do, and a marker that only looks like one
 // (another letter's capital, a longer text, a number) counts as nothing.
