@@ -117,18 +117,22 @@ double cpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// The share of one core the process used while left alone for `seconds`.
+// The share of one core the process used while left alone for `seconds`,
+// counted from 5 seconds after the last step, once what that step set going
+// (the last paint, idle pool threads) has settled.
 void idle(int seconds)
 {
     if (seconds <= 0) {
         finish();
         return;
     }
-    const double cpu = cpuMs();
-    const double wall = nowMs();
-    QTimer::singleShot(seconds * 1000, [cpu, wall] {
-        report("idle_core_percent", 100 * (cpuMs() - cpu) / (nowMs() - wall));
-        finish();
+    QTimer::singleShot(5000, [seconds] {
+        const double cpu = cpuMs();
+        const double wall = nowMs();
+        QTimer::singleShot(seconds * 1000, [cpu, wall] {
+            report("idle_core_percent", 100 * (cpuMs() - cpu) / (nowMs() - wall));
+            finish();
+        });
     });
 }
 

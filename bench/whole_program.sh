@@ -15,7 +15,8 @@
 # window shown and painted (target 1.5x); one answer (option, Answer, Next,
 # painted); resident memory; "Load Chapter" on one chapter with the memory it
 # holds (limit 75 MB at 50,000); and, once, the drill window's use of a core
-# while it sits at rest for 10 seconds (limit 0.2%).
+# while it sits at rest for 60 seconds, from 5 seconds after it opened
+# (limit 0.2%).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
@@ -131,8 +132,8 @@ for size in "${sizes[@]}"; do
 done
 
 # The drill window at rest, on the last bank: the share of one core it takes
-# in 10 seconds with nothing to do but its stopwatch.
+# in 60 seconds with nothing to do but its stopwatch.
 cp "$work/bank-$size.rsd" "$big_home/Documents/Quillmoor Data/QZ7CD.rsd"
-out="$(run "$big_home" program "Chapter 7" 0 10)"
+out="$(run "$big_home" program "Chapter 7" 0 60)"
 echo
 line "drill window at rest, % of a core" "$(value idle_core_percent "$out")" "" "" "" "(limit 0.2%, load average $(cut -d' ' -f1 /proc/loadavg))"

@@ -1,6 +1,9 @@
 // The appearance settings of the Settings1 row: the row read and write.
 #include "data/AppearanceQueries.h"
 #include "data/ColumnTable.h"
+#include "data/DrillQueries.h"
+
+#include <atomic>
 
 #include <utility>
 
@@ -25,6 +28,9 @@ constexpr WriteColumn kWriteColumns[] = {
     {"state", &SettingsWrite::answerMode},
 };
 
+// Settings stored by this program, through any of its connections.
+std::atomic<std::uint64_t> settingsStores{0};
+
 } // namespace
 
 SettingsRow readSettings(const RecordSet* rs) { return readColumns(rs, kReadColumns); }
@@ -33,7 +39,27 @@ bool storeSettings(const RecordSetPtr& row, const SettingsWrite& columns)
 {
     // The writes assume the installed row; a bank without it keeps working
     // and simply remembers nothing.
+    ++settingsStores;  // a kept copy reads the row again after any store
     return writeColumns(row, columns, kWriteColumns, [](const std::optional<QString>& value) { return value; });
+}
+
+const SettingsRow* KeptSettings::read(const DatabasePtr& db)
+{
+    if (!db)
+        return nullptr;
+    const std::uint64_t stores = settingsStores;
+    const std::int64_t othersVersion = db->othersVersion();
+    if (!kept_ || from_.lock() != db || stores != stores_ || othersVersion != othersVersion_ || othersVersion < 0) {
+        const RecordSetPtr rs = settingsRow(db);
+        row_.reset();
+        if (rs && !rs->EOF_())
+            row_ = readSettings(rs.get());
+        kept_ = true;
+        from_ = db;
+        stores_ = stores;
+        othersVersion_ = othersVersion;
+    }
+    return row_ ? &*row_ : nullptr;
 }
 
 } // namespace data

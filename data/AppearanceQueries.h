@@ -3,6 +3,8 @@
 #include "data/RecordSet.h"
 
 #include <QString>
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 // The appearance settings of the Settings1 row: the skin, and the question
@@ -26,5 +28,21 @@ struct SettingsWrite {
 // One row write of the settings row held in `row`: edit, the assignments,
 // update. Returns false, writing nothing, when there is no row.
 bool storeSettings(const RecordSetPtr& row, const SettingsWrite& columns);
+
+// The settings row as last read through one connection, kept for a window
+// that shows it at every question: read again only once settings have been
+// stored (storeSettings, through any connection of this program) or another
+// connection has changed the bank since.
+class KeptSettings {
+public:
+    // The row, or nullptr when the bank has none.
+    const SettingsRow* read(const DatabasePtr& db);
+private:
+    std::optional<SettingsRow> row_;
+    bool kept_ = false;
+    std::weak_ptr<Database> from_;
+    std::uint64_t stores_ = 0;
+    std::int64_t othersVersion_ = -1;
+};
 
 } // namespace data

@@ -295,6 +295,18 @@ bool Database::SQLEach(const QString& sql, const Params& params, const std::func
     return rc == SQLITE_DONE;
 }
 
+std::int64_t Database::othersVersion()
+{
+    if (!db_)
+        return -1;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &stmt, nullptr) != SQLITE_OK)
+        return -1;
+    const std::int64_t version = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    return version;
+}
+
 std::int64_t RowCells::rowid() const
 {
     return first_ > 0 ? sqlite3_column_int64(stmt_, 0) : 0;

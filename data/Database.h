@@ -80,6 +80,10 @@ public:
     // statement returns them, keeping none: a walk over many rows that needs
     // a few of their cells. False when the database rejects the statement.
     bool SQLEach(const QString& sql, const Params& params, const std::function<void(const RowCells&)>& each);
+    // A number that changes whenever another connection, in this program or
+    // another, has committed a change to the bank since it was last asked;
+    // this connection's own writes leave it. -1 when it cannot be read.
+    std::int64_t othersVersion();
 
 private:
     friend class RecordSet;

@@ -115,13 +115,12 @@ void drill::applyTextSettings(frmMain& window)
 
 void frmMain::CallFonts()
 {
-    rs2 = data::settingsRow(QZ7CD);
-    if (!rs2 || rs2->EOF_())
+    const data::SettingsRow* settings = textSettings.read(QZ7CD);
+    if (!settings)
         return;
-    const data::SettingsRow settings = data::readSettings(rs2.get());
-    recTextColor().setFillColor(appearance::readColour(settings.textColour));
-    txtFont().setText(settings.face);
-    txtFontSize().setText(settings.size);
+    recTextColor().setFillColor(appearance::readColour(settings->textColour));
+    txtFont().setText(settings->face);
+    txtFontSize().setText(settings->size);
     applyTextSettings(*this);
 }
 

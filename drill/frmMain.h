@@ -1,4 +1,5 @@
 #pragma once
+#include "data/AppearanceQueries.h"
 #include "data/Database.h"
 #include "data/RecordSet.h"
 #include "drill/LaunchTurn.h"
@@ -37,6 +38,7 @@ public:
     bool AddMode = false;         // true while the editor adds a new question
     data::RecordSetPtr cs;        // unused: the bank is counted by the database, not read
     data::RecordSetPtr rs2;       // the Settings1 row, selected anew for every read or write
+    data::KeptSettings textSettings; // the Settings1 row that every question shown applies
     int elapsedTime = 0;          // the stopwatch's elapsed seconds
     int startTime = 0;            // the stopwatch's start, in whole seconds
     int SW = 0;                   // the stopwatch arrows' toggle: 0 running, 1 stopped

@@ -99,10 +99,10 @@ Label::Label(Window* w, const QString& name, QWidget* parent)
 QWidget* Label::widget() { return label_; }
 // The program breaks lines with CR, which QLabel does not: the label shows
 // the breaks and hands back the text exactly as it was given.
-QString Label::Text() const { return label_->property("tarvenorText").toString(); }
+QString Label::Text() const { return text_; }
 void Label::setText(const QString& text)
 {
-    label_->setProperty("tarvenorText", text);
+    text_ = text;
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     label_->setText(shown);

@@ -88,6 +88,7 @@ public:
 private:
     void restyle();
     QLabel* label_;
+    QString text_;                        // as given, CRs and all
     QColor colour_ = Qt::black;
     QColor back_;
     bool transparent_ = false;
