@@ -86,6 +86,9 @@ int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
                     std::min(a->second.size(), b->second.size()), std::max(cold, warm) <= r.target ? "ok" : "OVER");
     }
     benchmark::Shutdown();
+    // A window left open may take the process down as Qt's statics go at
+    // exit; the table is out by then.
+    std::fflush(stdout);
     return 0;
 }
 

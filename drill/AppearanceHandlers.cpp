@@ -21,6 +21,14 @@ const appearance::DrillPainting* paintedSkin()
     return contents ? appearance::findDrillPainting(contents->txtSkin().Text()) : nullptr;
 }
 
+// The picture stretched over the window; none when no skin is chosen or its
+// picture cannot be loaded, and then the designed backdrop shows.
+plat::PicturePtr paintedWindowPicture()
+{
+    const appearance::DrillPainting* skin = paintedSkin();
+    return skin ? skin->window() : nullptr;
+}
+
 const char* const kFacePrompt = "Select A New Type Face";
 
 plat::Rectangle& swatch(const frmMain& window) { return window.recTextColor(); }
@@ -37,9 +45,14 @@ data::RecordSetPtr& heldSettings(frmMain& window)
 
 void frmMain::Event_Paint(plat::Graphics& surface)
 {
-    // A picture that cannot be loaded draws nothing: the designed backdrop stays.
-    if (const appearance::DrillPainting* skin = paintedSkin())
-        surface.DrawPicture(skin->window(), 0, 0, surface.Width(), surface.Height());
+    if (const plat::PicturePtr picture = paintedWindowPicture())
+        surface.DrawPicture(picture, 0, 0, surface.Width(), surface.Height());
+}
+
+bool frmMain::paintCoversSurface() const
+{
+    const plat::PicturePtr picture = paintedWindowPicture();
+    return picture && !picture->image().hasAlphaChannel();
 }
 
 void frmMain::DrawMyCanvas()

@@ -71,6 +71,7 @@ public:
     void Event_Open() override;
     bool Event_MouseDown(int x, int y) override;
     void Event_Paint(plat::Graphics& surface) override;
+    bool paintCoversSurface() const override;
     void Event_Resized() override;
     void Event_Resizing() override;
 

@@ -13,6 +13,7 @@
 #include <QRegion>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
 #include <vector>
 
 namespace plat {
@@ -54,6 +55,46 @@ bool listDrop(Control* c, QEvent* event)
     if (event->type() == QEvent::Drop && c->DropObject)
         c->DropObject(drop->mimeData()->text(), int(Qt::CopyAction));
     return true;
+}
+
+// Qt hands a fill of 96 rows (spans) or more to its thread pool and waits
+// for it, which for a plain copy costs more than the work; this draws in
+// bands well below that.
+constexpr int kRowsPerFill = 24;
+
+void drawInBands(QPainter& p, const QPoint& at, const QImage& image)
+{
+    for (int y = 0; y < image.height(); y += kRowsPerFill)
+        p.drawImage(at + QPoint(0, y), image, QRect(0, y, image.width(), std::min(kRowsPerFill, image.height() - y)));
+}
+
+// The largest rectangle about the middle of `image` that is all one value
+// (premultiplied), or an empty one.
+QRect evenMiddle(const QImage& image)
+{
+    const int w = image.width(), h = image.height();
+    if (w < 3 || h < 3)
+        return {};
+    const auto at = [&image](int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]; };
+    const int cx = w / 2, cy = h / 2;
+    const QRgb value = at(cx, cy);
+    int top = cy, bottom = cy, left = cx, right = cx;
+    while (top > 0 && at(cx, top - 1) == value)
+        --top;
+    while (bottom < h - 1 && at(cx, bottom + 1) == value)
+        ++bottom;
+    while (left > 0 && at(left - 1, cy) == value)
+        --left;
+    while (right < w - 1 && at(right + 1, cy) == value)
+        ++right;
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = left; x <= right; ++x)
+            if (line[x] != value)
+                return {};
+    }
+    // Only a clear middle may be left out.
+    return value == 0 ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
 }
 
 } // namespace
@@ -149,7 +190,7 @@ void CanvasWidget::paintEvent(QPaintEvent*)
         if (stretch_)
             p.drawImage(rect(), pic->image());
         else
-            p.drawImage(0, 0, pic->image());
+            drawInBands(p, QPoint(0, 0), pic->image());
     }
     if (control_ && control_->Paint) {
         Graphics g(&p, width(), height());
@@ -224,6 +265,17 @@ void RectangleWidget::paintEvent(QPaintEvent*)
     }
 }
 
+void FrameBox::drawFrameLines(QPainter& p, const QRectF& frame, const QRegion& open)
+{
+    p.setClipRegion(open);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0, 0, 0, 72));
+    p.drawRoundedRect(frame, 2, 2);
+    p.setPen(QColor(255, 255, 255, 56));
+    p.drawRoundedRect(frame.adjusted(1, 1, -1, -1), 2, 2);
+    p.setClipping(false);
+}
+
 void FrameBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -248,13 +300,38 @@ void FrameBox::paintEvent(QPaintEvent*)
         const QRect text = metrics.boundingRect(label->contentsRect(), flags, label->text());
         open -= QRect(label->mapToParent(text.topLeft()), text.size()).adjusted(-3, -1, 3, 1);
     }
-    p.setClipRegion(open);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(0, 0, 0, 72));
-    p.drawRoundedRect(frame, 2, 2);
-    p.setPen(QColor(255, 255, 255, 56));
-    p.drawRoundedRect(frame.adjusted(1, 1, -1, -1), 2, 2);
-    p.setClipping(false);
+    if (devicePixelRatioF() != 1.0) {
+        drawFrameLines(p, frame, open);
+    } else {
+        // Stroking the lines anew cost more than the rest of the window's
+        // paint together: they are kept per size and opening, drawn once on
+        // a clear picture. Blending that copy differs from stroking in place
+        // by at most one level of one channel, on a few line pixels.
+        if (lines_.size != size() || lines_.frame != frame || lines_.open != open) {
+            QImage drawn(size(), QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            QPainter onto(&drawn);
+            drawFrameLines(onto, frame, open);
+            onto.end();
+            lines_ = {size(), frame, open, {}, {}};
+            // Only the edges around the clear middle are kept.
+            const QRect m = evenMiddle(drawn);
+            const int w = drawn.width(), h = drawn.height();
+            const QRect edges[4] = {m.isEmpty() ? drawn.rect() : QRect(0, 0, w, m.top()),
+                                    m.isEmpty() ? QRect() : QRect(0, m.bottom() + 1, w, h - m.bottom() - 1),
+                                    m.isEmpty() ? QRect() : QRect(0, m.top(), m.left(), m.height()),
+                                    m.isEmpty() ? QRect() : QRect(m.right() + 1, m.top(), w - m.right() - 1, m.height())};
+            for (int i = 0; i < 4; ++i) {
+                if (edges[i].isEmpty())
+                    continue;
+                lines_.edges[i] = drawn.copy(edges[i]);
+                lines_.at[i] = edges[i].topLeft();
+            }
+        }
+        for (int i = 0; i < 4; ++i)
+            drawInBands(p, lines_.at[i], lines_.edges[i]);
+        p.setRenderHint(QPainter::Antialiasing);   // as the title has always been drawn
+    }
 
     opt.subControls &= ~QStyle::SC_GroupBoxFrame;
     style()->drawComplexControl(QStyle::CC_GroupBox, &opt, &p, this);

@@ -3,9 +3,13 @@
 #include "platform/Picture.h"
 #include <QColor>
 #include <QGroupBox>
+#include <QImage>
+#include <QRegion>
 #include <QObject>
 #include <QPixmap>
 #include <QWidget>
+
+class QPainter;
 
 namespace plat {
 
@@ -68,6 +72,16 @@ public:
     explicit FrameBox(QWidget* parent) : QGroupBox(parent) {}
 protected:
     void paintEvent(QPaintEvent*) override;
+private:
+    static void drawFrameLines(QPainter& p, const QRectF& frame, const QRegion& open);
+    struct KeptLines {
+        QSize size;
+        QRectF frame;
+        QRegion open;
+        QImage edges[4];   // above, below, left and right of the clear middle
+        QPoint at[4];
+    };
+    KeptLines lines_;
 };
 
 class RectangleWidget : public QWidget {

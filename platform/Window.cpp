@@ -348,7 +348,7 @@ void Window::rescale()
 
 void Window::paintSurface(QPainter& painter)
 {
-    if (backdrop_)
+    if (backdrop_ && !paintCoversSurface())
         painter.drawImage(0, 0, backdrop_->image());
     Graphics g(&painter, surface_->width(), surface_->height());
     Event_Paint(g);

@@ -91,6 +91,9 @@ public:
     virtual bool Event_CancelClose() { return false; }
     virtual void Event_Close() {}
     virtual void Event_Paint(Graphics&) {}
+    // True when Event_Paint will cover the whole surface with opaque paint
+    // (a picture stretched over it): nothing is drawn under it then.
+    virtual bool paintCoversSurface() const { return false; }
     virtual void Event_Resized() {}
     virtual void Event_Resizing() {}
     virtual bool Event_MouseDown(int, int) { return false; }
