@@ -68,35 +68,6 @@ void drawInBands(QPainter& p, const QPoint& at, const QImage& image)
         p.drawImage(at + QPoint(0, y), image, QRect(0, y, image.width(), std::min(kRowsPerFill, image.height() - y)));
 }
 
-// The largest rectangle about the middle of `image` that is all one value
-// (premultiplied), or an empty one.
-QRect evenMiddle(const QImage& image)
-{
-    const int w = image.width(), h = image.height();
-    if (w < 3 || h < 3)
-        return {};
-    const auto at = [&image](int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]; };
-    const int cx = w / 2, cy = h / 2;
-    const QRgb value = at(cx, cy);
-    int top = cy, bottom = cy, left = cx, right = cx;
-    while (top > 0 && at(cx, top - 1) == value)
-        --top;
-    while (bottom < h - 1 && at(cx, bottom + 1) == value)
-        ++bottom;
-    while (left > 0 && at(left - 1, cy) == value)
-        --left;
-    while (right < w - 1 && at(right + 1, cy) == value)
-        ++right;
-    for (int y = top; y <= bottom; ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = left; x <= right; ++x)
-            if (line[x] != value)
-                return {};
-    }
-    // Only a clear middle may be left out.
-    return value == 0 ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
-}
-
 } // namespace
 
 // ---- event routing -----------------------------------------------------------
@@ -314,8 +285,9 @@ void FrameBox::paintEvent(QPaintEvent*)
             drawFrameLines(onto, frame, open);
             onto.end();
             lines_ = {size(), frame, open, {}, {}};
-            // Only the edges around the clear middle are kept.
-            const QRect m = evenMiddle(drawn);
+            // Only the edges around the middle are kept: the lines lie within
+            // two pixels of the frame, so inside it the picture is clear.
+            const QRect m = frame.toAlignedRect().adjusted(3, 3, -3, -3) & drawn.rect();
             const int w = drawn.width(), h = drawn.height();
             const QRect edges[4] = {m.isEmpty() ? drawn.rect() : QRect(0, 0, w, m.top()),
                                     m.isEmpty() ? QRect() : QRect(0, m.bottom() + 1, w, h - m.bottom() - 1),
