@@ -53,8 +53,14 @@ QString resourceFile(const appearance::ContentsSkin& skin)
     return plat::files::resourcesFolder() + QLatin1Char('/') + files.at(QString::fromLatin1(skin.name));
 }
 
-// The drill window repainted at once, as the screen would show it.
-void paintDrill() { drillWindow->repaint(); }
+// The drill window repainted at once, as the screen would show it: its own
+// paint (the menu bar) and its surface with every control on it (the surface
+// paints all of itself, so a repaint of the window alone leaves it be).
+void paintDrill()
+{
+    drillWindow->repaint();
+    drillWindow->surface()->repaint();
+}
 
 // A window that paints one picture stretched over itself.
 class PlainWindow : public QWidget {

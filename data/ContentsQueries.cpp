@@ -51,12 +51,15 @@ ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, b
     // found as UPPER(Chapter) = UPPER(?) finds it.
     //
     // Only "R" and "r" fold to "R" (and "X" and "x" to "X"), so the markers
-    // are compared with both spellings rather than through our UPPER on every
-    // row; the cast reads a marker stored as a blob or number as UPPER does.
+    // are compared under NOCASE, which folds ASCII letters alone, rather than
+    // through our UPPER on every row (or through IN, which looks each row up
+    // in a table of its list); the cast reads a marker stored as a blob or
+    // number as UPPER does.
     const QString figures = QStringLiteral(
-        "SELECT COUNT(*), SUM(CAST(Remember AS TEXT) IN ('R', 'r')), SUM(CAST(Remember AS TEXT) IN ('X', 'x')), "
-        "SUM(CAST(Remember AS TEXT) IN ('X', 'x') AND CAST(COALESCE(X, '') AS TEXT) NOT IN ('X', 'x')), "
-        "json_group_array(Question) FILTER (WHERE CAST(X AS TEXT) IN ('X', 'x'))%1 FROM Questions");
+        "SELECT COUNT(*), SUM(CAST(Remember AS TEXT) = 'R' COLLATE NOCASE), "
+        "SUM(CAST(Remember AS TEXT) = 'X' COLLATE NOCASE), "
+        "SUM(CAST(Remember AS TEXT) = 'X' COLLATE NOCASE AND CAST(COALESCE(X, '') AS TEXT) <> 'X' COLLATE NOCASE), "
+        "json_group_array(Question) FILTER (WHERE CAST(X AS TEXT) = 'X' COLLATE NOCASE)%1 FROM Questions");
     QString sql = figures.arg(QString());
     Params params;
     if (!wholeBank) {

@@ -279,24 +279,26 @@ void FrameBox::paintEvent(QPaintEvent*)
         // a clear picture. Blending that copy differs from stroking in place
         // by at most one level of one channel, on a few line pixels.
         if (lines_.size != size() || lines_.frame != frame || lines_.open != open) {
-            QImage drawn(size(), QImage::Format_ARGB32_Premultiplied);
-            drawn.fill(Qt::transparent);
-            QPainter onto(&drawn);
-            drawFrameLines(onto, frame, open);
-            onto.end();
             lines_ = {size(), frame, open, {}, {}};
-            // Only the edges around the middle are kept: the lines lie within
-            // two pixels of the frame, so inside it the picture is clear.
-            const QRect m = frame.toAlignedRect().adjusted(3, 3, -3, -3) & drawn.rect();
-            const int w = drawn.width(), h = drawn.height();
-            const QRect edges[4] = {m.isEmpty() ? drawn.rect() : QRect(0, 0, w, m.top()),
+            // Only the edges around the middle are drawn and kept: the lines
+            // lie within two pixels of the frame, so inside it all is clear.
+            const QRect whole = rect();
+            const QRect m = frame.toAlignedRect().adjusted(3, 3, -3, -3) & whole;
+            const int w = whole.width(), h = whole.height();
+            const QRect edges[4] = {m.isEmpty() ? whole : QRect(0, 0, w, m.top()),
                                     m.isEmpty() ? QRect() : QRect(0, m.bottom() + 1, w, h - m.bottom() - 1),
                                     m.isEmpty() ? QRect() : QRect(0, m.top(), m.left(), m.height()),
                                     m.isEmpty() ? QRect() : QRect(m.right() + 1, m.top(), w - m.right() - 1, m.height())};
             for (int i = 0; i < 4; ++i) {
                 if (edges[i].isEmpty())
                     continue;
-                lines_.edges[i] = drawn.copy(edges[i]);
+                QImage drawn(edges[i].size(), QImage::Format_ARGB32_Premultiplied);
+                drawn.fill(Qt::transparent);
+                QPainter onto(&drawn);
+                onto.translate(-edges[i].topLeft());
+                drawFrameLines(onto, frame, open);
+                onto.end();
+                lines_.edges[i] = std::move(drawn);
                 lines_.at[i] = edges[i].topLeft();
             }
         }

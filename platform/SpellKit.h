@@ -29,9 +29,8 @@ public:
     // Loads "<folder>/<name>.aff" and ".dic" (a relative folder is taken in
     // the application's folder) and the user dictionary beside them. Returns
     // false, and leaves the kit unprepared, when the files cannot be read;
-    // the number of suggestions is set in every case. The dictionary is read
-    // on a thread of its own (it takes a good part of the program's start);
-    // the first look-up waits for it.
+    // the number of suggestions is set in every case. The dictionary itself
+    // is read at the first look-up.
     bool prepare(const QString& dictionaryFolder, const QString& dictionaryName, int suggestions);
     // The same, given the dictionary as one item: "<folder>/<name>".
     bool prepare(const QString& dictionaryFile, int suggestions);
@@ -79,7 +78,7 @@ private:
     // The dictionary, once its reading is done (null when unprepared).
     Hunspell* speller() const;
 
-    // What the reading thread hands over.
+    // What reading the dictionary gives.
     struct Loaded {
         std::unique_ptr<Hunspell> speller;
         bool utf8 = true;

@@ -17,7 +17,13 @@ namespace plat {
 // The content area: window coordinates are its coordinates.
 class SurfaceWidget : public QWidget {
 public:
-    explicit SurfaceWidget(Window* w) : QWidget(w), window_(w) { setObjectName(QStringLiteral("surface")); }
+    explicit SurfaceWidget(Window* w) : QWidget(w), window_(w)
+    {
+        setObjectName(QStringLiteral("surface"));
+        // The surface paints its own background (see paintSurface), so the
+        // window need not fill what a backdrop then covers.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -348,8 +354,14 @@ void Window::rescale()
 
 void Window::paintSurface(QPainter& painter)
 {
-    if (backdrop_ && !paintCoversSurface())
-        painter.drawImage(0, 0, backdrop_->image());
+    const bool covered = paintCoversSurface();
+    const QImage* backdrop = backdrop_ && !covered ? &backdrop_->image() : nullptr;
+    const bool backdropCovers = backdrop && !backdrop->hasAlphaChannel() && backdrop->width() >= surface_->width()
+                                && backdrop->height() >= surface_->height();
+    if (!covered && !backdropCovers)
+        painter.fillRect(surface_->rect(), surface_->palette().window());
+    if (backdrop)
+        painter.drawImage(0, 0, *backdrop);
     Graphics g(&painter, surface_->width(), surface_->height());
     Event_Paint(g);
 }

@@ -1,5 +1,6 @@
 #include "platform/Bindings.h"
 #include "platform/ControlTable.h"
+#include "platform/Picture.h"
 #include "platform/Controls.h"
 #include "platform/Window.h"
 #include "support/TestEnv.h"
@@ -338,6 +339,42 @@ TEST_F(WindowTest, AWindowReadsOnlyTheDesignedBackdropsItShows)
     w.surface()->grab();
     EXPECT_EQ(hiddenReads, 2);   // once for the canvas, once for the comparison
     EXPECT_EQ(shownReads, 1);
+}
+
+// The surface paints all of itself: where no opaque backdrop covers it, the
+// window's own colour shows, never what was last on screen there.
+TEST_F(WindowTest, WhereNoBackdropCoversTheSurfaceTheWindowColourShows)
+{
+    auto& w = plat::instance<frmProbe>();
+    testenv::processEvents();
+    const QColor windowColour = w.surface()->palette().color(QPalette::Window);
+    const QColor red(200, 0, 0);
+    const auto picture = [](QSize size, QColor fill, QImage::Format format) {
+        QImage image(size, format);
+        image.fill(fill);
+        return std::make_shared<plat::Picture>(image);
+    };
+    struct Case {
+        const char* what;
+        plat::PicturePtr backdrop;
+        QColor nearCorner;   // at (450, 50)
+        QColor farAway;      // at (560, 440)
+    };
+    const Case cases[] = {
+        {"no backdrop", nullptr, windowColour, windowColour},
+        {"a backdrop smaller than the surface", picture({500, 100}, red, QImage::Format_RGB32), red, windowColour},
+        {"a clear backdrop over all of it", picture({2000, 2000}, Qt::transparent, QImage::Format_ARGB32_Premultiplied),
+         windowColour, windowColour},
+        {"an opaque backdrop over all of it", picture({2000, 2000}, red, QImage::Format_RGB32), red, red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.setBackdrop(c.backdrop);
+        const QImage shot = w.grab().toImage();
+        const QPoint origin = w.surface()->mapTo(&w, QPoint(0, 0));
+        EXPECT_EQ(shot.pixelColor(origin + QPoint(450, 50)), c.nearCorner);
+        EXPECT_EQ(shot.pixelColor(origin + QPoint(560, 440)), c.farAway);
+    }
 }
 
 } // namespace
