@@ -25,6 +25,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -189,7 +191,12 @@ int main(int argc, char** argv)
     plain.show();
     QApplication::processEvents();
     plainWindow = &plain;
-    return benchsupport::runWithRatios(argc, argv, {{"BM_SkinChangeCold", "BM_PlainDrawCold", 2.0},
-                                                    {"BM_SkinChangeWarm", "BM_PlainDrawWarm", 2.0},
-                                                    {"BM_ResizeWithoutFiles", "BM_PlainScale", 2.0}});
+    const int status = benchsupport::runWithRatios(argc, argv, {{"BM_SkinChangeCold", "BM_PlainDrawCold", 2.0},
+                                                                {"BM_SkinChangeWarm", "BM_PlainDrawWarm", 2.0},
+                                                                {"BM_ResizeWithoutFiles", "BM_PlainScale", 2.0}});
+    // Ends here: with the drill window open, tearing Qt down after main
+    // (the application is a static of startHeadless) crashed in its statics.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
 }

@@ -45,6 +45,12 @@ void frmContents::List1_MouseEnter()
 
 void frmContents::cmdGet_Action()
 {
+    // While the window opens, the figures read apart since it was built are
+    // shown once it is shown, or as soon as one of them is read.
+    if (opening_.valid() && !isVisible()) {
+        waitWithStatistics();
+        return;
+    }
     statisticsWaiting_ = false;
     showStatistics(txtK().Text(), txtChapter().Text());
 }
@@ -66,6 +72,17 @@ void frmContents::gatherWaitingStatistics()
 
 void frmContents::Event_Shown() { gatherWaitingStatistics(); }
 
+// The figures read apart serve once, and only for the key they were read for.
+data::ChapterStatistics frmContents::statisticsOf(const QString& key, bool wholeBank)
+{
+    if (opening_.valid()) {
+        std::optional<data::OpeningStatistics> opening = opening_.get();
+        if (opening && opening->key == key)
+            return std::move(opening->figures);
+    }
+    return data::chapterStatistics(QZ7CD, key, wholeBank);
+}
+
 // The statistics of the chapter key: gathered by the database in one pass,
 // never by walking the bank; only the incorrectly answered questions' texts
 // come back, as List2 shows them.
@@ -73,7 +90,7 @@ void frmContents::showStatistics(const QString& key, const QString& caption)
 {
     const bool wholeBank = isAllKey(key);
 
-    const data::ChapterStatistics figures = data::chapterStatistics(QZ7CD, key, wholeBank);
+    const data::ChapterStatistics figures = statisticsOf(key, wholeBank);
     const long long bankCount = figures.bank;
     const long long chapterCount = figures.questions;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "appearance/ContentsSkin.h"
+#include "data/ContentsQueries.h"
 #include "data/Database.h"
 #include "data/RecordSet.h"
 #include "drill/Launch.h"
@@ -211,7 +212,11 @@ private:
     void waitWithStatistics();
     void gatherWaitingStatistics();
     void showStatistics(const QString& key, const QString& caption);
+    data::ChapterStatistics statisticsOf(const QString& key, bool wholeBank);
     bool statisticsWaiting_ = false;
+    // The figures of the key the window opens on, read apart while it builds
+    // itself; taken by the first statistics shown.
+    std::future<std::optional<data::OpeningStatistics>> opening_;
     QString waitingKey_;
     QString waitingCaption_;
 

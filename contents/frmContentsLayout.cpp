@@ -1,6 +1,7 @@
 // The contents window as designed: its frame, its 78 controls in creation
 // order (which is also their drawing and focus order), the events bound to
 // them and the menu handlers of MenuBar1.
+#include "contents/ChapterSelectionPanel.h"
 #include "contents/MenuBar1.h"
 #include "contents/frmContents.h"
 #include "platform/WindowTables.h"
@@ -154,6 +155,9 @@ const plat::MenuHandler<frmContents> kMenuHandlers[] = {
 
 frmContents::frmContents() : plat::Window(QString::fromLatin1(kClassName), 1280, 778)
 {
+    // The figures of the last session's chapter take longer to read than the
+    // window takes to build and show: they are read meanwhile.
+    opening_ = data::openingStatistics(data::bankPath(), &contents::isAllKey);
     setMenuBar(QString::fromLatin1(contents::kMenuBar1), contents::menuBar1Specs(), contents::menuBar1Count());
     setTitle(QString::fromLatin1(kTitle));
     plat::buildWindow(*this, plat::FrameSpec{}, kControls, kBindings);

@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <system_error>
 
 namespace data {
 
@@ -35,7 +36,10 @@ long long countChapter(const DatabasePtr& db, const QString& chapter)
     return number(db, QStringLiteral("SELECT COUNT(*) AS n FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {chapter});
 }
 
-ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, bool wholeBank)
+namespace {
+
+// The figures; nothing when the statement fails.
+std::optional<ChapterStatistics> gatherStatistics(const DatabasePtr& db, const QString& key, bool wholeBank)
 {
     // Clearing the question markers alone leaves questions in the Question
     // Memory that no longer count as answered: a correct answer is one given
@@ -72,7 +76,9 @@ ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, b
     }
     ChapterStatistics s;
     const RecordSetPtr row = db ? db->SQLSelect(sql, params) : nullptr;
-    if (!row || row->EOF_())
+    if (!row)
+        return std::nullopt;
+    if (row->EOF_())
         return s;
     const auto whole = [&row](int column) { return static_cast<long long>(plat::Val(row->cell(column))); };
     s.questions = whole(0);
@@ -85,6 +91,38 @@ ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, b
         s.incorrect << text.toString();
     s.bank = wholeBank ? s.questions : whole(5);
     return s;
+}
+
+} // namespace
+
+ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, bool wholeBank)
+{
+    return gatherStatistics(db, key, wholeBank).value_or(ChapterStatistics{});
+}
+
+std::future<std::optional<OpeningStatistics>> openingStatistics(const QString& bankPath,
+                                                                bool (*isWholeBank)(const QString& key))
+{
+    auto gather = [bankPath, isWholeBank]() -> std::optional<OpeningStatistics> {
+        const auto db = std::make_shared<Database>(bankPath);
+        if (!db->Connect())
+            return std::nullopt;
+        const RecordSetPtr stored = lastSession(db);
+        if (!stored)
+            return std::nullopt;
+        OpeningStatistics opening;
+        opening.key = readLastSession(stored.get()).chapter;
+        std::optional<ChapterStatistics> figures = gatherStatistics(db, opening.key, isWholeBank(opening.key));
+        if (!figures)
+            return std::nullopt;
+        opening.figures = std::move(*figures);
+        return opening;
+    };
+    try {
+        return std::async(std::launch::async, gather);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, [] { return std::optional<OpeningStatistics>(); });
+    }
 }
 
 bool resetStatistics(const DatabasePtr& db, const QString& key, bool wholeBank)

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <future>
+#include <optional>
 
 // The statements of the contents window, as named queries over the bank.
 // A chapter is named as the user sees it; names compare as
@@ -26,6 +28,17 @@ struct ChapterStatistics {
 // Gathered in one statement: one pass over the questions (and a count of the
 // bank for a chapter).
 ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, bool wholeBank);
+
+// The last session's chapter (the key the contents window opens on) and its
+// figures, read on a connection and a thread of their own while the window
+// builds itself; `isWholeBank` tells the key that stands for the whole bank.
+// Nothing when the bank cannot be read there: the window reads them itself.
+struct OpeningStatistics {
+    QString key;
+    ChapterStatistics figures;
+};
+std::future<std::optional<OpeningStatistics>> openingStatistics(const QString& bankPath,
+                                                                bool (*isWholeBank)(const QString& key));
 
 // "Reset Stats": every question of the chapter `key` (or of the bank)
 // unanswered again and out of the Question Memory.

@@ -2,7 +2,12 @@
 // awkward memory states, and when a new high score is announced.
 #include "chapters_support.h"
 
+#include "contents/ChapterSelectionPanel.h"
+#include "data/ContentsQueries.h"
+
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -122,6 +127,47 @@ TEST_F(ChaptersTest, MarkersStoredInOtherLetterCasesCountAsTheirCapitals)
     expect(w, bankSize() - 6);
     choose(w, "Ventilation");
     expect(w, unansweredInChapter);
+}
+
+// The window reads the figures of the chapter it opens on apart while it
+// builds itself: they are those read in place, for the key the last session
+// names; a file that is no bank gives none, and the window reads them itself.
+TEST_F(ChaptersTest, FiguresReadApartAtOpeningAreThoseReadInPlace)
+{
+    exec("UPDATE Questions SET X = 'X', Remember = 'X' WHERE ID IN "
+         "(SELECT ID FROM Questions WHERE Chapter = 'Ventilation' ORDER BY ID LIMIT 2)");
+    exec("UPDATE Questions SET Remember = 'X' WHERE ID = (SELECT MAX(ID) FROM Questions)");
+    for (const char* key : {"Ventilation", "ALL", "No Such Chapter"}) {
+        SCOPED_TRACE(key);
+        exec("UPDATE Settings1 SET Chapter = ?", {QString::fromUtf8(key)});
+        const std::optional<data::OpeningStatistics> apart =
+            data::openingStatistics(data::bankPath(), &contents::isAllKey).get();
+        ASSERT_TRUE(apart);
+        EXPECT_EQ(apart->key, QString::fromUtf8(key));
+        const bool whole = contents::isAllKey(apart->key);
+        const data::ChapterStatistics inPlace = data::chapterStatistics(testenv::openBank(), apart->key, whole);
+        EXPECT_EQ(apart->figures.bank, inPlace.bank);
+        EXPECT_EQ(apart->figures.questions, inPlace.questions);
+        EXPECT_EQ(apart->figures.unanswered, inPlace.unanswered);
+        EXPECT_EQ(apart->figures.answered, inPlace.answered);
+        EXPECT_EQ(apart->figures.answeredCorrectly, inPlace.answeredCorrectly);
+        EXPECT_EQ(apart->figures.incorrect, inPlace.incorrect);
+    }
+    QTemporaryDir dir;
+    const QString notABank = dir.filePath(QStringLiteral("QZ7CD.rsd"));
+    {
+        QFile file(notABank);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("not a question bank") > 0);
+    }
+    EXPECT_FALSE(data::openingStatistics(notABank, &contents::isAllKey).get());
+    EXPECT_FALSE(data::openingStatistics(dir.filePath(QStringLiteral("missing.rsd")), &contents::isAllKey).get());
+
+    // Opened on the whole bank, the window shows what was read apart.
+    exec("UPDATE Settings1 SET Chapter = 'ALL'");
+    frmContents& w = open();
+    EXPECT_EQ(w.txtN().Text(), "2");
+    EXPECT_EQ(w.txtCC().Text(), "3");
+    EXPECT_EQ(w.txtTC().Text(), "1");
 }
 
 TEST_F(ChaptersTest, AChapterOfOneQuestionSaysQuestionInTheSingular)
