@@ -247,6 +247,43 @@ void FrameBox::drawFrameLines(QPainter& p, const QRectF& frame, const QRegion& o
     p.setClipping(false);
 }
 
+void FrameBox::childEvent(QChildEvent* event)
+{
+    QGroupBox::childEvent(event);
+    gapsListed_ = false;
+}
+
+QRegion FrameBox::captionGaps()
+{
+    if (!gapsListed_) {
+        gaps_.clear();
+        for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            gaps_.push_back({label});
+        gapsListed_ = true;
+    }
+    QRegion gaps;
+    for (CaptionGap& kept : gaps_) {
+        QLabel* label = kept.label;
+        if (!label)
+            continue;
+        const bool shown = label->isVisible() && !label->text().trimmed().isEmpty();
+        int flags = int(label->alignment());
+        if (label->wordWrap())
+            flags |= Qt::TextWordWrap;
+        if (shown != kept.shown || label->text() != kept.text || label->font() != kept.font
+            || label->geometry() != kept.place || label->contentsRect() != kept.contents || flags != kept.flags) {
+            kept = {label, shown, label->text(), label->font(), label->geometry(), label->contentsRect(), flags, {}};
+            if (shown) {
+                const QRect text = QFontMetrics(kept.font).boundingRect(kept.contents, flags, kept.text);
+                kept.gap = QRect(label->mapToParent(text.topLeft()), text.size()).adjusted(-3, -1, 3, 1);
+            }
+        }
+        if (kept.shown)
+            gaps += kept.gap;
+    }
+    return gaps;
+}
+
 void FrameBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -261,16 +298,7 @@ void FrameBox::paintEvent(QPaintEvent*)
     QRegion open(rect());
     if (!title.isEmpty())
         open -= title.adjusted(-2, 0, 2, 0);
-    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (!label->isVisible() || label->text().trimmed().isEmpty())
-            continue;
-        const QFontMetrics metrics(label->font());
-        int flags = int(label->alignment());
-        if (label->wordWrap())
-            flags |= Qt::TextWordWrap;
-        const QRect text = metrics.boundingRect(label->contentsRect(), flags, label->text());
-        open -= QRect(label->mapToParent(text.topLeft()), text.size()).adjusted(-3, -1, 3, 1);
-    }
+    open -= captionGaps();
     if (devicePixelRatioF() != 1.0) {
         drawFrameLines(p, frame, open);
     } else {
@@ -280,15 +308,16 @@ void FrameBox::paintEvent(QPaintEvent*)
         // by at most one level of one channel, on a few line pixels.
         if (lines_.size != size() || lines_.frame != frame || lines_.open != open) {
             lines_ = {size(), frame, open, {}, {}};
-            // Only the edges around the middle are drawn and kept: the lines
-            // lie within two pixels of the frame, so inside it all is clear.
+            // Only the bands the lines lie in are drawn and kept: within a
+            // pixel of the frame, outside the clear middle.
             const QRect whole = rect();
-            const QRect m = frame.toAlignedRect().adjusted(3, 3, -3, -3) & whole;
-            const int w = whole.width(), h = whole.height();
-            const QRect edges[4] = {m.isEmpty() ? whole : QRect(0, 0, w, m.top()),
-                                    m.isEmpty() ? QRect() : QRect(0, m.bottom() + 1, w, h - m.bottom() - 1),
-                                    m.isEmpty() ? QRect() : QRect(0, m.top(), m.left(), m.height()),
-                                    m.isEmpty() ? QRect() : QRect(m.right() + 1, m.top(), w - m.right() - 1, m.height())};
+            const QRect band = frame.toAlignedRect().adjusted(-1, -1, 1, 1) & whole;
+            const QRect m = frame.toAlignedRect().adjusted(3, 3, -3, -3) & band;
+            const QRect edges[4] = {
+                m.isEmpty() ? band : QRect(band.left(), band.top(), band.width(), m.top() - band.top()),
+                m.isEmpty() ? QRect() : QRect(band.left(), m.bottom() + 1, band.width(), band.bottom() - m.bottom()),
+                m.isEmpty() ? QRect() : QRect(band.left(), m.top(), m.left() - band.left(), m.height()),
+                m.isEmpty() ? QRect() : QRect(m.right() + 1, m.top(), band.right() - m.right(), m.height())};
             for (int i = 0; i < 4; ++i) {
                 if (edges[i].isEmpty())
                     continue;

@@ -3,11 +3,15 @@
 #include "platform/Picture.h"
 #include <QColor>
 #include <QGroupBox>
+#include <QFont>
 #include <QImage>
+#include <QLabel>
+#include <QPointer>
 #include <QRegion>
 #include <QObject>
 #include <QPixmap>
 #include <QWidget>
+#include <vector>
 
 class QPainter;
 
@@ -72,8 +76,24 @@ public:
     explicit FrameBox(QWidget* parent) : QGroupBox(parent) {}
 protected:
     void paintEvent(QPaintEvent*) override;
+    void childEvent(QChildEvent* event) override;
 private:
     static void drawFrameLines(QPainter& p, const QRectF& frame, const QRegion& open);
+    // Where the labels' captions cross the box, each kept with what it was
+    // measured from and measured again only when that changes.
+    struct CaptionGap {
+        QPointer<QLabel> label;
+        bool shown = false;
+        QString text;
+        QFont font;
+        QRect place;      // the label's geometry
+        QRect contents;   // its contents rectangle
+        int flags = 0;
+        QRect gap;        // in the box's coordinates; empty when not shown
+    };
+    QRegion captionGaps();
+    std::vector<CaptionGap> gaps_;
+    bool gapsListed_ = false;
     struct KeptLines {
         QSize size;
         QRectF frame;

@@ -1,5 +1,6 @@
 #include "platform/Bindings.h"
 #include "platform/ControlTable.h"
+#include "platform/ControlWidgets.h"
 #include "platform/Picture.h"
 #include "platform/Controls.h"
 #include "platform/Window.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -375,6 +377,46 @@ TEST_F(WindowTest, WhereNoBackdropCoversTheSurfaceTheWindowColourShows)
         EXPECT_EQ(shot.pixelColor(origin + QPoint(450, 50)), c.nearCorner);
         EXPECT_EQ(shot.pixelColor(origin + QPoint(560, 440)), c.farAway);
     }
+}
+
+// A group box's line breaks where a label's caption crosses it, following
+// the caption as it changes, hides and shows again.
+TEST(FrameBoxTest, TheLineBreaksUnderACaptionWhateverItBecomes)
+{
+    QWidget host;
+    host.resize(320, 200);
+    auto* box = new plat::FrameBox(&host);
+    box->setGeometry(10, 10, 300, 180);
+    auto* label = new QLabel(QStringLiteral("W"), box);
+    label->setGeometry(20, -4, 260, 14);
+    host.show();
+    testenv::processEvents();
+    // The frame's top line runs along one of the box's first rows, darker
+    // than the box's inside.
+    const auto lineAt = [box](int x) {
+        const QImage shot = box->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < 5; ++y)
+            darkest = std::min(darkest, shot.pixelColor(x, y).lightness());
+        return darkest < shot.pixelColor(x, 8).lightness() - 20;
+    };
+    // Just past a caption's last letter the line is broken (no ink of the
+    // caption there); a little further on it runs again.
+    const auto pastCaption = [label](const QString& text) {
+        return label->x() + QFontMetrics(label->font()).horizontalAdvance(text) + 1;
+    };
+    const QString shortCaption = QStringLiteral("W");
+    const QString longCaption = QStringLiteral("A caption long enough to cross the middle");
+    EXPECT_FALSE(lineAt(pastCaption(shortCaption)));
+    EXPECT_TRUE(lineAt(pastCaption(shortCaption) + 8));
+    label->setText(longCaption);
+    EXPECT_FALSE(lineAt(pastCaption(longCaption)));
+    label->setText(shortCaption);
+    EXPECT_TRUE(lineAt(pastCaption(longCaption)));
+    label->hide();
+    EXPECT_TRUE(lineAt(pastCaption(shortCaption)));
+    label->show();
+    EXPECT_FALSE(lineAt(pastCaption(shortCaption)));
 }
 
 } // namespace
