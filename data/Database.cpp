@@ -288,19 +288,9 @@ std::shared_ptr<RecordSet> Database::SQLSelectCellsWhenReached(const QString& sq
     // The whole table's scan returns its rows in rowid order; the rowids
     // alone may come faster from an index, in its order, so they are sorted.
     std::vector<std::int64_t> rowids;
-    const QByteArray ids = QStringLiteral("SELECT rowid FROM %1").arg(quotedIdentifier(table)).toUtf8();
-    int rc = sqlite3_prepare_v2(db_, ids.constData(), static_cast<int>(ids.size()), &stmt, nullptr);
-    if (rc != SQLITE_OK) {
-        failed(rc, true);
+    if (!SQLEach(QStringLiteral("SELECT rowid FROM ") + table, {},
+                 [&rowids](const RowCells& row) { rowids.push_back(row.rowid()); }))
         return nullptr;
-    }
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        rowids.push_back(sqlite3_column_int64(stmt, 0));
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) {
-        failed(rc, true);
-        return nullptr;
-    }
     std::sort(rowids.begin(), rowids.end());
     for (const std::int64_t rowid : rowids)
         rs->rows_.push_back({rowid, nullptr});
