@@ -154,7 +154,7 @@ const std::vector<Artwork>& catalogue()
     return all;
 }
 
-QImage render(const Artwork& art)
+QImage drawn(const Artwork& art)
 {
     QImage img(art.width, art.height, QImage::Format_RGB32);
     if (art.texture) {
@@ -183,6 +183,12 @@ QImage render(const Artwork& art)
     }
     if (art.veil > 0)
         veil(img, Qt::white, art.veil);
+    return img;
+}
+
+QImage render(const Artwork& art)
+{
+    QImage img = drawn(art);
     keepLegible(img, art.captions, art.areas);
     return img;
 }

@@ -21,6 +21,9 @@ struct Artwork {
 };
 
 const std::vector<Artwork>& catalogue();
+// The picture as drawn, before it is toned for its captions.
+QImage drawn(const Artwork& art);
+// The picture as written.
 QImage render(const Artwork& art);
 
 } // namespace art
