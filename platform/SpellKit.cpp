@@ -99,10 +99,14 @@ bool SpellKit::prepare(const QString& dictionaryFolder, const QString& dictionar
     }
     const QByteArray affFile = QFile::encodeName(aff);
     const QByteArray dicFile = QFile::encodeName(dic);
+    QList<QByteArray> wordLists;
+    for (const QFileInfo& list : QDir(folder).entryInfoList({QStringLiteral("*.dic")}, QDir::Files, QDir::Name))
+        if (list.fileName() != QFileInfo(dic).fileName())
+            wordLists << QFile::encodeName(list.filePath());
     // Read at the first look-up: read on a thread of its own at start, it
     // slowed the start's own reading and painting by a quarter, and a session
     // that never checks a word keeps its memory free.
-    loading_ = std::async(std::launch::deferred, load, affFile, dicFile, userPath_);
+    loading_ = std::async(std::launch::deferred, load, affFile, dicFile, wordLists, userPath_);
     emit dictionaryChanged();
     return true;
 }
@@ -119,10 +123,13 @@ void SpellKit::unprepare()
     emit dictionaryChanged();
 }
 
-SpellKit::Loaded SpellKit::load(const QByteArray& aff, const QByteArray& dic, const QString& userPath)
+SpellKit::Loaded SpellKit::load(const QByteArray& aff, const QByteArray& dic, const QList<QByteArray>& wordLists,
+                               const QString& userPath)
 {
     Loaded loaded;
     loaded.speller = std::make_unique<Hunspell>(aff.constData(), dic.constData());
+    for (const QByteArray& list : wordLists)
+        loaded.speller->add_dic(list.constData());
     QString encoding = QString::fromStdString(loaded.speller->get_dict_encoding()).toUpper();
     loaded.utf8 = encoding.remove(QLatin1Char('-')) == QLatin1String("UTF8");
     QFile file(userPath);

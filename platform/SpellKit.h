@@ -27,7 +27,9 @@ public:
     ~SpellKit() override;
 
     // Loads "<folder>/<name>.aff" and ".dic" (a relative folder is taken in
-    // the application's folder) and the user dictionary beside them. Returns
+    // the application's folder), every further word list of the folder (a
+    // ".dic" file under the same affix rules) and the user dictionary beside
+    // them. Returns
     // false, and leaves the kit unprepared, when the files cannot be read;
     // the number of suggestions is set in every case. The dictionary itself
     // is read at the first look-up.
@@ -84,7 +86,8 @@ private:
         bool utf8 = true;
         QSet<QString> userWords;
     };
-    static Loaded load(const QByteArray& aff, const QByteArray& dic, const QString& userPath);
+    static Loaded load(const QByteArray& aff, const QByteArray& dic, const QList<QByteArray>& wordLists,
+                       const QString& userPath);
     mutable std::future<Loaded> loading_;
     // Filled in from `loading_` by the first call that needs them.
     mutable std::unique_ptr<Hunspell> speller_;

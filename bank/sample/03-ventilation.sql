@@ -119,7 +119,7 @@ INSERT INTO Questions (Chapter, QNUM, Call, FF, Answer, Question, A, B, C, D, Me
  'It needs special equipment',
  'It damages the roof',
  'It depends on the direction and strength of the wind',
- 'It can only be used in single-storey buildings',
+ 'It can only be used in single-story buildings',
  '',
  ''),
 ('Ventilation', '16', '57', '1', 'D',

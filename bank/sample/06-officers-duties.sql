@@ -3,7 +3,7 @@ INSERT INTO Chapters (Chapter, Line) VALUES ('Officer''s Duties', '');
 
 INSERT INTO Questions (Chapter, QNUM, Call, FF, Answer, Question, A, B, C, D, Memo, Teach) VALUES
 ('Officer''s Duties', '1', '102', '1', 'C',
- 'In progressive discipline, the first formal step for a minor first offence is usually:',
+ 'In progressive discipline, the first formal step for a minor first offense is usually:',
  'Suspension without pay',
  'Demotion',
  'An oral reprimand',
@@ -119,7 +119,7 @@ INSERT INTO Questions (Chapter, QNUM, Call, FF, Answer, Question, A, B, C, D, Me
  'Is a surprise to the firefighter',
  'Is based on observed performance against known standards',
  'Is done only when there is a problem',
- 'Compares the firefighter with the officer''s favourite crew member',
+ 'Compares the firefighter with the officer''s favorite crew member',
  '',
  ''),
 ('Officer''s Duties', '16', '117', '1', 'B',
@@ -161,4 +161,4 @@ INSERT INTO Questions (Chapter, QNUM, Call, FF, Answer, Question, A, B, C, D, Me
  'Give the firefighter an energy drink and carry on',
  'Send the firefighter to sit in the cab of the apparatus with the engine off',
  'SCQ. Confusion in the heat can mean heat stroke, a medical emergency.',
- 'Any change in a firefighter''s behaviour during hot work is a warning. Stop, cool, and get medical help.');
+ 'Any change in a firefighter''s behavior during hot work is a warning. Stop, cool, and get medical help.');

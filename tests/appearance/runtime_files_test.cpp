@@ -92,6 +92,7 @@ TEST(RuntimeFilesTest, BaseDictionaryAndUserFoldersAreInPlace)
         EXPECT_TRUE(info.isFile());
         EXPECT_GT(info.size(), 1000);
     }
+    EXPECT_TRUE(QFileInfo(appFile(QStringLiteral("base dictionary/Fire service terms.dic"))).isFile());
     EXPECT_TRUE(QFileInfo(appFile(QStringLiteral("Pictures"))).isDir());
     EXPECT_TRUE(QFileInfo(appFile(QStringLiteral("Video"))).isDir());
 }

@@ -1,12 +1,17 @@
-// The sample bank: well formed, and content rich enough to exercise the
-// program (apostrophes, accented letters, levels, markers, teach texts).
+// The sample bank: well formed, content rich enough to exercise the program
+// (apostrophes, accented letters, levels, markers, teach texts), and spelled
+// as the program's dictionary spells.
 #include "BankFile.h"
 
 #include "bank/BankBuilder.h"
+#include "platform/Files.h"
+#include "platform/SpellKit.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -98,6 +103,37 @@ TEST_F(SampleBank, AwkwardChapterNamesMatchAsTheProgramMatchesKeys)
         EXPECT_EQ(bank_->value("SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {lower}), inChapter);
         EXPECT_EQ(bank_->value("SELECT COUNT(*) FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {lower}), "1");
     }
+}
+
+// The sample bank is ours: every text the program checks the spelling of
+// (questions, options, notes, teach texts, terms, definitions, review titles
+// and texts) is written as the program's own dictionary spells, and the
+// fire service's words it uses are in the word list shipped beside it.
+// Chapter names are names, stored as they were given.
+TEST_F(SampleBank, ItsTextPassesItsOwnSpellCheck)
+{
+    plat::SpellKit& kit = plat::spellKit();
+    ASSERT_TRUE(kit.prepare(plat::files::childOf(plat::files::applicationFolder(), QStringLiteral("base dictionary")),
+                            QStringLiteral("MagicSpeller SCOWL-6 base dict"), 5));
+    std::map<QString, int> flagged;
+    const char* texts[] = {
+        "SELECT Question, A, B, C, D, Memo, Teach FROM Questions",
+        "SELECT terms, def FROM Terms",
+        "SELECT Chapter, Time FROM Recall WHERE Time <> ''",
+    };
+    for (const char* sql : texts)
+        for (const Row& row : bank_->rows(sql))
+            for (const std::string& cell : row) {
+                const QString text = QString::fromStdString(cell);
+                for (const plat::SpellKit::Span& word : plat::SpellKit::words(text))
+                    if (!kit.check(text, word))
+                        ++flagged[text.mid(word.start, word.length)];
+            }
+    kit.unprepare();
+    QStringList words;
+    for (const auto& [word, count] : flagged)
+        words << QStringLiteral("%1 (%2)").arg(word).arg(count);
+    EXPECT_TRUE(words.isEmpty()) << words.join(QStringLiteral(", ")).toStdString();
 }
 
 // The schema accepts the program's fixed statements, column names that are

@@ -133,6 +133,21 @@ TEST_F(SpellKitTest, UserDictionaryIsKeptBesideTheDictionaryAndReloaded)
     EXPECT_TRUE(kit().check(QStringLiteral("Quillmoor")));
 }
 
+// A further word list beside the dictionary, under its affix rules, is known
+// from the next preparing on; the dictionary's own files are left as they are.
+TEST_F(SpellKitTest, WordListsBesideTheDictionaryAreKnown)
+{
+    EXPECT_FALSE(kit().check(QStringLiteral("backdrafts")));
+    QFile list(QDir(folder).filePath(QStringLiteral("Trade words.dic")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("2\nbackdraft/S\nkPa\n");
+    list.close();
+    ASSERT_TRUE(kit().prepare(folder, dictName, 5));
+    for (const char* word : {"backdraft", "Backdrafts", "kPa", "ventilation"})
+        EXPECT_TRUE(kit().check(QLatin1String(word))) << word;
+    EXPECT_FALSE(kit().check(QStringLiteral("backdraftt")));
+}
+
 TEST_F(SpellKitTest, HiliteErrorsMarksUnknownWordsRedAndEmptiesTheList)
 {
     QTextEdit edit;

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kFirstTitle = QStringLiteral("Fire Behaviour: the big picture");
+const QString kFirstTitle = QStringLiteral("Fire Behavior: the big picture");
 const QString kSecondTitle = QStringLiteral("Water Supply: numbers worth knowing");
 
 class ChapterReview : public testenv::ProgramTest {
