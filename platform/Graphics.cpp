@@ -1,6 +1,7 @@
 #include "platform/Graphics.h"
-#include <QFontMetricsF>
+#include "platform/SystemFont.h"
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -20,8 +21,10 @@ QString resolveFontFace(const QString& face)
 {
     // A face that is not installed would otherwise be replaced by whatever
     // the font matcher finds nearest, rarely the system face it stands for.
+    // A face stored with its foundry, as the typeface lists once showed it,
+    // is still that face.
     if (face.isEmpty() || face.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
-        || !QFontDatabase::hasFamily(face))
+        || !(QFontDatabase::hasFamily(familyName(face)) || isInstalledFamily(face)))
         return QGuiApplication::font().family();
     return face;
 }

@@ -2,13 +2,13 @@
 #include "platform/Printing.h"
 #include "platform/QtSpeechEngine.h"
 #include "platform/SpeechQueue.h"
+#include "platform/SystemFont.h"
 #include <QApplication>
 #include <QAudioOutput>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMediaPlayer>
@@ -68,7 +68,7 @@ void QtDesktopService::showURL(const QString& url)
 
 QStringList QtDesktopService::fonts()
 {
-    return QFontDatabase::families();
+    return installedFamilies();
 }
 
 void QtDesktopService::playSound(const QString& path)

@@ -14,18 +14,9 @@ void useDesignResolution()
 
 void installSystemFont()
 {
-    // Families come back as "Nimbus Sans" or, with their foundry, "Nimbus Sans [urw]".
-    const QStringList installed = QFontDatabase::families();
-    auto isInstalled = [&installed](const QString& face) {
-        for (const QString& family : installed)
-            if (family.compare(face, Qt::CaseInsensitive) == 0
-                || family.startsWith(face + QStringLiteral(" ["), Qt::CaseInsensitive))
-                return true;
-        return false;
-    };
     QFont font = QGuiApplication::font();
     for (const char* face : {"DejaVu Sans Condensed", "Nimbus Sans", "Liberation Sans", "Arimo", "Helvetica", "Arial"}) {
-        if (isInstalled(QLatin1String(face))) {
+        if (isInstalledFamily(QLatin1String(face))) {
             font.setFamily(QLatin1String(face));
             break;
         }
@@ -34,6 +25,30 @@ void installSystemFont()
     // theirs: the widest captions fit, and eight lines fit 130 pixels.
     font.setPointSizeF(12);
     QGuiApplication::setFont(font);
+}
+
+QString familyName(const QString& face)
+{
+    const QString trimmed = face.trimmed();
+    const qsizetype open = trimmed.lastIndexOf(QLatin1String(" ["));
+    return open > 0 && trimmed.endsWith(QLatin1Char(']')) ? trimmed.left(open).trimmed() : trimmed;
+}
+
+QStringList installedFamilies()
+{
+    QStringList names;
+    for (const QString& listed : QFontDatabase::families()) {
+        const QString name = familyName(listed);
+        if (!names.contains(name, Qt::CaseInsensitive))
+            names << name;
+    }
+    return names;
+}
+
+bool isInstalledFamily(const QString& face)
+{
+    const QString name = familyName(face);
+    return !name.isEmpty() && installedFamilies().contains(name, Qt::CaseInsensitive);
 }
 
 } // namespace plat

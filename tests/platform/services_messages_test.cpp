@@ -1,11 +1,16 @@
 #include "platform/Files.h"
+#include "platform/Graphics.h"
 #include "platform/RealServices.h"
 #include "platform/Services.h"
+#include "platform/SystemFont.h"
 #include "platform/testing/Fakes.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -141,6 +146,50 @@ TEST(QtDesktopService, MissingSoundIsSilentAndFontsAreListed)
     desktop.playSound(QString());
     desktop.stopSound();
     EXPECT_FALSE(desktop.fonts().isEmpty());
+}
+
+// A copy of an installed face made by another foundry: the same family name,
+// another maker's tag in its OS/2 table.
+QByteArray fromAnotherFoundry(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray font = file.readAll();
+    const auto at = [&font](int offset) {
+        return quint32(quint8(font[offset])) << 24 | quint32(quint8(font[offset + 1])) << 16
+               | quint32(quint8(font[offset + 2])) << 8 | quint32(quint8(font[offset + 3]));
+    };
+    const int tables = int(at(4) >> 16);
+    for (int i = 0; i < tables; ++i) {
+        const int entry = 12 + 16 * i;
+        if (font.mid(entry, 4) == "OS/2") {
+            font.replace(int(at(entry + 8)) + 58, 4, "Tarv");
+            return font;
+        }
+    }
+    return {};
+}
+
+// The typeface lists show each family once, by its name, however many
+// foundries make it; a face stored with a foundry's tag is still that face.
+TEST(QtDesktopService, FontsListEachFamilyOnceByItsName)
+{
+    const QByteArray copy = fromAnotherFoundry(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"));
+    if (copy.isEmpty())
+        GTEST_SKIP() << "no DejaVu Serif on this machine";
+    const int added = QFontDatabase::addApplicationFontFromData(copy);
+    ASSERT_GE(added, 0);
+    const QString family = QStringLiteral("DejaVu Serif");
+    ASSERT_GT(QFontDatabase::families().filter(family).size(), 1) << "two foundries of one family installed";
+
+    const QStringList fonts = plat::QtDesktopService().fonts();
+    EXPECT_EQ(fonts.count(family), 1);
+    EXPECT_TRUE(fonts.filter(QStringLiteral(" [")).isEmpty()) << fonts.filter(QStringLiteral(" [")).join(QLatin1Char(','))
+                                                                       .toStdString();
+    for (const QString& stored : {family, family + QStringLiteral(" [PfEd]")})
+        EXPECT_EQ(plat::familyName(QFontInfo(QFont(plat::resolveFontFace(stored))).family()), family) << stored.toStdString();
+    QFontDatabase::removeApplicationFont(added);
 }
 
 TEST(Files, ChildOfTakesOnlyBareNames)
