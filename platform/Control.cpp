@@ -193,6 +193,7 @@ void Control::applyScale(double sx, double sy)
     showTextSize();
     w->setGeometry(qRound(design_.left * sx) - origin.x(), qRound(design_.top * sy) - origin.y(),
                    qRound(design_.width * sx), heightIn(qRound(design_.height * sy)));
+    scaled(sx, sy);
 }
 
 void Push(Control& button)

@@ -85,6 +85,8 @@ protected:
     QPoint parentOrigin() const;            // window coordinates of the parent's origin
     // The height the control takes in a rectangle of the given height.
     virtual int heightIn(int height) { return height; }
+    // What else a control scales with the window, once it has its new place.
+    virtual void scaled(double, double) {}
     // Shows the text size at the window's scale; 0 is the system size.
     void showTextSize();
 

@@ -69,7 +69,7 @@ const char* const kSettingKeys[] = {
     "BackColor", "FillColor", "TopLeftColor", "BottomRightColor", "BorderWidth", "Multiline", "Transparent",
     "Border", "Password", "ReadOnly", "LimitText", "Styled", "ScrollbarVertical", "ScrollbarHorizontal",
     "ColumnCount", "ColumnWidths", "HasHeading", "HeadingIndex", "InitialValue", "ListIndex", "EnableDrag",
-    "Value", "Maximum", "Mode", "Period", "Facing", "HelpTag", "EraseBackground",
+    "Value", "Maximum", "Mode", "Period", "Facing", "HelpTag", "EraseBackground", "Stretch", "WrapRows",
 };
 
 bool truthy(const QString& text)
@@ -185,10 +185,13 @@ void applyOther(Control& control, const std::map<QString, QString>& settings)
         if (has("HeadingIndex")) list->setHeadingIndex(setting("HeadingIndex").toInt());
         if (has("EnableDrag")) list->setEnableDrag(on("EnableDrag"));
         if (has("ScrollbarHorizontal")) list->setScrollbarHorizontal(on("ScrollbarHorizontal"));
+        if (has("WrapRows")) list->setWrapRows(on("WrapRows"));
     } else if (auto* radio = dynamic_cast<RadioButton*>(&control)) {
         if (has("Value")) radio->setValue(on("Value"));
+        if (has("TextColor")) radio->setTextColor(colour(setting("TextColor")));
     } else if (auto* check = dynamic_cast<CheckBox*>(&control)) {
         if (has("Value")) check->setValue(on("Value"));
+        if (has("TextColor")) check->setTextColor(colour(setting("TextColor")));
     } else if (auto* bar = dynamic_cast<ProgressBar*>(&control)) {
         if (has("Maximum")) bar->setMaximum(setting("Maximum").toInt());
         if (has("Value")) bar->setValue(setting("Value").toInt());
@@ -205,6 +208,7 @@ void applyOther(Control& control, const std::map<QString, QString>& settings)
                                 has("BottomRightColor") ? colour(setting("BottomRightColor")) : QColor(Qt::black));
     } else if (auto* canvas = dynamic_cast<Canvas*>(&control)) {
         if (has("EraseBackground")) canvas->setEraseBackground(on("EraseBackground"));
+        if (has("Stretch")) canvas->setStretch(on("Stretch"));
     } else if (auto* line = dynamic_cast<Line*>(&control)) {
         if (has("FillColor")) line->setLineColor(colour(setting("FillColor")));
         if (has("BorderWidth")) line->setLineWidth(setting("BorderWidth").toInt());

@@ -70,6 +70,14 @@ void drawInBands(QPainter& p, const QPoint& at, const QImage& image)
 
 } // namespace
 
+void useLegibleSelection(QWidget* list)
+{
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Highlight, QColor(0x25, 0x72, 0xA2));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    list->setPalette(pal);
+}
+
 // ---- event routing -----------------------------------------------------------
 
 EventRouter::EventRouter(Control* control, QWidget* widget) : QObject(widget), control_(control)
@@ -158,8 +166,10 @@ void CanvasWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (const PicturePtr& pic = picture()) {
-        if (stretch_)
+        if (stretch_) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawImage(rect(), pic->image());
+        }
         else
             drawInBands(p, QPoint(0, 0), pic->image());
     }

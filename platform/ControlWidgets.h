@@ -1,6 +1,8 @@
 #pragma once
+#include "platform/CaptionBacking.h"
 #include "platform/Control.h"
 #include "platform/Picture.h"
+#include <QCheckBox>
 #include <QColor>
 #include <QGroupBox>
 #include <QFont>
@@ -9,7 +11,10 @@
 #include <QPointer>
 #include <QRegion>
 #include <QObject>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QWidget>
 #include <vector>
 
@@ -102,6 +107,30 @@ private:
         QPoint at[4];
     };
     KeptLines lines_;
+};
+
+// The selected row of a list the program draws no colours for: white text
+// on a blue deep enough to read at 5:1 (the style's own blue reads at 3.7:1).
+void useLegibleSelection(QWidget* list);
+
+// A label's text, or a radio button's or check box's caption, drawn over
+// what lies behind it, toned there as its ink needs (CaptionBacking.h). A
+// label with a background of its own needs nothing.
+template <class Base>
+class Captioned : public Base {
+public:
+    using Base::Base;
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!this->autoFillBackground()) {
+            QPainter p(this);
+            backing_.paint(p, event->region(), captionLines(this), this->palette().color(this->foregroundRole()));
+        }
+        Base::paintEvent(event);
+    }
+private:
+    CaptionBacking backing_;
 };
 
 class RectangleWidget : public QWidget {

@@ -32,6 +32,18 @@
 
 namespace plat {
 
+namespace {
+
+// The colour a label's text or a button's caption is drawn in.
+void setInk(QWidget* widget, const QColor& c)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, c);
+    widget->setPalette(pal);
+}
+
+} // namespace
+
 // ---- PushButton ----------------------------------------------------------------
 
 PushButton::PushButton(Window* w, const QString& name, QWidget* parent)
@@ -90,7 +102,7 @@ void TextField::SelectAll() { edit_->selectAll(); }
 // ---- Label ---------------------------------------------------------------------------
 
 Label::Label(Window* w, const QString& name, QWidget* parent)
-    : Control(w, name, Kind::Label), label_(place(this, new QLabel(parent), name))
+    : Control(w, name, Kind::Label), label_(place(this, new Captioned<QLabel>(parent), name))
 {
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setTextFormat(Qt::PlainText);
@@ -128,10 +140,20 @@ void Label::setBackColor(const QColor& c)
     restyle();
 }
 void Label::keepBackdrop() { new KeptBackdrop(label_); }
+void Label::setTextInset(int left, int top, int right, int bottom)
+{
+    inset_[0] = left, inset_[1] = top, inset_[2] = right, inset_[3] = bottom;
+    scaled(1, 1);
+}
+void Label::scaled(double sx, double sy)
+{
+    label_->setContentsMargins(qRound(inset_[0] * sx), qRound(inset_[1] * sy), qRound(inset_[2] * sx),
+                               qRound(inset_[3] * sy));
+}
 void Label::restyle()
 {
+    setInk(label_, colour_);
     QPalette pal = label_->palette();
-    pal.setColor(QPalette::WindowText, colour_);
     if (back_.isValid())
         pal.setColor(QPalette::Window, back_);
     label_->setPalette(pal);
@@ -158,6 +180,7 @@ QWidget* Canvas::widget() { return canvas_; }
 PicturePtr Canvas::Backdrop() const { return canvas_->picture(); }
 void Canvas::setBackdrop(PicturePtr pic) { canvas_->setPicture(std::move(pic)); }
 void Canvas::setDesignedBackdrop(PicturePtr (*accessor)()) { canvas_->setPictureSource(accessor); }
+void Canvas::setStretch(bool on) { canvas_->setStretch(on); }
 
 ImageWell::ImageWell(Window* w, const QString& name, QWidget* parent)
     : Control(w, name, Kind::ImageWell), well_(place(this, new CanvasWidget(nullptr, parent), name))
@@ -259,6 +282,16 @@ void TextArea::joinLines()
     cur.endEditBlock();
     joining_ = false;
 }
+void TextArea::setMultiline(bool on)
+{
+    multiline_ = on;
+    if (on)
+        return;
+    edit_->setLineWrapMode(QTextEdit::NoWrap);
+    edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit_->document()->setDocumentMargin(1);
+}
 void TextArea::setReadingText(QString text)
 {
     constexpr int kLinesPerParagraph = 32;
@@ -344,7 +377,7 @@ void MagicSpellerTA::setContextualMenuHandler(std::function<bool(QMenu*, int, in
 // ---- RadioButton, CheckBox ----------------------------------------------------------------
 
 RadioButton::RadioButton(Window* w, const QString& name, QWidget* parent)
-    : Control(w, name, Kind::RadioButton), button_(place(this, new QRadioButton(parent), name))
+    : Control(w, name, Kind::RadioButton), button_(place(this, new Captioned<QRadioButton>(parent), name))
 {
     // Radio buttons of one parent form one group; the group can be cleared.
     auto* group = parent->findChild<QButtonGroup*>(QStringLiteral("radioGroup"), Qt::FindDirectChildrenOnly);
@@ -359,6 +392,7 @@ RadioButton::RadioButton(Window* w, const QString& name, QWidget* parent)
     });
 }
 QWidget* RadioButton::widget() { return button_; }
+void RadioButton::setTextColor(const QColor& c) { setInk(button_, c); }
 QString RadioButton::Caption() const { return button_->text(); }
 void RadioButton::setCaption(const QString& caption) { button_->setText(caption); }
 bool RadioButton::Value() const { return button_->isChecked(); }
@@ -389,11 +423,12 @@ void clearRadioGroup(RadioButton& member)
 }
 
 CheckBox::CheckBox(Window* w, const QString& name, QWidget* parent)
-    : Control(w, name, Kind::CheckBox), box_(place(this, new QCheckBox(parent), name))
+    : Control(w, name, Kind::CheckBox), box_(place(this, new Captioned<QCheckBox>(parent), name))
 {
     QObject::connect(box_, &QCheckBox::toggled, box_, [this] { if (Action) Action(); });
 }
 QWidget* CheckBox::widget() { return box_; }
+void CheckBox::setTextColor(const QColor& c) { setInk(box_, c); }
 QString CheckBox::Caption() const { return box_->text(); }
 void CheckBox::setCaption(const QString& caption) { box_->setText(caption); }
 bool CheckBox::Value() const { return box_->isChecked(); }

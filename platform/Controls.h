@@ -84,9 +84,15 @@ public:
     void setBackColor(const QColor& c);
     // Repaints without its parents: for a label changed often (a clock). Once.
     void keepBackdrop();
+    // Room kept clear between the label's edges and its text, in designed
+    // pixels: it scales with the window like the label itself.
+    void setTextInset(int left, int top, int right, int bottom);
     QLabel* label() const { return label_; }
+protected:
+    void scaled(double sx, double sy) override;
 private:
     void restyle();
+    int inset_[4] = {0, 0, 0, 0};
     QLabel* label_;
     QString text_;                        // as given, CRs and all
     QColor colour_ = Qt::black;
@@ -115,6 +121,9 @@ public:
     // asked for it: many are hidden or given another picture before they show.
     void setDesignedBackdrop(PicturePtr (*accessor)());
     void setEraseBackground(bool on) { erase_ = on; }
+    // The backdrop drawn scaled to the canvas, as the canvas scales with its
+    // window, rather than at its own size from the top left.
+    void setStretch(bool on);
     bool eraseBackground() const { return erase_; }
 private:
     CanvasWidget* canvas_;
@@ -164,9 +173,11 @@ public:
     void setAlignment(int code);
     // A single-line area keeps what the user types or pastes on one line:
     // Return and Enter break no line, and a pasted or dropped line break
-    // becomes a blank. A text set by the program is shown as it is.
+    // becomes a blank. A text set by the program is shown as it is. Its line
+    // runs on sideways, like a text field's, with no scroll bars, and sits
+    // close to its edges, so that it fits the area however small the window.
     bool Multiline() const { return multiline_; }
-    void setMultiline(bool on) { multiline_ = on; }
+    void setMultiline(bool on);
     int SelStart() const;
     int SelLength() const;
     QString SelText() const;
@@ -236,6 +247,9 @@ public:
     // The user may reorder the rows by dragging them within the list.
     void setReorderByDrag(bool on);
     void setScrollbarHorizontal(bool on);
+    // A row wider than the list goes on onto further lines rather than being
+    // cut short; for short lists, whose rows are then measured one by one.
+    void setWrapRows(bool on);
     // Rows dragged out carry their first cells as text. Once a list accepts
     // dropped text, a drop runs DropObject and never changes the rows.
     void AcceptTextDrop();
@@ -265,6 +279,7 @@ public:
     bool Value() const;
     // Choosing runs Action (once); unchoosing or choosing the chosen runs nothing.
     void setValue(bool on);
+    void setTextColor(const QColor& c);
     QRadioButton* button() const { return button_; }
 private:
     QRadioButton* button_;
@@ -280,6 +295,7 @@ public:
     void setCaption(const QString& caption);
     bool Value() const;
     void setValue(bool on);
+    void setTextColor(const QColor& c);
     QCheckBox* box() const { return box_; }
 private:
     QCheckBox* box_;

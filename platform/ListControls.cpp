@@ -22,6 +22,12 @@ namespace {
 class ListTree : public QTreeWidget {
 public:
     using QTreeWidget::QTreeWidget;
+    // Wrapped rows take their heights from their column's width: they are
+    // measured again whenever it changes.
+    void measureRowsOnResize()
+    {
+        connect(header(), &QHeaderView::sectionResized, this, [this] { scheduleDelayedItemsLayout(); });
+    }
 protected:
     QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override
     {
@@ -85,6 +91,18 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
     }
 
+    // A wrapped row is as high as its text needs across its column; the
+    // style measures wrapped text only within a given width.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QTreeWidget* tree = list_->tree();
+        if (!tree->wordWrap())
+            return QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem cell(option);
+        cell.rect = QRect(0, 0, tree->header()->sectionSize(index.column()), 1);
+        return QStyledItemDelegate::sizeHint(cell, index);
+    }
+
 private:
     Listbox* list_;
 };
@@ -105,6 +123,7 @@ Listbox::Listbox(Window* w, const QString& name, QWidget* parent)
     tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tree_->header()->setStretchLastSection(true);
     tree_->setItemDelegate(new CellPaintDelegate(this, tree_));
+    useLegibleSelection(tree_);
     QObject::connect(tree_, &QTreeWidget::itemSelectionChanged, tree_, [this] { if (Change) Change(); });
     QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, tree_, [this] { if (DoubleClick) DoubleClick(); });
 }
@@ -230,6 +249,14 @@ void Listbox::setRowTextColor(int row, const QColor& colour)
 void Listbox::setScrollbarHorizontal(bool on)
 {
     tree_->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+void Listbox::setWrapRows(bool on)
+{
+    tree_->setUniformRowHeights(!on);
+    tree_->setWordWrap(on);
+    tree_->setTextElideMode(on ? Qt::ElideNone : Qt::ElideRight);
+    if (on)
+        static_cast<ListTree*>(tree_)->measureRowsOnResize();
 }
 void Listbox::InvalidateCell(int row, int column)
 {

@@ -401,6 +401,7 @@ TextList::TextList(Window* w, const QString& name, QWidget* parent)
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    useLegibleSelection(view_);
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, view_,
                      [this] { if (Change) Change(); });
     QObject::connect(view_, &QListView::doubleClicked, view_, [this] { if (DoubleClick) DoubleClick(); });

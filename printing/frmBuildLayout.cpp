@@ -12,17 +12,20 @@ namespace {
 
 using K = plat::Kind;
 
-// Captions of the four areas are bold white labels over the backdrop.
+// Captions of the four areas are bold white labels over the backdrop; the
+// radio buttons and the check box write theirs in white too, as the dark
+// linen under them asks.
 #define WHITE "Bold; TextColor=#FFFFFF"
+#define ON_LINEN "TextColor=#FFFFFF"
 
 // Positions are window coordinates, also inside a box. "Print Question And
 // Correct Answer" is not the cancel button: Escape starts no print job.
 const plat::ControlSpec kControls[] = {
     {K::GroupBox, "GroupBox1", "", 29, 36, 298, 344, 3, "", true, true, ""},
-    {K::RadioButton, "optNoAnswers", "GroupBox1", 45, 52, 216, 24, 3, "Print Test Without Answers", true, true, ""},
-    {K::RadioButton, "optAnswers", "GroupBox1", 45, 87, 230, 24, 4, "Print Test With Answers", true, true, ""},
-    {K::RadioButton, "optNotes", "GroupBox1", 45, 123, 260, 24, 5, "Print Test With Notes But No Answers", true, true, ""},
-    {K::RadioButton, "optNotesAnswers", "GroupBox1", 45, 159, 249, 24, 6, "Print Test With Notes And Answers", true, true, ""},
+    {K::RadioButton, "optNoAnswers", "GroupBox1", 45, 52, 216, 24, 3, "Print Test Without Answers", true, true, ON_LINEN},
+    {K::RadioButton, "optAnswers", "GroupBox1", 45, 87, 230, 24, 4, "Print Test With Answers", true, true, ON_LINEN},
+    {K::RadioButton, "optNotes", "GroupBox1", 45, 123, 260, 24, 5, "Print Test With Notes But No Answers", true, true, ON_LINEN},
+    {K::RadioButton, "optNotesAnswers", "GroupBox1", 45, 159, 249, 24, 6, "Print Test With Notes And Answers", true, true, ON_LINEN},
     {K::PushButton, "cmdAnswers", "GroupBox1", 93, 248, 165, 20, 7, "Print Answers", true, true, ""},
     {K::PushButton, "cmdBuild", "GroupBox1", 109, 195, 127, 21, 8, "Build Test ", true, false, ""},
     {K::PushButton, "cmdAnswerSheet", "GroupBox1", 93, 289, 165, 20, 9, "Print Answer Sheets", true, true, ""},
@@ -38,7 +41,7 @@ const plat::ControlSpec kControls[] = {
     {K::PushButton, "cmCustomTest", "GroupBox3", 888, 56, 196, 20, 0, "Print Your Custom Test", true, true, ""},
     {K::PushButton, "cmdCustomJeopardy", "GroupBox3", 888, 90, 236, 20, 1, "Print Your Custom Jeopardy Test", true, true, ""},
     {K::PushButton, "cmdGlossary", "GroupBox3", 888, 128, 229, 20, 2, "Print Terminology Glossary", true, true, ""},
-    {K::CheckBox, "chkNumbered", "GroupBox3", 1129, 132, 78, 19, 3, "Number?", true, true, ""},
+    {K::CheckBox, "chkNumbered", "GroupBox3", 1129, 132, 78, 19, 3, "Number?", true, true, ON_LINEN},
     {K::PushButton, "cmdTermTest", "GroupBox3", 888, 165, 196, 20, 4, "Random Terminology Test", true, true, ""},
     {K::PushButton, "cmdRanJep", "GroupBox3", 888, 201, 190, 20, 5, "Random Jeopardy Test", true, true, ""},
     {K::TextField, "txtRanTest", "GroupBox3", 1092, 165, 38, 19, 6, "", true, true, "Alignment=3"},
@@ -51,10 +54,10 @@ const plat::ControlSpec kControls[] = {
     {K::PushButton, "cmdRead", "GroupBox4", 1123, 390, 49, 20, 2, "Help", true, true, ""},
     {K::GroupBox, "GroupBox5", "", 348, 37, 496, 387, 34, "", true, true, ""},
     {K::GroupBox, "GroupBox2", "GroupBox5", 409, 69, 374, 122, 0, "", true, true, ""},
-    {K::RadioButton, "optDefaultTitle", "GroupBox2", 421, 87, 144, 25, 1, "Use Default Title", true, true, "Value"},
+    {K::RadioButton, "optDefaultTitle", "GroupBox2", 421, 87, 144, 25, 1, "Use Default Title", true, true, ON_LINEN "; Value"},
     {K::TextField, "txtTestTitle", "GroupBox2", 421, 152, 348, 20, 2, "", true, true, "Alignment=2"},
     {K::Label, "StaticText1", "GroupBox2", 519, 127, 157, 16, 3, "Test Title", true, true, WHITE "; TextAlign=1"},
-    {K::RadioButton, "optCustomTitle", "GroupBox2", 628, 90, 141, 18, 4, "Custom Title", true, true, ""},
+    {K::RadioButton, "optCustomTitle", "GroupBox2", 628, 90, 141, 18, 4, "Custom Title", true, true, ON_LINEN},
     {K::Rectangle, "recTitleColor", "GroupBox5", 472, 233, 61, 51, 1, "", true, true, "FillColor=#FFFFFF; BorderWidth=1"},
     {K::Rectangle, "recTextColor", "GroupBox5", 648, 233, 61, 51, 2, "", true, true, "FillColor=#FFFFFF; BorderWidth=1"},
     {K::PopupMenu, "popFont", "GroupBox5", 371, 360, 222, 40, 4, "Change Font", true, true, "ListIndex=0"},

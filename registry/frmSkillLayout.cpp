@@ -14,7 +14,7 @@ const plat::ControlSpec kControls[] = {
     {K::Canvas, "Canvas1", "", 895, 15, 225, 351, 5, "", true, true, ""},
     {K::Canvas, "Canvas4", "", 413, 42, 401, 504, 6, "", true, true, ""},
     {K::TextField, "txtTitle", "", 20, 85, 365, 24, 0, "", true, true, ""},
-    {K::Listbox, "List1", "", 20, 121, 365, 274, 1, "", true, true, ""},
+    {K::Listbox, "List1", "", 20, 121, 365, 274, 1, "", true, true, "WrapRows"},
     {K::PushButton, "PushButton1", "", 1102, 558, 72, 20, 2, "Exit", true, true, ""},
     {K::PushButton, "cmdPrint", "", 164, 413, 76, 21, 3, "Print", true, false, ""},
 };

@@ -18,86 +18,26 @@ constexpr double kPanelVeil = 0.18;
 // panels carry the black option letters.
 constexpr Captions W = Captions::White, B = Captions::Black;
 
-Artwork window(const char* file, SceneFn scene, std::uint32_t seed, Captions captions,
-               std::vector<CaptionArea> areas = {})
+Artwork window(const char* file, SceneFn scene, std::uint32_t seed, Captions captions)
 {
-    return {file, kWinW, kWinH, scene, nullptr, 0, seed, captions, std::move(areas)};
+    return {file, kWinW, kWinH, scene, nullptr, 0, seed, captions};
 }
-Artwork window(const char* file, TextureFn texture, std::uint32_t seed, Captions captions,
-               std::vector<CaptionArea> areas = {})
+Artwork window(const char* file, TextureFn texture, std::uint32_t seed, Captions captions)
 {
-    return {file, kWinW, kWinH, nullptr, texture, 0, seed, captions, std::move(areas)};
+    return {file, kWinW, kWinH, nullptr, texture, 0, seed, captions};
 }
 Artwork panel(const char* file, SceneFn scene, std::uint32_t seed, double veil = kPanelVeil)
 {
-    return {file, kPanelW, kPanelH, scene, nullptr, veil, seed, B, {}, true};
+    return {file, kPanelW, kPanelH, scene, nullptr, veil, seed, B, true};
 }
 Artwork panel(const char* file, TextureFn texture, std::uint32_t seed, double veil = 0)
 {
-    return {file, kPanelW, kPanelH, nullptr, texture, veil, seed, B, {}, true};
+    return {file, kPanelW, kPanelH, nullptr, texture, veil, seed, B, true};
 }
 Artwork sized(const char* file, int w, int h, SceneFn scene, std::uint32_t seed, double veil = 0,
               Captions captions = Captions::Any)
 {
     return {file, w, h, scene, nullptr, veil, seed, captions};
-}
-
-// Caption boxes of a window drawn stretched over the picture, in that
-// window's own design size.
-struct WindowBoxes {
-    double width, height;
-    CaptionArea operator()(int x, int y, int w, int h, Tone tone) const
-    {
-        return {x / width, y / height, w / width, h / height, tone};
-    }
-};
-constexpr WindowBoxes kContents{1280, 778};
-constexpr WindowBoxes kDrill{1277, 765};
-constexpr WindowBoxes kPrinting{1280, 479};
-
-// Breakers' mixed colour sets draw these captions black: in the drill window
-// the status bar, "Use Voice Assist", the counts of the chapter management
-// panel and the random test's prompt; in the contents window the chapter
-// management group.
-std::vector<CaptionArea> breakersBlack()
-{
-    const Tone L = Tone::Light;
-    return {
-        kDrill(12, 727, 1256, 26, L), kDrill(246, 641, 114, 21, L), kDrill(1134, 380, 110, 24, L),
-        kDrill(1126, 441, 124, 20, L), kDrill(203, 516, 212, 22, L),
-        kContents(25, 563, 190, 25, L), kContents(262, 567, 104, 21, L), kContents(25, 587, 326, 20, L),
-        kContents(25, 632, 326, 19, L),
-        // The session mark stays white among them.
-        kDrill(1076, 731, 20, 18, Tone::Both),
-    };
-}
-
-// Beach 2 and Bluff draw the contents window's captions white when the
-// window opens and black once chosen in the skin popup: one plate for the
-// captions of each of its boxes.
-std::vector<CaptionArea> contentsEitherWay()
-{
-    const Tone E = Tone::Both;
-    return {
-        kContents(16, 21, 357, 28, E),   // chapter list's heading row
-        kContents(401, 20, 857, 157, E), // last session
-        kContents(397, 199, 298, 200, E), // question bank
-        kContents(711, 199, 547, 26, E), // incorrectly answered heading
-        kContents(15, 557, 352, 97, E),  // chapter management
-    };
-}
-
-// The printing center draws its radio buttons' and check box's captions
-// black over the blue linen; the same spots carry white captions of the
-// contents window, the drill window and the simulated exam.
-std::vector<CaptionArea> linenEitherWay()
-{
-    const Tone E = Tone::Both;
-    return {
-        kPrinting(36, 46, 286, 142, E),   // the four print options
-        kPrinting(414, 82, 364, 34, E),   // default or custom title
-        kPrinting(1126, 128, 98, 27, E),  // "Number?"
-    };
 }
 
 } // namespace
@@ -107,10 +47,10 @@ const std::vector<Artwork>& catalogue()
     static const std::vector<Artwork> all = {
         window("sunset", sunsetSea, 11, W),
         window("beach1.jpg", beachMidday, 12, W),
-        window("Bluff.jpg", bluff, 13, W, contentsEitherWay()),
+        window("Bluff.jpg", bluff, 13, W),
         window("Cherry.jpg", cherryBlossom, 14, W),
         window("Beach3.jpg", beachLagoon, 15, W),
-        window("Beach22.jpg", beachGolden, 16, W, contentsEitherWay()),
+        window("Beach22.jpg", beachGolden, 16, W),
         window("Beach4.jpg", beachRocky, 17, B),
         window("Dune2.jpg", dunesNoon, 18, B),
         window("Gray.jpg", brushedGray, 19, W),
@@ -138,11 +78,11 @@ const std::vector<Artwork>& catalogue()
         window("Fire.jpg", fire, 33, W),
         panel("FireC", fire, 34, 0.35),
         sized("vocabulary.jpg", 173, 54, titleVocabulary, 35),
-        window("breakers", breakers, 36, W, breakersBlack()),
+        window("breakers", breakers, 36, W),
         panel("BreakersC", breakers, 36),
         panel("QuillmoorNitec.jpg", moorNight, 37, 0.5),
         window("QuillmoorNite.jpg", moorNight, 37, W),
-        window("back1.jpg", blueLinen, 38, W, linenEitherWay()),
+        window("back1.jpg", blueLinen, 38, W),
         window("Plasma.jpg", plasma, 39, W),
         window("Beach5.jpg", beachDuneGrass, 40, W),
         panel("Plasmac.jpg", plasma, 39),
@@ -189,7 +129,7 @@ QImage drawn(const Artwork& art)
 QImage render(const Artwork& art)
 {
     QImage img = drawn(art);
-    keepLegible(img, art.captions, art.areas);
+    keepLegible(img, art.captions);
     return img;
 }
 

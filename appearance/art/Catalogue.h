@@ -16,7 +16,6 @@ struct Artwork {
     double veil;            // white wash that keeps question text readable on panels
     std::uint32_t seed;
     Captions captions = Captions::Any;   // the captions drawn over it
-    std::vector<CaptionArea> areas = {}; // and where captions of another tone sit
     bool washed = false;                 // each row drawn in its own average colour
 };
 

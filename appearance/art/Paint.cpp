@@ -317,14 +317,9 @@ int toSrgb(double v)
 }
 
 // Luminance bounds with room for the JPEG coding and the grain: white text
-// on 0.14 reads at 5.5:1, black text on 0.24 at 5.8:1. Text that is white at
-// one moment and black at another needs the narrow band between 0.175 and
-// 0.183; its areas are drawn flat at 0.181, which leaves black text 4.5:1
-// also where a group box's faint shading (2%) lies over the picture.
+// on 0.14 reads at 5.5:1, black text on 0.24 at 5.8:1.
 constexpr double kBrightest = 0.14;
 constexpr double kDarkest = 0.24;
-constexpr double kBoth = 0.181;
-constexpr double kEdgeBelow = 0.005;
 
 // Below the knee a pixel keeps its luminance; above it the brighter tones are
 // drawn closer together, each still brighter than the one below, so clouds
@@ -363,129 +358,19 @@ QRgb atLuminance(QRgb c, double to)
 
 double luminanceOf(QRgb c) { return 0.2126 * toLinear(qRed(c)) + 0.7152 * toLinear(qGreen(c)) + 0.0722 * toLinear(qBlue(c)); }
 
-QRgb greyed(QRgb c, double amount)
-{
-    const int g = int(std::lround(0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c)));
-    const auto toward = [&](int v) { return int(std::lround(v + (g - v) * amount)); };
-    return qRgb(toward(qRed(c)), toward(qGreen(c)), toward(qBlue(c)));
-}
-
-// How much each tone is asked for at every pixel: 1 inside an area, falling
-// to 0 across its soft edge; and which area asks most for the middle band.
-struct Demand {
-    std::vector<float> dark, light, both;
-    std::vector<int> bothArea;
-};
-
-Demand demands(int w, int h, const std::vector<CaptionArea>& areas)
-{
-    const std::size_t n = std::size_t(w) * h;
-    Demand d{std::vector<float>(n), std::vector<float>(n), std::vector<float>(n), std::vector<int>(n, -1)};
-    for (std::size_t k = 0; k < areas.size(); ++k) {
-        const CaptionArea& a = areas[k];
-        // Every area fades out wide, like mist over the scene, so that
-        // another window showing the picture meets no edge.
-        const double edge = std::max(8.0, w / 24.0);
-        std::vector<float>& map = a.tone == Tone::Dark ? d.dark : a.tone == Tone::Light ? d.light : d.both;
-        // The middle band's areas reach further: the JPEG coding smears an
-        // edge over the 8 pixels next to it.
-        const double pad = a.tone == Tone::Both ? 8 : 0;
-        const double left = a.x * w - pad, top = a.y * h - pad, right = (a.x + a.w) * w + pad, bottom = (a.y + a.h) * h + pad;
-        const int x0 = std::max(0, int(left - edge)), x1 = std::min(w - 1, int(right + edge));
-        const int y0 = std::max(0, int(top - edge)), y1 = std::min(h - 1, int(bottom + edge));
-        for (int y = y0; y <= y1; ++y) {
-            const double dy = std::max({top - y, y - bottom, 0.0});
-            for (int x = x0; x <= x1; ++x) {
-                const double dx = std::max({left - x, x - right, 0.0});
-                const double out = std::sqrt(dx * dx + dy * dy) / edge;
-                const float weight = float(out >= 1 ? 0 : 0.5 + 0.5 * std::cos(M_PI * out));
-                const std::size_t i = std::size_t(y) * w + x;
-                if (weight > map[i]) {
-                    map[i] = weight;
-                    if (a.tone == Tone::Both)
-                        d.bothArea[i] = int(k);
-                }
-            }
-        }
-    }
-    return d;
-}
-
-// Of the colours a step or two from `c` in each channel, the one whose
-// luminance lies nearest `to`: the band is too narrow for plain rounding.
-QRgb closestTo(double to, QRgb c)
-{
-    const QRgb start = atLuminance(c, to);
-    QRgb best = start;
-    for (int dr = -2; dr <= 2; ++dr)
-        for (int dg = -2; dg <= 2; ++dg)
-            for (int db = -2; db <= 2; ++db) {
-                const QRgb t = qRgb(std::clamp(qRed(start) + dr, 0, 255), std::clamp(qGreen(start) + dg, 0, 255),
-                                    std::clamp(qBlue(start) + db, 0, 255));
-                if (std::abs(luminanceOf(t) - to) < std::abs(luminanceOf(best) - to))
-                    best = t;
-            }
-    return best;
-}
-
-// The colour of each middle-band area: the picture's own there, averaged and
-// half greyed. One flat colour is what the JPEG coding keeps exactly.
-std::vector<QRgb> plateColours(const QImage& img, const std::vector<CaptionArea>& areas)
-{
-    std::vector<QRgb> plates;
-    for (const CaptionArea& a : areas) {
-        const QRect box = QRect(int(a.x * img.width()), int(a.y * img.height()), std::max(1, int(a.w * img.width())),
-                                std::max(1, int(a.h * img.height())))
-                          & img.rect();
-        double sum[3] = {0, 0, 0};
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            for (int x = box.left(); x <= box.right(); ++x) {
-                const QRgb c = img.pixel(x, y);
-                sum[0] += qRed(c), sum[1] += qGreen(c), sum[2] += qBlue(c);
-            }
-        const double n = std::max(1.0, double(box.width()) * box.height());
-        plates.push_back(closestTo(kBoth, greyed(qRgb(int(sum[0] / n), int(sum[1] / n), int(sum[2] / n)), 0.5)));
-    }
-    return plates;
-}
-
 } // namespace
 
-void keepLegible(QImage& img, Captions captions, const std::vector<CaptionArea>& areas)
+void keepLegible(QImage& img, Captions captions)
 {
-    if (captions == Captions::Any && areas.empty())
+    if (captions == Captions::Any)
         return;
-    const int w = img.width(), h = img.height();
-    const Demand d = demands(w, h, areas);
-    const std::vector<QRgb> plates = plateColours(img, areas);
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            double lum = luminanceOf(line[x]);
-            const double start = lum;
-            if (captions == Captions::White)
-                lum = forWhiteText(lum);
-            else if (captions == Captions::Black)
-                lum = forBlackText(lum);
-            const std::size_t i = std::size_t(y) * w + x;
-            // Where white and black captions meet, only the middle band serves both.
-            const double both = std::max(d.both[i], std::min(d.dark[i], d.light[i]));
-            lum += (forWhiteText(lum) - lum) * d.dark[i];
-            lum += (forBlackText(lum) - lum) * d.light[i];
-            // The soft edge stays a little below the band, clear of the JPEG
-            // coding's overshoot next to the flat plate.
-            lum += (kBoth - (both < 1 ? kEdgeBelow : 0) - lum) * both;
-            QRgb colour = line[x];
-            if (both > 0 && d.bothArea[i] >= 0) {
-                const QRgb plate = plates[std::size_t(d.bothArea[i])];
-                const auto blend = [both](int from, int to) { return int(std::lround(from + (to - from) * both)); };
-                colour = qRgb(blend(qRed(colour), qRed(plate)), blend(qGreen(colour), qGreen(plate)),
-                              blend(qBlue(colour), qBlue(plate)));
-            }
-            if (both >= 1 && d.bothArea[i] >= 0)
-                line[x] = plates[std::size_t(d.bothArea[i])];
-            else if (lum != start || colour != line[x])
-                line[x] = atLuminance(colour, lum);
+        for (int x = 0; x < img.width(); ++x) {
+            const double lum = luminanceOf(line[x]);
+            const double to = captions == Captions::White ? forWhiteText(lum) : forBlackText(lum);
+            if (to != lum)
+                line[x] = atLuminance(line[x], to);
         }
     }
 }

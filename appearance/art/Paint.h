@@ -67,23 +67,13 @@ void veil(QImage& img, const QColor& c, double alpha);
 
 // The colour of the captions the windows draw over a picture as a whole.
 enum class Captions {
-    Any,      // no caption sits on it, or only in its caption areas
-    White,    // every caption white: the picture is kept dark enough
-    Black,    // every caption black: the picture is kept light enough
+    Any,      // no caption sits on it, or captions of both colours
+    White,    // every caption white: the picture is kept dark
+    Black,    // every caption black: the picture is kept light
 };
-// What a caption area must carry: white text, black text, or either (a
-// caption white at one moment and black at another, or two windows' captions
-// on the same spot).
-enum class Tone { Dark, Light, Both };
-// A caption's place on a picture, in fractions of its width and height.
-struct CaptionArea {
-    double x, y, w, h;
-    Tone tone;
-};
-// Tones the picture so its captions keep a contrast of 4.5:1 and more,
-// keeping each pixel's hue and the picture's texture: the whole picture for
-// `captions`, then each area (softly edged) for its own tone.
-void keepLegible(QImage& img, Captions captions, const std::vector<CaptionArea>& areas = {});
+// Tones the whole picture for `captions`, keeping each pixel's hue and the
+// picture's texture, so that most of it needs no help behind a caption.
+void keepLegible(QImage& img, Captions captions);
 void vignette(QImage& img, double strength);
 
 } // namespace art

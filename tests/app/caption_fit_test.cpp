@@ -2,7 +2,9 @@
 // with the window made smaller: each text measured in its control's own font
 // against the room the control's kind leaves it.
 #include "drill/drill_fixture.h"
+#include "platform/CaptionBacking.h"
 #include "printing/frmBuild.h"
+#include "registry/frmSkill.h"
 #include "review/frmRead.h"
 #include "terms/frmTerms.h"
 
@@ -18,11 +20,16 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -77,8 +84,9 @@ QList<Caption> captionsOf(QWidget& widget)
         const QRect field = popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup);
         if (!popup->isEditable())
             out.push_back({popup->currentText(), fullHeight(widget, field)});
-    } else if (auto* list = qobject_cast<QTreeWidget*>(&widget); list && !list->isHeaderHidden()) {
-        // A list with a heading row is a table: its columns were sized for their cells.
+    } else if (auto* list = qobject_cast<QTreeWidget*>(&widget)) {
+        // Each cell in its column; a list that wraps its rows gives a row the
+        // lines it needs.
         const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
         const QRect shown = list->viewport()->rect();
         for (int row = 0; row < list->topLevelItemCount(); ++row)
@@ -86,7 +94,8 @@ QList<Caption> captionsOf(QWidget& widget)
                 const QModelIndex index = list->model()->index(row, col);
                 const QRect cell = list->visualRect(index).intersected(shown).adjusted(margin, 0, -margin, 0);
                 if (cell.width() > 0)
-                    out.push_back({index.data().toString(), QRect(0, 0, cell.width(), list->visualRect(index).height())});
+                    out.push_back({index.data().toString(), QRect(0, 0, cell.width(), list->visualRect(index).height()),
+                                   list->wordWrap()});
             }
     }
     // Blank lines at the end show nothing; those at the start place the rest.
@@ -174,6 +183,61 @@ TEST_F(CaptionFit, PrintingCenterReviewAndTerminologyWindows)
     push("cmdReview1");
     expectNothingCut(*plat::ifOpen<frmRead>(), QStringLiteral("review"));
     expectNothingCut(plat::instance<frmTerms>(), QStringLiteral("terminology"));
+}
+
+TEST_F(CaptionFit, SkillSheetsList)
+{
+    contents(QString::fromLatin1(drilltest::kFire)).cmdSkill().Push();
+    frmSkill* sheets = plat::ifOpen<frmSkill>();
+    ASSERT_NE(sheets, nullptr);
+    expectNothingCut(*sheets, QStringLiteral("skill-sheets"));
+}
+
+// How much of a canvas's picture differs from the whole picture drawn to the
+// canvas's size: none when the canvas shows all of it, scaled as it is.
+double pictureCut(plat::Canvas& canvas)
+{
+    QWidget* widget = canvas.widget();
+    QImage shown(widget->size(), QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    widget->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QImage whole = canvas.Backdrop()->image().scaled(widget->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            sum += std::abs(qGray(shown.pixel(x, y)) - qGray(whole.pixel(x, y)));
+    return sum / (255.0 * shown.width() * shown.height());
+}
+
+// The terminology window's title and picture show whole, the definition's
+// lines keep within the picture they are written over, and the one-line term
+// field shows its line without a scroll bar, at both sizes.
+TEST_F(CaptionFit, TerminologyPicturesDefinitionAndTermField)
+{
+    contents(QString::fromLatin1(drilltest::kFire));
+    frmTerms& t = plat::instance<frmTerms>();
+    t.List1().setListIndex(0);
+    for (const QSize size : {QSize(t.designWidth(), t.designHeight()), QSize(1000, 500)}) {
+        t.setSize(size.width(), size.height());
+        testenv::processEvents();
+        const std::string at = std::to_string(size.width()) + " x " + std::to_string(size.height());
+        for (plat::Canvas* canvas : {&t.Canvas1(), &t.Canvas2()})
+            EXPECT_LT(pictureCut(*canvas), 0.02) << canvas->Name().toStdString() << " at " << at;
+
+        QWidget* picture = t.Canvas1().widget();
+        QLabel* def = t.lblDef().label();
+        ASSERT_FALSE(def->text().isEmpty());
+        for (const QRect& line : plat::captionLines(def)) {
+            const QRect onWindow(def->mapTo(t.surface(), line.topLeft()), line.size());
+            EXPECT_GE(onWindow.left(), picture->geometry().left()) << at;
+            EXPECT_LE(onWindow.right(), picture->geometry().right()) << at;
+        }
+
+        QTextEdit* term = t.txtTerm().edit();
+        EXPECT_FALSE(term->verticalScrollBar()->isVisible()) << at;
+        EXPECT_LE(term->document()->size().height(), term->viewport()->height()) << at;
+    }
 }
 
 // A popup draws at its own height in a taller designed rectangle: the

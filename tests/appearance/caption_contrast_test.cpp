@@ -1,7 +1,8 @@
 // Every caption of every window stays legible on our own pictures: the
-// contrast between its text colour and the pixels drawn behind its text is
-// at least 4.5:1, in every skin, with the contents window's colours at open
-// and on a choice in the skin popup, and with each drill panel shown.
+// contrast between its text colour and the pixels drawn behind its lines of
+// text is at least 4.5:1 with a margin, in every skin, with the contents
+// window's colours at open and on a choice in the skin popup, with each drill
+// panel shown, at the windows' designed size and made smaller.
 // With TARVENOR_RENDER_DIR set, each window is also saved there as a PNG.
 #include "app/frmAbout.h"
 #include "app/frmSplash.h"
@@ -9,6 +10,7 @@
 #include "contents/MenuBar1.h"
 #include "contents/frmContents.h"
 #include "drill/frmMain.h"
+#include "platform/CaptionBacking.h"
 #include "platform/Controls.h"
 #include "printing/frmBuild.h"
 #include "registry/frmNR.h"
@@ -19,19 +21,12 @@
 #include "terms/frmTerms.h"
 #include "terms/frmVocab.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
-#include <QLabel>
 #include <QPalette>
 #include <QPixmap>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -41,13 +36,9 @@
 
 namespace {
 
-double channel(int c)
-{
-    const double v = c / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-double luminance(QRgb p) { return 0.2126 * channel(qRed(p)) + 0.7152 * channel(qGreen(p)) + 0.0722 * channel(qBlue(p)); }
-double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+// Every caption reaches this contrast: 4.5:1 and a margin, so that no
+// caption sits on the threshold.
+constexpr double kLeast = 4.6;
 
 // The share of the pixels behind a text that may fall short: single grains
 // of the pictures' noise, not an area a reader would notice.
@@ -58,16 +49,9 @@ constexpr double kStrayShare = 0.01;
 struct Caption {
     QString name;
     QWidget* widget;
-    QRect text;          // on the window's surface, the part not covered
+    std::vector<QRect> lines;   // on the window's surface, the parts not covered
     QColor ink;
 };
-
-// The lines of text in `box`, from the top of the first line's capitals.
-QRect textRect(QWidget* w, const QRect& box, int flags, const QString& text)
-{
-    const QFontMetrics metrics(w->font());
-    return metrics.boundingRect(box, flags, text).adjusted(0, metrics.ascent() - metrics.capHeight(), 0, 0) & box;
-}
 
 // The uncovered part of `r` (widget coordinates) on the surface.
 QRect onSurface(QWidget* w, QWidget* surface, const QRect& r)
@@ -83,7 +67,7 @@ QRect onSurface(QWidget* w, QWidget* surface, const QRect& r)
 double least(const plat::Window& w, const QString& caption)
 {
     const QString name = w.className() + QLatin1Char('.') + caption;
-    return name == QLatin1String("frmReview.StaticText2") ? 3.9 : 4.5;
+    return name == QLatin1String("frmReview.StaticText2") ? 3.9 : kLeast;
 }
 
 std::vector<Caption> captionsOf(plat::Window& w)
@@ -94,29 +78,15 @@ std::vector<Caption> captionsOf(plat::Window& w)
         QWidget* widget = c->widget();
         if (!widget || !widget->isVisibleTo(surface))
             continue;
-        const QColor ink = widget->palette().color(widget->isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                                   widget->foregroundRole());
-        if (auto* l = dynamic_cast<plat::Label*>(c.get())) {
-            QLabel* q = l->label();
-            if (q->text().trimmed().isEmpty())
-                continue;
-            int flags = int(q->alignment());
-            if (q->wordWrap())
-                flags |= Qt::TextWordWrap;
-            found.push_back({l->Name(), q, onSurface(q, surface, textRect(q, q->contentsRect(), flags, q->text())), ink});
-        } else if (auto* b = qobject_cast<QAbstractButton*>(widget);
-                   b && (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))) {
-            if (b->text().trimmed().isEmpty())
-                continue;
-            QStyleOptionButton opt;
-            opt.initFrom(b);
-            opt.text = b->text();
-            const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
-            const QRect contents =
-                b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b);
-            found.push_back({c->Name(), b,
-                             onSurface(b, surface, textRect(b, contents, Qt::AlignLeft | Qt::AlignVCenter, b->text())), ink});
-        }
+        const std::vector<QRect> lines = plat::captionLines(widget);
+        if (lines.empty())
+            continue;
+        // Each line from the top of its capitals.
+        const QFontMetrics metrics(widget->font());
+        Caption caption{c->Name(), widget, {}, widget->palette().color(widget->foregroundRole())};
+        for (const QRect& line : lines)
+            caption.lines.push_back(onSurface(widget, surface, line.adjusted(0, metrics.ascent() - metrics.capHeight(), 0, 0)));
+        found.push_back(caption);
     }
     return found;
 }
@@ -136,15 +106,19 @@ std::vector<Shortfall> shortfalls(plat::Window& w, const QString& saveAs)
         surface->grab().save(saveAs);
 
     // What stands behind the texts: the window drawn with every caption's
-    // ink made transparent, so the layout stays as it is and an opaque label
-    // still shows its own background.
+    // ink made transparent, so the layout stays as it is, an opaque label
+    // still shows its own background and a caption still tones the picture
+    // behind it as its ink's colour asks.
     std::vector<Caption> all = captionsOf(w);
     std::vector<std::pair<QPalette, bool>> kept;
     for (Caption& c : all) {
         kept.emplace_back(c.widget->palette(), c.widget->testAttribute(Qt::WA_SetPalette));
         QPalette clear = c.widget->palette();
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            clear.setColor(group, c.widget->foregroundRole(), Qt::transparent);
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            QColor ink = clear.color(group, c.widget->foregroundRole());
+            ink.setAlpha(0);
+            clear.setColor(group, c.widget->foregroundRole(), ink);
+        }
         c.widget->setPalette(clear);
     }
     const QImage behind = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -155,12 +129,15 @@ std::vector<Shortfall> shortfalls(plat::Window& w, const QString& saveAs)
 
     std::vector<Shortfall> found;
     for (const Caption& c : all) {
-        const QRect text = c.text & behind.rect();
-        const double ink = luminance(c.ink.rgb());
         std::vector<double> ratios;
-        for (int y = text.top(); y <= text.bottom(); ++y)
-            for (int x = text.left(); x <= text.right(); ++x)
-                ratios.push_back(contrast(ink, luminance(behind.pixel(x, y))));
+        QRect text;
+        for (const QRect& line : c.lines) {
+            const QRect r = line & behind.rect();
+            text |= r;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    ratios.push_back(plat::contrast(c.ink.rgb(), behind.pixel(x, y)));
+        }
         if (ratios.empty())
             continue;
         const auto k = static_cast<std::ptrdiff_t>(ratios.size() * kStrayShare);
@@ -182,7 +159,7 @@ QString renderPath(const QString& window, const QString& skin = {})
 }
 
 // Measures the window as it stands; each shortfall is reported under `what`.
-void expectLegible(plat::Window& w, const QString& what, const QString& skin = {})
+void expectLegibleAsShown(plat::Window& w, const QString& what, const QString& skin)
 {
     const auto found = shortfalls(w, renderPath(what, skin));
     std::string text;
@@ -197,6 +174,18 @@ void expectLegible(plat::Window& w, const QString& what, const QString& skin = {
                     .arg(s.ink.name())
                     .toStdString();
     EXPECT_TRUE(found.empty()) << what.toStdString() << (skin.isEmpty() ? "" : " in " + skin.toStdString()) << ":" << text;
+}
+
+// Measures the window at its designed size and, when it can be resized, at
+// 1000 x 500, where its texts shrink with it; it is left at its designed size.
+void expectLegible(plat::Window& w, const QString& what, const QString& skin = {})
+{
+    expectLegibleAsShown(w, what, skin);
+    if (w.minimumSize() == w.maximumSize())
+        return;
+    w.setSize(1000, 500);
+    expectLegibleAsShown(w, what + QStringLiteral(" at 1000x500"), skin);
+    w.setSize(w.designWidth(), w.designHeight());
 }
 
 // The window a push has just opened; a window that did not open fails the

@@ -1,0 +1,48 @@
+#pragma once
+// Captions drawn straight over a picture stay legible wherever the picture is
+// busy: before its text, a caption tones the picture exactly behind its lines,
+// softly edged and no more than its ink needs, judged from what has been
+// drawn there at the size the window shows it.
+#include <QColor>
+#include <QRect>
+#include <QRegion>
+#include <QString>
+#include <vector>
+
+class QFont;
+class QPainter;
+class QWidget;
+
+namespace plat {
+
+// The contrast a caption keeps with every pixel behind its text, but a few
+// single grains of a picture's noise.
+inline constexpr double kCaptionContrast = 5.0;
+
+// The lines of `text` as Qt draws it in `box` with alignment and wrap `flags`:
+// each line's full height (ascent and descent) and the width of its text.
+std::vector<QRect> textLines(const QFont& font, const QRect& box, int flags, const QString& text);
+
+// The lines a label's text or a radio button's or check box's caption takes
+// in the widget; none for other widgets and for blank texts.
+std::vector<QRect> captionLines(const QWidget* widget);
+
+// The relative luminance of a colour, 0 for black to 1 for white.
+double luminance(QRgb colour);
+double contrast(QRgb a, QRgb b);
+
+// Tones what lies behind one widget's caption. Kept per widget: a paint that
+// exposes only part of the caption keeps the toning its last whole paint
+// found, so the parts match.
+class CaptionBacking {
+public:
+    // Call first in the widget's paint: what its parents drew is already there.
+    void paint(QPainter& painter, const QRegion& exposed, const std::vector<QRect>& lines, const QColor& ink);
+
+private:
+    std::vector<QRect> lines_;
+    QRgb ink_ = 0;
+    int alpha_ = -1;   // of the last whole paint
+};
+
+} // namespace plat
