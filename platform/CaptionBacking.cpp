@@ -22,7 +22,7 @@ namespace {
 
 // A caption's backing reaches a little past its text, then fades out.
 constexpr int kPad = 2;
-constexpr double kFade = 5.0;
+constexpr int kFade = 5;
 // The share of the pixels behind a caption left as they are: single grains
 // of a picture's noise, not an area a reader would notice.
 constexpr double kStrayShare = 0.0025;
@@ -52,10 +52,20 @@ struct Toward {
     double limit;
 };
 
-Toward towardFor(QRgb ink)
+// The picture is taken further the way it already lies from the ink: light
+// ink over a darker picture darkens it, dark ink over a lighter one lightens
+// it. It never turns to the other side, which for a coloured ink on a plain
+// window (red on white) would put a dark band behind the text.
+Toward towardFor(QRgb ink, const std::vector<QRgb>& pixels)
 {
     const double l = luminance(ink);
-    const bool darken = (l + 0.05) / 0.05 >= 1.05 / (l + 0.05);
+    bool darken = l >= 0.5;
+    if (!pixels.empty()) {
+        double sum = 0;
+        for (QRgb p : pixels)
+            sum += luminance(p);
+        darken = sum / double(pixels.size()) < l;
+    }
     return darken ? Toward{true, (l + 0.05) / kCaptionContrast - 0.05} : Toward{false, kCaptionContrast * (l + 0.05) - 0.05};
 }
 
@@ -112,11 +122,49 @@ std::vector<QRgb> drawnUnder(QPainter& painter, const QRegion& exposed, const st
     return out;
 }
 
-double distanceTo(const QRectF& r, double x, double y)
+// How much of the backing stands `d` pixels out from a line: all of it on
+// the line, fading smoothly to nothing at kFade.
+double fall(int d)
 {
-    const double dx = std::max({r.left() - x, x - r.right(), 0.0});
-    const double dy = std::max({r.top() - y, y - r.bottom(), 0.0});
-    return std::sqrt(dx * dx + dy * dy);
+    if (d <= 0)
+        return 1;
+    if (d >= kFade)
+        return 0;
+    const double t = double(d) / kFade;
+    return 1 - t * t * (3 - 2 * t);
+}
+
+// The backing of `lines` at `alpha`, drawn from `at`: each line's band,
+// padded and softly edged, the bands of neighbouring lines running together.
+QImage backingOf(const std::vector<QRect>& lines, int alpha, bool darken, QPoint& at)
+{
+    const int fade = kFade;
+    QRect bounds;
+    for (const QRect& line : lines)
+        bounds |= line.adjusted(-kPad - fade, -fade, kPad + fade, fade);
+    at = bounds.topLeft();
+    std::vector<float> weight(std::size_t(bounds.width()) * std::size_t(bounds.height()), 0.0F);
+    for (const QRect& line : lines) {
+        const QRect core = line.adjusted(-kPad, 0, kPad, 0).translated(-at);
+        for (int y = core.top() - fade; y <= core.bottom() + fade; ++y) {
+            const double fy = fall(std::max(core.top() - y, y - core.bottom()));
+            float* row = weight.data() + std::size_t(y) * std::size_t(bounds.width());
+            for (int x = core.left() - fade; x <= core.right() + fade; ++x)
+                row[x] = std::max(row[x], float(fy * fall(std::max(core.left() - x, x - core.right()))));
+        }
+    }
+    QImage backing(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    const int tone = darken ? 0 : 255;
+    for (int y = 0; y < bounds.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(backing.scanLine(y));
+        const float* w = weight.data() + std::size_t(y) * std::size_t(bounds.width());
+        for (int x = 0; x < bounds.width(); ++x) {
+            const int a = int(std::lround(alpha * w[x]));
+            const int c = tone * a / 255;
+            row[x] = qRgba(c, c, c, a);
+        }
+    }
+    return backing;
 }
 
 } // namespace
@@ -189,8 +237,9 @@ void CaptionBacking::paint(QPainter& painter, const QRegion& exposed, const std:
 {
     if (lines.empty())
         return;
-    const Toward toward = towardFor(ink.rgb());
-    int alpha = alphaFor(drawnUnder(painter, exposed, lines), toward);
+    const std::vector<QRgb> under = drawnUnder(painter, exposed, lines);
+    Toward toward = towardFor(ink.rgb(), under);
+    int alpha = alphaFor(under, toward);
     const bool whole = [&] {
         for (const QRect& line : lines)
             if (QRegion(line).subtracted(exposed).isEmpty() == false)
@@ -202,34 +251,20 @@ void CaptionBacking::paint(QPainter& painter, const QRegion& exposed, const std:
         lines_ = lines;
         ink_ = ink.rgb();
         alpha_ = alpha;
+        darken_ = toward.darken;
     } else if (same && alpha_ >= 0) {
-        alpha = std::max(alpha, alpha_);
+        alpha = toward.darken == darken_ ? std::max(alpha, alpha_) : alpha_;
+        toward.darken = darken_;
     }
     if (alpha == 0)
         return;
-
-    QRectF bounds;
-    std::vector<QRectF> cores;
-    for (const QRect& line : lines) {
-        cores.push_back(QRectF(line).adjusted(-kPad, 0, kPad, 0));
-        bounds |= cores.back();
+    if (alpha != drawnAlpha_ || toward.darken != drawnDarken_ || lines != drawnLines_) {
+        backing_ = backingOf(lines, alpha, toward.darken, backingAt_);
+        drawnAlpha_ = alpha;
+        drawnDarken_ = toward.darken;
+        drawnLines_ = lines;
     }
-    const QRect area = bounds.adjusted(-kFade, -kFade, kFade, kFade).toAlignedRect();
-    QImage backing(area.size(), QImage::Format_ARGB32_Premultiplied);
-    const int tone = toward.darken ? 0 : 255;
-    for (int y = 0; y < area.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(backing.scanLine(y));
-        for (int x = 0; x < area.width(); ++x) {
-            double nearest = kFade;
-            for (const QRectF& core : cores)
-                nearest = std::min(nearest, distanceTo(core, area.left() + x + 0.5, area.top() + y + 0.5));
-            const double t = nearest / kFade;
-            const int a = int(std::lround(alpha * (1 - t * t * (3 - 2 * t))));
-            const int c = tone * a / 255;
-            row[x] = qRgba(c, c, c, a);
-        }
-    }
-    painter.drawImage(area.topLeft(), backing);
+    painter.drawImage(backingAt_, backing_);
 }
 
 } // namespace plat

@@ -4,6 +4,8 @@
 // softly edged and no more than its ink needs, judged from what has been
 // drawn there at the size the window shows it.
 #include <QColor>
+#include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QRegion>
 #include <QString>
@@ -40,9 +42,17 @@ public:
     void paint(QPainter& painter, const QRegion& exposed, const std::vector<QRect>& lines, const QColor& ink);
 
 private:
+    // What the last whole paint found.
     std::vector<QRect> lines_;
     QRgb ink_ = 0;
-    int alpha_ = -1;   // of the last whole paint
+    int alpha_ = -1;
+    bool darken_ = true;
+    // The backing last drawn, kept while its lines and strength stay.
+    QImage backing_;
+    QPoint backingAt_;
+    std::vector<QRect> drawnLines_;
+    int drawnAlpha_ = 0;
+    bool drawnDarken_ = true;
 };
 
 } // namespace plat

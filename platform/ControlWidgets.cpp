@@ -4,7 +4,6 @@
 
 #include <QAbstractScrollArea>
 #include <QDropEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -284,7 +283,9 @@ QRegion FrameBox::captionGaps()
             || label->geometry() != kept.place || label->contentsRect() != kept.contents || flags != kept.flags) {
             kept = {label, shown, label->text(), label->font(), label->geometry(), label->contentsRect(), flags, {}};
             if (shown) {
-                const QRect text = QFontMetrics(kept.font).boundingRect(kept.contents, flags, kept.text);
+                QRect text;
+                for (const QRect& line : captionLines(label))
+                    text |= line;
                 kept.gap = QRect(label->mapToParent(text.topLeft()), text.size()).adjusted(-3, -1, 3, 1);
             }
         }
