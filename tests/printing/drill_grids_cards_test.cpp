@@ -155,8 +155,9 @@ TEST_F(DrillPrint, FlashCardsPrintFourAPageAndTheBacksInTheSamePlaces)
         const auto& k = back.texts[i];
         EXPECT_EQ(std::tuple(f.x, f.y, f.wrap, f.page, f.colour), std::tuple(150.0, ys[i], 288.0, i / 4 + 1, QColor(0, 0x64, 0)));
         EXPECT_EQ(std::tuple(k.x, k.y, k.page), std::tuple(f.x, f.y, f.page));
-        if (i < 3)
+        if (i < 3) {
             EXPECT_EQ(f.text, questions[i]);
+        }
     }
     EXPECT_EQ(front.texts[0].size, 12.0);
     EXPECT_EQ(back.texts[1].text, b[1]);
