@@ -229,6 +229,32 @@ TEST_F(DrillPrint, FlashCardsPrintFourAPageAndTheBacksInTheSamePlaces)
     printtest::savePageOne(front, QStringLiteral("flash1"));
 }
 
+// Fault: only the fourth card of a page was kept above the page's foot; a
+// long question in the first three places ran off the paper. A card in any
+// place, on either side, ends above the foot, printed smaller when it must.
+TEST_F(DrillPrint, ALongCardStaysOnThePaperInEveryPlace)
+{
+    keepQuestions(kFire, 4);
+    const QString longText = QStringLiteral("A question that goes on and on. ").repeated(85);
+    for (int k = 1; k <= 4; ++k)
+        setRow(kFire, k, "Question = ?, A = ?, Answer = 'A'", {longText, longText});
+    exec("UPDATE Settings1 SET fontItal = '12'");
+    open(kFire);
+    plat::testing::RecordingGraphics g(std::make_shared<PrintJob>());
+    for (plat::PushButton* side : {&center().cmdFlash1(), &center().cmdFlash2()}) {
+        side->Push();
+        const PrintJob& j = job();
+        ASSERT_EQ(j.texts.size(), 4u);
+        for (const auto& card : j.texts) {
+            SCOPED_TRACE(side->Caption().toStdString() + ", card at y " + std::to_string(card.y));
+            EXPECT_EQ(card.text, longText);
+            g.setTextFont(card.font);
+            g.setTextSize(card.size);
+            EXPECT_LE(card.y - g.TextAscent() + g.StringHeight(card.text, card.wrap), g.Height() - 20);
+        }
+    }
+}
+
 // Help speaks the five sentences queued and reads "Stop"; Stop silences them.
 TEST_F(DrillPrint, FlashCardHelpSpeaksTheDirectionsAndStopSilencesThem)
 {
