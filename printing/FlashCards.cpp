@@ -48,7 +48,7 @@ void printCard(PageStream& pages, const QString& text, double size, int slot)
 
 void printFlashCards(CardSide side)
 {
-    PrintRun run;
+    PrintRun run(Rows::DrillSet);
     if (!run)
         return;
     PageStyle style;
