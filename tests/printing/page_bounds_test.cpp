@@ -60,6 +60,7 @@ const Printout kPrintouts[] = {
     {"TestWithNotes", [](frmBuild& b) { build(b, &frmBuild::optNotes); }},
     {"TestWithNotesAndAnswers", [](frmBuild& b) { build(b, &frmBuild::optNotesAnswers); }},
     {"QuestionAndAnswer", [](frmBuild& b) { b.PushButton1().Push(); }},
+    {"QuestionAndAnswerInLargeType", [](frmBuild& b) { b.txtPrintFont().setText(QStringLiteral("24")); b.PushButton1().Push(); }},
     {"QuestionsWithImages", [](frmBuild& b) { b.cmdPrintPictures().Push(); }},
     {"AnswerKey", [](frmBuild& b) { b.cmdAnswers().Push(); }, "All"},
     {"AnswerSheets", [](frmBuild& b) { b.cmdAnswerSheet().Push(); }, "All"},
