@@ -6,6 +6,7 @@
 #include "data/Database.h"
 #include "data/RecordSet.h"
 #include "platform/testing/Fakes.h"
+#include "support/CaseName.h"
 
 namespace testenv {
 
