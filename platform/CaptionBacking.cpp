@@ -138,18 +138,17 @@ double fall(int d)
 // padded and softly edged, the bands of neighbouring lines running together.
 QImage backingOf(const std::vector<QRect>& lines, int alpha, bool darken, QPoint& at)
 {
-    const int fade = kFade;
     QRect bounds;
     for (const QRect& line : lines)
-        bounds |= line.adjusted(-kPad - fade, -fade, kPad + fade, fade);
+        bounds |= line.adjusted(-kPad - kFade, -kFade, kPad + kFade, kFade);
     at = bounds.topLeft();
     std::vector<float> weight(std::size_t(bounds.width()) * std::size_t(bounds.height()), 0.0F);
     for (const QRect& line : lines) {
         const QRect core = line.adjusted(-kPad, 0, kPad, 0).translated(-at);
-        for (int y = core.top() - fade; y <= core.bottom() + fade; ++y) {
+        for (int y = core.top() - kFade; y <= core.bottom() + kFade; ++y) {
             const double fy = fall(std::max(core.top() - y, y - core.bottom()));
             float* row = weight.data() + std::size_t(y) * std::size_t(bounds.width());
-            for (int x = core.left() - fade; x <= core.right() + fade; ++x)
+            for (int x = core.left() - kFade; x <= core.right() + kFade; ++x)
                 row[x] = std::max(row[x], float(fy * fall(std::max(core.left() - x, x - core.right()))));
         }
     }
@@ -242,7 +241,7 @@ void CaptionBacking::paint(QPainter& painter, const QRegion& exposed, const std:
     int alpha = alphaFor(under, toward);
     const bool whole = [&] {
         for (const QRect& line : lines)
-            if (QRegion(line).subtracted(exposed).isEmpty() == false)
+            if (!QRegion(line).subtracted(exposed).isEmpty())
                 return false;
         return true;
     }();

@@ -77,8 +77,9 @@ TEST_P(CaptionBackingCases, TonesOnlyWhatTheInkNeeds)
             least = std::min(least, plat::contrast(c.ink.rgb(), behind.pixel(x, y)));
     const bool toned = behind.pixel(line.center()) != c.ground.rgb();
     EXPECT_EQ(toned, c.toned);
-    if (c.toned)
+    if (c.toned) {
         EXPECT_GE(least, plat::kCaptionContrast - 0.2);
+    }
     // Away from the text the ground is as it was.
     EXPECT_EQ(behind.pixel(line.right() + 12, line.center().y()), c.ground.rgb());
     EXPECT_EQ(behind.pixel(line.center().x(), line.bottom() + 12), c.ground.rgb());
@@ -144,8 +145,9 @@ TEST(CaptionLines, HoldTheTextAsDrawn)
                     }
                 stray += found ? 0 : 1;
             }
-        if (!l.radio)
+        if (!l.radio) {
             EXPECT_EQ(stray, 0);
+        }
         for (int count : inLine)
             EXPECT_GT(count, 0);
     }
