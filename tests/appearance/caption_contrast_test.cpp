@@ -177,7 +177,9 @@ void expectLegibleAsShown(plat::Window& w, const QString& what, const QString& s
 }
 
 // Measures the window at its designed size and, when it can be resized, at
-// 1000 x 500, where its texts shrink with it; it is left at its designed size.
+// 1000 x 500 and at half its designed size, where its texts shrink with it
+// (smaller still, they are a pixel or two high and no longer read as text);
+// it is left at its designed size.
 void expectLegible(plat::Window& w, const QString& what, const QString& skin = {})
 {
     expectLegibleAsShown(w, what, skin);
@@ -185,6 +187,8 @@ void expectLegible(plat::Window& w, const QString& what, const QString& skin = {
         return;
     w.setSize(1000, 500);
     expectLegibleAsShown(w, what + QStringLiteral(" at 1000x500"), skin);
+    w.setSize(w.designWidth() / 2, w.designHeight() / 2);
+    expectLegibleAsShown(w, what + QStringLiteral(" at half size"), skin);
     w.setSize(w.designWidth(), w.designHeight());
 }
 
