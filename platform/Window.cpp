@@ -87,6 +87,8 @@ QPointer<Window>& front()
 Window* frontWindow()
 {
     Window* window = front();
+    if (!window || window->closed() || !window->isVisible())
+        window = qobject_cast<Window*>(QApplication::activeWindow());
     return window && !window->closed() && window->isVisible() ? window : nullptr;
 }
 

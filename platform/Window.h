@@ -151,7 +151,7 @@ std::vector<Window*> openWindows();
 void closeAllWindows();
 
 // The window in front: the one the program showed or the user activated
-// last, while it is open and in view; nullptr otherwise.
+// last, while it is open and in view; else the active one; else nullptr.
 Window* frontWindow();
 
 // The application object: handles menu items no window handled.
