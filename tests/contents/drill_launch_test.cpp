@@ -234,6 +234,7 @@ struct OutsideCase {
     const char* name;
     FromOutside command;
 };
+void PrintTo(const OutsideCase& c, std::ostream* os) { *os << c.name; }
 
 // The real message boxes as they open, each answered Yes (a notice OK), as
 // the user would.
@@ -322,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, LeavingNewFromOutside,
                                            OutsideCase{"Resume", FromOutside::Resume},
                                            OutsideCase{"ExamLaunch", FromOutside::ExamLaunch},
                                            OutsideCase{"Exit", FromOutside::Exit}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testenv::CaseName());
 
 // Resume Test over a drill window left open behind: the drill window is the
 // one in front when the command ends, its question box answered in between.

@@ -154,6 +154,7 @@ struct Command {
     WhileNew rule;
     const char* notice = nullptr;   // what a refusal says
 };
+void PrintTo(const Command& c, std::ostream* os) { *os << c.name; }
 
 class CommandWhileNew : public NewQuestion, public ::testing::WithParamInterface<Command> {
 protected:
@@ -275,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "The new question has not been saved yet.  Please save it before copying it."},
         Command{"cmdUpdateDatabase", Trigger::Button, WhileNew::Refused,
                 "The new question has not been saved yet.  Press Save to store it first."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testenv::CaseName());
 
 // Typing in New takes the navigation and Exit away: only the commands
 // above lead elsewhere.
