@@ -28,6 +28,9 @@ QString lineBreaks(const QString& text)
 void QtMessageService::notice(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), lineBreaks(text), QMessageBox::Ok, QApplication::activeWindow());
+    // A box's text carries names the user typed or a bank stored: shown as
+    // rich text, markup in them would be obeyed, pictures read from files.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -35,6 +38,7 @@ int QtMessageService::question(const QString& text)
 {
     QMessageBox box(QMessageBox::Question, QString(), lineBreaks(text), QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes ? 6 : 7;
 }
