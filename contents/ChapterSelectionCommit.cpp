@@ -200,6 +200,7 @@ void frmContents::CallCopy()
     // The copies are made all or none: a refused write reports nothing as copied.
     int copied = 0;
     bool stored = false;
+    std::optional<qint64> bankNumber;
     {
         const WaitCursor busy(*this);
         data::Transaction batch(QZ7CD);
@@ -207,13 +208,16 @@ void frmContents::CallCopy()
         rs = began ? data::chapterQuestions(QZ7CD, source) : nullptr;
         // Each copy is a question of its own in the bank, numbered after the
         // highest: saved sessions and "All" find a question by that number.
-        int bankNumber = began ? data::nextBankNumber(QZ7CD) : 0;
-        for (; rs && !rs->EOF_() && batch.ok(); rs->MoveNext()) {
-            if (data::insertQuestionCopy(QZ7CD, *rs, bankNumber++, destination))
+        if (rs)
+            bankNumber = data::nextBankNumber(QZ7CD, std::max<qint64>(rs->RecordCount(), 1));
+        for (; bankNumber && !rs->EOF_() && batch.ok(); rs->MoveNext()) {
+            if (data::insertQuestionCopy(QZ7CD, *rs, (*bankNumber)++, destination))
                 ++copied;
         }
-        stored = began && batch.commit();
+        stored = bankNumber && batch.commit();
     }
+    if (rs && !bankNumber)
+        plat::MsgBox(data::noNumberLeftNotice());
     if (!stored) {
         cmdCancel().Push();
         return;

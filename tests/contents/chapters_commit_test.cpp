@@ -353,6 +353,53 @@ TEST_F(Commit, CopyDeclinedAfterCreationReportsOnlyTheNewChapter)
     EXPECT_EQ(w.lblSelect().Text(), "Copy") << "the nested copy stopped at its question";
 }
 
+// The copies are numbered on from the highest Call whatever its size: past
+// 2,147,483,647 included. When no number is left after the highest, the
+// user is told and nothing is copied.
+TEST_F(Commit, CopiesAreNumberedPastTheHighestCallWhateverItsSize)
+{
+    struct Case {
+        const char* highest;
+        const char* firstCopy;   // nullptr: no number left
+    };
+    const Case cases[] = {
+        {"3000000000", "3000000001"},
+        {"9223372036854775000", "9223372036854775001"},
+        {"9223372036854775807", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.highest);
+        plat::closeAllWindows();
+        testenv::processEvents();
+        testenv::installSampleBank();
+        fakes = plat::testing::installFakes();
+        exec("UPDATE Questions SET Call = ? WHERE ID = (SELECT MIN(ID) FROM Questions)", {QString::fromLatin1(c.highest)});
+        const int bank = bankSize();
+        const int copies = questionsOf("Ventilation");
+        const QString lastId = value("SELECT MAX(ID) FROM Questions");
+
+        frmContents& w = open();
+        choose(w, "Ventilation");
+        commit(w, "cmdCopy", "Incident Command", {Yes});
+
+        EXPECT_EQ(count("SELECT COUNT(*) - COUNT(DISTINCT Call) FROM Questions"), 0) << "a Call number repeats";
+        const QStringList calls = [&] {
+            const data::RecordSetPtr rs = testenv::openBank()->SQLSelect(
+                QStringLiteral("SELECT Call FROM Questions WHERE ID > ? ORDER BY ID"), {lastId});
+            return rs ? testenv::columnOfRows(*rs, QStringLiteral("Call")) : QStringList{};
+        }();
+        if (c.firstCopy) {
+            ASSERT_EQ(calls.size(), copies);
+            EXPECT_EQ(calls.first(), QLatin1String(c.firstCopy));
+            EXPECT_EQ(calls.last(), QString::number(QByteArray(c.firstCopy).toLongLong() + copies - 1));
+        } else {
+            EXPECT_EQ(bankSize(), bank);
+            EXPECT_TRUE(said().join('\n').contains("No number is left for a new question")) << said().join('\n').toStdString();
+            EXPECT_FALSE(said().join('\n').contains("Mission Accomplished"));
+        }
+    }
+}
+
 // Copy and merge keep the bank's numbering sound: every question has a Call
 // of its own (the copies numbered on from the bank's highest, in the
 // source's drill order), and a merged chapter's QNUM runs 1..n in the order

@@ -50,6 +50,47 @@ TEST_F(Store, ANewQuestionTakesTheHighestNumbersPlusOne)
     EXPECT_FALSE(shown("cmdSave"));
 }
 
+// A highest number past 2,147,483,647 is read whole: the new question is
+// numbered after it, never 1 again. With no number left after the highest
+// the user is told and nothing is stored.
+TEST_F(Store, ANewQuestionIsNumberedAfterTheHighestWhateverItsSize)
+{
+    struct Case {
+        const char* highest;
+        const char* next;   // nullptr: no number left
+    };
+    const Case cases[] = {
+        {"3000000000", "3000000001"},
+        {"9223372036854775806", "9223372036854775807"},
+        {"9223372036854775807", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.highest);
+        testenv::installSampleBank();
+        fakes = plat::testing::installFakes();
+        exec("UPDATE Questions SET QNUM = ?1, Call = ?1 WHERE Chapter = ? AND QNUM = '3'",
+             {QString::fromLatin1(c.highest), kFire});
+        const int before = bankCount();
+        openOn(kFire);
+        unlock();
+        typeNewQuestion("What is a flashover?", "c");
+        EXPECT_EQ(text("txtCall"), c.next ? QLatin1String(c.next) : QString()) << "the number proposed";
+        push("cmdSave");
+
+        if (c.next) {
+            const qint64 id = value("SELECT MAX(ID) FROM Questions").toLongLong();
+            EXPECT_EQ(columnOf(id, "QNUM"), c.next);
+            EXPECT_EQ(columnOf(id, "Call"), c.next);
+        } else {
+            ASSERT_EQ(notices().size(), 1);
+            EXPECT_TRUE(notices().first().startsWith("No number is left for a new question")) << notices().first().toStdString();
+            EXPECT_EQ(bankCount(), before);
+        }
+        plat::closeAllWindows();
+        testenv::processEvents();
+    }
+}
+
 TEST_F(Store, TextsAreStoredExactlyAsTyped)
 {
     openOn(kFire);
