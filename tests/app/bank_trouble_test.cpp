@@ -10,8 +10,8 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <functional>
 #include <sqlite3.h>
@@ -53,20 +53,7 @@ void zeroQuestionsPage()
 // place included: what a start that writes nothing leaves as it found.
 QByteArray folderDigest()
 {
-    const QString folder = QFileInfo(data::bankPath()).path();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QStringList entries;
-    for (QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-         it.hasNext();)
-        entries << it.next();
-    entries.sort();
-    for (const QString& entry : entries) {
-        hash.addData(entry.toUtf8());
-        QFile f(entry);
-        if (f.open(QIODevice::ReadOnly))
-            hash.addData(f.readAll());
-    }
-    return hash.result();
+    return testenv::folderDigest(QFileInfo(data::bankPath()).path());
 }
 
 class BankTrouble : public testenv::ProgramTest {
