@@ -7,6 +7,7 @@
 #include "data/Transaction.h"
 #include "contents/ChapterSelectionPanel.h"
 #include "contents/frmContents.h"
+#include "drill/Launch.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 
@@ -33,11 +34,14 @@ int moveQuestions(frmContents& window, const data::Transaction& batch, const QSt
     return moved;
 }
 
-bool refuseEmptyDestination(frmContents& window, const QString& notice)
+// An empty destination gets `emptyNotice`; one no chapter may bear is refused too.
+bool refuseDestination(frmContents& window, const QString& emptyNotice)
 {
-    if (!window.txtRename().Text().isEmpty())
+    const QString destination = window.txtRename().Text();
+    if (!destination.isEmpty() && !drill::refuseReservedChapterName(destination))
         return false;
-    plat::MsgBox(notice);
+    if (destination.isEmpty())
+        plat::MsgBox(emptyNotice);
     window.txtRename().SetFocus();
     return true;
 }
@@ -96,7 +100,7 @@ void renameChapter(frmContents& window)
         plat::MsgBox(QStringLiteral("Please select a chapter on the list to rename."));
         return;
     }
-    if (refuseEmptyDestination(window, QStringLiteral("Please type your new chapter name in the box.")))
+    if (refuseDestination(window, QStringLiteral("Please type your new chapter name in the box.")))
         return;
     const QString destination = window.txtRename().Text();
 
@@ -133,7 +137,7 @@ void mergeChapter(frmContents& window)
         plat::MsgBox(QStringLiteral("Please select a chapter from the list to move questions from"));
         return;
     }
-    if (refuseEmptyDestination(window, QStringLiteral("Please type in your detination chapter.")))
+    if (refuseDestination(window, QStringLiteral("Please type in your detination chapter.")))
         return;
     const QString destination = window.txtRename().Text();
 
@@ -185,7 +189,7 @@ void frmContents::CallCopy()
         plat::MsgBox(QStringLiteral("Please select a chapter on the list to copy."));
         return;
     }
-    if (refuseEmptyDestination(*this, QStringLiteral("Please type in your detination chapter.")))
+    if (refuseDestination(*this, QStringLiteral("Please type in your detination chapter.")))
         return;
 
     CheckList();

@@ -6,6 +6,7 @@
 #include "data/Transaction.h"
 #include "drill/DrillSupport.h"
 #include "drill/Editor.h"
+#include "drill/Launch.h"
 #include "platform/Services.h"
 
 #include <QColor>
@@ -56,6 +57,8 @@ void frmMain::cmdAdd_Action()
         plat::MsgBox(QStringLiteral("Please choose the chapter to copy the question into."));
         return;
     }
+    if (refuseReservedChapterName(destination))
+        return;
     Timer2().setMode(1);
     showStatus(*this, "Working", QColor(0x00, 0x80, 0xFF));
     {

@@ -49,4 +49,8 @@ bool drills(const QString& chapter);
 // last session, a better score kept as the chapter's high score.
 void leaveDrill();
 
+// "All" in any letter case is the key of the whole bank, so no chapter may
+// be given that name: true, after telling the user, when `name` is it.
+bool refuseReservedChapterName(const QString& name);
+
 } // namespace drill

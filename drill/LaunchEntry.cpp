@@ -6,6 +6,7 @@
 #include "drill/ContentsLink.h"
 #include "drill/DrillSupport.h"
 #include "drill/Launch.h"
+#include "platform/Services.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -121,6 +122,15 @@ void leaveDrill()
 {
     if (frmMain* window = plat::ifOpen<frmMain>())
         window->cmdExit().Push();
+}
+
+bool refuseReservedChapterName(const QString& name)
+{
+    if (!isAll(name))
+        return false;
+    plat::MsgBox(QStringLiteral("A chapter cannot be named ") + name
+                 + QStringLiteral(": that name stands for all chapters together.  Please choose another name."));
+    return true;
 }
 
 } // namespace drill
