@@ -52,11 +52,11 @@ TEST_F(ChaptersTest, SaveStoresAndListsTheTrimmedName)
     EXPECT_EQ(w.txtK().Text(), "Ventilation");
 }
 
-class SavedName : public ChaptersTest, public ::testing::WithParamInterface<const char*> {};
+class SavedName : public ChaptersTest, public ::testing::WithParamInterface<testenv::NamedText> {};
 
 TEST_P(SavedName, IsStoredAsTyped)
 {
-    const QString name = QString::fromUtf8(GetParam());
+    const QString name = QString::fromUtf8(GetParam().text);
     const int chapters = count("SELECT COUNT(*) FROM Chapters");
     frmContents& w = open();
     w.cmdNew().Push();
@@ -70,8 +70,11 @@ TEST_P(SavedName, IsStoredAsTyped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SavedName,
-                         ::testing::Values("Driver's Manual", "Löschzug Überblick",
-                                           "x'); DROP TABLE Chapters; --", "%_ Wildcards _%"));
+                         ::testing::Values(testenv::NamedText{"Apostrophe", "Driver's Manual"},
+                                           testenv::NamedText{"Umlauts", "Löschzug Überblick"},
+                                           testenv::NamedText{"InjectedStatement", "x'); DROP TABLE Chapters; --"},
+                                           testenv::NamedText{"Wildcards", "%_ Wildcards _%"}),
+                         testenv::CaseName());
 
 // A pasted name is stored as the field keeps it: NULs dropped, at most a
 // field's length, trimmed; nothing but its Chapters row is written, and an
@@ -107,6 +110,7 @@ struct Refused {
     const char* typed;
     const char* notice;
 };
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
 
 class SaveRefuses : public ChaptersTest, public ::testing::WithParamInterface<Refused> {};
 
@@ -137,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "You already have a chapter named Building Construction & Façades."},
                       Refused{"AccentUpperCase", "BUILDING CONSTRUCTION & FAÇADES",
                               "You already have a chapter named Building Construction & Façades."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testenv::CaseName());
 
 // The fields behind the chapter list can name other chapters than the one
 // chosen; Delete Chapter goes by the chosen one, which its question names.
@@ -145,6 +149,7 @@ struct Disagreeing {
     const char* name;
     std::function<void(frmContents&)> act;
 };
+void PrintTo(const Disagreeing& c, std::ostream* os) { *os << c.name; }
 
 class DeleteChosen : public ChaptersTest, public ::testing::WithParamInterface<Disagreeing> {};
 
@@ -189,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       w.txtNewChapter().setText("Pump Theory");
                                       w.cmdSave().Push();
                                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testenv::CaseName());
 
 TEST_F(ChaptersTest, DeleteAnsweredNoChangesNothing)
 {
@@ -232,6 +237,7 @@ struct Mode {
     const char* button;
     const char* name;
 };
+void PrintTo(const Mode& c, std::ostream* os) { *os << c.name; }
 
 class ModeButton : public ChaptersTest, public ::testing::WithParamInterface<Mode> {};
 
@@ -267,7 +273,7 @@ TEST_P(ModeButton, OffersCommitUntilCancel)
 INSTANTIATE_TEST_SUITE_P(Modes, ModeButton,
                          ::testing::Values(Mode{"cmdInput", "Rename"}, Mode{"cmdMerge", "Merge"},
                                            Mode{"cmdCopy", "Copy"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testenv::CaseName());
 
 TEST_F(ChaptersTest, ReloadingTheListChoosesNoChapter)
 {
