@@ -20,6 +20,7 @@ const std::vector<HostileText>& hostileTexts()
         {"Markup", QStringLiteral("<img src=\"/etc/passwd\"><h1>BIG</h1><script>x()</script>")},
         {"ControlCharacters", QStringLiteral("bell\x07 escape\x1b[31m red\x01")},
         {"Text64KB", QStringLiteral("ladder ").repeated(64 * 1024 / 7)},
+        {"AccentedLine64KB", QString(64 * 1024, QChar(0x00E9))},
         {"Line1MB", QString(1 << 20, QLatin1Char('x'))},
         {"Line10MB", QString(10 << 20, QLatin1Char('y'))},
     };

@@ -18,7 +18,8 @@ struct HostileText {
 inline void PrintTo(const HostileText& h, std::ostream* os) { *os << h.name; }
 
 // Quotes, SQL, format patterns, NULs, direction and zero-width marks, a path,
-// markup, control characters, and texts of 64 KB, 1 MB and 10 MB on one line.
+// markup, control characters, and texts of 64 KB (one of accented letters),
+// 1 MB and 10 MB on one line.
 const std::vector<HostileText>& hostileTexts();
 // The name of a case, for the test's name.
 std::string hostileName(const ::testing::TestParamInfo<HostileText>& info);
