@@ -4,6 +4,7 @@
 #include "data/ContentsQueries.h"
 #include "contents/ChapterSelectionPanel.h"
 #include "contents/frmContents.h"
+#include "platform/Services.h"
 #include "platform/Text.h"
 
 #include <QWidget>
@@ -19,6 +20,12 @@ const QChar CR(13);
 void frmContents::List1_Change()
 {
     const QString chosen = List1().Text();
+    // A bank made before such names were refused may hold one; renaming it
+    // makes the chapter drillable on its own.
+    if (isAllKey(chosen))
+        plat::MsgBox(QStringLiteral("The chapter ") + chosen
+                     + QStringLiteral(" bears the name that stands for all chapters together, so choosing it "
+                                      "chooses the whole bank.  To drill the chapter on its own, rename it."));
     txtChapter().setText(chosen);
     txtNewChapter().setText(chosen);
     cmdDelete().setEnabled(!txtChapter().Text().isEmpty());

@@ -7,6 +7,7 @@
 #include "data/Transaction.h"
 #include "contents/ChapterSelectionPanel.h"
 #include "contents/frmContents.h"
+#include "drill/Launch.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 
@@ -33,11 +34,14 @@ int moveQuestions(frmContents& window, const data::Transaction& batch, const QSt
     return moved;
 }
 
-bool refuseEmptyDestination(frmContents& window, const QString& notice)
+// An empty destination gets `emptyNotice`; one no chapter may bear is refused too.
+bool refuseDestination(frmContents& window, const QString& emptyNotice)
 {
-    if (!window.txtRename().Text().isEmpty())
+    const QString destination = window.txtRename().Text();
+    if (!destination.isEmpty() && !drill::refuseReservedChapterName(destination))
         return false;
-    plat::MsgBox(notice);
+    if (destination.isEmpty())
+        plat::MsgBox(emptyNotice);
     window.txtRename().SetFocus();
     return true;
 }
@@ -113,7 +117,7 @@ void renameChapter(frmContents& window)
         plat::MsgBox(QStringLiteral("Please select a chapter on the list to rename."));
         return;
     }
-    if (refuseEmptyDestination(window, QStringLiteral("Please type your new chapter name in the box.")))
+    if (refuseDestination(window, QStringLiteral("Please type your new chapter name in the box.")))
         return;
     const QString destination = window.txtRename().Text();
 
@@ -153,7 +157,7 @@ void mergeChapter(frmContents& window)
         plat::MsgBox(QStringLiteral("Please select a chapter from the list to move questions from"));
         return;
     }
-    if (refuseEmptyDestination(window, QStringLiteral("Please type in your detination chapter.")))
+    if (refuseDestination(window, QStringLiteral("Please type in your detination chapter.")))
         return;
     const QString destination = window.txtRename().Text();
 
@@ -205,7 +209,7 @@ void frmContents::CallCopy()
         plat::MsgBox(QStringLiteral("Please select a chapter on the list to copy."));
         return;
     }
-    if (refuseEmptyDestination(*this, QStringLiteral("Please type in your detination chapter.")))
+    if (refuseDestination(*this, QStringLiteral("Please type in your detination chapter.")))
         return;
 
     CheckList();
@@ -220,6 +224,7 @@ void frmContents::CallCopy()
     // The copies are made all or none: a refused write reports nothing as copied.
     int copied = 0;
     bool stored = false;
+    std::optional<qint64> bankNumber;
     {
         const WaitCursor busy(*this);
         data::Transaction batch(QZ7CD);
@@ -227,13 +232,16 @@ void frmContents::CallCopy()
         rs = began ? data::chapterQuestions(QZ7CD, source) : nullptr;
         // Each copy is a question of its own in the bank, numbered after the
         // highest: saved sessions and "All" find a question by that number.
-        int bankNumber = began ? data::nextBankNumber(QZ7CD) : 0;
-        for (; rs && !rs->EOF_() && batch.ok(); rs->MoveNext()) {
-            if (data::insertQuestionCopy(QZ7CD, *rs, bankNumber++, destination))
+        if (rs)
+            bankNumber = data::nextBankNumber(QZ7CD, std::max<qint64>(rs->RecordCount(), 1));
+        for (; bankNumber && !rs->EOF_() && batch.ok(); rs->MoveNext()) {
+            if (data::insertQuestionCopy(QZ7CD, *rs, (*bankNumber)++, destination))
                 ++copied;
         }
-        stored = began && batch.commit();
+        stored = bankNumber && batch.commit();
     }
+    if (rs && !bankNumber)
+        plat::MsgBox(data::noNumberLeftNotice());
     if (!stored) {
         cmdCancel().Push();
         return;

@@ -7,6 +7,7 @@
 #include "contents/frmContents.h"
 #include "data/Bank.h"
 #include "data/Transaction.h"
+#include "drill/Launch.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 
@@ -61,6 +62,10 @@ void frmContents::cmdSave_Action()
     const QString name = contents::typedName(txtNewChapter());
     if (name.isEmpty()) {
         plat::MsgBox(QStringLiteral("Please type your new chapter name in the box."));
+        txtNewChapter().SetFocus();
+        return;
+    }
+    if (drill::refuseReservedChapterName(name)) {
         txtNewChapter().SetFocus();
         return;
     }

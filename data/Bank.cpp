@@ -58,8 +58,8 @@ QString connectionNotice(BankTrouble trouble, const QString& path, const QString
         why = bankNamed(path) + QStringLiteral(" cannot be read: %1.").arg(cause);
         break;
     case BankTrouble::ReadOnly:
-        why = bankNamed(path) + QStringLiteral(" can be read but not written: this user has no permission to "
-                                               "write it or its folder, so no answer could be kept.");
+        why = bankNamed(path) + QStringLiteral(" can be read but not written: this user has no permission to write "
+                                               "%1, so no answer could be kept.").arg(cause);
         break;
     case BankTrouble::InUse:
         why = bankNamed(path) + QStringLiteral(" is in use: another program holds it locked.  Close that "
@@ -71,9 +71,9 @@ QString connectionNotice(BankTrouble trouble, const QString& path, const QString
     case BankTrouble::Interrupted:
         why = bankNamed(path)
             + QStringLiteral(" is not damaged, but a change to it was interrupted and waits to be rolled back, "
-                             "and this user may not write its folder \"%1\" to do so.  Give this user permission "
-                             "to write that folder, then start again; nothing is lost.")
-                  .arg(QDir::toNativeSeparators(cause));
+                             "and this user may not write %1 to do so.  Give this user that permission, then "
+                             "start again; nothing is lost.")
+                  .arg(cause);
         break;
     case BankTrouble::None:
         return QString::fromLatin1(kCannotOpen);

@@ -1,6 +1,7 @@
 // What connecting checks of a bank file before the program reads or writes it.
 #include "data/BankCheck.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -93,6 +94,13 @@ bool rollbackPending(const QString& journal)
     return file.read(sizeof magic) == QByteArray(magic, sizeof magic);
 }
 
+// The file a bank's path leads to, links followed.
+QString realFile(const QString& path)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? path : real;
+}
+
 } // namespace
 
 BankTrouble troubleOf(int sqliteCode, bool reading)
@@ -156,9 +164,10 @@ BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString
 
     // SQLite opens a file it may not write read-only without a word, and a
     // folder it may not write only shows when the first change needs its
-    // journal: either way every answer would be lost.
-    if (sqlite3_db_readonly(db, "main") == 1 || !QFileInfo(QFileInfo(path).path()).isWritable()) {
-        error = QStringLiteral("no permission to write the file or its folder");
+    // journal: either way every answer would be lost. (The place was looked
+    // at before opening; this is what SQLite itself found.)
+    if (sqlite3_db_readonly(db, "main") == 1 || !QFileInfo(QFileInfo(realFile(path)).path()).isWritable()) {
+        error = QStringLiteral("the file or its folder");
         return BankTrouble::ReadOnly;
     }
 
@@ -170,6 +179,8 @@ BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString
     if (rc != SQLITE_OK) {
         error = sqliteWords(db);
         const BankTrouble trouble = troubleOf(rc, false);
+        if (trouble == BankTrouble::None)
+            error = QStringLiteral("the file or its folder (%1)").arg(error);
         return trouble == BankTrouble::None ? BankTrouble::ReadOnly : trouble;
     }
     return BankTrouble::None;
@@ -190,13 +201,23 @@ BankTrouble checkBankPlace(const QString& path, QString& error)
         error = QStringLiteral("this user has no permission to read it");
         return BankTrouble::Unreadable;
     }
-    // SQLite would undo the half-made change in the file and then fail to
-    // delete its journal, and report that as an I/O error.
-    if (!QFileInfo(file.path()).isWritable() && rollbackPending(path + QStringLiteral("-journal"))) {
-        error = file.path();
-        return BankTrouble::Interrupted;
-    }
-    return BankTrouble::None;
+    // Before SQLite opens the file, as opening it already writes: it undoes a
+    // half-made change left in a journal (writing the file, then deleting the
+    // journal), and reading a write-ahead-log bank writes its shared-memory
+    // file and, at the end, the bank. Where either cannot be written, that
+    // fails half done. A link is followed: SQLite writes beside the file it
+    // leads to.
+    const QString real = realFile(path);
+    const QString folder = QFileInfo(real).path();
+    QString unwritable;
+    if (!QFileInfo(folder).isWritable())
+        unwritable = QStringLiteral("its folder \"%1\"").arg(QDir::toNativeSeparators(folder));
+    else if (!file.isWritable())
+        unwritable = QStringLiteral("the file \"%1\"").arg(QDir::toNativeSeparators(real));
+    if (unwritable.isEmpty())
+        return BankTrouble::None;
+    error = unwritable;
+    return rollbackPending(real + QStringLiteral("-journal")) ? BankTrouble::Interrupted : BankTrouble::ReadOnly;
 }
 
 } // namespace data

@@ -14,7 +14,7 @@ enum class BankTrouble {
     ReadOnly,   // this user may not write the file or its folder
     InUse,      // another program holds it locked past the wait
     Damaged,      // SQLite finds the file malformed or cannot read it
-    Interrupted,  // a change left half made waits to be rolled back, and the folder cannot be written to do it
+    Interrupted,  // a change left half made waits to be rolled back, and the file or folder cannot be written to do it
 };
 
 // Checks a freshly opened connection before the program uses it, and changes
@@ -26,9 +26,11 @@ enum class BankTrouble {
 BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString& error);
 
 // What can be told of the bank's place before SQLite opens it, which would
-// already write (it rolls back a change left half made): no file there, or
-// such a change waiting in a folder this user may not write. `error` gets
-// the cause in our own words.
+// already write (it rolls back a change left half made, and reads a
+// write-ahead log through a file it writes): no file there, a file or folder
+// (where a link leads) this user may not write, or such a change waiting
+// there. `error` gets the cause in our own words: for the last two, what
+// this user may not write.
 BankTrouble checkBankPlace(const QString& path, QString& error);
 
 // The trouble an SQLite result code stands for when a statement fails:

@@ -228,7 +228,7 @@ bool insertChapter(const DatabasePtr& db, const QString& name)
     return db->InsertRecord(QStringLiteral("Chapters"), record);
 }
 
-bool insertQuestionCopy(const DatabasePtr& db, const RecordSet& source, int call, const QString& chapter)
+bool insertQuestionCopy(const DatabasePtr& db, const RecordSet& source, qint64 call, const QString& chapter)
 {
     if (!db)
         return false;

@@ -61,7 +61,7 @@ bool storeChapterName(const RecordSetPtr& row, const QString& name);
 bool insertChapter(const DatabasePtr& db, const QString& name);
 // Stores a copy of the current question of `source` under `chapter`, numbered
 // `call` in the bank; false when the bank refused it (and said so).
-bool insertQuestionCopy(const DatabasePtr& db, const RecordSet& source, int call, const QString& chapter);
+bool insertQuestionCopy(const DatabasePtr& db, const RecordSet& source, qint64 call, const QString& chapter);
 
 // A chapter's high score as its Chapters row keeps it; empty with no set or
 // no current row.

@@ -2,6 +2,7 @@
 #include "data/SqlText.h"
 
 #include <QStringList>
+#include <limits>
 
 namespace data {
 
@@ -16,10 +17,19 @@ bool allQuestionColumns(const QuestionColumns& columns)
     return !columns.empty();
 }
 
-int wholeNumber(const DatabasePtr& db, const char* sql, const Params& params = {})
+qint64 wholeNumber(const DatabasePtr& db, const char* sql, const Params& params = {})
 {
     auto rs = db ? db->SQLSelect(QString::fromLatin1(sql), params) : nullptr;
-    return rs && !rs->EOF_() ? rs->cell(0).toInt() : 0;
+    return rs && !rs->EOF_() ? rs->cell(0).toLongLong() : 0;
+}
+
+// Numbers past 2,147,483,647 are read whole: cut to an int they would start
+// the numbering again at 1, beside the questions that already hold it.
+std::optional<qint64> numbersAfter(qint64 highest, qint64 count)
+{
+    if (count < 1 || highest > std::numeric_limits<qint64>::max() - count)
+        return std::nullopt;
+    return highest + 1;
 }
 
 // Numbers written as the plain whole number, as the program writes them.
@@ -76,20 +86,29 @@ bool deleteQuestion(const DatabasePtr& db, qint64 id)
     return db && db->SQLExecute(QStringLiteral("DELETE FROM Questions WHERE ID = ?"), {id});
 }
 
-int nextChapterNumber(const DatabasePtr& db, const QString& chapter)
+std::optional<qint64> nextChapterNumber(const DatabasePtr& db, const QString& chapter)
 {
-    return wholeNumber(db, "SELECT MAX(CAST(QNUM AS INTEGER)) FROM Questions WHERE UPPER(Chapter) = UPPER(?)",
-                       {chapter}) + 1;
+    return numbersAfter(
+        wholeNumber(db, "SELECT MAX(CAST(QNUM AS INTEGER)) FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter}),
+        1);
 }
 
-int nextBankNumber(const DatabasePtr& db)
+std::optional<qint64> nextBankNumber(const DatabasePtr& db, qint64 count)
 {
-    return wholeNumber(db, "SELECT MAX(CAST(Call AS INTEGER)) FROM Questions") + 1;
+    return numbersAfter(wholeNumber(db, "SELECT MAX(CAST(Call AS INTEGER)) FROM Questions"), count);
+}
+
+QString noNumberLeftNotice()
+{
+    return QStringLiteral("No number is left for a new question: the highest question number in the bank or in "
+                          "the chapter is already 9223372036854775807, the largest the bank holds.  Renumber the "
+                          "questions (Edit > Renumber Database or Renumber Question Numbers), then try again.");
 }
 
 int chapterQuestionCount(const DatabasePtr& db, const QString& chapter)
 {
-    return wholeNumber(db, "SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter});
+    return static_cast<int>(
+        wholeNumber(db, "SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter}));
 }
 
 bool renumberChapter(const DatabasePtr& db, const QString& chapter)

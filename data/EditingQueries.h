@@ -4,6 +4,7 @@
 #include "data/RecordSet.h"
 
 #include <QString>
+#include <optional>
 
 // The question editor's statements: a question stored, changed, deleted and
 // numbered anew, its attachments, and the counts the Examforge panel shows.
@@ -20,9 +21,13 @@ bool updateQuestion(const DatabasePtr& db, qint64 id, const QuestionColumns& col
 bool deleteQuestion(const DatabasePtr& db, qint64 id);
 
 // The numbers a new question of a chapter takes: the highest QNUM of the
-// chapter plus 1, and the highest Call of the bank plus 1.
-int nextChapterNumber(const DatabasePtr& db, const QString& chapter);
-int nextBankNumber(const DatabasePtr& db);
+// chapter plus 1, and the highest Call of the bank plus 1 (the first of
+// `count` numbers for as many new questions). None when they would pass the
+// largest whole number the bank holds: no number is left after the highest.
+std::optional<qint64> nextChapterNumber(const DatabasePtr& db, const QString& chapter);
+std::optional<qint64> nextBankNumber(const DatabasePtr& db, qint64 count = 1);
+// What the user is told when no number is left for a new question.
+QString noNumberLeftNotice();
 // How many questions a chapter holds.
 int chapterQuestionCount(const DatabasePtr& db, const QString& chapter);
 

@@ -38,7 +38,7 @@ bool chooseMode(frmMain& window, const char* mode)
 {
     window.rs2 = data::settingsRow(window.QZ7CD);
     window.txtOption().setText(QString::fromLatin1(mode));
-    if (window.rs2) {
+    if (window.rs2 && !window.rs2->EOF_()) {
         data::storeSettings(window.rs2, {.answerMode = window.txtOption().Text().trimmed()});
         window.txtOption().setText(data::readSettings(window.rs2.get()).answerMode);
     }

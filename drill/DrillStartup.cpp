@@ -144,7 +144,8 @@ void frmMain::Event_Open()
     txtFontSize().setText(settings.size);
     applyTextSettings(*this);
 
-    txtOption().setText(settings.answerMode);
+    const bool settingsKept = rs2 && !rs2->EOF_();
+    txtOption().setText(settingsKept ? settings.answerMode : QString::fromLatin1(kModeWithoutSettings));
     applyAnswerModeRow(*this, false);
 
     if (txtChapter().Text().isEmpty())

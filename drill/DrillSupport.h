@@ -39,6 +39,10 @@ inline constexpr const char* kTurboAnswer = "Turbo-Answer";
 inline constexpr const char* kDontTell = "Don't Tell Me How I'm Doing";
 inline constexpr const char* kShowOnlyCorrect = "Show Only Correct Answer";
 
+// The mode a bank without its settings row drills in: a fresh bank's. It
+// cannot be kept, and a mode chosen lasts as long as the window.
+inline constexpr const char* kModeWithoutSettings = kUseAnswerButton;
+
 inline QString mode(const frmMain& window) { return window.txtOption().Text(); }
 inline bool inMode(const frmMain& window, const char* modeText) { return plat::sameText(mode(window), modeText); }
 inline bool isAll(const QString& key) { return plat::sameText(key, "All"); }

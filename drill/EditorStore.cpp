@@ -25,6 +25,13 @@ QString answerLetter(const frmMain& window)
     return letter.size() == 1 && letter >= QLatin1String("A") && letter <= QLatin1String("D") ? letter : QString();
 }
 
+// A number proposed for a new question; empty when none is left, which
+// Save then says.
+void showNumber(plat::TextField& field, const std::optional<qint64>& number)
+{
+    field.setText(number ? plat::Str(*number) : QString());
+}
+
 // The shown fields a stored question takes, trimmed.
 struct Source {
     data::QuestionColumn column;
@@ -142,8 +149,8 @@ void frmMain::cmdNew_Action()
     txtCount().setText(plat::Str(rs ? rs->RecordCount() : 0));
     // The numbers proposed are those Save will give: after the chapter's
     // and the bank's highest.
-    txtQNUM().setText(plat::Str(data::nextChapterNumber(QZ7CD, newQuestionChapter(*this))));
-    txtCall().setText(plat::Str(data::nextBankNumber(QZ7CD)));
+    showNumber(txtQNUM(), data::nextChapterNumber(QZ7CD, newQuestionChapter(*this)));
+    showNumber(txtCall(), data::nextBankNumber(QZ7CD));
     txtQuestion().SetFocus();
     if (cmdCopy().Visible())
         cmdCopy().setEnabled(false);
@@ -179,8 +186,14 @@ void frmMain::cmdSave_Action()
     qint64 storedId = -1;
     {
         data::Transaction transaction(QZ7CD);
-        txtQNUM().setText(plat::Str(data::nextChapterNumber(QZ7CD, chapter)));
-        txtCall().setText(plat::Str(data::nextBankNumber(QZ7CD)));
+        const std::optional<qint64> qnum = data::nextChapterNumber(QZ7CD, chapter);
+        const std::optional<qint64> call = data::nextBankNumber(QZ7CD);
+        if (!qnum || !call) {
+            plat::MsgBox(data::noNumberLeftNotice());
+            return;
+        }
+        txtQNUM().setText(plat::Str(*qnum));
+        txtCall().setText(plat::Str(*call));
         data::QuestionColumns columns = columnsOf(*this, kNewColumns);
         if (!newPicture.isEmpty())
             columns.emplace_back(Col::Picture, newPicture);

@@ -6,6 +6,7 @@
 #include "data/Transaction.h"
 #include "drill/DrillSupport.h"
 #include "drill/Editor.h"
+#include "drill/Launch.h"
 #include "platform/Services.h"
 
 #include <QColor>
@@ -56,14 +57,21 @@ void frmMain::cmdAdd_Action()
         plat::MsgBox(QStringLiteral("Please choose the chapter to copy the question into."));
         return;
     }
+    if (refuseReservedChapterName(destination))
+        return;
     Timer2().setMode(1);
     showStatus(*this, "Working", QColor(0x00, 0x80, 0xFF));
     {
         // The numbers are counted when the copy is stored, not when the
         // chapter was chosen: a name typed since then counts too.
         data::Transaction transaction(QZ7CD);
+        const std::optional<qint64> call = data::nextBankNumber(QZ7CD);
+        if (!call) {
+            plat::MsgBox(data::noNumberLeftNotice());
+            return;
+        }
         txtAddChapter().setText(plat::Str(data::chapterQuestionCount(QZ7CD, destination) + 1));
-        txtAddData().setText(plat::Str(data::nextBankNumber(QZ7CD)));
+        txtAddData().setText(plat::Str(*call));
         using Col = data::QuestionColumn;
         const data::QuestionColumns copy = {
             {Col::Question, txtQuestion().Text().trimmed()},

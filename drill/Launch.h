@@ -50,4 +50,8 @@ bool drills(const QString& chapter);
 // the user kept a new question typed there, and the window with it.
 bool leaveDrill();
 
+// "All" in any letter case is the key of the whole bank, so no chapter may
+// be given that name: true, after telling the user, when `name` is it.
+bool refuseReservedChapterName(const QString& name);
+
 } // namespace drill

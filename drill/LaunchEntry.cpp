@@ -7,6 +7,7 @@
 #include "drill/DrillSupport.h"
 #include "drill/Editor.h"
 #include "drill/Launch.h"
+#include "platform/Services.h"
 
 namespace drill {
 
@@ -109,6 +110,15 @@ bool leaveDrill()
     if (!leaveNewQuestion(*window))
         return false;
     window->cmdExit().Push();
+    return true;
+}
+
+bool refuseReservedChapterName(const QString& name)
+{
+    if (!isAll(name))
+        return false;
+    plat::MsgBox(QStringLiteral("A chapter cannot be named ") + name
+                 + QStringLiteral(": that name stands for all chapters together.  Please choose another name."));
     return true;
 }
 

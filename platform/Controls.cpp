@@ -1,8 +1,10 @@
 #include "platform/Controls.h"
+#include "platform/AreaEdit.h"
 #include "platform/ControlWidgets.h"
 #include "platform/Graphics.h"
 #include "platform/MoviePlayerWidget.h"
 #include "platform/SpellTextArea.h"
+#include "platform/Text.h"
 #include "platform/Window.h"
 
 #include <QButtonGroup>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -67,10 +70,28 @@ TextField::TextField(Window* w, const QString& name, QWidget* parent)
     : Control(w, name, Kind::TextField), edit_(place(this, new QLineEdit(parent), name))
 {
     QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { if (Change) Change(); });
+    // A NUL ends a text for SQLite's own functions and for other programs
+    // reading the bank: one typed or pasted is dropped, the rest kept.
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& text) {
+        if (!text.contains(QChar(0)))
+            return;
+        const int cursor = edit_->cursorPosition();
+        const int before = int(QStringView(text).left(cursor).count(QChar(0)));
+        QString kept = text;
+        kept.remove(QChar(0));
+        edit_->setText(kept);
+        edit_->setCursorPosition(cursor - before);
+    });
 }
 QWidget* TextField::widget() { return edit_; }
 QString TextField::Text() const { return edit_->text(); }
-void TextField::setText(const QString& text) { edit_->setText(text); }
+// A text the program shows is shown whole: the bound is on what the user adds.
+void TextField::setText(const QString& text)
+{
+    if (limit_ <= 0)
+        edit_->setMaxLength(int(std::max<qsizetype>(kMostInLine, text.size())));
+    edit_->setText(text);
+}
 QColor TextField::TextColor() const { return edit_->palette().color(QPalette::Text); }
 void TextField::setTextColor(const QColor& c)
 {
@@ -88,7 +109,11 @@ void TextField::setBorder(bool on) { edit_->setFrame(on); }
 bool TextField::ReadOnly() const { return edit_->isReadOnly(); }
 void TextField::setReadOnly(bool on) { edit_->setReadOnly(on); }
 void TextField::setPassword(bool on) { edit_->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal); }
-void TextField::setLimitText(int n) { edit_->setMaxLength(n > 0 ? n : 32767); }
+void TextField::setLimitText(int n)
+{
+    limit_ = n;
+    edit_->setMaxLength(n > 0 ? n : int(kMostInLine));
+}
 void TextField::setAlignment(int code)
 {
     edit_->setAlignment(code == 2 ? Qt::AlignHCenter : code == 3 ? Qt::AlignRight : Qt::AlignLeft);
@@ -236,9 +261,11 @@ void Timer::fire()
 
 TextArea::TextArea(Window* w, const QString& name, QWidget* parent, Kind kind)
     : Control(w, name, kind),
-      edit_(kind == Kind::MagicSpellerTA ? static_cast<QTextEdit*>(new SpellTextEdit(parent)) : new QTextEdit(parent))
+      edit_(kind == Kind::MagicSpellerTA ? new SpellTextEdit(parent) : new AreaEdit(parent))
 {
     place(this, edit_, name);
+    QObject::connect(edit_->document(), &QTextDocument::contentsChange, edit_,
+                     [this](int position, int, int added) { unwrapLongLines(position, added); });
     edit_->setAcceptRichText(false);
     // Tab moves the focus on from a text area, as from a field.
     edit_->setTabChangesFocus(true);
@@ -256,10 +283,36 @@ QString TextArea::Text() const { return edit_->toPlainText(); }
 void TextArea::setText(const QString& text)
 {
     shownAsSet_ = true;
+    // A single-line area never wraps; a multi-line one wraps unless a line
+    // of the text cannot be wrapped in time.
+    const bool unwrapped = multiline_ && hasUnwrappableRun(text);
+    if (multiline_ && !unwrapped && edit_->lineWrapMode() == QTextEdit::NoWrap) {
+        // Emptied first: the long line must not be laid out wrapped.
+        const QSignalBlocker quiet(edit_);
+        edit_->clear();
+        edit_->setLineWrapMode(QTextEdit::WidgetWidth);
+    } else if (unwrapped) {
+        edit_->setLineWrapMode(QTextEdit::NoWrap);
+    }
     edit_->setPlainText(text);
     shownAsSet_ = false;
     if (colour_ != Qt::black)
         setTextColor(colour_);
+}
+// A line typed, pasted or added that cannot be wrapped in time unwraps the
+// area until the program sets its text again. This runs before the change
+// is laid out.
+void TextArea::unwrapLongLines(int position, int added)
+{
+    if (!multiline_ || shownAsSet_ || added <= 0 || edit_->lineWrapMode() == QTextEdit::NoWrap)
+        return;
+    for (QTextBlock block = edit_->document()->findBlock(position);
+         block.isValid() && block.position() <= position + added; block = block.next()) {
+        if (hasUnwrappableRun(block.text())) {
+            edit_->setLineWrapMode(QTextEdit::NoWrap);
+            return;
+        }
+    }
 }
 void TextArea::joinLines()
 {
@@ -285,6 +338,7 @@ void TextArea::joinLines()
 void TextArea::setMultiline(bool on)
 {
     multiline_ = on;
+    static_cast<AreaEdit*>(edit_)->mostPasted = on ? kMostInArea : kMostInLine;
     if (on)
         return;
     edit_->setLineWrapMode(QTextEdit::NoWrap);

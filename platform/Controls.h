@@ -68,6 +68,7 @@ public:
     QLineEdit* edit() const { return edit_; }
 private:
     QLineEdit* edit_;
+    int limit_ = 0;   // LimitText: 0 for none of its own
 };
 
 class Label : public Control {
@@ -173,9 +174,10 @@ public:
     void setAlignment(int code);
     // A single-line area keeps what the user types or pastes on one line:
     // Return and Enter break no line, and a pasted or dropped line break
-    // becomes a blank. A text set by the program is shown as it is. Its line
-    // runs on sideways, like a text field's, with no scroll bars, and sits
-    // close to its edges, so that it fits the area however small the window.
+    // becomes a blank; a paste brings it to no more than a text field holds.
+    // A text set by the program is shown as it is. Its line runs on
+    // sideways, like a text field's, with no scroll bars, and sits close to
+    // its edges, so that it fits the area however small the window.
     bool Multiline() const { return multiline_; }
     void setMultiline(bool on);
     int SelStart() const;
@@ -194,6 +196,7 @@ protected:
 
 private:
     void joinLines();
+    void unwrapLongLines(int position, int added);
     bool multiline_ = true;
     bool shownAsSet_ = false;   // setText is filling the area
     bool joining_ = false;

@@ -49,12 +49,16 @@ int runBox(QMessageBox& box)
 void QtMessageService::notice(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), lineBreaks(text), QMessageBox::Ok);
+    // A box's text carries names the user typed or a bank stored: shown as
+    // rich text, markup in them would be obeyed, pictures read from files.
+    box.setTextFormat(Qt::PlainText);
     runBox(box);
 }
 
 int QtMessageService::question(const QString& text)
 {
     QMessageBox box(QMessageBox::Question, QString(), lineBreaks(text), QMessageBox::Yes | QMessageBox::No);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return runBox(box) == QMessageBox::Yes ? 6 : 7;
 }

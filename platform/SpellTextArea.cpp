@@ -10,7 +10,7 @@
 
 namespace plat {
 
-SpellTextEdit::SpellTextEdit(QWidget* parent) : QTextEdit(parent) {}
+SpellTextEdit::SpellTextEdit(QWidget* parent) : AreaEdit(parent) {}
 
 void SpellTextEdit::setCheckSpellingAsYouType(bool on)
 {

@@ -1,6 +1,6 @@
 #pragma once
+#include "platform/AreaEdit.h"
 #include <QPointer>
-#include <QTextEdit>
 #include <functional>
 #include <memory>
 
@@ -13,7 +13,7 @@ class ShownSpellMarks;
 // The spell-checking text area: a QTextEdit whose unknown words can be marked
 // (SpellHighlighter) and whose contextual menu offers the kit's suggestions
 // for the word under the pointer and "Add to dictionary".
-class SpellTextEdit : public QTextEdit {
+class SpellTextEdit : public AreaEdit {
 public:
     explicit SpellTextEdit(QWidget* parent = nullptr);
 

@@ -50,4 +50,16 @@ QString Format(long long value, int digits)
     return value < 0 ? QLatin1Char('-') + s : s;
 }
 
+bool hasUnwrappableRun(QStringView text)
+{
+    constexpr qsizetype kLongestWrapped = 4096;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestWrapped)
+            return true;
+    }
+    return false;
+}
+
 } // namespace plat

@@ -15,5 +15,9 @@ inline bool sameText(const QString& a, const QString& b) { return a.compare(b, Q
 inline bool sameText(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 // Formats with "00" and the like: at least `digits` digits.
 QString Format(long long value, int digits);
+// The text holds a run of thousands of characters without a blank. Such a
+// line is shown unwrapped: Qt's search for where to break it takes time that
+// grows with the square of its length (minutes for a pasted megabyte).
+bool hasUnwrappableRun(QStringView text);
 
 } // namespace plat

@@ -9,12 +9,12 @@
 #include "platform/RealServices.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -59,20 +59,7 @@ void zeroQuestionsPage()
 // place included: what a start that writes nothing leaves as it found.
 QByteArray folderDigest()
 {
-    const QString folder = QFileInfo(data::bankPath()).path();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QStringList entries;
-    for (QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-         it.hasNext();)
-        entries << it.next();
-    entries.sort();
-    for (const QString& entry : entries) {
-        hash.addData(entry.toUtf8());
-        QFile f(entry);
-        if (f.open(QIODevice::ReadOnly))
-            hash.addData(f.readAll());
-    }
-    return hash.result();
+    return testenv::folderDigest(QFileInfo(data::bankPath()).path());
 }
 
 class BankTrouble : public testenv::ProgramTest {

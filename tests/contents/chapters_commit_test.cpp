@@ -16,16 +16,21 @@ constexpr int No = 7;
 
 bool shown(plat::Control& c) { return c.widget()->isVisible(); }
 
+// Chooses the mode, types the destination and pushes Commit, answering the
+// questions in turn.
+void commitAs(frmContents& w, const char* modeButton, const QString& destination, std::deque<int> answers)
+{
+    w.push(QLatin1String(modeButton));
+    w.txtRename().setText(destination);
+    static_cast<plat::testing::FakeMessages&>(*plat::services().messages).answers = std::move(answers);
+    w.cmdRename().Push();
+}
+
 class Commit : public ChaptersTest {
 protected:
-    // Chooses the mode, types the destination and pushes Commit, answering
-    // the questions in turn.
     void commit(frmContents& w, const char* modeButton, const QString& destination, std::deque<int> answers = {})
     {
-        w.push(QLatin1String(modeButton));
-        w.txtRename().setText(destination);
-        fakes.messages->answers = std::move(answers);
-        w.cmdRename().Push();
+        commitAs(w, modeButton, destination, std::move(answers));
     }
     void expectRestored(frmContents& w)
     {
@@ -381,6 +386,122 @@ TEST_F(Commit, CopyDeclinedAfterCreationReportsOnlyTheNewChapter)
     EXPECT_EQ(chapterRows("Roof Work"), 1);
     EXPECT_EQ(bankSize(), bank);
     EXPECT_EQ(w.lblSelect().Text(), "Copy") << "the nested copy stopped at its question";
+}
+
+// "All", in any letter case, is the whole bank's key: no way of naming a
+// chapter gives a chapter that name, and nothing is written.
+struct Naming {
+    const char* name;
+    std::function<void(frmContents&, const QString&)> name_;
+};
+void PrintTo(const Naming& n, std::ostream* os) { *os << n.name; }
+
+class ReservedName : public Commit, public ::testing::WithParamInterface<Naming> {};
+
+TEST_P(ReservedName, IsRefusedWithANoticeAndNothingWritten)
+{
+    const QString bank = value("SELECT group_concat(Chapter, '|') FROM (SELECT Chapter FROM Chapters UNION ALL "
+                               "SELECT Chapter || ':' || Call FROM Questions)");
+    frmContents& w = open();
+    const QStringList listed = rows(w.List1());
+    choose(w, "Ventilation");
+    for (const char* typed : {"All", "all", " ALL "}) {
+        SCOPED_TRACE(typed);
+        fakes.messages->shown.clear();
+        fakes.messages->notices.clear();
+        GetParam().name_(w, QString::fromLatin1(typed));
+        EXPECT_EQ(fakes.messages->notices,
+                  QStringList{QStringLiteral("A chapter cannot be named ") + QString::fromLatin1(typed).trimmed()
+                              + QStringLiteral(": that name stands for all chapters together.  Please choose "
+                                               "another name.")});
+        w.cmdCancel().Push();
+    }
+    EXPECT_EQ(value("SELECT group_concat(Chapter, '|') FROM (SELECT Chapter FROM Chapters UNION ALL "
+                    "SELECT Chapter || ':' || Call FROM Questions)"),
+              bank);
+    EXPECT_EQ(rows(w.List1()), listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ReservedName,
+    ::testing::Values(Naming{"AddNewChapter",
+                             [](frmContents& w, const QString& name) {
+                                 w.cmdNew().Push();
+                                 w.txtNewChapter().setText(name);
+                                 w.cmdSave().Push();
+                             }},
+                      Naming{"Rename", [](frmContents& w, const QString& name) { commitAs(w, "cmdInput", name, {Yes}); }},
+                      Naming{"Merge", [](frmContents& w, const QString& name) { commitAs(w, "cmdMerge", name, {Yes, Yes}); }},
+                      Naming{"Copy", [](frmContents& w, const QString& name) { commitAs(w, "cmdCopy", name, {Yes, Yes}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A bank made before the name was refused may hold a chapter called "All".
+// Choosing it says what it chooses; renamed, it is drilled on its own.
+TEST_F(Commit, AChapterAlreadyNamedAllIsDrilledOnceRenamed)
+{
+    addChapter("All", 3);
+    frmContents& w = open();
+    choose(w, "All");
+    ASSERT_EQ(said().size(), 1);
+    EXPECT_TRUE(said().first().startsWith("The chapter All bears the name that stands for all chapters together"));
+    EXPECT_FALSE(w.cmdLoadChapter().Enabled());
+
+    commit(w, "cmdInput", "All Hazards", {Yes});
+    EXPECT_EQ(questionsOf("All Hazards"), 3);
+    EXPECT_EQ(chapterRows("All Hazards"), 1);
+    EXPECT_EQ(chapterRows("All"), 0);
+    choose(w, "All Hazards");
+    EXPECT_TRUE(w.staCount().Text().startsWith("All Hazards has 3 questions.")) << w.staCount().Text().toStdString();
+    EXPECT_TRUE(w.cmdLoadChapter().Enabled());
+    w.cmdLoadChapter().Push();
+    EXPECT_EQ(frmMainWindow().txtCount().Text(), "3");
+}
+
+// The copies are numbered on from the highest Call whatever its size: past
+// 2,147,483,647 included. When no number is left after the highest, the
+// user is told and nothing is copied.
+TEST_F(Commit, CopiesAreNumberedPastTheHighestCallWhateverItsSize)
+{
+    struct Case {
+        const char* highest;
+        const char* firstCopy;   // nullptr: no number left
+    };
+    const Case cases[] = {
+        {"3000000000", "3000000001"},
+        {"9223372036854775000", "9223372036854775001"},
+        {"9223372036854775807", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.highest);
+        plat::closeAllWindows();
+        testenv::processEvents();
+        testenv::installSampleBank();
+        fakes = plat::testing::installFakes();
+        exec("UPDATE Questions SET Call = ? WHERE ID = (SELECT MIN(ID) FROM Questions)", {QString::fromLatin1(c.highest)});
+        const int bank = bankSize();
+        const int copies = questionsOf("Ventilation");
+        const QString lastId = value("SELECT MAX(ID) FROM Questions");
+
+        frmContents& w = open();
+        choose(w, "Ventilation");
+        commit(w, "cmdCopy", "Incident Command", {Yes});
+
+        EXPECT_EQ(count("SELECT COUNT(*) - COUNT(DISTINCT Call) FROM Questions"), 0) << "a Call number repeats";
+        const QStringList calls = [&] {
+            const data::RecordSetPtr rs = testenv::openBank()->SQLSelect(
+                QStringLiteral("SELECT Call FROM Questions WHERE ID > ? ORDER BY ID"), {lastId});
+            return rs ? testenv::columnOfRows(*rs, QStringLiteral("Call")) : QStringList{};
+        }();
+        if (c.firstCopy) {
+            ASSERT_EQ(calls.size(), copies);
+            EXPECT_EQ(calls.first(), QLatin1String(c.firstCopy));
+            EXPECT_EQ(calls.last(), QString::number(QByteArray(c.firstCopy).toLongLong() + copies - 1));
+        } else {
+            EXPECT_EQ(bankSize(), bank);
+            EXPECT_TRUE(said().join('\n').contains("No number is left for a new question")) << said().join('\n').toStdString();
+            EXPECT_FALSE(said().join('\n').contains("Mission Accomplished"));
+        }
+    }
 }
 
 // Copy and merge keep the bank's numbering sound: every question has a Call

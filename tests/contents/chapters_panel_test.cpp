@@ -1,6 +1,7 @@
 // The chapter-management group: adding and deleting chapters, its modes and
 // its resting state.
 #include "chapters_support.h"
+#include "support/HostileTexts.h"
 #include "drill/frmMain.h"
 
 #include <functional>
@@ -74,6 +75,35 @@ INSTANTIATE_TEST_SUITE_P(Names, SavedName,
                                            testenv::NamedText{"InjectedStatement", "x'); DROP TABLE Chapters; --"},
                                            testenv::NamedText{"Wildcards", "%_ Wildcards _%"}),
                          testenv::CaseName());
+
+// A pasted name is stored as the field keeps it: NULs dropped, at most a
+// field's length, trimmed; nothing but its Chapters row is written, and an
+// empty one is refused.
+class PastedName : public ChaptersTest, public ::testing::WithParamInterface<testenv::HostileText> {};
+
+TEST_P(PastedName, IsStoredAsTheFieldKeepsIt)
+{
+    const QString kept = testenv::keptOf(GetParam().text, 32767);
+    const int chapters = count("SELECT COUNT(*) FROM Chapters");
+    const int questions = bankSize();
+    frmContents& w = open();
+    w.cmdNew().Push();
+    testenv::pasteOver(w.txtNewChapter().widget(), GetParam().text);
+    w.cmdSave().Push();
+
+    EXPECT_EQ(bankSize(), questions);
+    if (kept.isEmpty()) {
+        EXPECT_EQ(said(), QStringList{"Please type your new chapter name in the box."});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Chapters"), chapters);
+        return;
+    }
+    EXPECT_TRUE(said().isEmpty()) << said().join('\n').left(200).toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Chapters"), chapters + 1);
+    EXPECT_EQ(chapterRows(kept), 1);
+    EXPECT_EQ(rows(w.List1()).last(), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, PastedName, ::testing::ValuesIn(testenv::hostileTexts()), testenv::hostileName);
 
 struct Refused {
     const char* name;

@@ -146,40 +146,152 @@ std::string connectAsUserWhoCannotWrite(const QString& path)
     });
 }
 
-// SQLite opens a bank it may not write read-only without a word, and a folder
-// it may not write fails only at the first change: either way every answer
-// would be lost, so either is a failed connection that names the file.
-TEST_F(BankConnectionTest, ABankThisUserMayNotWriteIsAFailedConnection)
+// A process that changed the bank and ended without finishing: `sql` is
+// left as SQLite leaves it, a live rollback journal or a write-ahead log
+// with its shared-memory file beside the bank.
+void leaveUnfinished(const QString& path, const char* sql)
 {
-    struct Case {
-        const char* what;
-        mode_t folder;
-        mode_t file;
-    };
-    const Case cases[] = {
-        {"the file is read-only", 0777, 0444},
-        {"its folder is read-only", 0755, 0666},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("QZ7CD.rsd"));
-        ASSERT_TRUE(QFile::copy(data::bankPath(), path));
-        ASSERT_EQ(chmod(path.toLocal8Bit().constData(), c.file), 0);
-        ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), c.folder), 0);
-        const QByteArray before = digest(path);
-
-        const std::string result = connectAsUserWhoCannotWrite(path);
-
-        const QString notice = QString::fromStdString(result).section(QLatin1Char('|'), 1);
-        EXPECT_TRUE(result.starts_with("failed|")) << result;
-        EXPECT_TRUE(notice.startsWith(QStringLiteral("Cannot open the database.  Aborting.\r\r"))) << result;
-        EXPECT_TRUE(notice.contains(path)) << result;
-        EXPECT_TRUE(notice.contains(QStringLiteral("can be read but not written"))) << result;
-        chmod(dir.path().toLocal8Bit().constData(), 0700);
-        EXPECT_EQ(digest(path), before);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.toUtf8().constData(), &db);
+        sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        _exit(0);
     }
+    int status = 0;
+    waitpid(pid, &status, 0);
 }
+
+void setMode(const QString& path, mode_t mode)
+{
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+// Banks this user may not write, or may not write beside: SQLite opens a
+// file it may not write read-only without a word, a folder it may not write
+// fails only at the first change, and a log or journal beside the bank
+// would be written or deleted on the first read. Each is a failed connection
+// that names what this user may not write, or the change that waits, and
+// writes nothing. A write-ahead-log bank this user may write connects.
+struct UnwritableBank {
+    const char* name;
+    // Makes the bank at `bank` (its folder `dir/a`, with `dir/elsewhere`
+    // beside it) and sets the permissions this user meets.
+    std::function<void(const QString& dir, const QString& bank)> make;
+    const char* saying;   // nullptr: connects
+    const char* names;    // the folder or file the notice names, under dir
+};
+void PrintTo(const UnwritableBank& c, std::ostream* os) { *os << c.name; }
+
+class UnwritableBanks : public BankConnectionTest, public ::testing::WithParamInterface<UnwritableBank> {};
+
+const char* const kReadOnly = "can be read but not written: this user has no permission to write ";
+const char* const kWaiting = "a change to it was interrupted and waits to be rolled back, and this user may not write ";
+
+TEST_P(UnwritableBanks, AreFailedConnectionsThatWriteNothing)
+{
+    const UnwritableBank& c = GetParam();
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("banks"));
+    const QString folder = dir + QStringLiteral("/a");
+    const QString bank = folder + QStringLiteral("/QZ7CD.rsd");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QDir().mkpath(dir + QStringLiteral("/elsewhere")));
+    ASSERT_TRUE(QFile::copy(data::bankPath(), bank));
+    for (const QString& path : {tmp.path(), dir, folder, dir + QStringLiteral("/elsewhere")})
+        setMode(path, 0777);
+    setMode(bank, 0666);
+    c.make(dir, bank);
+    const QByteArray before = testenv::folderDigest(dir);
+
+    const std::string result = connectAsUserWhoCannotWrite(bank);
+
+    const QString notice = QString::fromStdString(result).section(QLatin1Char('|'), 1);
+    for (const QString& path : {dir, folder, dir + QStringLiteral("/elsewhere")})
+        setMode(path, 0777);
+    if (!c.saying) {
+        EXPECT_TRUE(result.starts_with("connected|")) << result;
+        return;
+    }
+    EXPECT_TRUE(result.starts_with("failed|")) << result;
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("Cannot open the database.  Aborting.\r\r"))) << result;
+    EXPECT_TRUE(notice.contains(bank)) << result;
+    EXPECT_TRUE(notice.contains(QLatin1String(c.saying) + QString::fromUtf8(c.names).arg(dir))) << result;
+    EXPECT_FALSE(notice.contains(QStringLiteral(" is damaged"))) << result;
+    EXPECT_EQ(testenv::folderDigest(dir), before) << "the connection wrote beside or into the bank";
+}
+
+const auto kWal = [](const QString&, const QString& bank) {
+    testenv::rawExec(bank, QStringLiteral("PRAGMA journal_mode = WAL"));
+};
+const auto kUnfinishedWal = [](const QString& dir, const QString& bank) {
+    kWal(dir, bank);
+    leaveUnfinished(bank, "UPDATE Questions SET X = 'X' WHERE ID = 1");
+    ASSERT_TRUE(QFileInfo::exists(bank + QStringLiteral("-shm")));
+    setMode(bank + QStringLiteral("-shm"), 0666);
+    setMode(bank + QStringLiteral("-wal"), 0666);
+};
+const auto kLiveJournal = [](const QString&, const QString& bank) {
+    // A small cache writes the changed pages to the file before the end.
+    leaveUnfinished(bank, "PRAGMA cache_size = 1; BEGIN; UPDATE Questions SET Chapter = 'Renamed ' || Chapter");
+    ASSERT_GT(QFileInfo(bank + QStringLiteral("-journal")).size(), 0);
+    setMode(bank + QStringLiteral("-journal"), 0666);
+};
+const auto kLinkedFromElsewhere = [](const QString& dir, const QString& bank) {
+    ASSERT_TRUE(QFile::rename(bank, dir + QStringLiteral("/elsewhere/real.rsd")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../elsewhere/real.rsd"), bank));
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    AsAUserWhoCannotWrite, UnwritableBanks,
+    ::testing::Values(
+        UnwritableBank{"ReadOnlyFile", [](const QString&, const QString& bank) { setMode(bank, 0444); }, kReadOnly,
+                       "the file \"%1/a/QZ7CD.rsd\""},
+        UnwritableBank{"ReadOnlyFolder", [](const QString& dir, const QString&) { setMode(dir + "/a", 0755); },
+                       kReadOnly, "its folder \"%1/a\""},
+        UnwritableBank{"WriteAheadLogInAReadOnlyFolder",
+                       [](const QString& dir, const QString& bank) {
+                           kWal(dir, bank);
+                           setMode(dir + "/a", 0755);
+                       },
+                       kReadOnly, "its folder \"%1/a\""},
+        UnwritableBank{"WriteAheadLogWithItsChangesInAReadOnlyFolder",
+                       [](const QString& dir, const QString& bank) {
+                           kUnfinishedWal(dir, bank);
+                           setMode(dir + "/a", 0755);
+                       },
+                       kReadOnly, "its folder \"%1/a\""},
+        UnwritableBank{"LiveJournalBesideAReadOnlyFile",
+                       [](const QString& dir, const QString& bank) {
+                           kLiveJournal(dir, bank);
+                           setMode(bank, 0444);
+                       },
+                       kWaiting, "the file \"%1/a/QZ7CD.rsd\""},
+        UnwritableBank{"GarbageJournalInAReadOnlyFolder",
+                       [](const QString& dir, const QString& bank) {
+                           QFile journal(bank + QStringLiteral("-journal"));
+                           ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+                           journal.write(QByteArray("not a journal at all ").repeated(100));
+                           journal.close();
+                           setMode(journal.fileName(), 0666);
+                           setMode(dir + "/a", 0755);
+                       },
+                       kReadOnly, "its folder \"%1/a\""},
+        UnwritableBank{"LinkToABankInAReadOnlyFolder",
+                       [](const QString& dir, const QString& bank) {
+                           kLinkedFromElsewhere(dir, bank);
+                           setMode(dir + "/elsewhere", 0755);
+                       },
+                       kReadOnly, "its folder \"%1/elsewhere\""},
+        UnwritableBank{"LinkToAReadOnlyFile",
+                       [](const QString& dir, const QString& bank) {
+                           kLinkedFromElsewhere(dir, bank);
+                           setMode(dir + "/elsewhere/real.rsd", 0444);
+                       },
+                       kReadOnly, "the file \"%1/elsewhere/real.rsd\""},
+        UnwritableBank{"WriteAheadLogThisUserMayWrite", kWal, nullptr, nullptr},
+        UnwritableBank{"LinkToABankThisUserMayWrite", kLinkedFromElsewhere, nullptr, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The program killed in the middle of a chapter rename leaves the change in a
 // rollback journal; SQLite undoes it on the next connection, which must

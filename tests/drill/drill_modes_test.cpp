@@ -68,6 +68,29 @@ TEST_F(AnswerModes, AnUnknownModeLeavesTheDesignedState)
     EXPECT_EQ(position(), "1");
 }
 
+// A bank whose Settings1 table lost its row drills as a fresh bank does, in
+// "Use Answer Button": the choice waits for Answer, which shows the letter
+// and the verdict. A mode chosen holds for the window, though it cannot be
+// kept, and no settings row is written.
+TEST_F(AnswerModes, ABankWithoutItsSettingsRowDrillsInTheFreshBanksMode)
+{
+    exec("DELETE FROM Settings1");
+    open(kFire, "Turbo-Answer");
+    expectState(kStates[0]);
+
+    choose(rightLetter());
+    EXPECT_EQ(text("txtCount1"), "0") << "the choice waits for Answer";
+    push("cmdAnswer2");
+    EXPECT_EQ(text("txtCount1"), "1");
+    EXPECT_TRUE(shown("txtAnswer"));
+    EXPECT_TRUE(shown("txtSA"));
+    EXPECT_EQ(text("txtSA"), "Correct");
+
+    menu("OptionsTurboAnswer");
+    expectState(kStates[2]);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Settings1"), "0");
+}
+
 TEST_F(AnswerModes, ChoosingAModeStoresItAndSetsTheWindow)
 {
     open(kFire);

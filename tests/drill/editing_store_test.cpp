@@ -1,6 +1,7 @@
 // New, Save and Update: the numbers a new question takes, the answer check,
 // texts stored exactly as typed, and the way back to the edited question.
 #include "editing_fixture.h"
+#include "support/HostileTexts.h"
 
 namespace {
 
@@ -50,6 +51,47 @@ TEST_F(Store, ANewQuestionTakesTheHighestNumbersPlusOne)
     EXPECT_FALSE(shown("cmdSave"));
 }
 
+// A highest number past 2,147,483,647 is read whole: the new question is
+// numbered after it, never 1 again. With no number left after the highest
+// the user is told and nothing is stored.
+TEST_F(Store, ANewQuestionIsNumberedAfterTheHighestWhateverItsSize)
+{
+    struct Case {
+        const char* highest;
+        const char* next;   // nullptr: no number left
+    };
+    const Case cases[] = {
+        {"3000000000", "3000000001"},
+        {"9223372036854775806", "9223372036854775807"},
+        {"9223372036854775807", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.highest);
+        testenv::installSampleBank();
+        fakes = plat::testing::installFakes();
+        exec("UPDATE Questions SET QNUM = ?1, Call = ?1 WHERE Chapter = ? AND QNUM = '3'",
+             {QString::fromLatin1(c.highest), kFire});
+        const int before = bankCount();
+        openOn(kFire);
+        unlock();
+        typeNewQuestion("What is a flashover?", "c");
+        EXPECT_EQ(text("txtCall"), c.next ? QLatin1String(c.next) : QString()) << "the number proposed";
+        push("cmdSave");
+
+        if (c.next) {
+            const qint64 id = value("SELECT MAX(ID) FROM Questions").toLongLong();
+            EXPECT_EQ(columnOf(id, "QNUM"), c.next);
+            EXPECT_EQ(columnOf(id, "Call"), c.next);
+        } else {
+            ASSERT_EQ(notices().size(), 1);
+            EXPECT_TRUE(notices().first().startsWith("No number is left for a new question")) << notices().first().toStdString();
+            EXPECT_EQ(bankCount(), before);
+        }
+        plat::closeAllWindows();
+        testenv::processEvents();
+    }
+}
+
 TEST_F(Store, TextsAreStoredExactlyAsTyped)
 {
     openOn(kFire);
@@ -67,6 +109,36 @@ TEST_F(Store, TextsAreStoredExactlyAsTyped)
     EXPECT_EQ(columnOf(id, "Memo"), QString::fromUtf8("Notes with ünïcödé"));
     EXPECT_EQ(text("txtQuestion"), big.trimmed());
 }
+
+// A question pasted into the question area is stored as the area keeps it:
+// NULs dropped, at most a megabyte of text (the user is told of the rest),
+// trimmed; a line of a million characters is taken and shown without the
+// wait of wrapping it. Nothing but the new question's row is written.
+class PastedQuestion : public Store, public ::testing::WithParamInterface<testenv::HostileText> {};
+
+TEST_P(PastedQuestion, IsStoredAsTheAreaKeepsIt)
+{
+    const QString& pasted = GetParam().text;
+    const QString kept = testenv::keptOf(pasted, 1 << 20);
+    const int before = bankCount();
+    const QString chapters = value("SELECT group_concat(Chapter, '|') FROM Chapters");
+    openOn(kFire);
+    unlock();
+    typeNewQuestion("placeholder", "b");
+    testenv::pasteOver(editor("txtQuestion"), pasted);
+    push("cmdSave");
+
+    const bool cut = QString(pasted).remove(QChar(0)).size() > (1 << 20);
+    EXPECT_EQ(notices().size(), cut ? 1 : 0);
+    EXPECT_EQ(bankCount(), before + 1);
+    EXPECT_EQ(value("SELECT group_concat(Chapter, '|') FROM Chapters"), chapters);
+    const qint64 id = value("SELECT MAX(ID) FROM Questions").toLongLong();
+    EXPECT_TRUE(columnOf(id, "Question") == kept) << "stored " << columnOf(id, "Question").size() << " characters";
+    EXPECT_EQ(columnOf(id, "Answer"), "B");
+    EXPECT_TRUE(text("txtQuestion") == kept) << "shown " << text("txtQuestion").size() << " characters";
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, PastedQuestion, ::testing::ValuesIn(testenv::hostileTexts()), testenv::hostileName);
 
 struct AnswerCase {
     const char* name;
@@ -127,6 +199,27 @@ TEST_F(Store, UpdateFromASubsetReturnsToTheEditedQuestion)
     EXPECT_FALSE(enabled("cmdSave2"));
     EXPECT_TRUE(shown("cmdNext"));
     EXPECT_TRUE(enabled("cmdFirst"));
+}
+
+// A stored text longer than a text field takes from the user (a chapter
+// name another program wrote) is shown whole, and Update keeps it whole:
+// the question stays in its chapter.
+TEST_F(Store, AStoredTextLongerThanAFieldTakesIsShownAndKeptWhole)
+{
+    const QString chapter = QStringLiteral("Chapter ") + QString(40000, QLatin1Char('k'));
+    exec("UPDATE Questions SET Chapter = ? WHERE Chapter = ?", {chapter, kFire});
+    exec("UPDATE Chapters SET Chapter = ? WHERE Chapter = ?", {chapter, kFire});
+    open(chapter);
+    const qint64 id = shownId();
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(text("txtChapter") == chapter) << "shown " << text("txtChapter").size() << " characters";
+    unlock();
+    paste("txtQuestion", "Edited");
+    push("cmdSave2");
+
+    EXPECT_EQ(columnOf(id, "Question"), "Edited");
+    EXPECT_TRUE(columnOf(id, "Chapter") == chapter) << "stored " << columnOf(id, "Chapter").size() << " characters";
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Questions WHERE Chapter = ?", {chapter}), "21");
 }
 
 // While a new question is typed, the question shown before stays as stored.

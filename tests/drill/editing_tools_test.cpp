@@ -177,6 +177,22 @@ TEST_F(Examforge, AnEmptyDestinationIsRefused)
     EXPECT_EQ(notices(), QStringList{"Please choose the chapter to copy the question into."});
 }
 
+// "All" is the whole bank's key: no question is copied into a chapter of that name.
+TEST_F(Examforge, TheWholeBanksNameIsRefusedAsADestination)
+{
+    openOn(kFire);
+    chooseDestination(QString::fromUtf8(kVentilation));
+    const int before = bankCount();
+    for (const char* typed : {"All", " aLL "}) {
+        fakes.messages->notices.clear();
+        setText("txtSelectChapter", typed);
+        push("cmdAdd");
+        EXPECT_EQ(bankCount(), before);
+        EXPECT_EQ(notices(), QStringList{QStringLiteral("A chapter cannot be named ") + QString(typed).trimmed()
+                                         + ": that name stands for all chapters together.  Please choose another name."});
+    }
+}
+
 // The answer given through the panel grades the question shown, also when
 // the whole bank is drilled.
 TEST_F(Examforge, AnswerOnTheWholeBankKeepsTheDrill)

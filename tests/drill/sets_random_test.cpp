@@ -1,6 +1,7 @@
 // Random tests of a typed size from the chapter or the whole bank: the
 // number prompt frmInput, its OK and Cancel, and the tests it draws.
 #include "sets_fixture.h"
+#include "support/HostileTexts.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -198,5 +199,32 @@ TEST_F(RandomTests, TheHiddenInputButtonDrawsTenAtOnce)
     plat::ifOpen<frmInput>()->cmdOK().Push();
     EXPECT_EQ(count(), 4);
 }
+
+// A pasted text that is no number is refused with the notice, once; the
+// prompt keeps what the field took (NULs dropped, at most a field's length)
+// and no test is drawn. A NUL alone leaves the field empty: no answer yet.
+class PastedCount : public RandomTests, public ::testing::WithParamInterface<testenv::HostileText> {};
+
+TEST_P(PastedCount, IsRefusedAsNoNumber)
+{
+    QString kept = GetParam().text;
+    kept.remove(QChar(0));
+    kept.truncate(32767);
+    openOn(kFire);
+    next(3);
+    frmInput& prompt = ask("RandomFromCurrent");
+    testenv::pasteOver(prompt.txtInput().edit(), GetParam().text);
+    prompt.cmdOK().Push();
+
+    EXPECT_EQ(notices(), kept.isEmpty() ? QStringList{} : QStringList{"You must enter a numeric value."});
+    EXPECT_TRUE(promptOpen());
+    EXPECT_TRUE(prompt.txtInput().Text() == kept) << "the field holds " << prompt.txtInput().Text().size()
+                                                  << " characters";
+    EXPECT_EQ(count(), 21);
+    EXPECT_EQ(position(), QStringLiteral("4"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Questions"), QString::number(kBankSize));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, PastedCount, ::testing::ValuesIn(testenv::hostileTexts()), testenv::hostileName);
 
 } // namespace

@@ -1,10 +1,13 @@
 // The question search: the search field, Return, what is found, a search
 // that finds nothing, and the field's closing.
 #include "sets_fixture.h"
+#include "support/HostileTexts.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <vector>
 
 namespace {
 
@@ -142,5 +145,44 @@ TEST_F(QuestionSearch, LosingTheFocusClosesTheFieldAndKeepsTheText)
     push("cmdSearch");
     EXPECT_EQ(searchField().Text(), QStringLiteral("pump"));
 }
+
+// A pasted search is run as the field keeps it (NULs dropped, at most a
+// field's length), as text: the question holding that text is found, and the
+// bank is left as it was.
+class PastedSearch : public QuestionSearch, public ::testing::WithParamInterface<testenv::HostileText> {};
+
+TEST_P(PastedSearch, FindsTheQuestionHoldingItAndWritesNothing)
+{
+    QString kept = GetParam().text;
+    kept.remove(QChar(0));
+    kept.truncate(32767);
+    exec("UPDATE Questions SET Memo = ? WHERE Call = '7'", {QStringLiteral("[") + kept + QStringLiteral("]")});
+    openOn(kFire);
+    const QByteArray before = testenv::folderDigest(QFileInfo(data::bankPath()).path());
+    push("cmdSearch");
+    testenv::pasteOver(searchField().edit(), GetParam().text);
+    EXPECT_TRUE(searchField().Text() == kept) << "the field holds " << searchField().Text().size() << " characters";
+    pressReturn();
+
+    EXPECT_TRUE(notices().isEmpty()) << notices().join('\n').left(200).toStdString();
+    if (kept.isEmpty())
+        EXPECT_EQ(count(), kBankSize);
+    else
+        EXPECT_EQ(calls(), QStringList{"7"});
+    EXPECT_EQ(testenv::folderDigest(QFileInfo(data::bankPath()).path()), before);
+}
+
+// SQLite's LIKE takes a pattern of at most 50,000 bytes, fewer than a field's
+// 32,767 accented letters make: such a search is left out here.
+std::vector<testenv::HostileText> searchableTexts()
+{
+    std::vector<testenv::HostileText> texts;
+    for (const testenv::HostileText& t : testenv::hostileTexts())
+        if (t.text.left(32767).toUtf8().size() + 2 <= 50000)
+            texts.push_back(t);
+    return texts;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, PastedSearch, ::testing::ValuesIn(searchableTexts()), testenv::hostileName);
 
 } // namespace

@@ -141,6 +141,23 @@ TEST(QtMessageService, NoticeHasOneButton)
     EXPECT_EQ(buttons, 1);
 }
 
+// A name the user typed or a bank stored goes into a box as it is: markup in
+// it is shown, never obeyed (no heading, no picture read from a file).
+TEST(QtMessageService, BoxesShowMarkupAsTyped)
+{
+    const QString name = QStringLiteral("<img src=\"/no/such/picture.jpg\"><h1>BIG</h1> &amp; <b>bold</b>");
+    plat::QtMessageService service;
+    const auto checkPlain = [&name](QMessageBox& box) {
+        EXPECT_EQ(box.textFormat(), Qt::PlainText);
+        EXPECT_TRUE(box.text().contains(name));
+        box.buttons().first()->click();
+    };
+    whenBoxOpens(checkPlain);
+    service.notice(QStringLiteral("You already have a chapter named ") + name + QStringLiteral("."));
+    whenBoxOpens(checkPlain);
+    service.question(QStringLiteral("Do you really want to delete chapter ") + name + QStringLiteral("?"));
+}
+
 // A box belongs to no window: the window in front when it opened may close
 // under it (a timer's work) and the box stays up until it is answered.
 TEST(QtMessageService, ABoxStaysUpWhenTheWindowBehindItCloses)

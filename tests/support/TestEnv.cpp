@@ -5,7 +5,9 @@
 #include "platform/Window.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -19,6 +21,24 @@ void rawExec(const QString& path, const QString& sql)
     EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
         << sql.toStdString() << ": " << sqlite3_errmsg(db);
     sqlite3_close(db);
+}
+
+QByteArray folderDigest(const QString& folder)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QStringList entries;
+    for (QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        entries << it.next();
+    entries.sort();
+    for (const QString& entry : entries) {
+        hash.addData(entry.toUtf8());
+        QFile f(entry);
+        if (f.open(QIODevice::ReadOnly))
+            hash.addData(f.readAll());
+    }
+    return hash.result();
 }
 
 void removeBank()

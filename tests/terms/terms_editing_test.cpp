@@ -1,6 +1,7 @@
 // Changing the glossary: New and Update insert, Update changes the term on
 // show, Delete removes it after the question, and the edit buttons follow.
 #include "terms_fixture.h"
+#include "support/HostileTexts.h"
 
 #include "review/frmReview.h"
 
@@ -101,6 +102,40 @@ INSTANTIATE_TEST_SUITE_P(Terms, BadInput,
                                            testenv::NamedText{"InjectedStatement", "'; DROP TABLE Terms; --"},
                                            testenv::NamedText{"QuotedCondition", "x' OR '1'='1"}),
                          testenv::CaseName());
+
+// A term pasted into the single-line term field is stored as the field
+// keeps it: NULs dropped (the emptiness check runs on what is left), at most
+// a text field's length (the user is told of the rest), trimmed; nothing but
+// its Terms row is written.
+class PastedTerm : public Editing, public ::testing::WithParamInterface<testenv::HostileText> {};
+
+TEST_P(PastedTerm, IsStoredAsTheFieldKeepsIt)
+{
+    const QString& pasted = GetParam().text;
+    const QString kept = testenv::keptOf(pasted, 32767);
+    const int terms = countOf("Terms");
+    const QStringList vocab = dump("Vocab");
+    frmTerms& w = open();
+    w.cmdNew().Push();
+    testenv::pasteOver(w.txtTerm().widget(), pasted);
+    type(w.txtDef(), "defined");
+    w.cmdSave().Push();
+
+    EXPECT_EQ(dump("Vocab"), vocab);
+    if (kept.isEmpty()) {
+        EXPECT_EQ(countOf("Terms"), terms);
+        ASSERT_EQ(fakes.messages->notices.size(), 1);
+        EXPECT_TRUE(fakes.messages->notices[0].contains("term cannot be empty"));
+        return;
+    }
+    const bool cut = QString(pasted).remove(QChar(0)).size() > 32767;
+    EXPECT_EQ(fakes.messages->notices.size(), cut ? 1 : 0);
+    EXPECT_EQ(countOf("Terms"), terms + 1);
+    EXPECT_EQ(termsNamed(kept), 1);
+    EXPECT_EQ(w.txtTerm().Text().trimmed(), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, PastedTerm, ::testing::ValuesIn(testenv::hostileTexts()), testenv::hostileName);
 
 TEST_F(Editing, AnEmptyTermIsRefusedWithANotice)
 {
