@@ -3,6 +3,8 @@
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -11,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextEdit>
+#include <QTimerEvent>
 
 namespace plat {
 
@@ -42,6 +45,27 @@ private:
 };
 
 namespace {
+
+// An item view lays out rows added while it was hidden, shows or hides its
+// scroll bars and widens its last column on zero timers and queued calls,
+// each of which repaints it once more: they run now, until none is left.
+void settleItemView(QAbstractItemView* view)
+{
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::sendPostedEvents(view, QEvent::MetaCall);
+        bool ran = false;
+        for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(view))
+            if (timer.interval == 0) {
+                QTimerEvent due(timer.timerId);
+                QCoreApplication::sendEvent(view, &due);
+                ran = true;
+            }
+        if (!ran)
+            return;
+    }
+}
+
 std::vector<QPointer<Window>>& registry()
 {
     static std::vector<QPointer<Window>> windows;
@@ -136,9 +160,25 @@ void Window::Show()
         return;
     }
     if (!closed_) {
+        const bool appearing = !isVisible();
         show();
         raise();
+        if (appearing)
+            settleBeforeFirstPaint();
     }
+}
+
+// What showing a window set going is done before the screen asks for its
+// first paint, which is then its whole and only one: the layouts' requests,
+// each control's first update, and the item views' own follow-up work.
+void Window::settleBeforeFirstPaint()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QAbstractItemView* view : findChildren<QAbstractItemView*>())
+        if (view->isVisible())
+            settleItemView(view);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void Window::Hide()
@@ -209,6 +249,9 @@ void Window::setMouseCursor(Cursor cursor)
 }
 
 void Window::Refresh() { surface_->update(); }
+
+// Qt gathers a window's redraws into one update request, posted to it.
+void Window::UpdateNow() { QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest); }
 
 void Window::setCloseBox(bool on)
 {
