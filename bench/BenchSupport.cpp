@@ -51,12 +51,14 @@ double timedMs(const Side& side, std::vector<double>& cpu)
 {
     side.prepare();
     const double cpuStart = cpuMs();
+    const double wallStart = wallMs();
     const auto start = std::chrono::steady_clock::now();
     side.run();
     const auto end = std::chrono::steady_clock::now();
     cpu.push_back(cpuMs() - cpuStart);
+    const double ended = side.ended ? side.ended() - wallStart : -1;
     side.finish();
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    return side.ended ? ended : std::chrono::duration<double, std::milli>(end - start).count();
 }
 
 double statusMB(const char* key)
@@ -112,8 +114,9 @@ bool measure(const Pair& pair)
 {
     std::vector<double> ours, base, oursCpu, baseCpu;
     const bool paired = static_cast<bool>(pair.baseline.run);
+    const int cold = std::max(pair.coldPairs, 1);
     // An even number of warm pairs leaves each side first as often.
-    const int pairs = std::max(pair.iterations, 1 + kWarmPairs) | 1;
+    const int pairs = cold + (std::max(pair.iterations - cold, kWarmPairs) + 1) / 2 * 2;
     for (int i = 0; i < pairs; ++i) {
         const bool baseFirst = paired && i % 2 == 1;
         if (baseFirst)
@@ -122,13 +125,16 @@ bool measure(const Pair& pair)
         if (paired && !baseFirst)
             base.push_back(timedMs(pair.baseline, baseCpu));
     }
-    const double coldOurs = ours.front();
-    // One run alone (a slow one) is both its cold and its warm figure.
-    const auto rest = [](const std::vector<double>& v) {
-        return v.size() == 1 ? v : std::vector<double>(v.begin() + 1, v.end());
+    const auto first = [cold](const std::vector<double>& v) {
+        return std::vector<double>(v.begin(), v.begin() + std::min<size_t>(cold, v.size()));
     };
+    // One run alone (a slow one) is both its cold and its warm figure.
+    const auto rest = [cold](const std::vector<double>& v) {
+        return v.size() <= static_cast<size_t>(cold) ? v : std::vector<double>(v.begin() + cold, v.end());
+    };
+    const double coldOurs = median(first(ours));
     const double warmOurs = median(rest(ours));
-    const double coldBase = paired ? base.front() : 0;
+    const double coldBase = paired ? median(first(base)) : 0;
     const double warmBase = paired ? median(rest(base)) : 0;
     bool ok = pair.absoluteTargetMs <= 0 || std::max(coldOurs, warmOurs) <= pair.absoluteTargetMs;
     if (paired) {
@@ -142,7 +148,8 @@ bool measure(const Pair& pair)
                     "");
     }
     if (paired)
-        std::printf("cpu %5.2fx/%5.2fx | ", oursCpu.front() / baseCpu.front(), median(rest(oursCpu)) / median(rest(baseCpu)));
+        std::printf("cpu %5.2fx/%5.2fx | ", median(first(oursCpu)) / median(first(baseCpu)),
+                    median(rest(oursCpu)) / median(rest(baseCpu)));
     else
         std::printf("cpu %6.2fms | ", median(rest(oursCpu)));
     if (pair.ratioTarget > 0)
@@ -151,7 +158,10 @@ bool measure(const Pair& pair)
         std::printf("%5.0fms ", pair.absoluteTargetMs);
     if (pair.ratioTarget > 0 || pair.absoluteTargetMs > 0)
         std::printf("%s", ok ? "ok" : "OVER");
-    std::printf("  (%zu runs)\n", ours.size());
+    if (cold > 1)
+        std::printf("  (%zu runs, cold = median of the first %d)\n", ours.size(), cold);
+    else
+        std::printf("  (%zu runs)\n", ours.size());
     std::fflush(stdout);
     if (!ok)
         ++overTarget;
@@ -174,6 +184,12 @@ void summary()
 }
 
 void removeAtSummary(const QString& folder) { leftForSummary.push_back(folder); }
+
+double wallMs()
+{
+    using namespace std::chrono;
+    return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
+}
 
 double residentMB() { return statusMB("VmRSS:"); }
 double loadAverage()

@@ -19,19 +19,24 @@ QString copyOf(const QString& bank, const QString& tag);
 void installBank(const QString& file);
 
 // One side of a measurement: `prepare` and `finish` run untimed around the
-// timed `run` (opening a bank copy, closing a window).
+// timed `run` (opening a bank copy, closing a window). With `ended`, the
+// figure ends when it says (a window's last paint, in wall-clock ms since the
+// epoch, as wallMs gives it) rather than when `run` returns.
 struct Side {
     std::function<void()> run;
     std::function<void()> prepare = [] {};
     std::function<void()> finish = [] {};
+    std::function<double()> ended = nullptr;
 };
 
 // Our code against its baseline. The two sides alternate, so both see the
 // same machine: the first pair (ours first) gives the cold figures, and the
 // warm ones are the medians of the pairs after it, whose order swaps from one
-// pair to the next. `ratioTarget` bounds ours / baseline and
-// `absoluteTargetMs` our time, cold and warm alike (0: no bound); a baseline
-// without `run` is not timed.
+// pair to the next. Where each of several first runs is cold (a skin's first
+// choice reads its pictures), the cold figures are the medians of the first
+// `coldPairs`, whose order swaps too. `ratioTarget` bounds ours / baseline
+// and `absoluteTargetMs` our time, cold and warm alike (0: no bound); a
+// baseline without `run` is not timed.
 constexpr int kWarmPairs = 9;
 struct Pair {
     std::string name;
@@ -40,6 +45,7 @@ struct Pair {
     double ratioTarget = 0;
     double absoluteTargetMs = 0;
     int iterations = 1 + kWarmPairs;   // pairs, never fewer than that
+    int coldPairs = 1;
 };
 
 // Runs and prints one pair; false when it went over its target.
@@ -52,6 +58,9 @@ void printHeading(const char* title);
 // A folder of the bench's own (a headless HOME, say) that summary() removes
 // too: the process ends without running the destructor that would.
 void removeAtSummary(const QString& folder);
+
+// Wall-clock time in ms since the epoch.
+double wallMs();
 
 // The process's resident memory now and at its peak, in MB.
 double residentMB();

@@ -2,6 +2,11 @@
 #include "PlainBank.h"
 #include "BenchSupport.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
 namespace benchsupport {
 
 PlainBank::PlainBank(const QString& path)
@@ -41,6 +46,37 @@ long long PlainBank::run(const char* sql, const QString& key)
     sqlite3_finalize(stmt);
     keep(bytes);
     return rows;
+}
+
+long long PlainBank::hold(const char* sql)
+{
+    sqlite3_stmt* stmt = prepare(sql, QString());
+    if (!stmt)
+        return -1;
+    char* cells = nullptr;
+    size_t used = 0;
+    size_t room = 0;
+    std::vector<size_t> rowStarts;
+    const int cols = sqlite3_column_count(stmt);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        rowStarts.push_back(used);
+        for (int c = 0; c < cols; ++c) {
+            const unsigned char* text = sqlite3_column_text(stmt, c);
+            const size_t bytes = static_cast<size_t>(sqlite3_column_bytes(stmt, c));
+            if (used + bytes + 1 > room) {
+                room = std::max(room * 2, used + bytes + 1 + 4096);
+                cells = static_cast<char*>(std::realloc(cells, room));
+            }
+            if (bytes > 0)
+                std::memcpy(cells + used, text, bytes);
+            cells[used + bytes] = '\0';
+            used += bytes + 1;
+        }
+    }
+    sqlite3_finalize(stmt);
+    keep(cells);
+    std::free(cells);
+    return static_cast<long long>(rowStarts.size());
 }
 
 long long PlainBank::number(const char* sql, const QString& key)
