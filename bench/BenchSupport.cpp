@@ -14,6 +14,7 @@
 #include <ctime>
 #include <cstdio>
 #include <fstream>
+#include <unistd.h>
 
 namespace benchsupport {
 
@@ -90,6 +91,11 @@ QString copyOf(const QString& bank, const QString& tag)
     const QString path = folder().filePath(QFileInfo(bank).completeBaseName() + QLatin1Char('-') + tag + QStringLiteral(".rsd"));
     QFile::remove(path);
     QFile::copy(bank, path);
+    // On disk before it is used: else the first write's sync carries the
+    // whole copy with it, and the side that writes first pays for it.
+    QFile copy(path);
+    if (copy.open(QIODevice::ReadWrite))
+        ::fsync(copy.handle());
     return path;
 }
 

@@ -13,7 +13,8 @@ namespace benchsupport {
 
 // A generated bank in a temporary folder, made once per size.
 QString syntheticBank(int questions, int chapters);
-// A fresh copy of a bank file, for a measurement that writes to it.
+// A fresh copy of a bank file, written out to the disk, for a measurement
+// that writes to it.
 QString copyOf(const QString& bank, const QString& tag);
 // Copies a bank file to where the program looks for its bank.
 void installBank(const QString& file);

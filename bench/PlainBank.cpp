@@ -3,7 +3,7 @@
 #include "BenchSupport.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <memory>
 #include <cstring>
 #include <vector>
 
@@ -53,30 +53,38 @@ long long PlainBank::hold(const char* sql)
     sqlite3_stmt* stmt = prepare(sql, QString());
     if (!stmt)
         return -1;
-    char* cells = nullptr;
-    size_t used = 0;
-    size_t room = 0;
-    std::vector<size_t> rowStarts;
+    constexpr size_t kBlock = size_t{1} << 20;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    size_t left = 0;
+    char* next = nullptr;
+    std::vector<const char*> rows;
     const int cols = sqlite3_column_count(stmt);
+    std::vector<const unsigned char*> texts(cols);
+    std::vector<size_t> sizes(cols);
     while (sqlite3_step(stmt) == SQLITE_ROW) {
-        rowStarts.push_back(used);
+        size_t total = 0;
         for (int c = 0; c < cols; ++c) {
-            const unsigned char* text = sqlite3_column_text(stmt, c);
-            const size_t bytes = static_cast<size_t>(sqlite3_column_bytes(stmt, c));
-            if (used + bytes + 1 > room) {
-                room = std::max(room * 2, used + bytes + 1 + 4096);
-                cells = static_cast<char*>(std::realloc(cells, room));
-            }
-            if (bytes > 0)
-                std::memcpy(cells + used, text, bytes);
-            cells[used + bytes] = '\0';
-            used += bytes + 1;
+            texts[c] = sqlite3_column_text(stmt, c);
+            sizes[c] = static_cast<size_t>(sqlite3_column_bytes(stmt, c));
+            total += sizes[c] + 1;
         }
+        if (total > left) {
+            left = std::max(total, kBlock);
+            blocks.push_back(std::make_unique_for_overwrite<char[]>(left));
+            next = blocks.back().get();
+        }
+        rows.push_back(next);
+        for (int c = 0; c < cols; ++c) {
+            if (sizes[c] > 0)
+                std::memcpy(next, texts[c], sizes[c]);
+            next[sizes[c]] = '\0';
+            next += sizes[c] + 1;
+        }
+        left -= total;
     }
     sqlite3_finalize(stmt);
-    keep(cells);
-    std::free(cells);
-    return static_cast<long long>(rowStarts.size());
+    keep(rows.data());
+    return static_cast<long long>(rows.size());
 }
 
 long long PlainBank::number(const char* sql, const QString& key)

@@ -16,8 +16,8 @@ public:
     // text; `key` is bound to its one parameter when given. Returns the rows.
     long long run(const char* sql, const QString& key = QString());
     // The same, holding the rows as a plain program keeps a result to walk:
-    // every cell's text copied, NUL-terminated, into one buffer grown with
-    // realloc, with where each row starts; dropped when the statement is done.
+    // every cell's text copied, NUL-terminated, into blocks of 1 MB, with
+    // where each row starts; dropped when the statement is done.
     long long hold(const char* sql);
     // The first column of the first row, as a whole number.
     long long number(const char* sql, const QString& key = QString());

@@ -79,6 +79,14 @@ void writeOneRow(int questions)
 
 int main()
 {
+    // What this process does once, whatever the bank (the record set's
+    // patterns for statement texts compiled at their first use), is paid
+    // here untimed, as the program pays it at its start.
+    {
+        BothSides small(100);
+        keep(small.db->SQLSelect(QString::fromLatin1(kWholeBank))->RecordCount());
+        keep(data::sessionMarks(small.db)->Field(QStringLiteral("XX")));
+    }
     printHeading("the record set against plain SQLite");
     for (int n : {1000, 10000, 50000})
         selectWholeBank(n);
