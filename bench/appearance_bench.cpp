@@ -88,7 +88,7 @@ void skinChange()
     QStringList chapters;
     for (int i = 1; i <= kChapters; ++i)
         chapters << QStringLiteral("Chapter %1").arg(i);
-    BareWindow bare(contents.width(), contents.height(), chapters);
+    BareWindow bare(contents.Width(), contents.Height(), chapters);
     bare.show();
     QApplication::processEvents();
     bare.setSkin(readPicture(kStored), Qt::white, Qt::black);
