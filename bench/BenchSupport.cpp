@@ -174,10 +174,15 @@ bool measure(const Pair& pair)
     return ok;
 }
 
+void printVerdict(int over)
+{
+    std::printf("\n%s (load average %.2f)\n", over == 0 ? "every figure within its target" : "some figures OVER their target",
+                loadAverage());
+}
+
 void summary()
 {
-    std::printf("\n%s (load average %.2f)\n", overTarget == 0 ? "every figure within its target" : "some figures OVER their target",
-                loadAverage());
+    printVerdict(overTarget);
     std::fflush(stdout);
     // The windows, the application object and the fakes live to the end:
     // leaving without tearing them down keeps their order of destruction out

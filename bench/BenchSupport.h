@@ -51,6 +51,8 @@ struct Pair {
 
 // Runs and prints one pair; false when it went over its target.
 bool measure(const Pair& pair);
+// The closing line: every figure within its target, or some OVER.
+void printVerdict(int over);
 // Prints the table heading (with the machine's load average: the figures
 // are only as quiet as it); at the end, the verdicts' summary, and the
 // process ends there.

@@ -117,6 +117,23 @@ for size in "${sizes[@]}"; do
             | awk '{print $1 + $2}' | cold_warm; }
   each() { tr -s ' ' ',' <<<"${series[$1]}" | sed 's/,$//'; }
   ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }'; }
+  # "ok" when the cold and the warm figure both hold the target, else "OVER";
+  # each OVER is noted in a file, as these run in subshells.
+  verdict() {
+    local v
+    v="$(awk -v a="$1" -v b="$2" -v c="$3" -v d="$4" -v t="$5" \
+           'BEGIN { print (b > 0 && d > 0 && a / b <= t && c / d <= t) ? "ok" : "OVER" }')"
+    [ "$v" = ok ] || echo >>"$work/over"
+    echo "$v"
+  }
+  within() {
+    local v
+    v="$(awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { print (a != "" && a != "-" && a + 0 <= t && b + 0 <= t) ? "ok" : "OVER" }')"
+    [ "$v" = ok ] || echo >>"$work/over"
+    echo "$v"
+  }
+  # The start, Load All and memory targets are set for 50,000 questions.
+  at_size() { if [ "$size" = 50000 ]; then "$@"; else echo "(at 50000)"; fi; }
 
   read -r sc sw <<<"$(cw start_to_contents_ms)"
   read -r bc bw <<<"$(sum bare_window_ms raw_statistics_ms)"
@@ -131,20 +148,20 @@ for size in "${sizes[@]}"; do
   echo
   echo "== $size questions in 20 chapters, $runs pairs, load average $load (ms; cold = first pair, warm = median of the rest)"
   line "" "cold" "warm" "floor cold" "floor warm" "ratio cold / warm"
-  line "start to contents painted" "$sc" "$sw" "$bc" "$bw" "$(ratio "$sc" "$bc") / $(ratio "$sw" "$bw")  (target 1.5x at 50000)"
+  line "start to contents painted" "$sc" "$sw" "$bc" "$bw" "$(ratio "$sc" "$bc") / $(ratio "$sw" "$bw")  target 1.5x $(at_size verdict "$sc" "$bc" "$sw" "$bw" 1.5)"
   line "  times painted, run by run" "" "" "" "" "$(each contents_paints)  (one)"
-  line "skin chosen, not shown yet" "$nc" "$nw" "$fnc" "$fnw" "$(ratio "$nc" "$fnc") / $(ratio "$nw" "$fnw")  (target 2x)"
+  line "skin chosen, not shown yet" "$nc" "$nw" "$fnc" "$fnw" "$(ratio "$nc" "$fnc") / $(ratio "$nw" "$fnw")  target 2x $(verdict "$nc" "$fnc" "$nw" "$fnw" 2)"
   line "  times painted, run by run" "" "" "" "" "$(each skin_new_paints)"
-  line "skin chosen, the stored one again" "$kc" "$kw" "$fkc" "$fkw" "$(ratio "$kc" "$fkc") / $(ratio "$kw" "$fkw")  (target 2x)"
+  line "skin chosen, the stored one again" "$kc" "$kw" "$fkc" "$fkw" "$(ratio "$kc" "$fkc") / $(ratio "$kw" "$fkw")  target 2x $(verdict "$kc" "$fkc" "$kw" "$fkw" 2)"
   line "  times painted, run by run" "" "" "" "" "$(each skin_kept_paints)"
-  line "Load All to drill painted" "$lc" "$lw" "$pc" "$pw" "$(ratio "$lc" "$pc") / $(ratio "$lw" "$pw")  (target 1.5x at 50000)"
+  line "Load All to drill painted" "$lc" "$lw" "$pc" "$pw" "$(ratio "$lc" "$pc") / $(ratio "$lw" "$pw")  target 1.5x $(at_size verdict "$lc" "$pc" "$lw" "$pw" 1.5)"
   line "  times painted, run by run" "" "" "" "" "$(each drill_paints)"
   line "per answer (option, Answer, Next)" "$ac" "$aw" "" "" ""
   line "Load Chapter 7 to drill painted" "$cc" "$cwm" "" "" ""
   read -r mc mw <<<"$(cw rss_contents_mb)"; line "resident, contents window (MB)" "$mc" "$mw" "" "" ""
   read -r mc mw <<<"$(cw rss_drill_mb)"; line "resident, drill on All (MB)" "$mc" "$mw" "" "" ""
   read -r mc mw <<<"$(cw peak_mb)"; line "peak resident, All + answers (MB)" "$mc" "$mw" "" "" ""
-  read -r mc mw <<<"$(cw chapter_rss)"; line "resident, drill on Chapter 7 (MB)" "$mc" "$mw" "" "" "(limit 75 MB at 50000)"
+  read -r mc mw <<<"$(cw chapter_rss)"; line "resident, drill on Chapter 7 (MB)" "$mc" "$mw" "" "" "limit 75 MB $(at_size within "$mc" "$mw" 75)"
   unset series
 done
 
@@ -153,4 +170,11 @@ done
 cp "$work/bank-$size.rsd" "$big_home/Documents/Quillmoor Data/QZ7CD.rsd"
 out="$(run "$big_home" program "Chapter 7" 0 60)"
 echo
-line "drill window at rest, % of a core" "$(value idle_core_percent "$out")" "" "" "" "(limit 0.2%, load average $(cut -d' ' -f1 /proc/loadavg))"
+idle="$(value idle_core_percent "$out")"
+line "drill window at rest, % of a core" "$idle" "" "" "" "limit 0.2% $(within "$idle" "$idle" 0.2)  (load average $(cut -d' ' -f1 /proc/loadavg))"
+echo
+if [ -s "$work/over" ]; then
+  echo "$(wc -l <"$work/over") figures OVER their target (load average $(cut -d' ' -f1 /proc/loadavg))"
+else
+  echo "every figure within its target (load average $(cut -d' ' -f1 /proc/loadavg))"
+fi
