@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTextEdit>
 #include <QTimerEvent>
 
@@ -99,6 +100,22 @@ void unregisterWindow(Window* window)
                   windows.end());
 }
 
+namespace {
+QPointer<Window>& front()
+{
+    static QPointer<Window> window;
+    return window;
+}
+} // namespace
+
+Window* frontWindow()
+{
+    Window* window = front();
+    if (!window || window->closed() || !window->isVisible())
+        window = qobject_cast<Window*>(QApplication::activeWindow());
+    return window && !window->closed() && window->isVisible() ? window : nullptr;
+}
+
 std::vector<Window*> openWindows()
 {
     std::vector<Window*> out;
@@ -163,6 +180,10 @@ void Window::Show()
         const bool appearing = !isVisible();
         show();
         raise();
+        // Raised alone, a window already on screen would stay behind the
+        // active one for the keyboard and for the boxes that follow.
+        activateWindow();
+        front() = this;
         if (appearing)
             settleBeforeFirstPaint();
     }
@@ -205,6 +226,13 @@ void Window::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     Event_Shown();
+}
+
+void Window::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        front() = this;
 }
 
 void Window::closeEvent(QCloseEvent* event)
