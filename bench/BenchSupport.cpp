@@ -14,6 +14,7 @@
 #include <ctime>
 #include <cstdio>
 #include <fstream>
+#include <unistd.h>
 
 namespace benchsupport {
 
@@ -51,12 +52,14 @@ double timedMs(const Side& side, std::vector<double>& cpu)
 {
     side.prepare();
     const double cpuStart = cpuMs();
+    const double wallStart = wallMs();
     const auto start = std::chrono::steady_clock::now();
     side.run();
     const auto end = std::chrono::steady_clock::now();
     cpu.push_back(cpuMs() - cpuStart);
+    const double ended = side.ended ? side.ended() - wallStart : -1;
     side.finish();
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    return side.ended ? ended : std::chrono::duration<double, std::milli>(end - start).count();
 }
 
 double statusMB(const char* key)
@@ -88,6 +91,11 @@ QString copyOf(const QString& bank, const QString& tag)
     const QString path = folder().filePath(QFileInfo(bank).completeBaseName() + QLatin1Char('-') + tag + QStringLiteral(".rsd"));
     QFile::remove(path);
     QFile::copy(bank, path);
+    // On disk before it is used: else the first write's sync carries the
+    // whole copy with it, and the side that writes first pays for it.
+    QFile copy(path);
+    if (copy.open(QIODevice::ReadWrite))
+        ::fsync(copy.handle());
     return path;
 }
 
@@ -112,8 +120,9 @@ bool measure(const Pair& pair)
 {
     std::vector<double> ours, base, oursCpu, baseCpu;
     const bool paired = static_cast<bool>(pair.baseline.run);
+    const int cold = std::max(pair.coldPairs, 1);
     // An even number of warm pairs leaves each side first as often.
-    const int pairs = std::max(pair.iterations, 1 + kWarmPairs) | 1;
+    const int pairs = cold + (std::max(pair.iterations - cold, kWarmPairs) + 1) / 2 * 2;
     for (int i = 0; i < pairs; ++i) {
         const bool baseFirst = paired && i % 2 == 1;
         if (baseFirst)
@@ -122,13 +131,16 @@ bool measure(const Pair& pair)
         if (paired && !baseFirst)
             base.push_back(timedMs(pair.baseline, baseCpu));
     }
-    const double coldOurs = ours.front();
-    // One run alone (a slow one) is both its cold and its warm figure.
-    const auto rest = [](const std::vector<double>& v) {
-        return v.size() == 1 ? v : std::vector<double>(v.begin() + 1, v.end());
+    const auto first = [cold](const std::vector<double>& v) {
+        return std::vector<double>(v.begin(), v.begin() + std::min<size_t>(cold, v.size()));
     };
+    // One run alone (a slow one) is both its cold and its warm figure.
+    const auto rest = [cold](const std::vector<double>& v) {
+        return v.size() <= static_cast<size_t>(cold) ? v : std::vector<double>(v.begin() + cold, v.end());
+    };
+    const double coldOurs = median(first(ours));
     const double warmOurs = median(rest(ours));
-    const double coldBase = paired ? base.front() : 0;
+    const double coldBase = paired ? median(first(base)) : 0;
     const double warmBase = paired ? median(rest(base)) : 0;
     bool ok = pair.absoluteTargetMs <= 0 || std::max(coldOurs, warmOurs) <= pair.absoluteTargetMs;
     if (paired) {
@@ -142,7 +154,8 @@ bool measure(const Pair& pair)
                     "");
     }
     if (paired)
-        std::printf("cpu %5.2fx/%5.2fx | ", oursCpu.front() / baseCpu.front(), median(rest(oursCpu)) / median(rest(baseCpu)));
+        std::printf("cpu %5.2fx/%5.2fx | ", median(first(oursCpu)) / median(first(baseCpu)),
+                    median(rest(oursCpu)) / median(rest(baseCpu)));
     else
         std::printf("cpu %6.2fms | ", median(rest(oursCpu)));
     if (pair.ratioTarget > 0)
@@ -151,17 +164,25 @@ bool measure(const Pair& pair)
         std::printf("%5.0fms ", pair.absoluteTargetMs);
     if (pair.ratioTarget > 0 || pair.absoluteTargetMs > 0)
         std::printf("%s", ok ? "ok" : "OVER");
-    std::printf("  (%zu runs)\n", ours.size());
+    if (cold > 1)
+        std::printf("  (%zu runs, cold = median of the first %d)\n", ours.size(), cold);
+    else
+        std::printf("  (%zu runs)\n", ours.size());
     std::fflush(stdout);
     if (!ok)
         ++overTarget;
     return ok;
 }
 
+void printVerdict(int over)
+{
+    std::printf("\n%s (load average %.2f)\n", over == 0 ? "every figure within its target" : "some figures OVER their target",
+                loadAverage());
+}
+
 void summary()
 {
-    std::printf("\n%s (load average %.2f)\n", overTarget == 0 ? "every figure within its target" : "some figures OVER their target",
-                loadAverage());
+    printVerdict(overTarget);
     std::fflush(stdout);
     // The windows, the application object and the fakes live to the end:
     // leaving without tearing them down keeps their order of destruction out
@@ -174,6 +195,12 @@ void summary()
 }
 
 void removeAtSummary(const QString& folder) { leftForSummary.push_back(folder); }
+
+double wallMs()
+{
+    using namespace std::chrono;
+    return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
+}
 
 double residentMB() { return statusMB("VmRSS:"); }
 double loadAverage()

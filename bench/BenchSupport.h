@@ -13,25 +13,31 @@ namespace benchsupport {
 
 // A generated bank in a temporary folder, made once per size.
 QString syntheticBank(int questions, int chapters);
-// A fresh copy of a bank file, for a measurement that writes to it.
+// A fresh copy of a bank file, written out to the disk, for a measurement
+// that writes to it.
 QString copyOf(const QString& bank, const QString& tag);
 // Copies a bank file to where the program looks for its bank.
 void installBank(const QString& file);
 
 // One side of a measurement: `prepare` and `finish` run untimed around the
-// timed `run` (opening a bank copy, closing a window).
+// timed `run` (opening a bank copy, closing a window). With `ended`, the
+// figure ends when it says (a window's last paint, in wall-clock ms since the
+// epoch, as wallMs gives it) rather than when `run` returns.
 struct Side {
     std::function<void()> run;
     std::function<void()> prepare = [] {};
     std::function<void()> finish = [] {};
+    std::function<double()> ended = nullptr;
 };
 
 // Our code against its baseline. The two sides alternate, so both see the
 // same machine: the first pair (ours first) gives the cold figures, and the
 // warm ones are the medians of the pairs after it, whose order swaps from one
-// pair to the next. `ratioTarget` bounds ours / baseline and
-// `absoluteTargetMs` our time, cold and warm alike (0: no bound); a baseline
-// without `run` is not timed.
+// pair to the next. Where each of several first runs is cold (a skin's first
+// choice reads its pictures), the cold figures are the medians of the first
+// `coldPairs`, whose order swaps too. `ratioTarget` bounds ours / baseline
+// and `absoluteTargetMs` our time, cold and warm alike (0: no bound); a
+// baseline without `run` is not timed.
 constexpr int kWarmPairs = 9;
 struct Pair {
     std::string name;
@@ -40,10 +46,13 @@ struct Pair {
     double ratioTarget = 0;
     double absoluteTargetMs = 0;
     int iterations = 1 + kWarmPairs;   // pairs, never fewer than that
+    int coldPairs = 1;
 };
 
 // Runs and prints one pair; false when it went over its target.
 bool measure(const Pair& pair);
+// The closing line: every figure within its target, or some OVER.
+void printVerdict(int over);
 // Prints the table heading (with the machine's load average: the figures
 // are only as quiet as it); at the end, the verdicts' summary, and the
 // process ends there.
@@ -52,6 +61,9 @@ void printHeading(const char* title);
 // A folder of the bench's own (a headless HOME, say) that summary() removes
 // too: the process ends without running the destructor that would.
 void removeAtSummary(const QString& folder);
+
+// Wall-clock time in ms since the epoch.
+double wallMs();
 
 // The process's resident memory now and at its peak, in MB.
 double residentMB();

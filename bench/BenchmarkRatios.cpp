@@ -73,6 +73,7 @@ int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
     std::printf("\nratios, ours / plain (load average %.2f; cold = first repetition of each, warm = median of all)\n"
                 "%-40s %9s %9s %8s %5s\n",
                 loadAverage(), "", "cold", "warm", "target", "runs");
+    int over = 0;
     for (const auto& r : ratios) {
         auto a = reporter.times.find(r.ours);
         auto b = reporter.times.find(r.plain);
@@ -82,9 +83,12 @@ int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
         }
         const double cold = a->second.front() / b->second.front();
         const double warm = median(a->second) / median(b->second);
+        const bool ok = std::max(cold, warm) <= r.target;
+        over += ok ? 0 : 1;
         std::printf("%-40s %8.2fx %8.2fx %7.2fx %5zu %s\n", r.ours.c_str(), cold, warm, r.target,
-                    std::min(a->second.size(), b->second.size()), std::max(cold, warm) <= r.target ? "ok" : "OVER");
+                    std::min(a->second.size(), b->second.size()), ok ? "ok" : "OVER");
     }
+    printVerdict(over);
     benchmark::Shutdown();
     // A window left open may take the process down as Qt's statics go at
     // exit; the table is out by then.

@@ -2,6 +2,11 @@
 #include "PlainBank.h"
 #include "BenchSupport.h"
 
+#include <algorithm>
+#include <memory>
+#include <cstring>
+#include <vector>
+
 namespace benchsupport {
 
 PlainBank::PlainBank(const QString& path)
@@ -41,6 +46,45 @@ long long PlainBank::run(const char* sql, const QString& key)
     sqlite3_finalize(stmt);
     keep(bytes);
     return rows;
+}
+
+long long PlainBank::hold(const char* sql)
+{
+    sqlite3_stmt* stmt = prepare(sql, QString());
+    if (!stmt)
+        return -1;
+    constexpr size_t kBlock = size_t{1} << 20;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    size_t left = 0;
+    char* next = nullptr;
+    std::vector<const char*> rows;
+    const int cols = sqlite3_column_count(stmt);
+    std::vector<const unsigned char*> texts(cols);
+    std::vector<size_t> sizes(cols);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        size_t total = 0;
+        for (int c = 0; c < cols; ++c) {
+            texts[c] = sqlite3_column_text(stmt, c);
+            sizes[c] = static_cast<size_t>(sqlite3_column_bytes(stmt, c));
+            total += sizes[c] + 1;
+        }
+        if (total > left) {
+            left = std::max(total, kBlock);
+            blocks.push_back(std::make_unique_for_overwrite<char[]>(left));
+            next = blocks.back().get();
+        }
+        rows.push_back(next);
+        for (int c = 0; c < cols; ++c) {
+            if (sizes[c] > 0)
+                std::memcpy(next, texts[c], sizes[c]);
+            next[sizes[c]] = '\0';
+            next += sizes[c] + 1;
+        }
+        left -= total;
+    }
+    sqlite3_finalize(stmt);
+    keep(rows.data());
+    return static_cast<long long>(rows.size());
 }
 
 long long PlainBank::number(const char* sql, const QString& key)

@@ -15,6 +15,10 @@ public:
     // Runs a statement to its end, reading every column of every row as
     // text; `key` is bound to its one parameter when given. Returns the rows.
     long long run(const char* sql, const QString& key = QString());
+    // The same, holding the rows as a plain program keeps a result to walk:
+    // every cell's text copied, NUL-terminated, into blocks of 1 MB, with
+    // where each row starts; dropped when the statement is done.
+    long long hold(const char* sql);
     // The first column of the first row, as a whole number.
     long long number(const char* sql, const QString& key = QString());
     // One statement with text parameters and a rowid last, committed as it runs.

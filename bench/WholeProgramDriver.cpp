@@ -6,88 +6,86 @@
 //                                   the program as main.cpp starts it, real
 //                                   services and all, on the bank in HOME: the
 //                                   start window's "Launch Program" pushed at
-//                                   once, then "Load All Chapters" (or the
-//                                   chapter chosen and "Load Chapter"), then
-//                                   answers (option, Answer, Next), then the
-//                                   drill window left at rest
+//                                   once, then a skin chosen in the popup that
+//                                   the run has not shown yet, then the stored
+//                                   one again, then "Load All Chapters" (or
+//                                   the chapter chosen and "Load Chapter"),
+//                                   then answers (option, Answer, Next), then
+//                                   the drill window left at rest
 //   baseline <big bank> <key>       the floors: a bare Qt window of the
 //                                   contents window's size (a button, a line
 //                                   edit, a list of the chapters) shown and
-//                                   painted, the plain statistics reads of the
-//                                   big bank; then its plain whole-bank select
-//                                   and an empty window of the drill window's
-//                                   size shown and painted
+//                                   painted; the same window given each skin's
+//                                   picture (read from its file, then one kept)
+//                                   and list colours and painted; the plain
+//                                   statistics reads of the big bank; then its
+//                                   plain whole-bank select and an empty window
+//                                   of the drill window's size shown and painted
 //
 // Times are in ms from TARVENOR_T0 (ns since the epoch, taken by the script
-// just before it started the process) and between steps; a window counts as
-// shown once its first paint is done. Output: key=value lines.
+// just before it started the process) and between steps. A step ends with
+// the last paint it set going: its window counts as painted once no paint
+// has followed for a while, and the number of its paint passes is printed
+// beside it (with the share of the window each covered). Output: key=value
+// lines.
 #include "BenchSupport.h"
 #include "PlainBank.h"
 #include "WindowBench.h"
 #include "app/Program.h"
 #include "app/frmSplash.h"
+#include "appearance/ContentsSkin.h"
 #include "contents/frmContents.h"
 #include "drill/frmMain.h"
 #include "platform/Controls.h"
+#include "platform/Files.h"
 #include "platform/SystemFont.h"
 
 #include <QApplication>
+#include <QImageReader>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace benchsupport;
 
 namespace {
 
-double nowMs()
+// When the script started the process (ns since the epoch), in ms.
+double startMs()
 {
-    using namespace std::chrono;
-    return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
-}
-
-double sinceStart()
-{
-    return nowMs() - qEnvironmentVariable("TARVENOR_T0").toDouble() / 1e6;
+    return qEnvironmentVariable("TARVENOR_T0").toDouble() / 1e6;
 }
 
 void report(const char* key, double value) { std::printf("%s=%.2f\n", key, value); std::fflush(stdout); }
 
-// Waits, through the event loop, for the next paint of `window` to finish,
-// then runs `then`.
-class PaintWatch : public QObject {
-public:
-    void await(QWidget* window, std::function<void()> then)
-    {
-        window_ = window;
-        then_ = std::move(then);
-        qApp->installEventFilter(this);
-    }
+PaintLog paints;
 
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        auto* widget = qobject_cast<QWidget*>(object);
-        if (event->type() == QEvent::Paint && widget && window_ && widget->window() == window_) {
-            window_ = nullptr;
-            qApp->removeEventFilter(this);
-            // Runs once the paint under way (and its children's) is done.
-            QTimer::singleShot(0, [then = std::move(then_)] { then(); });
-        }
-        return false;
-    }
+// How long a window must stay unpainted before its step counts as done.
+constexpr int kQuietMs = 400;
+// The drill window's stopwatch, which shows each second whatever the step.
+const QStringList kStopwatch = {QStringLiteral("txtTimer2")};
 
-private:
-    QWidget* window_ = nullptr;
-    std::function<void()> then_;
-};
-
-PaintWatch watch;
+void reportPasses(const char* key, const PaintLog::Passes& passes)
+{
+    std::printf("%s=%d\n", key, passes.count);
+    std::printf("%s_share=", key);
+    for (size_t i = 0; i < passes.sharePercent.size(); ++i)
+        std::printf("%s%d", i ? "," : "", passes.sharePercent[i]);
+    std::printf("\n");
+    std::fflush(stdout);
+}
 
 // Polls until `ready` gives a window, then runs `then` with it.
 template <class W>
@@ -128,9 +126,9 @@ void idle(int seconds)
     }
     QTimer::singleShot(5000, [seconds] {
         const double cpu = cpuMs();
-        const double wall = nowMs();
+        const double wall = wallMs();
         QTimer::singleShot(seconds * 1000, [cpu, wall] {
-            report("idle_core_percent", 100 * (cpuMs() - cpu) / (nowMs() - wall));
+            report("idle_core_percent", 100 * (cpuMs() - cpu) / (wallMs() - wall));
             finish();
         });
     });
@@ -140,17 +138,61 @@ void answer(frmMain& drill, int left, int total, double started, int idleSeconds
 {
     if (left == 0) {
         if (total > 0) {
-            report("per_answer_ms", (nowMs() - started) / total);
+            report("per_answer_ms", (wallMs() - started) / total);
             report("rss_answers_mb", residentMB());
         }
         idle(idleSeconds);
         return;
     }
+    paints.watch(&drill);
+    paints.ignore(kStopwatch);
     drill.optA().setValue(true);
     drill.push(QStringLiteral("cmdAnswer2"));
     drill.push(QStringLiteral("cmdNext"));
-    watch.await(&drill, [&drill, left, total, started, idleSeconds] {
+    paints.whenPainted([&drill, left, total, started, idleSeconds](const PaintLog::Passes&) {
         answer(drill, left - 1, total, started, idleSeconds);
+    });
+}
+
+// The skin the program changes to, not yet shown in the run (its picture is
+// read from disk on both sides), and its file beside the stored skin's.
+const QString kOtherSkin = QStringLiteral("Beach 3");
+const char* const kOtherSkinFile = "Beach3.jpg";
+const char* const kStoredSkinFile = "QuillmoorNite.jpg";   // "Quillmoor 2", as addHistory stores it
+
+// A skin chosen in the popup, timed until the window has painted its last.
+void skinChange(frmContents& contents, const QString& name, const char* key, std::function<void()> then)
+{
+    paints.watch(&contents);
+    const double chosen = wallMs();
+    chooseSkin(contents, name);
+    paints.whenQuiet(kQuietMs, [key, chosen, then = std::move(then)](const PaintLog::Passes& passes) {
+        report((std::string(key) + "_ms").c_str(), passes.lastEnd - chosen);
+        reportPasses((std::string(key) + "_paints").c_str(), passes);
+        then();
+    });
+}
+
+void loadAndAnswer(frmContents& contents, const QString& chapter, int answers, int idleSeconds)
+{
+    paints.watchNamed(QString::fromLatin1(frmMain::kClassName));
+    paints.ignore(kStopwatch);
+    const double clicked = wallMs();
+    if (chapter.isEmpty()) {
+        contents.push(QStringLiteral("cmdLoadAll"));
+    } else {
+        for (int i = 0; i < contents.List1().ListCount(); ++i)
+            if (contents.List1().List(i) == chapter)
+                contents.List1().setListIndex(i);
+        contents.push(QStringLiteral("cmdLoadChapter"));
+    }
+    frmMain& drill = frmMainWindow();
+    paints.whenQuiet(kQuietMs, [&drill, clicked, answers, idleSeconds](const PaintLog::Passes& passes) {
+        report("load_to_drill_first_ms", passes.firstEnd - clicked);
+        report("load_to_drill_ms", passes.lastEnd - clicked);
+        reportPasses("drill_paints", passes);
+        report("rss_drill_mb", residentMB());
+        answer(drill, answers, answers, wallMs(), idleSeconds);
     });
 }
 
@@ -161,29 +203,66 @@ int program(int argc, char** argv, const QString& chapter, int answers, int idle
     app::prepareApplication();
     app::startProgram();
 
-    whenOpen<frmSplash>([](frmSplash& splash) { splash.push(QStringLiteral("cmdLaunch")); });
-    whenOpen<frmContents>([chapter, answers, idleSeconds](frmContents& contents) {
-        watch.await(&contents, [&contents, chapter, answers, idleSeconds] {
-            report("start_to_contents_ms", sinceStart());
+    whenOpen<frmSplash>([chapter, answers, idleSeconds](frmSplash& splash) {
+        paints.watchNamed(QString::fromLatin1(frmContents::kClassName));
+        splash.push(QStringLiteral("cmdLaunch"));
+        paints.whenQuiet(kQuietMs, [chapter, answers, idleSeconds](const PaintLog::Passes& passes) {
+            report("start_to_contents_first_ms", passes.firstEnd - startMs());
+            report("start_to_contents_ms", passes.lastEnd - startMs());
+            reportPasses("contents_paints", passes);
             report("rss_contents_mb", residentMB());
-            const double clicked = nowMs();
-            if (chapter.isEmpty()) {
-                contents.push(QStringLiteral("cmdLoadAll"));
-            } else {
-                for (int i = 0; i < contents.List1().ListCount(); ++i)
-                    if (contents.List1().List(i) == chapter)
-                        contents.List1().setListIndex(i);
-                contents.push(QStringLiteral("cmdLoadChapter"));
-            }
-            frmMain& drill = frmMainWindow();
-            watch.await(&drill, [&drill, clicked, answers, idleSeconds] {
-                report("load_to_drill_ms", nowMs() - clicked);
-                report("rss_drill_mb", residentMB());
-                answer(drill, answers, answers, nowMs(), idleSeconds);
+            frmContents& contents = plat::instance<frmContents>();
+            const QString stored = contents.txtSkin().Text();
+            skinChange(contents, kOtherSkin, "skin_new", [&contents, stored, chapter, answers, idleSeconds] {
+                skinChange(contents, stored, "skin_kept", [&contents, chapter, answers, idleSeconds] {
+                    loadAndAnswer(contents, chapter, answers, idleSeconds);
+                });
             });
         });
     });
     return QApplication::exec();
+}
+
+QImage resourcePicture(const char* file)
+{
+    QImageReader reader(plat::files::resourcesFolder() + QLatin1Char('/') + QLatin1String(file));
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+// The plain skin change: the picture given (read from its file, or kept),
+// set with the list's colours, until the window has painted its last.
+void plainSkinChange(BareWindow* bare, std::function<QImage()> picture, const QString& skin, const char* key,
+                     std::function<void()> then)
+{
+    paints.watch(bare);
+    const double chosen = wallMs();
+    const appearance::ListColours colours = appearance::listColours(skin);
+    bare->setSkin(picture(), colours.row, colours.text);
+    paints.whenQuiet(kQuietMs, [key, chosen, then = std::move(then)](const PaintLog::Passes& passes) {
+        report(key, passes.lastEnd - chosen);
+        then();
+    });
+}
+
+void plainLoad(const QString& big, const QString& key)
+{
+    auto plain = std::make_shared<PlainBank>(big);
+    double t = wallMs();
+    plain->startUp(key);
+    report("raw_statistics_ms", wallMs() - t);
+    t = wallMs();
+    keep(plain->run("select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, "
+                    "FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions"));
+    auto* empty = new QWidget;
+    empty->resize(frmMain::kDesignWidth, frmMain::kDesignHeight);
+    paints.watch(empty);
+    empty->show();
+    paints.whenQuiet(kQuietMs, [t, plain](const PaintLog::Passes& passes) {
+        report("plain_load_first_ms", passes.firstEnd - t);
+        report("plain_load_ms", passes.lastEnd - t);
+        finish();
+    });
 }
 
 int baseline(int argc, char** argv, const QString& big, const QString& key)
@@ -195,25 +274,22 @@ int baseline(int argc, char** argv, const QString& big, const QString& key)
     QStringList chapters;
     for (int i = 1; i <= kChapters; ++i)
         chapters << QStringLiteral("Chapter %1").arg(i);
-    QWidget* bare = newBareWindow(1280, 778, chapters);
+    auto* bare = new BareWindow(1280, 778, chapters);
+    paints.watch(bare);
     bare->show();
-    watch.await(bare, [bare, big, key] {
-        report("bare_window_ms", sinceStart());
-        bare->hide();
-        auto plain = std::make_shared<PlainBank>(big);
-        double t = nowMs();
-        plain->startUp(key);
-        report("raw_statistics_ms", nowMs() - t);
-        t = nowMs();
-        keep(plain->run("select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, "
-                        "FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions"));
-        auto* empty = new QWidget;
-        empty->resize(frmMain::kDesignWidth, frmMain::kDesignHeight);
-        empty->show();
-        watch.await(empty, [t, plain] {
-            report("plain_load_ms", nowMs() - t);
-            finish();
-        });
+    paints.whenQuiet(kQuietMs, [bare, big, key](const PaintLog::Passes& passes) {
+        report("bare_window_first_ms", passes.firstEnd - startMs());
+        report("bare_window_ms", passes.lastEnd - startMs());
+        reportPasses("bare_paints", passes);
+        const QImage kept = resourcePicture(kStoredSkinFile);
+        plainSkinChange(bare, [] { return resourcePicture(kOtherSkinFile); }, kOtherSkin, "plain_skin_new_ms",
+                        [bare, big, key, kept] {
+                            plainSkinChange(bare, [kept] { return kept; }, QStringLiteral("Quillmoor 2"),
+                                            "plain_skin_kept_ms", [bare, big, key] {
+                                                bare->hide();
+                                                plainLoad(big, key);
+                                            });
+                        });
     });
     return QApplication::exec();
 }

@@ -3,6 +3,8 @@
 #include "WindowBench.h"
 #include "BenchSupport.h"
 #include "contents/MenuBar1.h"
+#include "contents/frmContents.h"
+#include "platform/Controls.h"
 #include "data/Database.h"
 #include "platform/Window.h"
 #include "platform/testing/Fakes.h"
@@ -14,7 +16,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWindow>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -57,29 +65,56 @@ void paintNow(plat::Window& window)
     window.repaint();
 }
 
+void chooseSkin(frmContents& contents, const QString& name)
+{
+    plat::PopupMenu& popup = contents.cmbSkin();
+    for (int i = 0; i < popup.ListCount(); ++i)
+        if (popup.List(i) == name)
+            popup.setListIndex(i);
+}
+
 void dropClosedWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 
-QWidget* newBareWindow(int width, int height, const QStringList& rows)
+BareWindow::BareWindow(int width, int height, const QStringList& rows)
 {
-    auto* window = new QWidget;
-    window->resize(width, height);
-    auto* button = new QPushButton(QStringLiteral("Load Chapter"), window);
+    resize(width, height);
+    auto* button = new QPushButton(QStringLiteral("Load Chapter"), this);
     button->setGeometry(10, 10, 120, 24);
-    auto* edit = new QLineEdit(window);
+    auto* edit = new QLineEdit(this);
     edit->setGeometry(140, 10, 200, 24);
-    auto* list = new QListWidget(window);
-    list->setGeometry(10, 44, width / 3, height - 54);
-    list->addItems(rows);
-    return window;
+    list_ = new QListWidget(this);
+    list_->setGeometry(10, 44, width / 3, height - 54);
+    list_->addItems(rows);
+}
+
+void BareWindow::setSkin(const QImage& picture, const QColor& rows, const QColor& text)
+{
+    picture_ = picture;
+    QPalette colours = list_->palette();
+    colours.setColor(QPalette::Base, rows);
+    colours.setColor(QPalette::Text, text);
+    list_->setPalette(colours);
+    update();
+}
+
+void BareWindow::paintEvent(QPaintEvent* event)
+{
+    if (picture_.isNull()) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), picture_);
 }
 
 void bareWindow(int width, int height, const QStringList& rows)
 {
-    std::unique_ptr<QWidget> window(newBareWindow(width, height, rows));
+    auto window = std::make_unique<BareWindow>(width, height, rows);
     window->show();
     QCoreApplication::processEvents();
     window->repaint();
@@ -92,6 +127,130 @@ void emptyWindow(int width, int height)
     window.show();
     QCoreApplication::processEvents();
     window.repaint();
+}
+
+void PaintLog::watch(QWidget* window)
+{
+    watch([window](const QWidget* w) { return w == window; });
+}
+
+void PaintLog::watchNamed(const QString& name)
+{
+    watch([name](const QWidget* w) { return w->objectName() == name; });
+}
+
+void PaintLog::watch(std::function<bool(const QWidget*)> isWindow)
+{
+    isWindow_ = std::move(isWindow);
+    ignored_.clear();
+    passes_ = {};
+    then_ = nullptr;
+    qApp->installEventFilter(this);
+}
+
+void PaintLog::whenQuiet(int quietMs, std::function<void(const Passes&)> then)
+{
+    then_ = std::move(then);
+    quietMs_ = quietMs;
+    if (passes_.count > 0)
+        restartQuiet();
+}
+
+void PaintLog::whenPainted(std::function<void(const Passes&)> then)
+{
+    then_ = std::move(then);
+    quietMs_ = -1;
+}
+
+PaintLog::Passes PaintLog::settleNow()
+{
+    for (int before = -1; before != passes_.count;) {
+        before = passes_.count;
+        QCoreApplication::processEvents();
+    }
+    isWindow_ = nullptr;
+    qApp->removeEventFilter(this);
+    return passes_;
+}
+
+bool PaintLog::eventFilter(QObject* object, QEvent* event)
+{
+    if (!isWindow_)
+        return false;
+    if (event->type() == QEvent::Paint) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget && widget->window() == syncing_) {
+            const QPoint offset = widget->mapTo(syncing_, QPoint(0, 0));
+            painted_ += static_cast<QPaintEvent*>(event)->region().translated(offset);
+        }
+        return false;
+    }
+    if ((event->type() != QEvent::UpdateRequest && event->type() != QEvent::Expose) || syncing_)
+        return false;
+    QWidget* window = watchedWindowOf(object);
+    if (!window)
+        return false;
+    // Handled here, to know when it ends; a sync within it is part of it.
+    syncing_ = window;
+    painted_ = QRegion();
+    object->event(event);
+    syncing_ = nullptr;
+    QRegion counted = painted_;
+    for (const QString& name : ignored_)
+        if (const QWidget* control = window->findChild<QWidget*>(name))
+            counted -= QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+    if (!counted.isEmpty())
+        passDone(window);
+    return true;
+}
+
+QWidget* PaintLog::watchedWindowOf(QObject* object) const
+{
+    if (auto* widget = qobject_cast<QWidget*>(object))
+        return widget->isWindow() && isWindow_(widget) ? widget : nullptr;
+    if (object->isWindowType())
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->windowHandle() == object && isWindow_(widget))
+                return widget;
+    return nullptr;
+}
+
+void PaintLog::passDone(const QWidget* window)
+{
+    passes_.lastEnd = wallMs();
+    if (++passes_.count == 1)
+        passes_.firstEnd = passes_.lastEnd;
+    long long area = 0;
+    for (const QRect& r : painted_.intersected(window->rect()))
+        area += static_cast<long long>(r.width()) * r.height();
+    const long long whole = std::max(1LL, static_cast<long long>(window->width()) * window->height());
+    passes_.sharePercent.push_back(static_cast<int>(std::lround(100.0 * area / whole)));
+    if (!then_)
+        return;
+    if (quietMs_ < 0)
+        QTimer::singleShot(0, this, [this] { finish(); });
+    else
+        restartQuiet();
+}
+
+void PaintLog::restartQuiet()
+{
+    const int count = passes_.count;
+    QTimer::singleShot(quietMs_, this, [this, count] {
+        if (then_ && passes_.count == count)   // else a later pass restarted the wait
+            finish();
+    });
+}
+
+void PaintLog::finish()
+{
+    if (!then_)
+        return;
+    isWindow_ = nullptr;
+    qApp->removeEventFilter(this);
+    auto then = std::move(then_);
+    then_ = nullptr;
+    then(passes_);
 }
 
 void startHeadless(int& argc, char** argv)

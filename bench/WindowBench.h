@@ -2,10 +2,17 @@
 // What the window benches share: a bank with some history, putting a bank
 // where the program looks for it, painting a window as the screen would and
 // dropping closed windows between runs.
+#include <QImage>
+#include <QObject>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <vector>
 
-class QWidget;
+class QListWidget;
+class frmContents;
 
 namespace plat {
 class Window;
@@ -28,14 +35,83 @@ void linkBank(const QString& file);
 // Delivers what is pending and paints the window at once, children included.
 void paintNow(plat::Window& window);
 void dropClosedWindows();
+// Chooses the skin of that name in the contents window's popup, as the user
+// does: the popup's Change handler runs.
+void chooseSkin(frmContents& contents, const QString& name);
 
-// The floors of the window figures, shown and painted, then closed: a bare Qt
-// window of that size holding a button, a line edit and a list of `rows`;
-// an empty window of that size.
+// The floor of the contents window's figures: a bare Qt window holding a
+// button, a line edit and a list of `rows`, painting a picture stretched
+// over itself once it is given one (a skin's plain equivalent).
+class BareWindow : public QWidget {
+public:
+    BareWindow(int width, int height, const QStringList& rows);
+    // The picture stretched behind the controls, and the list's row and text
+    // colours; the window repaints at the next turn of the event loop.
+    void setSkin(const QImage& picture, const QColor& rows, const QColor& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+    QListWidget* list_;
+};
+
+// The floors of the window figures, shown and painted, then closed: that
+// bare window; an empty window of that size.
 void bareWindow(int width, int height, const QStringList& rows);
-// That bare window, made but not shown.
-QWidget* newBareWindow(int width, int height, const QStringList& rows);
 void emptyWindow(int width, int height);
+
+// The paint passes of one window. A pass is one sync of the window to the
+// screen (an expose or an update request handled: its controls painted into
+// the window's buffer and the buffer handed to the display), timed from
+// outside it; one in which nothing was painted does not count. Watching
+// starts before the step that paints, which may paint at once; the step is
+// done once no pass has come for a while (or, in-process, once the events
+// pending are delivered and none painted), so a window that paints again and
+// again counts every pass, and the step's time ends with the last one.
+class PaintLog : public QObject {
+public:
+    struct Passes {
+        int count = 0;
+        double firstEnd = 0;   // wallMs() at the end of the first pass
+        double lastEnd = 0;
+        std::vector<int> sharePercent;   // of the window's area, each pass
+    };
+
+    void watch(QWidget* window);
+    // A window not built yet, found by its name once it paints.
+    void watchNamed(const QString& name);
+    // A pass that paints nothing but these controls (a clock that ticks
+    // whatever the step) is not the step's.
+    void ignore(const QStringList& controls) { ignored_ = controls; }
+    // Runs `then` once the window has painted and no pass has followed for
+    // `quietMs`.
+    void whenQuiet(int quietMs, std::function<void(const Passes&)> then);
+    // Runs `then` at the next turn of the event loop after the next pass.
+    void whenPainted(std::function<void(const Passes&)> then);
+    // Delivers what is pending until a turn paints nothing, then stops
+    // watching; gives the passes seen.
+    Passes settleNow();
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void watch(std::function<bool(const QWidget*)> isWindow);
+    QWidget* watchedWindowOf(QObject* object) const;
+    void passDone(const QWidget* window);
+    void restartQuiet();
+    void finish();
+
+    std::function<bool(const QWidget*)> isWindow_;
+    QStringList ignored_;
+    QWidget* syncing_ = nullptr;
+    QRegion painted_;
+    Passes passes_;
+    int quietMs_ = -1;   // -1: then_ runs right after the next pass
+    std::function<void(const Passes&)> then_;
+};
 
 // Starts a headless process with the fakes installed and the contents
 // window's menu bar ready; the objects live until the process ends.

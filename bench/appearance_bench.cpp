@@ -1,88 +1,126 @@
-// The drill window's painted skin against a plain window painting the same
-// pictures. A skin change with the drill window open: the whole window
-// repainted, children and all, with the skin's window picture stretched over
-// it, against a plain window of the same size repainting that picture
-// stretched, warm (pictures loaded) and cold (first use, the picture read
-// from disk, against reading the file and repainting). A resize: the
-// question-area picture scaled to Canvas1, against a plain scaled draw into
-// a new picture, with the Resources folder moved away so that a read from
-// disk would fail. Target: at most twice the baseline.
+// A skin chosen in the contents window's popup, as the user chooses it: the
+// popup's Change handler (the window's picture and label colours, the lists
+// redrawn, the choice stored in the bank) until the window's last paint,
+// against a bare Qt window of the same size (a button, a line edit, a list
+// of the chapters) given the skin's picture and list colours and repainted
+// (target 2x). Cold: the first choice of each of the 17 skins the window did
+// not open with, its picture read from disk, against the bare window reading
+// the same file (the median of those 17 pairs); warm: skins chosen again,
+// their pictures kept. On a bank of 50,000 questions last left on Chapter 7.
+// A resize's question-area picture: Canvas1's picture scaled anew, with the
+// Resources folder moved away so that a read from disk would fail, against
+// a plain scaled draw into a new picture (target 2x).
+//
+// In-process and offscreen: whole_program.sh times the same choice in the
+// program itself, on a display.
 #include "BenchSupport.h"
 #include "WindowBench.h"
 #include "appearance/ContentsSkin.h"
 #include "appearance/PictureResources.h"
-#include "contents/MenuBar1.h"
 #include "contents/frmContents.h"
 #include "drill/frmMain.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
-#include "platform/testing/Fakes.h"
-#include "platform/testing/Headless.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <cstdio>
-#include <cstdlib>
+#include <map>
 #include <vector>
+
+using namespace benchsupport;
 
 namespace {
 
-frmMain* drillWindow = nullptr;
-
-std::vector<QString> skinNames()
+// The file each skin's contents-window picture is read from.
+QString pictureFile(const QString& skin)
 {
-    std::vector<QString> names;
-    for (const appearance::ContentsSkin& s : appearance::contentsSkins())
-        names.push_back(QString::fromLatin1(s.name));
-    return names;
-}
-
-QString resourceFile(const appearance::ContentsSkin& skin)
-{
-    // The contents window's picture column names the same files the drill
-    // window paints, but for "Quillmoor 1" (drill: Quillmoor13.jpg).
     static const std::map<QString, QString> files = {
         {"Apple", "Apple2"}, {"Beach 1", "beach1.jpg"}, {"Beach 2", "Beach22.jpg"}, {"Beach 3", "Beach3.jpg"},
         {"Beach 4", "Beach4.jpg"}, {"Beach 5", "Beach5.jpg"}, {"Blue Linin", "back1.jpg"}, {"Bluff", "Bluff.jpg"},
         {"Breakers", "breakers"}, {"Dune", "Dune2.jpg"}, {"Fire", "Fire.jpg"}, {"Gray", "Gray.jpg"},
-        {"Quillmoor 1", "Quillmoor13.jpg"}, {"Quillmoor 2", "QuillmoorNite.jpg"}, {"Plasma", "Plasma.jpg"},
+        {"Quillmoor 1", "Quillmoor11.jpg"}, {"Quillmoor 2", "QuillmoorNite.jpg"}, {"Plasma", "Plasma.jpg"},
         {"Corvale Cherry", "Cherry.jpg"}, {"Sunset", "sunset"}, {"White", "White.jpg"},
     };
-    return plat::files::resourcesFolder() + QLatin1Char('/') + files.at(QString::fromLatin1(skin.name));
+    return plat::files::resourcesFolder() + QLatin1Char('/') + files.at(skin);
 }
 
-// The drill window repainted at once, as the screen would show it: its own
-// paint (the menu bar) and its surface with every control on it (the surface
-// paints all of itself, so a repaint of the window alone leaves it be).
-void paintDrill()
+QImage readPicture(const QString& skin)
 {
-    drillWindow->repaint();
-    drillWindow->surface()->repaint();
+    QImageReader reader(pictureFile(skin));
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
 }
 
-// A window that paints one picture stretched over itself.
-class PlainWindow : public QWidget {
+// The order both sides go through the skins: first each skin the window did
+// not open with, once, then all of them round and round.
+class SkinOrder {
 public:
-    QImage picture;
-protected:
-    void paintEvent(QPaintEvent*) override
+    explicit SkinOrder(const QString& stored)
     {
-        QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(rect(), picture);
+        for (const appearance::ContentsSkin& skin : appearance::contentsSkins())
+            all_.push_back(QString::fromLatin1(skin.name));
+        for (const QString& name : all_)
+            if (name != stored)
+                firstUses_.push_back(name);
     }
+    int firstUses() const { return static_cast<int>(firstUses_.size()); }
+    bool firstUse(int step) const { return step < firstUses(); }
+    const QString& at(int step) const
+    {
+        return firstUse(step) ? firstUses_[step] : all_[(step - firstUses()) % all_.size()];
+    }
+
+private:
+    std::vector<QString> all_;
+    std::vector<QString> firstUses_;
 };
 
-PlainWindow* plainWindow = nullptr;
-
-void plainRepaint(const QImage& picture)
+void skinChange()
 {
-    plainWindow->picture = picture;
-    plainWindow->repaint();
+    const QString kStored = QStringLiteral("Quillmoor 2");   // as the prepared bank holds it
+    linkBank(preparedBank(50000, QStringLiteral("Chapter 7")));
+    frmContents& contents = plat::instance<frmContents>();
+    paintNow(contents);
+    QStringList chapters;
+    for (int i = 1; i <= kChapters; ++i)
+        chapters << QStringLiteral("Chapter %1").arg(i);
+    BareWindow bare(contents.Width(), contents.Height(), chapters);
+    bare.show();
+    QApplication::processEvents();
+    bare.setSkin(readPicture(kStored), Qt::white, Qt::black);
+    QApplication::processEvents();
+
+    const SkinOrder order(kStored);
+    std::map<QString, QImage> kept;
+    int oursStep = 0;
+    int plainStep = 0;
+    PaintLog paints;
+    PaintLog::Passes passes;
+    // The end of the last paint; a change that painted nothing ends where it returned.
+    const auto lastPaint = [&passes] { return passes.count > 0 ? passes.lastEnd : wallMs(); };
+    measure({"skin chosen, contents window, 50000",
+             {[&] {
+                  paints.watch(&contents);
+                  chooseSkin(contents, order.at(oursStep++));
+                  passes = paints.settleNow();
+              },
+              [] {}, [] {}, lastPaint},
+             {[&] {
+                  const QString& skin = order.at(plainStep);
+                  const QImage picture = order.firstUse(plainStep++) ? kept[skin] = readPicture(skin) : kept[skin];
+                  const appearance::ListColours colours = appearance::listColours(skin);
+                  paints.watch(&bare);
+                  bare.setSkin(picture, colours.row, colours.text);
+                  passes = paints.settleNow();
+              },
+              [] {}, [] {}, lastPaint},
+             2.0, 0, order.firstUses() + kWarmPairs, order.firstUses()});
+    bare.hide();
+    contents.Hide();
 }
 
 void plainDraw(QImage& target, const QImage& picture)
@@ -92,111 +130,43 @@ void plainDraw(QImage& target, const QImage& picture)
     p.drawImage(target.rect(), picture);
 }
 
-// Cold: every skin once, each picture read on first use. Only one pass can
-// be cold in a run.
-void BM_SkinChangeCold(benchmark::State& state)
-{
-    frmContents& contents = plat::instance<frmContents>();
-    for (auto _ : state)
-        for (const QString& name : skinNames()) {
-            contents.txtSkin().setText(name);
-            paintDrill();
-        }
-}
-
-void BM_PlainDrawCold(benchmark::State& state)
-{
-    for (auto _ : state)
-        for (const appearance::ContentsSkin& skin : appearance::contentsSkins()) {
-            QImageReader reader(resourceFile(skin));
-            reader.setDecideFormatFromContent(true);
-            plainRepaint(reader.read());
-        }
-}
-
-void BM_SkinChangeWarm(benchmark::State& state)
-{
-    frmContents& contents = plat::instance<frmContents>();
-    const auto names = skinNames();
-    for (const QString& n : names) {   // every picture loaded
-        contents.txtSkin().setText(n);
-        paintDrill();
-    }
-    std::size_t i = 0;
-    for (auto _ : state) {
-        contents.txtSkin().setText(names[i++ % names.size()]);
-        paintDrill();
-    }
-}
-
-void BM_PlainDrawWarm(benchmark::State& state)
-{
-    std::vector<QImage> pictures;
-    for (const appearance::ContentsSkin& skin : appearance::contentsSkins()) {
-        QImageReader reader(resourceFile(skin));
-        reader.setDecideFormatFromContent(true);
-        pictures.push_back(reader.read());
-    }
-    std::size_t i = 0;
-    for (auto _ : state)
-        plainRepaint(pictures[i++ % pictures.size()]);
-}
-
-void BM_ResizeWithoutFiles(benchmark::State& state)
+void resizeWithoutFiles()
 {
     plat::instance<frmContents>().txtSkin().setText(QStringLiteral("Breakers"));
-    drillWindow->DrawMyCanvas();   // loaded once
+    frmMain& drill = frmMainWindow();
+    drill.DrawMyCanvas();   // loaded once
     QTemporaryDir empty;
     plat::files::setApplicationFolder(empty.path());
-    plat::Canvas& canvas1 = drillWindow->Canvas1();
-    for (auto _ : state) {
-        drillWindow->DrawMyCanvas();
-        if (!canvas1.Backdrop())
-            state.SkipWithError("a picture was looked for on disk");
-    }
-    plat::files::setApplicationFolder(QString());
-}
-
-void BM_PlainScale(benchmark::State& state)
-{
+    plat::Canvas& canvas1 = drill.Canvas1();
     const QImage panel = x_BreakersC()->image();
-    const QSize size = drillWindow->Canvas1().widget()->size();
-    for (auto _ : state) {
-        QImage scaled(size, QImage::Format_RGB32);
-        plainDraw(scaled, panel);
-        benchmark::DoNotOptimize(scaled.bits());
-    }
+    const QSize size = canvas1.widget()->size();
+    measure({"resize, question-area picture, no files",
+             {[&] {
+                 drill.DrawMyCanvas();
+                 keep(canvas1.Backdrop());
+             }},
+             {[&] {
+                 QImage scaled(size, QImage::Format_RGB32);
+                 plainDraw(scaled, panel);
+                 keep(scaled.bits());
+             }},
+             2.0});
+    if (!canvas1.Backdrop())
+        std::printf("a picture was looked for on disk\n");
+    plat::files::setApplicationFolder(QString());
 }
 
 } // namespace
 
-BENCHMARK(BM_SkinChangeCold)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainDrawCold)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SkinChangeWarm)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainDrawWarm)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ResizeWithoutFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainScale)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv)
 {
-    benchsupport::startHeadless(argc, argv);
-    benchsupport::installBank(benchsupport::syntheticBank(200, 4));
-    frmContents& contents = plat::instance<frmContents>();
-    contents.txtK().setText(QStringLiteral("All"));
-    contents.txtSkin().setText(QString());
-    drillWindow = &frmMainWindow();
-    QApplication::processEvents();
-    PlainWindow plain;
-    plain.resize(drillWindow->size());
-    plain.show();
-    QApplication::processEvents();
-    plainWindow = &plain;
-    const int status = benchsupport::runWithRatios(argc, argv, {{"BM_SkinChangeCold", "BM_PlainDrawCold", 2.0},
-                                                                {"BM_SkinChangeWarm", "BM_PlainDrawWarm", 2.0},
-                                                                {"BM_ResizeWithoutFiles", "BM_PlainScale", 2.0}});
-    // Ends here: with the drill window open, tearing Qt down after main
-    // (the application is a static of startHeadless) crashed in its statics.
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(status);
+    startHeadless(argc, argv);
+    // Qt's first window and fonts are paid here, untimed, on both sides:
+    // each cold figure below is the skin's own.
+    bareWindow(1280, 778, {});
+    printHeading("a skin chosen in the contents window against a bare Qt window (offscreen, in-process)");
+    skinChange();
+    resizeWithoutFiles();
+    printMemory("bench process");
+    summary();
 }

@@ -1,6 +1,7 @@
 // The record set against plain SQLite on the same statements, at 1,000,
-// 10,000 and 50,000 questions: the whole-bank select (the cold figure counts:
-// a drill window opens on a fresh connection), a row write, and the
+// 10,000 and 50,000 questions: the whole-bank select, its rows held (the
+// cold figure counts: a drill window opens on a fresh connection), a row
+// write, and the
 // session-mark cursor of a drill set of 100 walked to its end (read as the
 // walk goes, beside the plain read of its 100 Mark rows: under 2 ms whatever
 // the size of the bank).
@@ -36,7 +37,7 @@ void selectWholeBank(int questions)
     BothSides sides(questions);
     measure({"whole-bank select, " + std::to_string(questions),
              {[db = sides.db] { keep(db->SQLSelect(QString::fromLatin1(kWholeBank))->RecordCount()); }},
-             {[&sides] { keep(sides.plain.run(kWholeBank)); }},
+             {[&sides] { keep(sides.plain.hold(kWholeBank)); }},
              1.5});
 }
 
@@ -78,6 +79,14 @@ void writeOneRow(int questions)
 
 int main()
 {
+    // What this process does once, whatever the bank (the record set's
+    // patterns for statement texts compiled at their first use), is paid
+    // here untimed, as the program pays it at its start.
+    {
+        BothSides small(100);
+        keep(small.db->SQLSelect(QString::fromLatin1(kWholeBank))->RecordCount());
+        keep(data::sessionMarks(small.db)->Field(QStringLiteral("XX")));
+    }
     printHeading("the record set against plain SQLite");
     for (int n : {1000, 10000, 50000})
         selectWholeBank(n);

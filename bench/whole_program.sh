@@ -10,13 +10,18 @@
 #
 # Printed per size, with the load average: start to the contents window
 # painted, against a bare Qt window (a button, a line edit, a list) plus the
-# plain statistics reads (target 1.5x at 50,000); "Load All Chapters" to the
-# drill window painted, against the plain whole-bank select plus an empty
-# window shown and painted (target 1.5x); one answer (option, Answer, Next,
-# painted); resident memory; "Load Chapter" on one chapter with the memory it
-# holds (limit 75 MB at 50,000); and, once, the drill window's use of a core
-# while it sits at rest for 60 seconds, from 5 seconds after it opened
-# (limit 0.2%).
+# plain statistics reads (target 1.5x at 50,000), with the number of times the
+# window was painted on the way; a skin chosen in the contents window's popup
+# to the window's last paint, first a skin not shown yet in the run (its
+# picture read from disk) and then the stored one again (its picture kept),
+# against the bare window given the same picture and list colours and
+# painted (target 2x); "Load All Chapters" to the drill window painted,
+# against the plain whole-bank select plus an empty window shown and painted
+# (target 1.5x); one answer (option, Answer, Next, painted); resident memory;
+# "Load Chapter" on one chapter with the memory it holds (limit 75 MB at
+# 50,000); and, once, the drill window's use of a core while it sits at rest
+# for 60 seconds, from 5 seconds after it opened (limit 0.2%). Every window
+# figure ends with the window's last paint (none for 0.4 s after it).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
@@ -87,7 +92,8 @@ for size in "${sizes[@]}"; do
     # The program writes to its bank (answers, the last session): a fresh copy each run.
     cp "$work/bank-$size.rsd" "$big_home/Documents/Quillmoor Data/QZ7CD.rsd"
     out="$(run "$big_home" program "" 20)"
-    for k in start_to_contents_ms load_to_drill_ms per_answer_ms rss_contents_mb rss_drill_mb peak_mb; do
+    for k in start_to_contents_ms contents_paints skin_new_ms skin_kept_ms skin_new_paints skin_kept_paints \
+             load_to_drill_ms drill_paints per_answer_ms rss_contents_mb rss_drill_mb peak_mb; do
       series[$k]+="$(value $k "$out") "
     done
     cp "$work/bank-$size.rsd" "$big_home/Documents/Quillmoor Data/QZ7CD.rsd"
@@ -97,7 +103,7 @@ for size in "${sizes[@]}"; do
   }
   floor_run() {
     out="$(run "$one_home" baseline "$work/bank-$size.rsd" All)"
-    for k in bare_window_ms raw_statistics_ms plain_load_ms; do
+    for k in bare_window_ms raw_statistics_ms plain_skin_new_ms plain_skin_kept_ms plain_load_ms; do
       series[$k]+="$(value $k "$out") "
     done
   }
@@ -109,10 +115,32 @@ for size in "${sizes[@]}"; do
   cw() { tr ' ' '\n' <<<"${series[$1]}" | sed '/^$/d' | cold_warm; }
   sum() { paste -d' ' <(tr ' ' '\n' <<<"${series[$1]}" | sed '/^$/d') <(tr ' ' '\n' <<<"${series[$2]}" | sed '/^$/d') \
             | awk '{print $1 + $2}' | cold_warm; }
+  each() { tr -s ' ' ',' <<<"${series[$1]}" | sed 's/,$//'; }
   ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }'; }
+  # "ok" when the cold and the warm figure both hold the target, else "OVER";
+  # each OVER is noted in a file, as these run in subshells.
+  verdict() {
+    local v
+    v="$(awk -v a="$1" -v b="$2" -v c="$3" -v d="$4" -v t="$5" \
+           'BEGIN { print (b > 0 && d > 0 && a / b <= t && c / d <= t) ? "ok" : "OVER" }')"
+    [ "$v" = ok ] || echo >>"$work/over"
+    echo "$v"
+  }
+  within() {
+    local v
+    v="$(awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { print (a != "" && a != "-" && a + 0 <= t && b + 0 <= t) ? "ok" : "OVER" }')"
+    [ "$v" = ok ] || echo >>"$work/over"
+    echo "$v"
+  }
+  # The start, Load All and memory targets are set for 50,000 questions.
+  at_size() { if [ "$size" = 50000 ]; then "$@"; else echo "(at 50000)"; fi; }
 
   read -r sc sw <<<"$(cw start_to_contents_ms)"
   read -r bc bw <<<"$(sum bare_window_ms raw_statistics_ms)"
+  read -r nc nw <<<"$(cw skin_new_ms)"
+  read -r fnc fnw <<<"$(cw plain_skin_new_ms)"
+  read -r kc kw <<<"$(cw skin_kept_ms)"
+  read -r fkc fkw <<<"$(cw plain_skin_kept_ms)"
   read -r lc lw <<<"$(cw load_to_drill_ms)"
   read -r pc pw <<<"$(cw plain_load_ms)"
   read -r ac aw <<<"$(cw per_answer_ms)"
@@ -120,14 +148,20 @@ for size in "${sizes[@]}"; do
   echo
   echo "== $size questions in 20 chapters, $runs pairs, load average $load (ms; cold = first pair, warm = median of the rest)"
   line "" "cold" "warm" "floor cold" "floor warm" "ratio cold / warm"
-  line "start to contents painted" "$sc" "$sw" "$bc" "$bw" "$(ratio "$sc" "$bc") / $(ratio "$sw" "$bw")  (target 1.5x at 50000)"
-  line "Load All to drill painted" "$lc" "$lw" "$pc" "$pw" "$(ratio "$lc" "$pc") / $(ratio "$lw" "$pw")  (target 1.5x at 50000)"
+  line "start to contents painted" "$sc" "$sw" "$bc" "$bw" "$(ratio "$sc" "$bc") / $(ratio "$sw" "$bw")  target 1.5x $(at_size verdict "$sc" "$bc" "$sw" "$bw" 1.5)"
+  line "  times painted, run by run" "" "" "" "" "$(each contents_paints)  (one)"
+  line "skin chosen, not shown yet" "$nc" "$nw" "$fnc" "$fnw" "$(ratio "$nc" "$fnc") / $(ratio "$nw" "$fnw")  target 2x $(verdict "$nc" "$fnc" "$nw" "$fnw" 2)"
+  line "  times painted, run by run" "" "" "" "" "$(each skin_new_paints)"
+  line "skin chosen, the stored one again" "$kc" "$kw" "$fkc" "$fkw" "$(ratio "$kc" "$fkc") / $(ratio "$kw" "$fkw")  target 2x $(verdict "$kc" "$fkc" "$kw" "$fkw" 2)"
+  line "  times painted, run by run" "" "" "" "" "$(each skin_kept_paints)"
+  line "Load All to drill painted" "$lc" "$lw" "$pc" "$pw" "$(ratio "$lc" "$pc") / $(ratio "$lw" "$pw")  target 1.5x $(at_size verdict "$lc" "$pc" "$lw" "$pw" 1.5)"
+  line "  times painted, run by run" "" "" "" "" "$(each drill_paints)"
   line "per answer (option, Answer, Next)" "$ac" "$aw" "" "" ""
   line "Load Chapter 7 to drill painted" "$cc" "$cwm" "" "" ""
   read -r mc mw <<<"$(cw rss_contents_mb)"; line "resident, contents window (MB)" "$mc" "$mw" "" "" ""
   read -r mc mw <<<"$(cw rss_drill_mb)"; line "resident, drill on All (MB)" "$mc" "$mw" "" "" ""
   read -r mc mw <<<"$(cw peak_mb)"; line "peak resident, All + answers (MB)" "$mc" "$mw" "" "" ""
-  read -r mc mw <<<"$(cw chapter_rss)"; line "resident, drill on Chapter 7 (MB)" "$mc" "$mw" "" "" "(limit 75 MB at 50000)"
+  read -r mc mw <<<"$(cw chapter_rss)"; line "resident, drill on Chapter 7 (MB)" "$mc" "$mw" "" "" "limit 75 MB $(at_size within "$mc" "$mw" 75)"
   unset series
 done
 
@@ -136,4 +170,11 @@ done
 cp "$work/bank-$size.rsd" "$big_home/Documents/Quillmoor Data/QZ7CD.rsd"
 out="$(run "$big_home" program "Chapter 7" 0 60)"
 echo
-line "drill window at rest, % of a core" "$(value idle_core_percent "$out")" "" "" "" "(limit 0.2%, load average $(cut -d' ' -f1 /proc/loadavg))"
+idle="$(value idle_core_percent "$out")"
+line "drill window at rest, % of a core" "$idle" "" "" "" "limit 0.2% $(within "$idle" "$idle" 0.2)  (load average $(cut -d' ' -f1 /proc/loadavg))"
+echo
+if [ -s "$work/over" ]; then
+  echo "$(wc -l <"$work/over") figures OVER their target (load average $(cut -d' ' -f1 /proc/loadavg))"
+else
+  echo "every figure within its target (load average $(cut -d' ' -f1 /proc/loadavg))"
+fi

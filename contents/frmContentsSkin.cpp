@@ -58,9 +58,12 @@ void frmContents::cmbSkin_Change()
     }
     redrawLists();
     txtSkin().setText(name);
+    // The new skin is on the screen before the bank is written: the write
+    // waits for the disk, tens of milliseconds when it is busy.
+    Refresh();
+    UpdateNow();
     rs2 = data::settingsRow(QZ7CD);
     data::storeSettings(rs2, {.skin = name.trimmed()});
-    Refresh();
 }
 
 // The lists draw their cells in the colours of the skin in txtSkin, read

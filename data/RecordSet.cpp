@@ -214,19 +214,24 @@ bool RecordSet::Update()
                             .arg(data::quotedIdentifier(table_), sets.join(QStringLiteral(", ")));
     const bool ok = db->SQLExecute(sql, values);
     if (ok) {
-        // Keep the cached row in step with what was written.
+        // Keep the cached row in step with what was written; the cells not
+        // set keep their stored bytes.
         Row& row = rows_[pos_];
         const int columns = columnCount();
-        std::vector<QByteArray> cells(columns);
-        for (int c = 0; c < columns; ++c)
-            cells[c] = toStored(cellText(row, c));
-        for (const auto& [index, value] : pending_)
-            cells[index] = toStored(value);
+        const char* stored = row.data + columns * sizeof(std::uint32_t);
         std::vector<const char*> texts(columns);
         std::vector<int> sizes(columns);
         for (int c = 0; c < columns; ++c) {
-            texts[c] = cells[c].constData();
-            sizes[c] = static_cast<int>(cells[c].size());
+            const std::uint32_t begin = c == 0 ? 0 : endOf(row.data, c - 1);
+            texts[c] = stored + begin;
+            sizes[c] = static_cast<int>(endOf(row.data, c) - begin);
+        }
+        std::vector<QByteArray> written;
+        written.reserve(pending_.size());
+        for (const auto& [index, value] : pending_) {
+            written.push_back(toStored(value));
+            texts[index] = written.back().constData();
+            sizes[index] = static_cast<int>(written.back().size());
         }
         row = makeRow(row.rowid, columns, texts.data(), sizes.data());
     }

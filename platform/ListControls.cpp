@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QHash>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QTreeWidget>
@@ -86,6 +87,7 @@ public:
         }
         cell.palette.setColor(QPalette::Text, text);
         cell.palette.setColor(QPalette::HighlightedText, text);
+        cell.text = elided(cell, index.column());
         const QWidget* widget = cell.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
@@ -104,7 +106,42 @@ public:
     }
 
 private:
+    // A cell's text cut to its width as the style cuts it, kept per column:
+    // the style lays the whole text out twice at every paint, which for a
+    // long question costs more than the rest of the row. Only plain
+    // one-line texts are cut here; the style draws the cut text as it
+    // would have drawn the whole one.
+    QString elided(const QStyleOptionViewItem& cell, int column) const
+    {
+        const bool plain = !(cell.features & (QStyleOptionViewItem::HasDecoration
+                                              | QStyleOptionViewItem::HasCheckIndicator
+                                              | QStyleOptionViewItem::WrapText))
+                           && cell.textElideMode == Qt::ElideRight
+                           && (cell.displayAlignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
+        if (!plain || column < 0 || cell.text.contains(QLatin1Char('\n'))
+            || cell.text.contains(QChar::LineSeparator))
+            return cell.text;
+        if (static_cast<size_t>(column) >= kept_.size())
+            kept_.resize(column + 1);
+        Cut& cut = kept_[column];
+        if (cell.rect.width() != cut.width || cell.font != cut.font || cut.texts.size() > 4096) {
+            cut.texts.clear();
+            cut.width = cell.rect.width();
+            cut.font = cell.font;
+        }
+        auto it = cut.texts.constFind(cell.text);
+        if (it == cut.texts.constEnd())
+            it = cut.texts.insert(cell.text, cell.fontMetrics.elidedText(cell.text, Qt::ElideRight, cut.width));
+        return *it;
+    }
+
+    struct Cut {
+        int width = -1;
+        QFont font;
+        QHash<QString, QString> texts;
+    };
     Listbox* list_;
+    mutable std::vector<Cut> kept_;
 };
 
 } // namespace

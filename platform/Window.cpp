@@ -3,6 +3,8 @@
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -12,6 +14,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTimerEvent>
 
 namespace plat {
 
@@ -43,6 +46,27 @@ private:
 };
 
 namespace {
+
+// An item view lays out rows added while it was hidden, shows or hides its
+// scroll bars and widens its last column on zero timers and queued calls,
+// each of which repaints it once more: they run now, until none is left.
+void settleItemView(QAbstractItemView* view)
+{
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::sendPostedEvents(view, QEvent::MetaCall);
+        bool ran = false;
+        for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(view))
+            if (timer.interval == 0) {
+                QTimerEvent due(timer.timerId);
+                QCoreApplication::sendEvent(view, &due);
+                ran = true;
+            }
+        if (!ran)
+            return;
+    }
+}
+
 std::vector<QPointer<Window>>& registry()
 {
     static std::vector<QPointer<Window>> windows;
@@ -153,13 +177,29 @@ void Window::Show()
         return;
     }
     if (!closed_) {
+        const bool appearing = !isVisible();
         show();
         raise();
         // Raised alone, a window already on screen would stay behind the
         // active one for the keyboard and for the boxes that follow.
         activateWindow();
         front() = this;
+        if (appearing)
+            settleBeforeFirstPaint();
     }
+}
+
+// What showing a window set going is done before the screen asks for its
+// first paint, which is then its whole and only one: the layouts' requests,
+// each control's first update, and the item views' own follow-up work.
+void Window::settleBeforeFirstPaint()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QAbstractItemView* view : findChildren<QAbstractItemView*>())
+        if (view->isVisible())
+            settleItemView(view);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void Window::Hide()
@@ -237,6 +277,9 @@ void Window::setMouseCursor(Cursor cursor)
 }
 
 void Window::Refresh() { surface_->update(); }
+
+// Qt gathers a window's redraws into one update request, posted to it.
+void Window::UpdateNow() { QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest); }
 
 void Window::setCloseBox(bool on)
 {

@@ -48,6 +48,8 @@ public:
     void setBackdrop(PicturePtr pic);
     void setMouseCursor(Cursor cursor);
     void Refresh();
+    // Carries out the window's pending redraws at once, on the screen too.
+    void UpdateNow();
     void setCloseBox(bool on);
     bool closeBox() const { return closeBox_; }
     // The surface the controls live on; window coordinates are its coordinates.
@@ -122,6 +124,7 @@ protected:
 private:
     [[noreturn]] void controlLookupFailed(const QString& name, const char* type, Control* found) const;
     void rescale();
+    void settleBeforeFirstPaint();
 
     QString className_;
     int designWidth_;

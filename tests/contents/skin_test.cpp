@@ -12,6 +12,7 @@
 namespace {
 
 using contentstest::ContentsTest;
+using contentstest::PaintCounts;
 
 QColor colourOf(const frmContents& w, const QString& label)
 {
@@ -92,6 +93,47 @@ TEST_F(ContentsTest, PickingASkinStoresItAndItOpensWithIt)
     w.Close();
     testenv::processEvents();
     EXPECT_EQ(open().Backdrop(), x_Cherry());
+}
+
+// The new skin reaches the screen before the bank is written, whose sync
+// with the disk may take tens of milliseconds; a write the bank refuses
+// is still told.
+TEST_F(ContentsTest, APickedSkinIsShownBeforeItIsStoredAndARefusedStoreIsTold)
+{
+    exec("UPDATE Settings1 SET skin = 'Fire'");
+    frmContents& w = open();
+    testenv::processEvents();
+    // The bank's file may not grow: storing the skin sets off a trigger that needs room.
+    exec("CREATE TABLE Filler (b BLOB)");
+    exec("CREATE TRIGGER FillUp AFTER UPDATE OF skin ON Settings1 BEGIN INSERT INTO Filler VALUES (zeroblob(400000)); "
+         "END");
+    const QString pages = w.QZ7CD->SQLSelect(QStringLiteral("PRAGMA page_count"))->cell(0);
+    ASSERT_TRUE(w.QZ7CD->SQLExecute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
+    fakes.messages->shown.clear();
+    PaintCounts paints;
+    int paintedAtNotice = -1;
+    QString skinAtNotice;
+    fakes.messages->onNotice = [&](const QString&) {
+        paintedAtNotice = paints[w.surface()];
+        skinAtNotice = w.txtSkin().Text();
+    };
+
+    chooseSkin(w, "Gray");
+
+    ASSERT_EQ(fakes.messages->shown.size(), 1) << fakes.messages->shown.join('\n').toStdString();
+    EXPECT_TRUE(fakes.messages->shown.front().contains("could not be written: the disk is full"))
+        << fakes.messages->shown.front().toStdString();
+    EXPECT_GE(paintedAtNotice, 1) << "the window was painted in its new skin before the store";
+    EXPECT_EQ(skinAtNotice, "Gray");
+    EXPECT_EQ(w.Backdrop(), x_Gray());
+    EXPECT_EQ(value("SELECT skin FROM Settings1"), "Fire");
+
+    // With room again the next choice is stored.
+    ASSERT_TRUE(w.QZ7CD->SQLExecute(QStringLiteral("PRAGMA max_page_count = 1000000")));
+    fakes.messages->shown.clear();
+    chooseSkin(w, "Sunset");
+    EXPECT_TRUE(fakes.messages->shown.isEmpty());
+    EXPECT_EQ(value("SELECT skin FROM Settings1"), "Sunset");
 }
 
 // The popup's heading is no skin: going back to it must not store its text

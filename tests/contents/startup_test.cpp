@@ -8,6 +8,7 @@
 namespace {
 
 using contentstest::ContentsTest;
+using contentstest::PaintCounts;
 const QChar CR(13);
 
 const QStringList kSampleChapters = {
@@ -45,6 +46,24 @@ TEST_F(ContentsTest, ABankWithoutItsSettingsRowIsNamedAtStart)
                             "again."});
     EXPECT_EQ(rows(w.List1()), kSampleChapters) << "the program goes on";
     EXPECT_EQ(value("SELECT COUNT(*) FROM Settings1"), "0");
+}
+
+// The window appears whole at its first paint: its lists laid out, their
+// scroll bars placed and the statistics filled in before it, not painted
+// over again by the paints that follow.
+TEST_F(ContentsTest, EachControlIsPaintedOnceAsTheWindowAppears)
+{
+    exec("UPDATE Questions SET X = 'X'");   // List2 long enough for its scroll bar
+    exec("UPDATE Settings1 SET Chapter = 'All'");
+    PaintCounts paints;
+    frmContents& w = open();
+    testenv::processEvents(5);
+    ASSERT_GT(w.List2().ListCount(), 40);
+    EXPECT_EQ(paints[w.surface()], 1);
+    for (const QWidget* widget : w.findChildren<QWidget*>())
+        EXPECT_LE(paints[widget], 1) << widget->metaObject()->className() << " "
+                                     << widget->objectName().toStdString() << " in "
+                                     << widget->parentWidget()->objectName().toStdString();
 }
 
 TEST_F(ContentsTest, ShowsTheChapterManagementGroupAtRest)

@@ -295,6 +295,27 @@ TEST_F(WindowTest, LongTextsAndRowsGoInAtOnceAndReadBackUnchanged)
     EXPECT_EQ(list.ListIndex(), -1);
 }
 
+// A list whose cells have a text paint event cuts their long texts to the
+// column itself, and keeps the cut: its rows look as the style draws them
+// without the event, at every paint.
+TEST_F(WindowTest, CellTextsCutToTheirColumnsLookAsTheStyleCutsThem)
+{
+    auto& w = plat::instance<frmProbe>();
+    auto& list = w.ctl<plat::Listbox>(QStringLiteral("List1"));
+    list.AddRow(QStringList{QStringLiteral("What is the most important consideration on a lightweight roof?"),
+                            QStringLiteral("Façades and Officer's Duties"), QStringLiteral("ok")});
+    list.AddRow(QStringList{QStringLiteral("Short"), QStringLiteral("x"),
+                            QStringLiteral("Water Supply & Hydraulics, and more")});
+    list.AddRow(QStringList{QStringLiteral("Two\nlines"), QString(), QStringLiteral("Wj gyq ÅÉ ẋ ｘ")});
+    testenv::processEvents();
+    QWidget* rows = qobject_cast<QTreeWidget*>(list.widget())->viewport();
+    const QImage byTheStyle = rows->grab().toImage();
+
+    list.CellTextPaint = [](plat::Graphics&, int, int, int, int) { return false; };
+    EXPECT_EQ(rows->grab().toImage(), byTheStyle);
+    EXPECT_EQ(rows->grab().toImage(), byTheStyle) << "cut texts kept";
+}
+
 // Designed backdrops that count their readings: a window should read only the
 // pictures it shows.
 int shownReads = 0;
