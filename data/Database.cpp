@@ -141,6 +141,13 @@ bool bindAll(sqlite3_stmt* stmt, const Params& params)
 
 } // namespace
 
+namespace {
+int lockWaitMs = 5000;
+} // namespace
+
+void setLockWait(int milliseconds) { lockWaitMs = milliseconds; }
+int lockWait() { return lockWaitMs; }
+
 QString bankPath()
 {
     return QDir(plat::files::documentsFolder()).filePath(QStringLiteral("Quillmoor Data/QZ7CD.rsd"));
@@ -179,7 +186,7 @@ bool Database::connect(bool bankTables)
     if (rc == SQLITE_OK) {
         // Several windows hold connections on the same file: wait for each
         // other rather than failing with "database is locked".
-        sqlite3_busy_timeout(db, 5000);
+        sqlite3_busy_timeout(db, lockWaitMs);
         rc = registerCaseFunctions(db);
     }
     if (rc == SQLITE_OK) {

@@ -128,4 +128,9 @@ using DatabasePtr = std::shared_ptr<Database>;
 // The question bank's fixed location: <Documents>/Quillmoor Data/QZ7CD.rsd.
 QString bankPath();
 
+// How long a connection made from now on waits for another program's lock
+// before the bank counts as locked: five seconds. Tests shorten it.
+void setLockWait(int milliseconds);
+int lockWait();
+
 } // namespace data
