@@ -118,9 +118,10 @@ void renameChapter(frmContents& window)
             if (batch.ok()) {
                 moveQuestions(window, batch, source, destination);
                 data::storeChapterName(data::chapterByName(window.QZ7CD, source), destination);
-                batch.commit();
             }
-            window.LoadList();
+            // Refused, nothing was renamed: the list stays as it is.
+            if (batch.commit())
+                window.LoadList();
         }
     }
     window.cmdCancel().Push();
