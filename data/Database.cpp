@@ -427,7 +427,7 @@ bool Database::SQLEach(const QString& sql, const Params& params, const std::func
 
 std::int64_t Database::othersVersion()
 {
-    if (!db_)
+    if (!db_ || refusedAtOnce())
         return -1;
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &stmt, nullptr) != SQLITE_OK)
