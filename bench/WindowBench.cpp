@@ -105,7 +105,7 @@ void startHeadless(int& argc, char** argv)
     removeAtSummary(home.path());
     static QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    static plat::testing::Fakes fakes = plat::testing::installFakes();
+    [[maybe_unused]] static plat::testing::Fakes fakes = plat::testing::installFakes();
     app::installWindowLinks();
     contents::installMenuBar1();
 }

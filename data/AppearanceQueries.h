@@ -22,7 +22,8 @@ SettingsRow readSettings(const RecordSet* rs);
 
 // The columns one write stores: only those given are assigned.
 struct SettingsWrite {
-    std::optional<QString> skin, face, size, printSize, textColour, titleColour, answerMode;
+    // Only the columns named are written; every one left out stays as stored.
+    std::optional<QString> skin{}, face{}, size{}, printSize{}, textColour{}, titleColour{}, answerMode{};
 };
 
 // One row write of the settings row held in `row`: edit, the assignments,

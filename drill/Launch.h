@@ -27,10 +27,10 @@ enum class LaunchMode {
 };
 
 struct Launch {
-    QString key;                        // a chapter name, or "All" for the whole bank
+    QString key{};                      // a chapter name, or "All" for the whole bank
     LaunchSet set = LaunchSet::Chapter;
     LaunchMode mode = LaunchMode::Drill;
-    QString question;                   // ChosenQuestion: the question text to find
+    QString question{};                 // ChosenQuestion: the question text to find
 };
 
 // Hands a launch to the drill window, open or not: the contents window's

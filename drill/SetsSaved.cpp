@@ -85,7 +85,7 @@ void frmMain::cmdClone_Action()
                                         fieldText(*this, "txtScore"),   cloneNum.Text(),
                                         lastClone.Text()};
     data::Transaction batch(QZ7CD);
-    data::walkAndPutBack(*rs, data::WalkFrom::FirstRow, [&](const data::RecordSet& row) {
+    data::walkAndPutBack(*rs, data::WalkFrom::FirstRow, [&](const data::RecordSet&) {
         if (!batch.ok())
             return false;
         data::addSavedSessionRow(QZ7CD, *rs, tally);

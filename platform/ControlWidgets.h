@@ -82,14 +82,14 @@ private:
     // Where the labels' captions cross the box, each kept with what it was
     // measured from and measured again only when that changes.
     struct CaptionGap {
-        QPointer<QLabel> label;
+        QPointer<QLabel> label{};
         bool shown = false;
-        QString text;
-        QFont font;
-        QRect place;      // the label's geometry
-        QRect contents;   // its contents rectangle
+        QString text{};
+        QFont font{};
+        QRect place{};    // the label's geometry
+        QRect contents{}; // its contents rectangle
         int flags = 0;
-        QRect gap;        // in the box's coordinates; empty when not shown
+        QRect gap{};      // in the box's coordinates; empty when not shown
     };
     QRegion captionGaps();
     std::vector<CaptionGap> gaps_;

@@ -50,7 +50,7 @@ QString cellText(Grid grid, int number, const data::RecordSet& row)
 
 void printAnswerGrid(Grid grid)
 {
-    PrintRun run;
+    PrintRun run(Rows::DrillSet);
     if (!run)
         return;
     frmBuild& center = plat::instance<frmBuild>();

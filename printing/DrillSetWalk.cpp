@@ -1,19 +1,43 @@
 // The print job's start and its walk over the drill set.
 #include "printing/DrillSetWalk.h"
+#include "drill/ContentsLink.h"
 #include "drill/frmMain.h"
 #include "data/QuestionColumn.h"
+#include "data/ReportQueries.h"
 #include "data/SetWalk.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#include "printing/frmBuild.h"
 
 #include <QPointer>
 
 namespace printing {
 
-PrintRun::PrintRun()
+namespace {
+
+const char* const kNothingToPrint = "There are no questions to print.  Please load a chapter first.";
+
+// Whether a job over the drill set has questions to print: the drill
+// window's own set when it is open, else the chapter key it would open on.
+bool drillSetToPrint()
 {
-    if (claim_.claimed())
-        surface_ = plat::services().printer->openPrinter();
+    if (plat::ifOpen<frmMain>())
+        return true;
+    const frmBuild* center = plat::ifOpen<frmBuild>();
+    return !center || data::questionsOf(center->QZ7CD, drill::contentsWindow().txtK().Text()) > 0;
+}
+
+} // namespace
+
+PrintRun::PrintRun(Rows rows)
+{
+    if (!claim_.claimed())
+        return;
+    if (rows == Rows::DrillSet && !drillSetToPrint()) {
+        plat::MsgBox(QString::fromLatin1(kNothingToPrint));
+        return;
+    }
+    surface_ = plat::services().printer->openPrinter();
 }
 
 int walkDrillSet(const std::function<void(const data::RecordSet& row, int number)>& print, DrillFields fields)

@@ -11,12 +11,19 @@
 
 namespace printing {
 
+// What a print job prints: rows it selects itself, or the drill window's
+// drill set.
+enum class Rows { Own, DrillSet };
+
 // A print job's start: the job slot claimed, then the printer dialog asked
 // for a page surface. False while another job runs (no dialog then) or when
-// the user cancels.
+// the user cancels. A job over the drill set with no drill window open, whose
+// drill window would open on a chapter key without questions (the printing
+// center reached from the vocabulary test on a fresh bank), shows a notice
+// instead: no dialog, and no drill window built for nothing.
 class PrintRun {
 public:
-    PrintRun();
+    explicit PrintRun(Rows rows = Rows::Own);
     explicit operator bool() const { return surface_ != nullptr; }
     plat::Graphics& surface() const { return *surface_; }
 

@@ -28,20 +28,18 @@ QString cardText(CardSide side, const data::RecordSet& row)
 }
 
 // A card's text is printed whole at the print size, even where it runs on
-// over the next card's place. Only the last card of a page, with no card
-// below it, is printed smaller where it would run past the page's foot.
+// over the next card's place; a card in any place that would run past the
+// page's foot is printed smaller, just enough to end above it.
 void printCard(PageStream& pages, const QString& text, double size, int slot)
 {
     plat::Graphics& surface = pages.surface();
     const double y = kFirstCardY + slot * kCardStep;
     surface.setTextSize(size);
-    if (slot == kCardsPerPage - 1) {
-        double points = size > 0 ? size : plat::defaultTextSize();
-        while (points > kSmallestSize
-               && y - surface.TextAscent() + surface.StringHeight(text, kCardWrap) > pages.bodyBottom()) {
-            points = std::max(kSmallestSize, points - 1);
-            surface.setTextSize(points);
-        }
+    double points = size > 0 ? size : plat::defaultTextSize();
+    while (points > kSmallestSize
+           && y - surface.TextAscent() + surface.StringHeight(text, kCardWrap) > pages.bodyBottom()) {
+        points = std::max(kSmallestSize, points - 1);
+        surface.setTextSize(points);
     }
     surface.DrawString(text, kCardX, y, kCardWrap);
 }
@@ -50,7 +48,7 @@ void printCard(PageStream& pages, const QString& text, double size, int slot)
 
 void printFlashCards(CardSide side)
 {
-    PrintRun run;
+    PrintRun run(Rows::DrillSet);
     if (!run)
         return;
     PageStyle style;

@@ -37,27 +37,50 @@ double PageStream::lineHeight() const
     return surface_.TextHeight();
 }
 
-double PageStream::bodyBottom() const
+const PageStream::FrameLines& PageStream::frameLines() const
 {
-    if (bodyBottom_ >= 0)
-        return bodyBottom_;
-    if (!style_.framed)
-        return bodyBottom_ = surface_.Height() - kTitleY;
-    // The top of the footer's line, less a small gap.
+    if (frameLines_)
+        return *frameLines_;
     const QString face = surface_.TextFont();
     const double size = surface_.TextSize();
     if (!style_.face.isEmpty())
         surface_.setTextFont(style_.face);
+    FrameLines lines;
+    surface_.setTextSize(kTitleSize);
+    lines.titleBottom = style_.titleY - surface_.TextAscent() + surface_.TextHeight();
     surface_.setTextSize(kFooterSize);
-    const double footerTop = kFooterY - surface_.TextAscent();
+    lines.footerTop = kFooterY - surface_.TextAscent();
+    lines.clear = surface_.TextHeight();
     surface_.setTextFont(face);
     surface_.setTextSize(size);
-    return bodyBottom_ = footerTop - 2;
+    return *(frameLines_ = lines);
+}
+
+double PageStream::bodyBottom() const
+{
+    if (!style_.framed)
+        return surface_.Height() - kTitleY;
+    return frameLines().footerTop - frameLines().clear;
+}
+
+double PageStream::firstLine() const
+{
+    if (!style_.framed)
+        return kTop;
+    return std::max(kTop, frameLines().titleBottom + frameLines().clear + surface_.TextAscent());
+}
+
+double PageStream::bodyRoom() const
+{
+    return bodyBottom() - (firstLine() - surface_.TextAscent());
 }
 
 bool PageStream::roomFor(double height) const
 {
-    return y_ - surface_.TextAscent() + height <= bodyBottom();
+    // A block measured whole and then drawn line by line adds the same
+    // heights in another order: a rounding apart is no overflow.
+    constexpr double kRounding = 1e-6;
+    return y_ - surface_.TextAscent() + height <= bodyBottom() + kRounding;
 }
 
 void PageStream::start()
@@ -76,11 +99,11 @@ void PageStream::newPage()
 void PageStream::beginPage()
 {
     ++page_;
-    y_ = kTop;
     bodyEmpty_ = true;
     if (pageBegun)
         pageBegun(page_);
     drawFrame();
+    y_ = firstLine();
 }
 
 void PageStream::drawFrame()
@@ -171,29 +194,27 @@ void PageStream::keepTogether(double height)
         newPage();
 }
 
-QSizeF PageStream::pictureSize(const plat::PicturePtr& pic, double maxWidth) const
+QSizeF PageStream::pictureSize(const plat::PicturePtr& pic, double maxWidth, double maxHeight) const
 {
     if (!pic || pic->Width() <= 0 || pic->Height() <= 0)
         return {};
-    const double pageRoom = bodyBottom() - (kTop - surface_.TextAscent());
-    const double scale = std::min({1.0, maxWidth / pic->Width(), pageRoom / pic->Height()});
+    if (maxHeight < 0)
+        maxHeight = bodyRoom();
+    const double scale = std::min({1.0, maxWidth / pic->Width(), maxHeight / pic->Height()});
     return {pic->Width() * scale, pic->Height() * scale};
 }
 
-void PageStream::picture(const plat::PicturePtr& pic, double maxWidth, double linesAfter)
+void PageStream::picture(const plat::PicturePtr& pic, double maxWidth, double linesAfter, double maxHeight)
 {
     if (!pic || pic->Width() <= 0 || pic->Height() <= 0)
         return;
     start();
     useBody();
-    const double ascent = surface_.TextAscent();
-    const QSizeF size = pictureSize(pic, maxWidth);
-    const double pictureWidth = size.width();
-    const double pictureHeight = size.height();
-    if (!atTopOfPage() && y_ - ascent + pictureHeight > bodyBottom())
+    const QSizeF size = pictureSize(pic, maxWidth, maxHeight);
+    if (!atTopOfPage() && !roomFor(size.height()))
         newPage();
-    surface_.DrawPicture(pic, kLeft, y_ - ascent, pictureWidth, pictureHeight);
-    y_ += pictureHeight + linesAfter * lineHeight();
+    surface_.DrawPicture(pic, kLeft, y_ - surface_.TextAscent(), size.width(), size.height());
+    y_ += size.height() + linesAfter * lineHeight();
     bodyEmpty_ = false;
 }
 

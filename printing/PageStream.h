@@ -2,8 +2,10 @@
 // The page surface every framed printout draws through: the page frame
 // (title, footer "Quillmoor Software" and page number), a body that runs down
 // the page from y 50 and starts a new page when the next item would not fit
-// above the footer, and pictures scaled to the room. Pages go to the surface
-// as they are drawn; nothing of a finished page is kept.
+// above the footer, and pictures scaled to the room. The body keeps a blank
+// line clear of the title (starting lower under a low title) and of the
+// footer. Pages go to the surface as they are drawn; nothing of a finished
+// page is kept.
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
@@ -11,6 +13,7 @@
 #include <QSizeF>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace printing {
@@ -37,7 +40,7 @@ struct BodyLine {
 class PageStream {
 public:
     static constexpr double kLeft = 50;      // body and title margin
-    static constexpr double kTop = 50;       // the body's first line on every page
+    static constexpr double kTop = 50;       // the body's first line, unless the title reaches it
     static constexpr double kWrap = 468;     // the body's wrap width
     static constexpr double kTitleY = 20;
     static constexpr double kFooterY = 730;
@@ -64,9 +67,11 @@ public:
     void setBodyColour(const QColor& colour);
     // One line of body text at the body size.
     double lineHeight() const;
-    // The lowest point the body may reach: just above the footer when the
-    // pages are framed, the page's foot otherwise.
+    // The lowest point the body may reach: a blank line above the footer when
+    // the pages are framed, the page's foot otherwise.
     double bodyBottom() const;
+    // The height of a page's body, from its first line's top to bodyBottom().
+    double bodyRoom() const;
 
     // Begins the first page when none has begun; the job's first drawing.
     void start();
@@ -90,22 +95,32 @@ public:
     // Begins a new page unless `height` more fits from y down above the
     // footer: what a job does before a block it keeps whole by itself.
     void keepTogether(double height);
-    // The size picture() gives a picture: its own, or scaled down (never up)
-    // to `maxWidth` and to the height of a page's body.
-    QSizeF pictureSize(const plat::PicturePtr& pic, double maxWidth = kWrap) const;
+    // The size picture() gives a picture: its own, or scaled down (never up),
+    // its proportions kept, to `maxWidth` and to `maxHeight` (below 0: the
+    // height of a page's body).
+    QSizeF pictureSize(const plat::PicturePtr& pic, double maxWidth = kWrap, double maxHeight = -1) const;
     // A text at a place of its own (a summary), wrapped to the page's right
     // margin so that no line runs off the paper.
     void textAt(const QString& text, double x, double y);
-    // A picture under the body so far, at the left margin, scaled down
-    // (never up) to `maxWidth` and to the height of a page's body, on a new
-    // page when it does not fit below; y moves past it and `linesAfter`.
-    void picture(const plat::PicturePtr& pic, double maxWidth = kWrap, double linesAfter = 1);
+    // A picture under the body so far, at the left margin, in pictureSize()
+    // for `maxWidth` and `maxHeight`, on a new page when it does not fit
+    // below; y moves past it and `linesAfter`.
+    void picture(const plat::PicturePtr& pic, double maxWidth = kWrap, double linesAfter = 1, double maxHeight = -1);
 
 private:
     void beginPage();
     void drawFrame();
     void useBody();
     bool roomFor(double height) const;    // from y down, above bodyBottom
+    // The frame's lines in the page's typeface, measured once: where the
+    // title's line ends, where the footer's begins, and the blank line the
+    // body keeps clear of each (one line of the footer's size).
+    struct FrameLines {
+        double titleBottom = 0, footerTop = 0, clear = 0;
+    };
+    const FrameLines& frameLines() const;
+    // The baseline of a page's first body line, at the body size.
+    double firstLine() const;
     bool atTopOfPage() const { return bodyEmpty_; }
     void flowLines(const QString& text, double wrap);
 
@@ -116,7 +131,7 @@ private:
     double bodySize_ = 10;
     QColor bodyColour_;
     bool bodyEmpty_ = true;
-    mutable double bodyBottom_ = -1;   // bodyBottom() worked out on first asking; -1 until then
+    mutable std::optional<FrameLines> frameLines_;
 };
 
 } // namespace printing

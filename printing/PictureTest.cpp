@@ -31,7 +31,7 @@ plat::PicturePtr questionPicture(const QString& name)
 
 void printPictureTest()
 {
-    PrintRun run;
+    PrintRun run(Rows::DrillSet);
     if (!run)
         return;
     const PrintSettings settings = plat::instance<frmBuild>().printSettings();
@@ -47,13 +47,16 @@ void printPictureTest()
         const std::vector<BodyLine> lines = blockLines(Block::Plain, plat::Str(number), row);
         // One picture at a time: the previous row's goes with this one.
         const plat::PicturePtr picture = questionPicture(data::questionField(&row, data::QuestionColumn::Picture));
-        double block = pages.height(lines);
-        if (picture)
-            block += pages.pictureSize(picture).height() + kLinesAfterPicture * pages.lineHeight();
+        // The question and its options, the line under them included, and
+        // the picture in the room they leave on a page, kept on one page.
+        const double text = pages.height(lines);
+        const double room = pages.bodyRoom() - text;
+        const double pictureHeight = room > 0 ? room : -1;
+        const double block = text + pages.pictureSize(picture, PageStream::kWrap, pictureHeight).height();
         pages.keepTogether(block);
         pages.item(lines, 0);
         if (picture)
-            pages.picture(picture, PageStream::kWrap, kLinesAfterPicture);
+            pages.picture(picture, PageStream::kWrap, kLinesAfterPicture, pictureHeight);
     });
 }
 

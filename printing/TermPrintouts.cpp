@@ -1,6 +1,7 @@
 // The glossary and the four terminology tests: each picks its rows and its
 // default title, then prints one numbered item per row in the page frame,
-// the tests with an answer line under every item.
+// the tests with an answer line under every item. The glossary and the custom
+// tests print their terms in the order of the lists on screen.
 #include "printing/frmBuild.h"
 #include "data/Bank.h"
 #include "data/PrintQueries.h"
@@ -8,8 +9,11 @@
 #include "drill/SetsQueries.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#include "platform/TextList.h"
 #include "printing/DrillSetWalk.h"
 #include "printing/PageStream.h"
+
+#include <numeric>
 
 namespace {
 
@@ -29,7 +33,26 @@ struct frmBuild::TermJob {
     const char* defaultTitle;
     Form form;
     double keepLines;
+    bool listOrder;   // false: the select's own order (the random tests)
 };
+
+namespace {
+
+// The positions of the rows in the order they print: their terms in the
+// order of the lists on screen, or as they came.
+std::vector<int> printOrder(data::RecordSet& rows, bool listOrder)
+{
+    QStringList terms;
+    for (rows.MoveFirst(); !rows.EOF_(); rows.MoveNext())
+        terms.append(data::readTerm(&rows).term);
+    if (listOrder)
+        return plat::listSortOrder(terms);
+    std::vector<int> order(static_cast<std::size_t>(terms.size()));
+    std::iota(order.begin(), order.end(), 0);
+    return order;
+}
+
+} // namespace
 
 void frmBuild::printTerms(const TermJob& job, data::RecordSetPtr rows)
 {
@@ -49,7 +72,8 @@ void frmBuild::printTerms(const TermJob& job, data::RecordSetPtr rows)
     pages.setBodyColour(settings.textColour);
 
     int number = 0;
-    for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+    for (const int position : printOrder(*rs, job.listOrder)) {
+        rs->MoveTo(position);
         ++number;
         txtN().setText(plat::Str(number));
         const data::TermRow row = data::readTerm(rs.get());
@@ -71,6 +95,7 @@ void frmBuild::printTerms(const TermJob& job, data::RecordSetPtr rows)
         }
         }
     }
+    rs->MoveTo(rs->RecordCount());   // past the last row, as a walk leaves it
 }
 
 bool frmBuild::jobConnection()
@@ -102,32 +127,32 @@ void frmBuild::randomTermJob(const TermJob& job, plat::TextField& count)
 
 void frmBuild::cmdGlossary_Action()
 {
-    static const TermJob glossary{"Glossary", Form::Glossary, 5};
+    static const TermJob glossary{"Glossary", Form::Glossary, 5, true};
     printTerms(glossary, data::glossaryTerms(QZ7CD));
 }
 
 void frmBuild::cmCustomTest_Action()
 {
-    static const TermJob custom{"Custom Vocab Test", Form::Term, 10};
+    static const TermJob custom{"Custom Vocab Test", Form::Term, 10, true};
     if (jobConnection())
         printTerms(custom, data::vocabularyTest(QZ7CD));
 }
 
 void frmBuild::cmdCustomJeopardy_Action()
 {
-    static const TermJob custom{"Custom Jeopardy Vocab Test", Form::Jeopardy, 10};
+    static const TermJob custom{"Custom Jeopardy Vocab Test", Form::Jeopardy, 10, true};
     if (jobConnection())
         printTerms(custom, data::vocabularyTest(QZ7CD));
 }
 
 void frmBuild::cmdTermTest_Action()
 {
-    static const TermJob random{"Random Terminology Test", Form::Term, 5};
+    static const TermJob random{"Random Terminology Test", Form::Term, 5, false};
     randomTermJob(random, txtRanTest());
 }
 
 void frmBuild::cmdRanJep_Action()
 {
-    static const TermJob random{"Random Jeopardy Test", Form::Jeopardy, 5};
+    static const TermJob random{"Random Jeopardy Test", Form::Jeopardy, 5, false};
     randomTermJob(random, txtJep());
 }

@@ -29,7 +29,7 @@ struct FramedLayout {
 // page numbers kept in the drill window's txtP, one item per row.
 void printFramed(const FramedLayout& layout, const LinesOf& linesOf)
 {
-    PrintRun run;
+    PrintRun run(Rows::DrillSet);
     if (!run)
         return;
     const PrintSettings settings = plat::instance<frmBuild>().printSettings();

@@ -8,7 +8,7 @@ build="${TARVENOR_BUILD_DIR:-$root/build-test}"
 
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DTARVENOR_SANITIZE="$sanitize" -DTARVENOR_BENCH=ON >/dev/null
+  -DTARVENOR_SANITIZE="$sanitize" -DTARVENOR_BENCH=ON -DTARVENOR_WERROR=ON >/dev/null
 cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen

@@ -125,8 +125,9 @@ TEST_P(CommitMissing, ShowsItsNoticeAndKeepsTheMode)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Chapters"), chapters);
     EXPECT_NE(w.lblSelect().Text(), "");
     EXPECT_TRUE(shown(w.cmdRename()));
-    if (*c.chosen)
+    if (*c.chosen) {
         EXPECT_EQ(w.focusWidget(), w.txtRename().widget());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -412,8 +413,9 @@ TEST_P(NumberingAfter, CopyAndMerge)
             expected << QString::number(highest + i);
         EXPECT_EQ(copyCalls, expected);
         EXPECT_EQ(testenv::columnOfRows(*copies, QStringLiteral("QNUM")), sourceNumbers) << "a copy keeps QNUM";
-        if (!plat::sameText(source, destination))
+        if (!plat::sameText(source, destination)) {
             EXPECT_EQ(drilled(source, "Call"), sourceCalls) << "the source keeps its numbers";
+        }
     } else {
         EXPECT_TRUE(copyCalls.isEmpty());
         const QStringList merged = drilled(destination, "QNUM");

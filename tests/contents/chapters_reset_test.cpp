@@ -63,8 +63,9 @@ TEST_P(ResetFor, YesForgetsTheKeysAnswersAndKeepsTheRest)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Questions WHERE Remember = 'R' AND (X = '' OR X IS NULL) AND " + mine,
                     keyParam),
               count("SELECT COUNT(*) FROM Questions WHERE " + mine, keyParam));
-    if (!c.wholeBank)
+    if (!c.wholeBank) {
         EXPECT_EQ(stillMarked("UPPER(Chapter) <> UPPER(?)", {key}), othersMarked) << "other chapters keep theirs";
+    }
     EXPECT_EQ(count("SELECT COUNT(*) FROM Questions WHERE Elephant = 'X'"), elephants);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Chapters WHERE Line = '60'"), count("SELECT COUNT(*) FROM Chapters"));
 

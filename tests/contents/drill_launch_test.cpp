@@ -126,14 +126,16 @@ TEST_P(EveryLaunch, DrillsTheChapterAndSetItNames)
 
     frmMain* drill = plat::ifOpen<frmMain>();
     ASSERT_NE(drill, nullptr);
-    if (before && c.entry != Entry::ExamLaunch)
+    if (before && c.entry != Entry::ExamLaunch) {
         EXPECT_EQ(drill, before) << "the open drill window takes the launch";
+    }
     EXPECT_TRUE(drill->isVisible());
     const bool all = c.entry == Entry::LoadAll;
     EXPECT_EQ(field(*drill, "txtK"), all ? QStringLiteral("All") : QString::fromLatin1(kDrilled));
     EXPECT_EQ(drilledCalls(*drill), expectedCalls(c.expected));
-    if (c.entry == Entry::QuestionDoubleClick)
+    if (c.entry == Entry::QuestionDoubleClick) {
         EXPECT_EQ(drill->txtQuestion().Text(), chosenQuestion);
+    }
     if (c.entry == Entry::Resume)
         EXPECT_EQ(drill->txtQNUM().Text(), value("SELECT Total FROM Settings1"));
     else

@@ -59,8 +59,9 @@ TEST_P(LaunchButton, OpensTheDrillWindowThenHidesOrKeepsTheContents)
     ASSERT_NE(drill, nullptr);
     EXPECT_TRUE(drill->isVisible());
     EXPECT_EQ(pushed, *c.entry ? QStringList{c.entry} : QStringList());
-    if (*c.entry)
+    if (*c.entry) {
         EXPECT_TRUE(contentsInViewAtPush) << "the entry runs before the contents window hides";
+    }
     EXPECT_EQ(w.isVisible(), !c.contentsHidden);
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
 }

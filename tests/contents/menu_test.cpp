@@ -84,8 +84,9 @@ TEST_F(ContentsTest, FileQuitCarriesTheQuitRoleAndStandardShortcut)
     const QList<QKeySequence> standard = QKeySequence::keyBindings(QKeySequence::Quit);
     EXPECT_EQ(quit->shortcuts(), standard.isEmpty() ? QList<QKeySequence>{QKeySequence("Ctrl+Q")} : standard);
     for (const auto& item : w.menuBarObject()->items())
-        if (item->Name() != QLatin1String("FileQuit"))
+        if (item->Name() != QLatin1String("FileQuit")) {
             EXPECT_NE(item->action()->menuRole(), QAction::QuitRole) << qPrintable(item->Name());
+        }
 }
 
 TEST_F(ContentsTest, AboutTwiceLeavesOneAboutWindow)

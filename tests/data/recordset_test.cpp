@@ -393,7 +393,7 @@ TEST(BankConnection, NeverCreatesAMissingBank)
 
 TEST(BankConnection, AFileThatIsNotADatabaseFails)
 {
-    auto fakes = plat::testing::installFakes();
+    [[maybe_unused]] auto fakes = plat::testing::installFakes();
     plat::resetQuitRequest();
     QDir().mkpath(QFileInfo(data::bankPath()).path());
     QFile f(data::bankPath());

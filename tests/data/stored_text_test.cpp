@@ -17,8 +17,9 @@ TEST(StoredText, EveryStoredValueComesBackAsItWasStored)
     for (const QByteArray& stored : cases) {
         const QString text = data::fromStored(stored.constData(), stored.size());
         EXPECT_EQ(data::toStored(text), stored) << stored.toHex().constData();
-        if (stored.isValidUtf8())
+        if (stored.isValidUtf8()) {
             EXPECT_EQ(text, QString::fromUtf8(stored)) << stored.toHex().constData();
+        }
     }
 }
 

@@ -126,8 +126,9 @@ TEST_P(HighScore, OnlyABetterScoreThroughExitIsKept)
         push("cmdExit");
     EXPECT_EQ(highScore(kFire), c.after);
     EXPECT_EQ(plat::ifOpen<frmMain>(), nullptr);
-    if (QString(c.after) != c.before)
+    if (QString(c.after) != c.before) {
         EXPECT_EQ(contentsWindow.lblScore().Text(), "New High Score --> ");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, HighScore,

@@ -72,8 +72,9 @@ TEST_P(StopwatchSequence, FollowsTheUsersSteps)
             arrow("PopupArrow1");
         else if (what == "right")
             arrow("PopupArrow2");
-        else if (what == "key")
+        else if (what == "key") {
             EXPECT_FALSE(w().ctl<plat::GroupBox>("GroupBox1").keyDown("a"));
+        }
         EXPECT_EQ(tick(), a.shown);
         EXPECT_EQ(running(), a.running);
     }

@@ -84,8 +84,9 @@ TEST_F(DrillWindowEvents, EveryButtonAndTimerHasItsAction)
     frmMain w;
     for (const auto& c : w.controls())
         if (c->kind() == plat::Kind::PushButton || c->kind() == plat::Kind::Timer ||
-            c->kind() == plat::Kind::RadioButton)
+            c->kind() == plat::Kind::RadioButton) {
             EXPECT_TRUE(bool(c->Action)) << c->Name().toStdString();
+        }
     // The voice-assist check box has no handler of its own.
     EXPECT_FALSE(bool(w.chkSpeak().Action));
 }

@@ -92,8 +92,9 @@ TEST_F(DrillWindowObject, EveryControlIsReachedByNameAsItsKind)
         EXPECT_EQ(c->Name(), name);
         // Creation order is the order the window holds them in.
         EXPECT_EQ(w.controls()[i].get(), c) << name.toStdString();
-        if (QWidget* widget = c->widget())
+        if (QWidget* widget = c->widget()) {
             EXPECT_EQ(widget->objectName(), name);
+        }
     }
     // Two lookups give the same control; the typed accessor checks the kind.
     EXPECT_EQ(&w.txtK(), &w.txtK());

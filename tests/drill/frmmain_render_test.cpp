@@ -50,8 +50,9 @@ TEST_F(DrillWindowPicture, RendersThePanelsWhereTheyBelong)
         plat::Control& c = *w.findControl(QString::fromLatin1(s.name));
         EXPECT_TRUE(c.widget()->isVisible());
         EXPECT_EQ(placeOnSurface(w, s.name), QPoint(s.left, s.top));
-        if (s.caption)
+        if (s.caption) {
             EXPECT_EQ(w.ctl<plat::PushButton>(QString::fromLatin1(s.name)).Caption(), QString::fromUtf8(s.caption));
+        }
     }
     EXPECT_EQ(w.lblQuillmoor().Text(), QStringLiteral("Quillmoor Software"));
     EXPECT_EQ(w.lblChapter3().Text(), QStringLiteral("Select Another Chapter"));

@@ -139,8 +139,9 @@ TEST_F(DrillMenuBar, MenusAndItemsAsBuilt)
         ASSERT_NE(item, nullptr);
         const bool separator = QLatin1String(i.text) == QLatin1String("-");
         EXPECT_EQ(item->action()->isSeparator(), separator);
-        if (!separator)
+        if (!separator) {
             EXPECT_EQ(item->Text(), QString::fromUtf8(i.text));
+        }
         EXPECT_EQ(item->KeyboardShortcut(), QString::fromLatin1(i.shortcut));
         EXPECT_TRUE(item->Visible());
         EXPECT_TRUE(item->Enabled());
@@ -156,8 +157,9 @@ TEST_F(DrillMenuBar, NoTwoItemsShareAKey)
     std::set<QString> keys;
     for (const auto& item : built.bar.items()) {
         const QString key = item->KeyboardShortcut();
-        if (!key.isEmpty())
+        if (!key.isEmpty()) {
             EXPECT_TRUE(keys.insert(key).second) << key.toStdString();
+        }
     }
     EXPECT_EQ(built.bar.item(QStringLiteral("EditSelectAll"))->KeyboardShortcut(), QStringLiteral("Ctrl+A"));
     EXPECT_TRUE(built.bar.item(QStringLiteral("RandomAll"))->KeyboardShortcut().isEmpty());

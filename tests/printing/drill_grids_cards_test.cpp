@@ -128,6 +128,53 @@ TEST_F(DrillPrint, ThePictureTestKeepsEachQuestionWithItsPicture)
     printtest::savePageOne(j, QStringLiteral("pictures"));
 }
 
+// Fault: a tall picture was scaled to a whole page's body, so its question,
+// its options and the picture took a page each. The picture takes the room
+// its question and options leave on a page, its proportions kept, and shares
+// their page; the next question follows on that page or the next.
+TEST_F(DrillPrint, APortraitPictureSharesThePageOfItsQuestion)
+{
+    QTemporaryDir app;
+    QDir(app.path()).mkdir(QStringLiteral("Pictures"));
+    struct Case { int question; const char* file; QSize size; };
+    const Case cases[] = {{3, "portrait.jpg", {1000, 1250}}, {6, "photo.jpg", {600, 800}}};
+    for (const Case& c : cases) {
+        QImage picture(c.size, QImage::Format_RGB32);
+        picture.fill(QColor(40, 120, 40));
+        ASSERT_TRUE(picture.save(app.filePath(QStringLiteral("Pictures/") + QLatin1String(c.file))));
+        setRow(kFire, c.question, "Picture = ?", {QString::fromLatin1(c.file)});
+    }
+    plat::files::setApplicationFolder(app.path());
+    open(kFire);
+    center().cmdPrintPictures().Push();
+    plat::files::setApplicationFolder({});
+    const PrintJob& j = job();
+    ASSERT_EQ(j.pictures.size(), 2u);
+    plat::testing::RecordingGraphics g(std::make_shared<PrintJob>());
+    g.setTextSize(10);
+    const double footerTop = 730 - g.TextAscent();
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Case& c = cases[i];
+        const auto& p = j.pictures[i];
+        SCOPED_TRACE(c.file);
+        EXPECT_NEAR(p.w / p.h, double(c.size.width()) / c.size.height(), 1e-9);
+        EXPECT_LE(p.y + p.h, footerTop);
+        const QString number = QString::number(c.question) + QStringLiteral(") ");
+        const QString next = QString::number(c.question + 1) + QStringLiteral(") ");
+        const auto question = std::find_if(j.texts.begin(), j.texts.end(), [&](const auto& t) { return t.text.startsWith(number); });
+        ASSERT_NE(question, j.texts.end());
+        const auto optionD = std::find_if(question, j.texts.end(), [](const auto& t) { return t.text.startsWith(QStringLiteral("D) ")); });
+        const auto following = std::find_if(question, j.texts.end(), [&](const auto& t) { return t.text.startsWith(next); });
+        ASSERT_NE(optionD, j.texts.end());
+        ASSERT_NE(following, j.texts.end());
+        EXPECT_EQ(question->page, p.page);
+        EXPECT_EQ(optionD->page, p.page);
+        EXPECT_GT(p.y, optionD->y);
+        EXPECT_LE(following->page, p.page + 1);
+    }
+    printtest::savePageOne(j, QStringLiteral("portrait"));
+}
+
 // Four cards a page at y 75, 250, 425 and 600, x 150, wrap 288; side 2 the
 // correct option in the same places; no title, footer or number.
 TEST_F(DrillPrint, FlashCardsPrintFourAPageAndTheBacksInTheSamePlaces)
@@ -155,8 +202,9 @@ TEST_F(DrillPrint, FlashCardsPrintFourAPageAndTheBacksInTheSamePlaces)
         const auto& k = back.texts[i];
         EXPECT_EQ(std::tuple(f.x, f.y, f.wrap, f.page, f.colour), std::tuple(150.0, ys[i], 288.0, i / 4 + 1, QColor(0, 0x64, 0)));
         EXPECT_EQ(std::tuple(k.x, k.y, k.page), std::tuple(f.x, f.y, f.page));
-        if (i < 3)
+        if (i < 3) {
             EXPECT_EQ(f.text, questions[i]);
+        }
     }
     EXPECT_EQ(front.texts[0].size, 12.0);
     EXPECT_EQ(back.texts[1].text, b[1]);
@@ -180,6 +228,32 @@ TEST_F(DrillPrint, FlashCardsPrintFourAPageAndTheBacksInTheSamePlaces)
     oneLarger.size += 1;
     EXPECT_GT(bottom(oneLarger), g.Height() - 20) << "no smaller than it needs";
     printtest::savePageOne(front, QStringLiteral("flash1"));
+}
+
+// Fault: only the fourth card of a page was kept above the page's foot; a
+// long question in the first three places ran off the paper. A card in any
+// place, on either side, ends above the foot, printed smaller when it must.
+TEST_F(DrillPrint, ALongCardStaysOnThePaperInEveryPlace)
+{
+    keepQuestions(kFire, 4);
+    const QString longText = QStringLiteral("A question that goes on and on. ").repeated(85);
+    for (int k = 1; k <= 4; ++k)
+        setRow(kFire, k, "Question = ?, A = ?, Answer = 'A'", {longText, longText});
+    exec("UPDATE Settings1 SET fontItal = '12'");
+    open(kFire);
+    plat::testing::RecordingGraphics g(std::make_shared<PrintJob>());
+    for (plat::PushButton* side : {&center().cmdFlash1(), &center().cmdFlash2()}) {
+        side->Push();
+        const PrintJob& j = job();
+        ASSERT_EQ(j.texts.size(), 4u);
+        for (const auto& card : j.texts) {
+            SCOPED_TRACE(side->Caption().toStdString() + ", card at y " + std::to_string(card.y));
+            EXPECT_EQ(card.text, longText);
+            g.setTextFont(card.font);
+            g.setTextSize(card.size);
+            EXPECT_LE(card.y - g.TextAscent() + g.StringHeight(card.text, card.wrap), g.Height() - 20);
+        }
+    }
 }
 
 // Help speaks the five sentences queued and reads "Stop"; Stop silences them.

@@ -34,12 +34,14 @@ TEST_F(DrillPrint, EveryJobPrintsToAPdfFile)
         j.start(center());
         const int pages = printtest::pdfPages(pdf);
         EXPECT_GE(pages, 1) << j.name;
-        if (QByteArray(j.name).startsWith("test") || QByteArray(j.name) == "question and answer")
+        if (QByteArray(j.name).startsWith("test") || QByteArray(j.name) == "question and answer") {
             EXPECT_EQ(pages, text("txtP").toInt()) << j.name;
-        if (QByteArray(j.name).startsWith("flash"))
+        }
+        if (QByteArray(j.name).startsWith("flash")) {
             EXPECT_EQ(pages, 6) << j.name;   // 21 cards, four a page
         if (!printtest::canReadPdfText())
             continue;
+        }
         // pdftotext lays blanks out by position: compare the words only.
         const QString page1 = printtest::pdfText(pdf, 1).simplified();
         for (const QString& words : expected.at(j.name))

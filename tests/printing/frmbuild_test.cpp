@@ -273,10 +273,10 @@ TEST_F(PrintingCenter, CustomTestsPrintTheVocabularyListAndAnEmptyListPrintsNoth
     exec("INSERT INTO Vocab (Terms, Def, Extra) VALUES ('Flashover', 'Sudden full involvement', ''), "
          "('Backdraft', 'Explosive return of air', '')");
     w.cmCustomTest().Push();
-    EXPECT_EQ(printtest::starting(job(), 1, "1) "), QStringList{"1) Flashover"});
+    EXPECT_EQ(printtest::starting(job(), 1, "1) "), QStringList{"1) Backdraft"});   // as the list shows them
     EXPECT_EQ(job().texts[0].text, "Custom Vocab Test");
     w.cmdCustomJeopardy().Push();
-    EXPECT_EQ(printtest::starting(job(), 1, "2) "), QStringList{"2)  The Answer Is -->  Explosive return of air"});
+    EXPECT_EQ(printtest::starting(job(), 1, "2) "), QStringList{"2)  The Answer Is -->  Sudden full involvement"});
 }
 
 TEST_F(PrintingCenter, WithoutTheBankAJobEndsWithTheNoticeAndTheProgramGoesOn)

@@ -1,6 +1,7 @@
 // Browsing the glossary: the window as it opens, the choice of a term, the
 // whole-term search, reading aloud and leaving.
 #include "terms_fixture.h"
+#include "printing/frmBuild.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -222,6 +223,49 @@ TEST_P(ListOrder, EveryTermListIgnoresCaseAndAccents)
     EXPECT_EQ(rows(v->List2()), (QStringList{"Backdraft", "BLEVE", QString::fromUtf8("Ménière's"), "Mushrooming"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ListOrder, ::testing::Values("C", "en_US"));
+// Fault: the glossary printed in the bank's byte order ("BLEVE" before
+// "Backdraft", "Zulu" before "apnea") and the custom tests in stored order.
+// Each term printout lists its terms as the list on screen does.
+TEST_P(ListOrder, EveryTermPrintoutFollowsTheListOnScreen)
+{
+    const QStringList added{"Zulu", "apnea", QString::fromUtf8("Ménière's"), QString::fromUtf8("éclair")};
+    for (const QString& term : added)
+        exec("INSERT INTO Terms (terms, def) VALUES (?, ?)", {term, "Meaning of " + term});
+    for (const QString& term : added + QStringList{"Mushrooming", "BLEVE", "Backdraft"})
+        exec("INSERT INTO Vocab (Terms, Def, Extra) VALUES (?, ?, '')", {term, "Meaning of " + term});
+    frmTerms& w = open();
+    const QStringList glossary = rows(w.List1());
+    w.cmdCreate().Push();
+    frmVocab* v = plat::ifOpen<frmVocab>();
+    ASSERT_NE(v, nullptr);
+    const QStringList test = rows(v->List2());
+    QStringList meanings;
+    for (const QString& term : test)
+        meanings << "Meaning of " + term;
+    v->cmdPirint().Push();
+    frmBuild* center = plat::ifOpen<frmBuild>();
+    ASSERT_NE(center, nullptr);
+
+    // The items of the last job, each cut to what follows `separator` (or
+    // precedes it, for the glossary), page after page.
+    const auto printed = [this](const QString& separator, bool before) {
+        QStringList items;
+        for (const auto& t : fakes.printer->lastJob().texts) {
+            const qsizetype at = t.text.indexOf(separator);
+            if (t.size != 15 && t.y < 730 && at > 0)
+                items << (before ? t.text.left(at) : t.text.mid(at + separator.size()));
+        }
+        return items;
+    };
+    center->cmdGlossary().Push();
+    EXPECT_EQ(printed("  -  ", true), glossary);
+    center->cmCustomTest().Push();
+    EXPECT_EQ(printed(") ", false), test);
+    center->cmdCustomJeopardy().Push();
+    EXPECT_EQ(printed(")  The Answer Is -->  ", false), meanings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ListOrder, ::testing::Values("C", "en_US"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace

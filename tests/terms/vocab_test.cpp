@@ -3,6 +3,7 @@
 #include "contents/MenuBar1.h"
 #include "contents/frmContents.h"
 #include "drill/frmMain.h"
+#include "printing/drill_print_support.h"
 #include "printing/frmBuild.h"
 #include "terms_fixture.h"
 
@@ -20,6 +21,18 @@ protected:
         frmVocab* v = plat::ifOpen<frmVocab>();
         EXPECT_NE(v, nullptr);
         return *v;
+    }
+    // On a bank where nothing was drilled yet, so that the contents window
+    // names no chapter: Terminology, Create Custom Test, "Beam" added, Print.
+    frmBuild* printFromAFreshBank()
+    {
+        contents::installMenuBar1();
+        plat::instance<frmContents>().cmdTerms().Push();
+        frmVocab& v = openVocab();
+        doubleClick(v.List1(), "Beam");
+        v.cmdPirint().Push();
+        testenv::processEvents();
+        return plat::ifOpen<frmBuild>();
     }
     QStringList stored() { return column("SELECT Terms FROM Vocab ORDER BY rowid"); }
     int vocabNamed(const QString& word) { return value("SELECT COUNT(*) FROM Vocab WHERE Terms = ?", {word}).toInt(); }
@@ -220,16 +233,9 @@ TEST_F(Vocab, PrintShowsThePrintingCenterAndClosesTheBuilder)
 // it), and the printing center's Exit leaves none behind.
 TEST_F(Vocab, PrintingOnAFreshBankBuildsNoDrillWindow)
 {
-    contents::installMenuBar1();
-    frmContents& contents = plat::instance<frmContents>();
-    ASSERT_EQ(contents.txtK().Text(), "");
-    contents.cmdTerms().Push();
-    frmVocab& v = openVocab();
-    doubleClick(v.List1(), "Beam");
-    v.cmdPirint().Push();
-    testenv::processEvents();
-    frmBuild* center = plat::ifOpen<frmBuild>();
+    frmBuild* center = printFromAFreshBank();
     ASSERT_NE(center, nullptr);
+    ASSERT_EQ(plat::instance<frmContents>().txtK().Text(), "");
     EXPECT_EQ(center->txtTestTitle().Text(), "");
 
     center->cmCustomTest().Push();
@@ -244,6 +250,34 @@ TEST_F(Vocab, PrintingOnAFreshBankBuildsNoDrillWindow)
     EXPECT_EQ(plat::ifOpen<frmMain>(), nullptr);
     EXPECT_TRUE(fakes.messages->questions.isEmpty()) << fakes.messages->questions.join('\n').toStdString();
     EXPECT_NE(plat::ifOpen<frmTerms>(), nullptr);
+}
+
+// Fault: on a fresh bank the question printouts of that printing center
+// built a drill window on the empty chapter key, which asked to add
+// questions to "Chapter ", printed a page with only its footer, and on Yes
+// stayed open behind Exit. With no questions to print each says so and
+// prints nothing; a chapter with questions is still printed.
+TEST_F(Vocab, QuestionPrintoutsOnAFreshBankSayThereIsNothingToPrint)
+{
+    frmBuild* center = printFromAFreshBank();
+    ASSERT_NE(center, nullptr);
+    for (const drillprint::Job& job : drillprint::everyJob()) {
+        SCOPED_TRACE(job.name);
+        fakes.messages->shown.clear();
+        job.start(*center);
+        testenv::processEvents();
+        EXPECT_EQ(fakes.messages->shown, QStringList{"There are no questions to print.  Please load a chapter first."});
+        EXPECT_EQ(fakes.printer->opened, 0);
+        EXPECT_EQ(plat::ifOpen<frmMain>(), nullptr);
+    }
+
+    plat::instance<frmContents>().txtK().setText(QStringLiteral("Ventilation"));
+    fakes.messages->shown.clear();
+    center->cmdAnswers().Push();
+    EXPECT_TRUE(fakes.messages->shown.isEmpty()) << fakes.messages->shown.join('\n').toStdString();
+    ASSERT_EQ(fakes.printer->jobs.size(), 1u);
+    EXPECT_TRUE(fakes.printer->lastJob().allTexts().contains("1)  " + value("SELECT UPPER(Answer) FROM Questions "
+                                                                            "WHERE Chapter = 'Ventilation' ORDER BY rowid LIMIT 1")));
 }
 
 TEST_F(Vocab, ExitClosesAndTheTestOutlastsTheWindow)
