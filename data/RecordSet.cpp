@@ -13,7 +13,7 @@
 
 namespace data {
 
-RecordSet::RecordSet(const RecordSet& other)
+RecordSet::RecordSet(const RecordSet& other) : std::enable_shared_from_this<RecordSet>()
 {
     *this = other;
 }

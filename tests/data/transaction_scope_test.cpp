@@ -54,8 +54,9 @@ TEST_P(NestedScope, RunsWhatWaitsForTheBankOnlyOnceStored)
                 ++ran;
                 bankWhenRun = stored();
             });
-            if (outcome != Outcome::InnerLeftUncommitted)
+            if (outcome != Outcome::InnerLeftUncommitted) {
                 EXPECT_TRUE(inner.commit());
+            }
         }
         EXPECT_EQ(ran, 0) << "the inner commit is not the bank";
         EXPECT_EQ(stored(), before);
@@ -69,8 +70,9 @@ TEST_P(NestedScope, RunsWhatWaitsForTheBankOnlyOnceStored)
 
     const QString expected = GetParam().stored ? QStringLiteral("D") : before;
     EXPECT_EQ(ran, GetParam().stored ? 1 : 0);
-    if (GetParam().stored)
+    if (GetParam().stored) {
         EXPECT_EQ(bankWhenRun, "D");
+    }
     EXPECT_EQ(stored(), expected);
     EXPECT_EQ(row->Field(QStringLiteral("Snoop")), expected) << "the set holds what the bank holds";
     EXPECT_EQ(fakes.messages->shown.size(), outcome == Outcome::CommitRefused ? 1 : 0)
