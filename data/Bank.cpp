@@ -1,9 +1,11 @@
 // Connecting a window to the question bank, and what the user is told when
 // the bank cannot be used.
 #include "data/Bank.h"
+#include "platform/Files.h"
 #include "platform/Services.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <sqlite3.h>
 
 namespace data {
@@ -12,6 +14,18 @@ namespace {
 QString bankNamed(const QString& path)
 {
     return QStringLiteral("The question bank \"%1\"").arg(QDir::toNativeSeparators(path));
+}
+
+// The command that mends a missing bank, where it is built beside the
+// program; it keeps whatever holds the bank's name, so then it goes unsaid.
+QString installerHint(const QString& path)
+{
+    const QFileInfo installer(QDir(plat::files::applicationFolder()).filePath(QStringLiteral("tarvenor-installbank")));
+    const QFileInfo bank(path);
+    if (!installer.isFile() || !installer.isExecutable() || bank.exists() || bank.isSymLink())
+        return {};
+    return QStringLiteral("  Run \"%1\" to install the sample question bank.")
+        .arg(QDir::toNativeSeparators(installer.filePath()));
 }
 } // namespace
 
@@ -57,7 +71,7 @@ QString connectionNotice(BankTrouble trouble, const QString& path, const QString
     QString why;
     switch (trouble) {
     case BankTrouble::Missing:
-        why = bankNamed(path) + QStringLiteral(" was not found: %1.").arg(cause);
+        why = bankNamed(path) + QStringLiteral(" was not found: %1.").arg(cause) + installerHint(path);
         break;
     case BankTrouble::NotABank:
         why = QStringLiteral("The file \"%1\" is not a question bank: %2.").arg(QDir::toNativeSeparators(path), cause);

@@ -61,9 +61,9 @@ bool QtDialogService::selectColor(QColor& colour, const QString& prompt)
 QtDesktopService::QtDesktopService() = default;
 QtDesktopService::~QtDesktopService() = default;
 
-void QtDesktopService::showURL(const QString& url)
+bool QtDesktopService::showURL(const QString& url)
 {
-    QDesktopServices::openUrl(QUrl::fromUserInput(url));
+    return QDesktopServices::openUrl(QUrl::fromUserInput(url));
 }
 
 QStringList QtDesktopService::fonts()

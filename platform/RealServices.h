@@ -32,7 +32,7 @@ class QtDesktopService : public DesktopService {
 public:
     QtDesktopService();
     ~QtDesktopService() override;
-    void showURL(const QString& url) override;
+    bool showURL(const QString& url) override;
     QStringList fonts() override;
     void playSound(const QString& path) override;
     void stopSound() override;

@@ -70,8 +70,10 @@ QString LongTime(const QDateTime& when)
 
 void ShowURL(const QString& url)
 {
-    if (auto& d = services().desktop)
-        d->showURL(url);
+    auto& d = services().desktop;
+    if (d && !d->showURL(url))
+        MsgBox(QStringLiteral("No web browser could be started to show this page.  Its address, to open by hand, "
+                              "is:\r\r%1").arg(url));
 }
 
 void Quit()

@@ -52,7 +52,9 @@ public:
 class DesktopService {
 public:
     virtual ~DesktopService() = default;
-    virtual void showURL(const QString& url) = 0;
+    // Opens the address in the user's web browser; false when no browser
+    // could be started.
+    virtual bool showURL(const QString& url) = 0;
     virtual QStringList fonts() = 0;
     // The start sound and the like; no audio device means silence.
     virtual void playSound(const QString& path) = 0;
@@ -101,6 +103,8 @@ qint64 Microseconds();
 QDateTime Now();
 QString LongDate(const QDateTime& when);
 QString LongTime(const QDateTime& when);
+// Opens a web page; when no browser can be started, a notice names the
+// address so that the user can open it by hand.
 void ShowURL(const QString& url);
 // Asks the application to quit. Handlers that asked run no further step.
 void Quit();

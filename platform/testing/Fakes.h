@@ -115,12 +115,17 @@ public:
 
 class FakeDesktop : public DesktopService {
 public:
-    void showURL(const QString& url) override { urls << url; }
+    bool showURL(const QString& url) override
+    {
+        urls << url;
+        return browser;
+    }
     QStringList fonts() override { return fontList; }
     void playSound(const QString& path) override { sounds << path; }
     void stopSound() override { ++soundStops; }
 
     QStringList urls;
+    bool browser = true;   // false: no browser can be started
     QStringList sounds;
     int soundStops = 0;
     QStringList fontList{QStringLiteral("Courier"), QStringLiteral("Helvetica"), QStringLiteral("Times")};

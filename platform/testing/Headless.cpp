@@ -1,4 +1,5 @@
 #include "platform/testing/Headless.h"
+#include "platform/QuietStart.h"
 #include "platform/SystemFont.h"
 
 namespace plat::testing {
@@ -10,6 +11,7 @@ HeadlessHome::HeadlessHome()
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DOCUMENTS_DIR");
     plat::useDesignResolution();
+    plat::provideRuntimeFolder();
 }
 
 } // namespace plat::testing

@@ -4,6 +4,8 @@
 #include "app/Program.h"
 #include "app/frmSplash.h"
 #include "contents/frmContents.h"
+#include "data/Bank.h"
+#include "platform/Files.h"
 #include "platform/RealServices.h"
 #include "support/TestEnv.h"
 
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <sqlite3.h>
@@ -96,7 +99,8 @@ TEST_F(BankTrouble, EachBankThatCannotBeUsedIsNamedForWhatIsWrongWithIt)
     const Case cases[] = {
         {"no file", [] { testenv::removeBank(); },
          QStringLiteral("The question bank \"") + path + QStringLiteral("\" was not found: there is no file of that "
-                                                                       "name in its folder.")},
+                                                                       "name in its folder.  Run \"")
+             + testenv::installerBesideTests() + QStringLiteral("\" to install the sample question bank.")},
         {"a folder in its place", [] { testenv::removeBank(); QDir().mkpath(data::bankPath()); },
          QStringLiteral("The question bank \"") + path + QStringLiteral("\" was not found: a folder of that name is "
                                                                        "in its place.")},
@@ -155,6 +159,50 @@ TEST_F(BankTrouble, EachBankThatCannotBeUsedIsNamedForWhatIsWrongWithIt)
         EXPECT_EQ(folderDigest(), before) << "the start wrote to the bank's folder";
     }
     QDir(data::bankPath()).removeRecursively();
+}
+
+// The command that installs the sample bank is named where one is built
+// beside the program and nothing holds the bank's name (it would keep that).
+TEST_F(BankTrouble, AMissingBankIsToldWithTheCommandThatInstallsOne)
+{
+    struct Case {
+        const char* what;
+        bool installerBeside;
+        bool folderInItsPlace;
+        bool named;
+    };
+    const Case cases[] = {
+        {"the installer beside the program", true, false, true},
+        {"no installer beside the program", false, false, false},
+        {"a folder in the bank's place", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir program;
+        const QString installer = program.filePath(QStringLiteral("tarvenor-installbank"));
+        if (c.installerBeside) {
+            QFile file(installer);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+        }
+        fakes = plat::testing::installFakes();
+        plat::resetQuitRequest();
+        testenv::removeBank();
+        if (c.folderInItsPlace)
+            QDir().mkpath(data::bankPath());
+        plat::files::setApplicationFolder(program.path());
+        data::DatabasePtr bank;
+        EXPECT_FALSE(data::connectBank(bank));
+        plat::files::setApplicationFolder({});
+        QDir(data::bankPath()).removeRecursively();
+
+        ASSERT_EQ(fakes.messages->shown.size(), 1);
+        const QString notice = fakes.messages->shown.front();
+        const QString hint = QStringLiteral("  Run \"") + QDir::toNativeSeparators(installer)
+                           + QStringLiteral("\" to install the sample question bank.");
+        EXPECT_EQ(notice.endsWith(hint), c.named) << notice.toStdString();
+        EXPECT_EQ(notice.contains(QStringLiteral("tarvenor-installbank")), c.named) << notice.toStdString();
+    }
 }
 
 // A corrupt page is a damaged bank, said once, and the program ends on a

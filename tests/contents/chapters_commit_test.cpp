@@ -86,7 +86,8 @@ TEST_P(RenameOnto, AnExistingChapterIsRefused)
     expectRestored(w);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, RenameOnto, ::testing::Values("VENTILATION", " hazardous materials", "officer's duties"));
+INSTANTIATE_TEST_SUITE_P(Names, RenameOnto, ::testing::Values("VENTILATION", " hazardous materials", "officer's duties"),
+                         testenv::CaseName());
 
 TEST_F(Commit, RenameAnsweredNoWritesNothing)
 {
@@ -107,6 +108,7 @@ struct Missing {
     const char* typed;
     QStringList said;
 };
+void PrintTo(const Missing& c, std::ostream* os) { *os << c.name; }
 
 class CommitMissing : public Commit, public ::testing::WithParamInterface<Missing> {};
 
@@ -144,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         Missing{"CopyNoDestination", "cmdCopy", "Ventilation", " ",
                 {"Are you sure you want to copy the questions from Ventilation to ?",
                  "Please type in your detination chapter."}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testenv::CaseName());
 
 // "Find All" names the whole bank and Save leaves another name in the
 // source field; the flows still act on the chapter chosen in the list.
@@ -308,11 +310,11 @@ TEST_F(Commit, CopyOfAChapterWithoutQuestionsClaimsNoCopies)
     expectRestored(w);
 }
 
-class CopyCreating : public Commit, public ::testing::WithParamInterface<const char*> {};
+class CopyCreating : public Commit, public ::testing::WithParamInterface<testenv::NamedText> {};
 
 TEST_P(CopyCreating, MakesTheDestinationAndCopiesIntoIt)
 {
-    const QString typed = QString::fromUtf8(GetParam());
+    const QString typed = QString::fromUtf8(GetParam().text);
     const QString name = typed.trimmed();
     const int source = questionsOf("Ventilation");
     const int chapters = count("SELECT COUNT(*) FROM Chapters");
@@ -338,8 +340,11 @@ TEST_P(CopyCreating, MakesTheDestinationAndCopiesIntoIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, CopyCreating,
-                         ::testing::Values("Löschzug Überblick", "  Roof Work  ", "x' OR '1'='1",
-                                           "Hose'); DROP TABLE Questions; --"));
+                         ::testing::Values(testenv::NamedText{"Umlauts", "Löschzug Überblick"},
+                                           testenv::NamedText{"OuterBlanks", "  Roof Work  "},
+                                           testenv::NamedText{"QuotedCondition", "x' OR '1'='1"},
+                                           testenv::NamedText{"InjectedStatement", "Hose'); DROP TABLE Questions; --"}),
+                         testenv::CaseName());
 
 TEST_F(Commit, CopyDeclinedAfterCreationReportsOnlyTheNewChapter)
 {
@@ -435,6 +440,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Numbering{"MergeIntoAnEarlierChapter", "cmdMerge", "Incident Command", "Fire Behaviour", {Yes}},
                       Numbering{"MergeIntoANewChapter", "cmdMerge", "Ventilation", "Roof Work", {Yes, Yes}},
                       Numbering{"MergeIntoANameWithoutAChapter", "cmdMerge", "Ventilation", "Roof Work", {No, Yes}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testenv::CaseName());
 
 } // namespace

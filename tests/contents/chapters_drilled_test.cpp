@@ -14,6 +14,7 @@ struct Change {
     const char* mode;        // the button that chooses the mode, "" for Delete
     const char* destination;
 };
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 
 class DrilledChapter : public ChaptersTest, public ::testing::WithParamInterface<Change> {
 protected:
@@ -60,7 +61,7 @@ TEST_P(DrilledChapter, IsRefusedUntilTheDrillIsLeft)
 INSTANTIATE_TEST_SUITE_P(Changes, DrilledChapter,
                          ::testing::Values(Change{"Delete", "", ""}, Change{"Rename", "cmdInput", "Fire Science"},
                                            Change{"Merge", "cmdMerge", "Ventilation"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testenv::CaseName());
 
 // The whole bank drilled holds every chapter.
 TEST_F(ChaptersTest, NoChapterIsDeletedWhileTheWholeBankIsDrilled)

@@ -33,22 +33,26 @@ int hookConnection(sqlite3* db, char**, const sqlite3_api_routines*)
 
 class RenameKilled : public ChaptersTest {};
 
-// The child's part: run only when the test below starts this program again.
-TEST_F(RenameKilled, ChildRenamesTheLargeChapter)
-{
-    const QByteArray home = qgetenv(kChildHome);
-    if (home.isEmpty())
-        GTEST_SKIP() << "runs only as the child of KilledHalfWayLeavesTheBankWhollyBeforeOrAfter";
-    qputenv("HOME", home);
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&hookConnection));
-    frmContents& w = open();
-    choose(w, QStringLiteral("Large Chapter"));
-    w.cmdInput().Push();
-    w.txtRename().setText(QStringLiteral("Renamed Chapter"));
-    fakes.messages->answers = {plat::kYes};
-    w.cmdRename().Push();
-    FAIL() << "the rename ran to its end: " << rowsChanged << " rows";
-}
+// The child's part, in the program the test below starts again with the
+// parent's home in kChildHome; only there is it a test at all.
+class RenamingChild : public ChaptersTest {
+public:
+    void TestBody() override
+    {
+        qputenv("HOME", qgetenv(kChildHome));
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&hookConnection));
+        frmContents& w = open();
+        choose(w, QStringLiteral("Large Chapter"));
+        w.cmdInput().Push();
+        w.txtRename().setText(QStringLiteral("Renamed Chapter"));
+        fakes.messages->answers = {plat::kYes};
+        w.cmdRename().Push();
+        FAIL() << "the rename ran to its end: " << rowsChanged << " rows";
+    }
+};
+[[maybe_unused]] const bool childRegistered = qEnvironmentVariableIsSet(kChildHome)
+                          && ::testing::RegisterTest("RenamingChild", "RenamesTheLargeChapter", nullptr, nullptr,
+                                                     __FILE__, __LINE__, [] { return new RenamingChild; });
 
 TEST_F(RenameKilled, KilledHalfWayLeavesTheBankWhollyBeforeOrAfter)
 {
@@ -70,7 +74,7 @@ TEST_F(RenameKilled, KilledHalfWayLeavesTheBankWhollyBeforeOrAfter)
     env.insert(QStringLiteral("TMPDIR"), childTemp);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=RenameKilled.ChildRenamesTheLargeChapter")});
+                {QStringLiteral("--gtest_filter=RenamingChild.RenamesTheLargeChapter")});
     ASSERT_TRUE(child.waitForFinished(240'000));
     ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "the child was not killed half-way";
 

@@ -44,6 +44,7 @@ struct WayBack {
     const char* name;
     void (*back)();
 };
+void PrintTo(const WayBack& c, std::ostream* os) { *os << c.name; }
 
 class ComingBack : public Launching, public ::testing::WithParamInterface<WayBack> {};
 
@@ -71,7 +72,7 @@ TEST_P(ComingBack, ShowsTheWholeBanksStatisticsAsTheBankThenIs)
 INSTANTIATE_TEST_SUITE_P(Ways, ComingBack,
                          ::testing::Values(WayBack{"DrillExit", [] { frmMainWindow().cmdExit().Push(); }},
                                            WayBack{"ContentsShown", [] { drill::contentsWindow().Show(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testenv::CaseName());
 
 // A hidden window's figures read by another window (the incorrect answers'
 // report prints staCount) are the whole bank's.
@@ -147,7 +148,8 @@ TEST_P(EntryFindsNothing, TheContentsWindowStaysInView)
     EXPECT_TRUE(w.isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Launches, EntryFindsNothing, ::testing::Values("PushButton1", "PushButton2"));
+INSTANTIATE_TEST_SUITE_P(Launches, EntryFindsNothing, ::testing::Values("PushButton1", "PushButton2"),
+                         testenv::CaseName());
 
 // The count of unanswered questions is that of the last refresh; answers
 // given since leave the drill with nothing to show.
@@ -174,11 +176,11 @@ TEST_F(Launching, UnansweredNoticeNamesTheChapterKeyAsItIs)
     EXPECT_EQ(plat::ifOpen<frmMain>(), nullptr);
 }
 
-class ChapterNamed : public Launching, public ::testing::WithParamInterface<const char*> {};
+class ChapterNamed : public Launching, public ::testing::WithParamInterface<testenv::NamedText> {};
 
 TEST_P(ChapterNamed, DoubleClickDrillsItsQuestions)
 {
-    const QString name = QString::fromUtf8(GetParam());
+    const QString name = QString::fromUtf8(GetParam().text);
     if (chapterRows(name) == 0)
         addChapter(name, 2);
     frmContents& w = start();
@@ -192,7 +194,9 @@ TEST_P(ChapterNamed, DoubleClickDrillsItsQuestions)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ChapterNamed,
-                         ::testing::Values("Officer's Duties", "Building Construction & Façades",
-                                           "Hose'); DROP TABLE Questions; --"));
+                         ::testing::Values(testenv::NamedText{"Apostrophe", "Officer's Duties"},
+                                           testenv::NamedText{"AmpersandAndAccent", "Building Construction & Façades"},
+                                           testenv::NamedText{"InjectedStatement", "Hose'); DROP TABLE Questions; --"}),
+                         testenv::CaseName());
 
 } // namespace

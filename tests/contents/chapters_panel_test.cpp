@@ -51,11 +51,11 @@ TEST_F(ChaptersTest, SaveStoresAndListsTheTrimmedName)
     EXPECT_EQ(w.txtK().Text(), "Ventilation");
 }
 
-class SavedName : public ChaptersTest, public ::testing::WithParamInterface<const char*> {};
+class SavedName : public ChaptersTest, public ::testing::WithParamInterface<testenv::NamedText> {};
 
 TEST_P(SavedName, IsStoredAsTyped)
 {
-    const QString name = QString::fromUtf8(GetParam());
+    const QString name = QString::fromUtf8(GetParam().text);
     const int chapters = count("SELECT COUNT(*) FROM Chapters");
     frmContents& w = open();
     w.cmdNew().Push();
@@ -69,14 +69,18 @@ TEST_P(SavedName, IsStoredAsTyped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SavedName,
-                         ::testing::Values("Driver's Manual", "Löschzug Überblick",
-                                           "x'); DROP TABLE Chapters; --", "%_ Wildcards _%"));
+                         ::testing::Values(testenv::NamedText{"Apostrophe", "Driver's Manual"},
+                                           testenv::NamedText{"Umlauts", "Löschzug Überblick"},
+                                           testenv::NamedText{"InjectedStatement", "x'); DROP TABLE Chapters; --"},
+                                           testenv::NamedText{"Wildcards", "%_ Wildcards _%"}),
+                         testenv::CaseName());
 
 struct Refused {
     const char* name;
     const char* typed;
     const char* notice;
 };
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
 
 class SaveRefuses : public ChaptersTest, public ::testing::WithParamInterface<Refused> {};
 
@@ -107,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "You already have a chapter named Building Construction & Façades."},
                       Refused{"AccentUpperCase", "BUILDING CONSTRUCTION & FAÇADES",
                               "You already have a chapter named Building Construction & Façades."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testenv::CaseName());
 
 // The fields behind the chapter list can name other chapters than the one
 // chosen; Delete Chapter goes by the chosen one, which its question names.
@@ -115,6 +119,7 @@ struct Disagreeing {
     const char* name;
     std::function<void(frmContents&)> act;
 };
+void PrintTo(const Disagreeing& c, std::ostream* os) { *os << c.name; }
 
 class DeleteChosen : public ChaptersTest, public ::testing::WithParamInterface<Disagreeing> {};
 
@@ -159,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       w.txtNewChapter().setText("Pump Theory");
                                       w.cmdSave().Push();
                                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testenv::CaseName());
 
 TEST_F(ChaptersTest, DeleteAnsweredNoChangesNothing)
 {
@@ -202,6 +207,7 @@ struct Mode {
     const char* button;
     const char* name;
 };
+void PrintTo(const Mode& c, std::ostream* os) { *os << c.name; }
 
 class ModeButton : public ChaptersTest, public ::testing::WithParamInterface<Mode> {};
 
@@ -237,7 +243,7 @@ TEST_P(ModeButton, OffersCommitUntilCancel)
 INSTANTIATE_TEST_SUITE_P(Modes, ModeButton,
                          ::testing::Values(Mode{"cmdInput", "Rename"}, Mode{"cmdMerge", "Merge"},
                                            Mode{"cmdCopy", "Copy"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testenv::CaseName());
 
 TEST_F(ChaptersTest, ReloadingTheListChoosesNoChapter)
 {

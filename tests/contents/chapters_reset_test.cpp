@@ -34,6 +34,7 @@ struct ResetKey {
     const char* key;
     bool wholeBank;
 };
+void PrintTo(const ResetKey& c, std::ostream* os) { *os << c.name; }
 
 class ResetFor : public Reset, public ::testing::WithParamInterface<ResetKey> {};
 
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ResetFor,
                          ::testing::Values(ResetKey{"WholeBank", "All", true}, ResetKey{"WholeBankCapitals", "ALL", true},
                                            ResetKey{"Apostrophe", "Officer's Duties", false},
                                            ResetKey{"Accent", "Building Construction & Façades", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testenv::CaseName());
 
 TEST_F(Reset, NoWritesNothingButClosesTheDrillWindowAndRefreshes)
 {

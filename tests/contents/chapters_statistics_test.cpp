@@ -15,19 +15,19 @@ using chapterstest::ChaptersTest;
 using chapterstest::CR;
 
 // Names that must reach the statements as data, whatever they hold.
-const char* const kOddNames[] = {
-    "Officer's Duties",                    // in the sample bank
-    "Building Construction & Façades",     // in the sample bank
-    "Löschzug Überblick",
-    "x' OR '1'='1",
-    "Hose'); DROP TABLE Questions; --",
+const testenv::NamedText kOddNames[] = {
+    {"Apostrophe", "Officer's Duties"},                           // in the sample bank
+    {"AmpersandAndAccent", "Building Construction & Façades"},    // in the sample bank
+    {"Umlauts", "Löschzug Überblick"},
+    {"QuotedCondition", "x' OR '1'='1"},
+    {"InjectedStatement", "Hose'); DROP TABLE Questions; --"},
 };
 
-class OddName : public ChaptersTest, public ::testing::WithParamInterface<const char*> {};
+class OddName : public ChaptersTest, public ::testing::WithParamInterface<testenv::NamedText> {};
 
 TEST_P(OddName, ChoosingItCountsOnlyItsQuestions)
 {
-    const QString name = QString::fromUtf8(GetParam());
+    const QString name = QString::fromUtf8(GetParam().text);
     if (chapterRows(name) == 0)
         addChapter(name, 3);
     exec("UPDATE Questions SET X = 'X', Remember = 'X' WHERE ID = (SELECT MIN(ID) FROM Questions WHERE Chapter = ?)",
@@ -48,7 +48,7 @@ TEST_P(OddName, ChoosingItCountsOnlyItsQuestions)
     EXPECT_EQ(bankSize(), bank) << "the bank is untouched";
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, OddName, ::testing::ValuesIn(kOddNames));
+INSTANTIATE_TEST_SUITE_P(Names, OddName, ::testing::ValuesIn(kOddNames), testenv::CaseName());
 
 // Another program may store a chapter's questions under the name in other
 // letter cases (accented letters included): they are the chapter's, found
@@ -195,6 +195,7 @@ struct MemoryState {
     const char* answered;
     const char* percent;   // "" when the line is left out
 };
+void PrintTo(const MemoryState& c, std::ostream* os) { *os << c.name; }
 
 class CorrectCount : public ChaptersTest, public ::testing::WithParamInterface<MemoryState> {};
 
@@ -232,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MemoryState{"MoreRememberedThanAnswered", "Ventilation", 3, 0, 1, "1", "1", "100"},
                       MemoryState{"OrdinarySession", "Ventilation", 0, 2, 1, "1", "3", "33"},
                       MemoryState{"WholeBank", "ALL", 3, 1, 1, "1", "2", "50"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testenv::CaseName());
 
 // "New High Score --> " tells that a score was stored; the whole bank and a
 // name without a Chapters row keep none.
@@ -241,6 +242,7 @@ struct ScoreKey {
     const char* key;
     bool stored;
 };
+void PrintTo(const ScoreKey& c, std::ostream* os) { *os << c.name; }
 
 class NewHighScore : public ChaptersTest, public ::testing::WithParamInterface<ScoreKey> {};
 
@@ -273,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, NewHighScore,
                                            ScoreKey{"WholeBank", "All", false},
                                            ScoreKey{"NoSuchChapter", "Pump Theory", false},
                                            ScoreKey{"EmptyKey", "", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testenv::CaseName());
 
 TEST_F(ChaptersTest, StoredHighScoreIsShownAtTheNextChoice)
 {

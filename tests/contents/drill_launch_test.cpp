@@ -51,6 +51,7 @@ struct LaunchCase {
     const char* expected;   // the Call numbers drilled: a select with the chapter bound, if it has a "?"
     bool drillOpenBefore;
 };
+void PrintTo(const LaunchCase& c, std::ostream* os) { *os << c.name; }
 
 class EveryLaunch : public ChaptersTest, public ::testing::WithParamInterface<LaunchCase> {
 protected:
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"ResumeOverOpenDrill", Entry::Resume, kChapterSet, true},
         {"ExamLaunchOverOpenDrill", Entry::ExamLaunch, kChapterSet, true},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    testenv::CaseName());
 
 } // namespace
 
@@ -207,6 +208,7 @@ TEST_P(LaunchWithoutBank, SaysSoOnceAndQuitsOnce)
 
 INSTANTIATE_TEST_SUITE_P(Launches, LaunchWithoutBank,
                          ::testing::Values("cmdLoadChapter", "PushButton1", "PushButton2", "cmdMistakes", "cmdReLoad",
-                                           "cmdPrint", "cmdReport2", "cmdFindNew"));
+                                           "cmdPrint", "cmdReport2", "cmdFindNew"),
+                         testenv::CaseName());
 
 } // namespace

@@ -46,6 +46,7 @@ struct Case {
     const char* entry;       // "" none
     bool contentsHidden;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.button; }
 
 class LaunchButton : public Launch, public ::testing::WithParamInterface<Case> {};
 
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, LaunchButton,
                                            Case{"cmdReLoad", "cmdResume2", false},
                                            Case{"cmdPrint", "cmdReport", false},
                                            Case{"cmdReport2", "cmdReport2", false}),
-                         [](const auto& info) { return std::string(info.param.button); });
+                         testenv::CaseName());
 
 TEST_F(Launch, LoadChapterHandsTheKeyToTheDrillWindow)
 {
@@ -144,6 +145,7 @@ struct Refusal {
     const char* button;
     const char* notice;
 };
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.button; }
 
 class LaunchRefused : public Launch, public ::testing::WithParamInterface<Refusal> {};
 
@@ -167,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"cmdLoadAll", "Does not appear to be any questions available.  Please make sure you "
                                             "have created a chapter and have added questions."},
                       Refusal{"PushButton1", "There are no unanswered questions for All ."}),
-    [](const auto& info) { return std::string(info.param.button); });
+    testenv::CaseName());
 
 // An entry that finds nothing closes the drill window and shows the contents
 // window; the launch must not then hide the only window left.

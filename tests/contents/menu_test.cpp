@@ -29,6 +29,7 @@ struct Command {
     bool quits;
     bool about;
 };
+void PrintTo(const Command& c, std::ostream* os) { *os << c.item; }
 
 class MenuCommand : public ContentsTest, public ::testing::WithParamInterface<Command> {};
 
@@ -59,7 +60,28 @@ INSTANTIATE_TEST_SUITE_P(MenuBar1, MenuCommand,
                                            Command{"FileQuit", "", true, false},
                                            Command{"FileEnd", "", true, false},
                                            Command{"Options_Upgrade", "", false, false}),
-                         [](const auto& info) { return std::string(info.param.item); });
+                         testenv::CaseName());
+
+// No web browser can be started: each web command names its address in a
+// notice, so that the user can open it by hand.
+TEST_F(ContentsTest, WebCommandsWithoutABrowserNameTheirAddress)
+{
+    frmContents& w = open();
+    fakes.desktop->browser = false;
+    const QString site = plat::services().makerSite;
+    const std::pair<const char*, QString> pages[] = {{"AccessC", site},
+                                                     {"Help_User_Guide", site + "/UserGuide.pdf"},
+                                                     {"HelpAccessInstructionVideos", site + "/video1"}};
+    for (const auto& [item, url] : pages) {
+        SCOPED_TRACE(item);
+        fakes.messages->notices.clear();
+        w.menuItem(item).Push();
+        EXPECT_EQ(fakes.messages->notices,
+                  QStringList{"No web browser could be started to show this page.  Its address, to open by hand, "
+                              "is:\r\r" + url});
+    }
+    EXPECT_TRUE(w.isVisible());
+}
 
 TEST_F(ContentsTest, MenuBarHasFileOptionsHelpAndQuitOnCtrlQ)
 {

@@ -136,6 +136,7 @@ struct HighScoreCase {
     const char* caption;
     bool percent;
 };
+void PrintTo(const HighScoreCase& c, std::ostream* os) { *os << (*c.line ? "Stored" : "None"); }
 
 class HighScore : public ContentsTest, public ::testing::WithParamInterface<HighScoreCase> {};
 
@@ -153,7 +154,7 @@ TEST_P(HighScore, IsShownForTheKeyChapter)
 INSTANTIATE_TEST_SUITE_P(Lines, HighScore,
                          ::testing::Values(HighScoreCase{"85", "85", "High Score -->", true},
                                            HighScoreCase{"", "", "", false}),
-                         [](const auto& info) { return std::string(*info.param.line ? "Stored" : "None"); });
+                         testenv::CaseName());
 
 TEST_F(ContentsTest, SavedHighScoreIsStoredTrimmedUnderTheKey)
 {

@@ -13,6 +13,7 @@ struct StoredMode {
     bool normalOffered;
     bool maximised;
 };
+void PrintTo(const StoredMode& c, std::ostream* os) { *os << "Stored" << (*c.stored ? c.stored : "Nothing"); }
 
 class ModeAtStart : public ContentsTest, public ::testing::WithParamInterface<StoredMode> {};
 
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeAtStart,
                                            StoredMode{"Normal", true, false, false},
                                            StoredMode{"", true, true, false},
                                            StoredMode{"Tall", true, true, false}),
-                         [](const auto& info) { return "Stored" + std::string(*info.param.stored ? info.param.stored : "Nothing"); });
+                         testenv::CaseName());
 
 TEST_F(ContentsTest, NoRecallRowMeansNoModeAndNoChange)
 {
@@ -59,6 +60,7 @@ struct ModeCommand {
     bool maxOffered;
     bool normalOffered;
 };
+void PrintTo(const ModeCommand& c, std::ostream* os) { *os << (*c.from ? c.from : "Nothing") << "To" << c.stored; }
 
 class ModeChange : public ContentsTest, public ::testing::WithParamInterface<ModeCommand> {};
 
@@ -91,9 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, ModeChange,
                                            ModeCommand{"Normal", "mnuMax", "Max", true, false, true},
                                            ModeCommand{"", "mnuMax", "Max", true, false, true},
                                            ModeCommand{"", "mnuNormal", "Normal", false, true, false}),
-                         [](const auto& info) {
-                             return std::string(*info.param.from ? info.param.from : "Nothing") + "To" + info.param.stored;
-                         });
+                         testenv::CaseName());
 
 TEST_F(ContentsTest, ModeMenuStateShowsInEveryWindowWithTheBar)
 {

@@ -90,6 +90,17 @@ TEST_F(Commands, TheHelpMenuOpensTheMakersPages)
     EXPECT_TRUE(w().EditSelectAll_Action());
 }
 
+// No web browser can be started: the address is named, to open by hand.
+TEST_F(Commands, TheWebsiteWithoutABrowserIsNamedInANotice)
+{
+    open(kFire);
+    fakes.desktop->browser = false;
+    menu("HelpQuillmoorWebsite");
+    EXPECT_EQ(fakes.messages->notices,
+              QStringList{"No web browser could be started to show this page.  Its address, to open by hand, is:\r\r"
+                          + plat::services().makerSite + "/UserGuide.pdf"});
+}
+
 TEST_F(Commands, ThePictureButtonShowsThePictureAtItsOwnSizeAndHidesIt)
 {
     QTemporaryDir app;

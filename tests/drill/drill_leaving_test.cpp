@@ -110,6 +110,11 @@ struct HighScoreCase {
     bool viaMenu;          // File > Exit instead of the Exit button
     const char* after;
 };
+void PrintTo(const HighScoreCase& c, std::ostream* os)
+{
+    *os << "stored " << (*c.before ? c.before : "none") << " then " << c.right << " right " << c.wrong << " wrong"
+        << (c.viaMenu ? " by the menu" : "");
+}
 
 class HighScore : public Leaving, public ::testing::WithParamInterface<HighScoreCase> {};
 
@@ -136,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Scores, HighScore,
                                            HighScoreCase{"74", 3, 1, false, "75"},
                                            HighScoreCase{"", 1, 1, false, "50"},
                                            HighScoreCase{"80", 1, 3, false, "80"},
-                                           HighScoreCase{"50", 2, 0, true, "50"}));
+                                           HighScoreCase{"50", 2, 0, true, "50"}),
+                         testenv::CaseName());
 
 // The score belongs to the chapter the session drilled: after the chapter
 // popup has switched to another chapter, that chapter's high score is

@@ -80,6 +80,7 @@ TEST_P(QuitRoute, LeavesTheDrillAsItsExitDoesFirst)
     EXPECT_EQ(highScore(), "100");
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, QuitRoute, ::testing::Values("FileQuit", "FileEnd", "cmdExit"));
+INSTANTIATE_TEST_SUITE_P(Routes, QuitRoute, ::testing::Values("FileQuit", "FileEnd", "cmdExit"),
+                         testenv::CaseName());
 
 } // namespace

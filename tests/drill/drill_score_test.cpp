@@ -12,6 +12,10 @@ struct ScoreCase {
     const char* incorrect;
     const char* score;     // after one more confirmation
 };
+void PrintTo(const ScoreCase& c, std::ostream* os)
+{
+    *os << "right " << (*c.correct ? c.correct : "blank") << " wrong " << (*c.incorrect ? c.incorrect : "blank");
+}
 
 class Score : public DrillTest, public ::testing::WithParamInterface<ScoreCase> {};
 
@@ -36,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Figures, Score,
                                            ScoreCase{"1", "2", "33"},
                                            // 100 / 97 * 97 is a hair under 100: the nearest whole number.
                                            ScoreCase{"97", "0", "100"}, ScoreCase{"", "4", "0"},
-                                           ScoreCase{"5", "", "100"}));
+                                           ScoreCase{"5", "", "100"}),
+                         testenv::CaseName());
 
 class ScoreBox : public DrillTest {};
 

@@ -50,6 +50,7 @@ struct Sequence {
     const char* name;
     std::vector<Action> steps;
 };
+void PrintTo(const Sequence& s, std::ostream* os) { *os << s.name; }
 
 class StopwatchSequence : public Stopwatch, public ::testing::WithParamInterface<Sequence> {};
 
@@ -114,7 +115,7 @@ const Sequence kSequences[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, StopwatchSequence, ::testing::ValuesIn(kSequences),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testenv::CaseName());
 
 // The watch wakes when the time shown changes, once a second, and that
 // tick shows the new second.

@@ -135,6 +135,7 @@ struct Refused {
     const char* chosen;
     const char* notice;
 };
+void PrintTo(const Refused& r, std::ostream* os) { *os << r.button << ' ' << r.chosen; }
 
 class RefusedFiles : public Attachments, public ::testing::WithParamInterface<Refused> {};
 
@@ -161,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"cmdLoad", "Pictures/notapicture.jpg", "Please choose a picture from the Pictures folder of the application."},
         Refused{"cmdLoad", "Pictures/missing.jpg", "Please choose a picture from the Pictures folder of the application."},
         Refused{"cmdLoadVideo", "elsewhere/outside.jpg", "Please choose a video from the Video folder of the application."},
-        Refused{"cmdLoadVideo", "Video/missing.mp4", "Please choose a video from the Video folder of the application."}));
+        Refused{"cmdLoadVideo", "Video/missing.mp4", "Please choose a video from the Video folder of the application."}),
+    testenv::CaseName());
 
 TEST_F(Attachments, AVideoFromTheVideoFolderIsStored)
 {

@@ -99,6 +99,7 @@ struct LeaveNew {
     const char* item;
     const char* state;
 };
+void PrintTo(const LeaveNew& c, std::ostream* os) { *os << c.item; }
 
 class LeavingNew : public EditLock, public ::testing::WithParamInterface<LeaveNew> {};
 
@@ -147,7 +148,7 @@ TEST_P(LeavingNew, DropsTheUnsavedQuestion)
 INSTANTIATE_TEST_SUITE_P(MenuItems, LeavingNew,
                          ::testing::Values(LeaveNew{"QuestionsLockQuestions", "Locked"},
                                            LeaveNew{"QuestionsUnlockQuestions", "Unlocked"}),
-                         [](const auto& info) { return std::string(info.param.item); });
+                         testenv::CaseName());
 
 TEST_F(EditLock, KeysInALockedFieldChangeNothing)
 {
@@ -164,6 +165,7 @@ struct LevelCase {
     const char* left;
     QStringList notices;
 };
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << "typed " << c.keys; }
 
 class LevelCheck : public EditingTest, public ::testing::WithParamInterface<LevelCase> {};
 
@@ -183,6 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LevelCase{"1", "1", {}}, LevelCase{"2", "2", {}},
                       LevelCase{"12", "1", {"You must enter a level of either 1 or 2."}},
                       LevelCase{"x", "1", {"You must enter either 1 or 2"}},
-                      LevelCase{"0", "1", {"You must enter a level of either 1 or 2."}}));
+                      LevelCase{"0", "1", {"You must enter a level of either 1 or 2."}}),
+    testenv::CaseName());
 
 } // namespace

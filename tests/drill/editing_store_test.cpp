@@ -69,9 +69,11 @@ TEST_F(Store, TextsAreStoredExactlyAsTyped)
 }
 
 struct AnswerCase {
+    const char* name;
     const char* typed;
     const char* stored;   // nullptr: refused
 };
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 
 class AnswerCheck : public Store, public ::testing::WithParamInterface<AnswerCase> {};
 
@@ -95,9 +97,11 @@ TEST_P(AnswerCheck, OnlyALetterFromAToDIsStored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, AnswerCheck,
-                         ::testing::Values(AnswerCase{"b", "B"}, AnswerCase{"D", "D"}, AnswerCase{"", nullptr},
-                                           AnswerCase{" ", nullptr}, AnswerCase{"E", nullptr},
-                                           AnswerCase{"1", nullptr}, AnswerCase{"'", nullptr}));
+                         ::testing::Values(AnswerCase{"SmallLetter", "b", "B"}, AnswerCase{"CapitalLetter", "D", "D"},
+                                           AnswerCase{"Nothing", "", nullptr}, AnswerCase{"Blank", " ", nullptr},
+                                           AnswerCase{"LetterPastD", "E", nullptr}, AnswerCase{"Digit", "1", nullptr},
+                                           AnswerCase{"Apostrophe", "'", nullptr}),
+                         testenv::CaseName());
 
 // Update writes the fields trimmed and comes back to the same question by
 // its row, showing its position in the chapter read afresh.

@@ -14,6 +14,7 @@ struct EmptyCase {
     const char* name;
     Entry entry;
 };
+void PrintTo(const EmptyCase& c, std::ostream* os) { *os << c.name; }
 
 class EmptySet : public SetsTest, public ::testing::WithParamInterface<EmptyCase> {
 protected:
@@ -83,6 +84,6 @@ INSTANTIATE_TEST_SUITE_P(Entries, EmptySet,
                                            EmptyCase{"StoredOrder", Entry::StoredOrder},
                                            EmptyCase{"PopupChapter", Entry::PopupChapter},
                                            EmptyCase{"Resume", Entry::Resume}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testenv::CaseName());
 
 } // namespace

@@ -151,7 +151,8 @@ TEST_P(ListSortOrder, TakesAHintOnlyWhenItIsTheOrder)
     EXPECT_EQ(plat::listSortOrder(changed, order), keyOrder(changed));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ListSortOrder, ::testing::Values("C", "en_US", "da_DK", "sv_SE"));
+INSTANTIATE_TEST_SUITE_P(Locales, ListSortOrder, ::testing::Values("C", "en_US", "da_DK", "sv_SE"),
+                         testenv::CaseName());
 
 // Lists read without regard to letter case, an accented letter beside its
 // base letter, in the C locale as in English. Each pair sorts first before
@@ -178,7 +179,7 @@ TEST_P(CaseBlindOrder, PutsEachPairInItsOrder)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, CaseBlindOrder, ::testing::Values("C", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Locales, CaseBlindOrder, ::testing::Values("C", "en_US"), testenv::CaseName());
 
 class frmTextList : public plat::Window {
 public:

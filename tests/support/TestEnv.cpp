@@ -26,11 +26,17 @@ void removeBank()
     QFile::remove(data::bankPath());
 }
 
+QString installerBesideTests()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/tarvenor-installbank"));
+}
+
 QString missingBankNotice()
 {
     return QStringLiteral("Cannot open the database.  Aborting.\r\rThe question bank \"")
          + QDir::toNativeSeparators(data::bankPath())
-         + QStringLiteral("\" was not found: there is no file of that name in its folder.");
+         + QStringLiteral("\" was not found: there is no file of that name in its folder.  Run \"")
+         + installerBesideTests() + QStringLiteral("\" to install the sample question bank.");
 }
 
 static void prepareFolder()

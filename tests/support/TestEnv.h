@@ -6,6 +6,7 @@
 #include "data/Database.h"
 #include "data/RecordSet.h"
 #include "platform/testing/Fakes.h"
+#include "support/CaseName.h"
 
 struct sqlite3;
 
@@ -15,6 +16,8 @@ namespace testenv {
 void installSampleBank();
 void installSyntheticBank(int questions, int chapters);
 void removeBank();
+// The sample bank's installer, which the build puts beside every test program.
+QString installerBesideTests();
 // What the program says when no bank is at the bank's place.
 QString missingBankNotice();
 // A connection on the installed bank, for checking what the program wrote.

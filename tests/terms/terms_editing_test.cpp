@@ -58,11 +58,11 @@ TEST_F(Editing, TypingADefinitionRightAfterTheOpenUpdatesTheTermOnShow)
 // Terms a user may well type: each is stored as typed (less the blanks
 // around it), listed, counted, found by search and by the list, changed and
 // deleted, and the statements stay whole.
-class BadInput : public Editing, public ::testing::WithParamInterface<const char*> {};
+class BadInput : public Editing, public ::testing::WithParamInterface<testenv::NamedText> {};
 
 TEST_P(BadInput, IsStoredFoundChangedAndDeletedExactly)
 {
-    const QString term = QString::fromUtf8(GetParam());
+    const QString term = QString::fromUtf8(GetParam().text);
     const QString def = "Def of " + term + " 100% _x_ 'q'";
     const int before = countOf("Terms");
     frmTerms& w = open();
@@ -94,8 +94,13 @@ TEST_P(BadInput, IsStoredFoundChangedAndDeletedExactly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, BadInput,
-                         ::testing::Values("Officer's \"acting\" rank", "Ménière's disease", "100% rule", "a_b",
-                                           "'; DROP TABLE Terms; --", "x' OR '1'='1"));
+                         ::testing::Values(testenv::NamedText{"Quotes", "Officer's \"acting\" rank"},
+                                           testenv::NamedText{"Accents", "Ménière's disease"},
+                                           testenv::NamedText{"Percent", "100% rule"},
+                                           testenv::NamedText{"Underscore", "a_b"},
+                                           testenv::NamedText{"InjectedStatement", "'; DROP TABLE Terms; --"},
+                                           testenv::NamedText{"QuotedCondition", "x' OR '1'='1"}),
+                         testenv::CaseName());
 
 TEST_F(Editing, AnEmptyTermIsRefusedWithANotice)
 {

@@ -67,11 +67,12 @@ TEST_F(Library, TypedTextIsMirroredInTheLargeDisplayBeforeAnythingIsSaved)
 }
 
 struct SearchCase {
+    const char* name;
     const char* typed;
     const char* found;   // "" : nothing on show
 };
 
-void PrintTo(const SearchCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
 
 class Searching : public TermsTest, public ::testing::WithParamInterface<SearchCase> {};
 
@@ -93,12 +94,17 @@ TEST_P(Searching, FindsTheWholeTermInAnyCaseAndNeverWrites)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Searching,
-                         ::testing::Values(SearchCase{"backdraft", "Backdraft"}, SearchCase{"FLASHOVER", "Flashover"},
-                                           SearchCase{"Class", ""}, SearchCase{"Class%", "Class A fire"},
-                                           SearchCase{"Officer's log", "Officer's log"},
-                                           SearchCase{"Fa_ade", "Façade"}, SearchCase{"Façade", "Façade"},
-                                           SearchCase{"'; DELETE FROM Terms; --", ""},
-                                           SearchCase{"x' OR '1'='1", ""}, SearchCase{"%", "Autoignition temperature"}));
+                         ::testing::Values(SearchCase{"SmallLetters", "backdraft", "Backdraft"},
+                                           SearchCase{"Capitals", "FLASHOVER", "Flashover"},
+                                           SearchCase{"PartOfATerm", "Class", ""},
+                                           SearchCase{"PercentAfter", "Class%", "Class A fire"},
+                                           SearchCase{"Apostrophe", "Officer's log", "Officer's log"},
+                                           SearchCase{"UnderscoreForAnAccent", "Fa_ade", "Façade"},
+                                           SearchCase{"Accent", "Façade", "Façade"},
+                                           SearchCase{"InjectedStatement", "'; DELETE FROM Terms; --", ""},
+                                           SearchCase{"QuotedCondition", "x' OR '1'='1", ""},
+                                           SearchCase{"PercentAlone", "%", "Autoignition temperature"}),
+                         testenv::CaseName());
 
 TEST_F(Library, ClickToClearEmptiesTheSearchAndKeepsTheTermFound)
 {
@@ -265,7 +271,6 @@ TEST_P(ListOrder, EveryTermPrintoutFollowsTheListOnScreen)
     EXPECT_EQ(printed(")  The Answer Is -->  ", false), meanings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ListOrder, ::testing::Values("C", "en_US"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Locales, ListOrder, ::testing::Values("C", "en_US"), testenv::CaseName());
 
 } // namespace

@@ -151,11 +151,11 @@ TEST_F(Vocab, ARemovalThatDeletesNothingMovesNothing)
     EXPECT_EQ(v.txtCount().Text(), "1");
 }
 
-class AwkwardWords : public Vocab, public ::testing::WithParamInterface<const char*> {};
+class AwkwardWords : public Vocab, public ::testing::WithParamInterface<testenv::NamedText> {};
 
 TEST_P(AwkwardWords, AreAddedFoundAsDuplicatesAndRemoved)
 {
-    const QString word = QString::fromUtf8(GetParam());
+    const QString word = QString::fromUtf8(GetParam().text);
     exec("INSERT INTO Terms (terms, def) VALUES (?, ?)", {word, "Def of " + word});
     frmVocab& v = openVocab();
     doubleClick(v.List1(), word);
@@ -173,8 +173,12 @@ TEST_P(AwkwardWords, AreAddedFoundAsDuplicatesAndRemoved)
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, AwkwardWords,
-                         ::testing::Values("Chief's aide", "Ménière's disease", "100% rule", "a_b",
-                                           "'; DROP TABLE Vocab; --"));
+                         ::testing::Values(testenv::NamedText{"Apostrophe", "Chief's aide"},
+                                           testenv::NamedText{"Accents", "Ménière's disease"},
+                                           testenv::NamedText{"Percent", "100% rule"},
+                                           testenv::NamedText{"Underscore", "a_b"},
+                                           testenv::NamedText{"InjectedStatement", "'; DROP TABLE Vocab; --"}),
+                         testenv::CaseName());
 
 TEST_F(Vocab, ClearListEmptiesTheTestOnlyOnYes)
 {
