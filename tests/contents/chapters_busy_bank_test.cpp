@@ -53,6 +53,8 @@ struct Opening {
     bool fromDrill = false;   // opened from a drill window with three answers
 };
 
+void PrintTo(const Opening& o, std::ostream* os) { *os << o.name; }
+
 class OpeningUnderLock : public BusyContents, public ::testing::WithParamInterface<Opening> {};
 
 TEST_P(OpeningUnderLock, IsANoticeAndTheProgramGoesOn)
@@ -143,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](BusyContents&) { return isOpen<frmBuild>(); }, true},
         Opening{"ChapterReview", nothingBefore, [](frmContents& w) { w.cmdReview().Push(); },
                 [](BusyContents&) { return isOpen<frmReview>(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testenv::CaseName());
 
 // Rename refused: the chapter list stays as it was, so the chapter can be
 // chosen again and renamed once the bank is free.

@@ -17,6 +17,8 @@ struct ScopeCase {
     bool stored;
 };
 
+void PrintTo(const ScopeCase& c, std::ostream* os) { *os << c.name; }
+
 class NestedScope : public ::testing::TestWithParam<ScopeCase> {
 protected:
     void SetUp() override
@@ -84,6 +86,6 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, NestedScope,
                                            ScopeCase{"CommitRefused", Outcome::CommitRefused, false},
                                            ScopeCase{"OuterLeftUncommitted", Outcome::OuterLeftUncommitted, false},
                                            ScopeCase{"InnerLeftUncommitted", Outcome::InnerLeftUncommitted, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testenv::CaseName());
 
 } // namespace

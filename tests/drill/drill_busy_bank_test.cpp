@@ -10,13 +10,6 @@ using testenv::OtherProgram;
 using Hold = OtherProgram::Hold;
 using drilltest::kFire;
 
-std::string letters(const std::string& text)
-{
-    std::string name = text;
-    std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
-    return name;
-}
-
 class BusyBankTest : public editingtest::EditingTest {
 protected:
     testenv::ShortLockWait shortWait;
@@ -72,7 +65,7 @@ struct Refusal {
     const char* name;
     const char* fullAt;
 };
-auto refusalName = [](const auto& info) { return std::string(info.param.name); };
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
 
 // Grading whose commit is refused (another program in the middle of a read
 // lets the answer be written but not stored): the same question stays, with
@@ -121,7 +114,7 @@ TEST_P(RefusedGrade, KeepsTheQuestionAsStoredAndGradesItAgain)
 INSTANTIATE_TEST_SUITE_P(Modes, RefusedGrade,
                          ::testing::Values("Use Answer Button", "Bypass Answer Button", "Turbo-Answer",
                                            "Don't Tell Me How I'm Doing", "Show Only Correct Answer"),
-                         [](const auto& info) { return letters(info.param); });
+                         testenv::CaseName());
 
 // The Answer button pressed after a choice, refused: neither the letter nor
 // the verdict shows, nothing is counted or marked.
@@ -152,7 +145,8 @@ TEST_P(RefusedAnswerPress, ShowsNothingOfTheAnswer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusedAnswerPress,
-                         ::testing::Values(Refusal{"Locked", nullptr}, Refusal{"DiskFull", "Mark"}), refusalName);
+                         ::testing::Values(Refusal{"Locked", nullptr}, Refusal{"DiskFull", "Mark"}),
+                         testenv::CaseName());
 
 // Update of an edited question, refused: the typed text stays in its field
 // and Update can be pressed again, which stores it once the bank is free.
@@ -184,7 +178,8 @@ TEST_P(RefusedUpdate, KeepsTheTypedChange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusedUpdate,
-                         ::testing::Values(Refusal{"Locked", nullptr}, Refusal{"DiskFull", "Questions"}), refusalName);
+                         ::testing::Values(Refusal{"Locked", nullptr}, Refusal{"DiskFull", "Questions"}),
+                         testenv::CaseName());
 
 // Leaving the drill, refused: the window stays with its session, nothing of
 // the leaving is stored (marks, last session, high score are one step), and
@@ -226,12 +221,13 @@ INSTANTIATE_TEST_SUITE_P(Refusals, RefusedLeaving,
                          ::testing::Values(Refusal{"Locked", nullptr}, Refusal{"DiskFullAtTheMarks", "Mark"},
                                            Refusal{"DiskFullAtTheLastSession", "Settings1"},
                                            Refusal{"DiskFullAtTheHighScore", "Chapters"}),
-                         refusalName);
+                         testenv::CaseName());
 
 // A move over the whole bank to a question not read yet, refused: said, the
 // drill stays on the question it showed (which is graded as it is stored),
 // and the same move shows the question once the bank is free.
 enum class Move { Last, NextPastTheRowsRead };
+void PrintTo(Move m, std::ostream* os) { *os << (m == Move::Last ? "Last" : "NextPastTheRowsRead"); }
 class RefusedMove : public BusyBankTest, public ::testing::WithParamInterface<Move> {};
 
 TEST_P(RefusedMove, StaysOnTheQuestionShown)
@@ -279,8 +275,6 @@ TEST_P(RefusedMove, StaysOnTheQuestionShown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, RefusedMove, ::testing::Values(Move::Last, Move::NextPastTheRowsRead),
-                         [](const auto& info) {
-                             return std::string(info.param == Move::Last ? "Last" : "NextPastTheRowsRead");
-                         });
+                         testenv::CaseName());
 
 } // namespace
