@@ -84,10 +84,7 @@ void frmMain::cmdAdd_Action()
             plat::MsgBox(QStringLiteral("The question could not be copied."));
     }
     GetDataBaseNumber();
-    // A new question being typed is copied, but stores nothing over the
-    // question shown.
-    if (!AddMode)
-        push(QStringLiteral("cmdSave2"));
+    push(QStringLiteral("cmdSave2"));
 }
 
 void frmMain::Timer2_Action() { showReady(*this); }
