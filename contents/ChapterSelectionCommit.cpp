@@ -142,9 +142,11 @@ void renameChapter(frmContents& window)
                 data::storeChapterName(data::chapterByName(window.QZ7CD, source), destination);
                 renamed = batch.commit();
             }
-            window.LoadList();
-            if (renamed)
+            // Refused, nothing was renamed: the list stays as it is.
+            if (renamed) {
+                window.LoadList();
                 followRename(window, source, destination);
+            }
         }
     }
     window.cmdCancel().Push();

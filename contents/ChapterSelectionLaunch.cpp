@@ -52,8 +52,12 @@ void frmContents::cmdLoadAll_Action()
     txtK().setText(QStringLiteral("All"));
     txtChapter().setText(QStringLiteral("All"));
     // Answered questions are drilled again as well: only a bank without any
-    // question has nothing to offer.
-    if (data::countBank(QZ7CD) == 0) {
+    // question has nothing to offer. One held by another program could not
+    // be counted, and the user has been told.
+    const long long questions = data::countBank(QZ7CD);
+    if (data::lockedThisStep())
+        return;
+    if (questions == 0) {
         push(QStringLiteral("cmdGet"));
         plat::MsgBox(QStringLiteral("Does not appear to be any questions available.  Please make sure you have "
                                     "created a chapter and have added questions."));
@@ -111,6 +115,8 @@ void frmContents::cmdExit_Action() { quitProgram(); }
 void frmContents::cmdReview_Action()
 {
     frmReview& review = plat::instance<frmReview>();
+    if (review.closed())
+        return;   // it could not open the bank, and has said why
     review.afterClose = [] {
         if (frmContents* contents = plat::ifOpen<frmContents>())
             contents->Show();

@@ -172,12 +172,15 @@ void frmContents::cmdCancel_Action()
 }
 
 // Refilling the list chooses no chapter: the key, the statistics and the
-// fields stay as they are.
+// fields stay as they are. A bank that cannot be read (the user has been
+// told) leaves the list as it was.
 void frmContents::LoadList()
 {
     const QSignalBlocker quiet(List1().tree());
-    List1().DeleteAllRows();
     rs = data::chapterList(QZ7CD);
+    if (!rs)
+        return;
+    List1().DeleteAllRows();
     for (; rs && !rs->EOF_(); rs->MoveNext())
         List1().AddRow(data::chapterName(rs.get()));
 }

@@ -55,9 +55,11 @@ void frmContents::GetLastScore()
 
 // The whole bank, and a name no chapter bears, keep no high score: the
 // caption announces a new one only when one was stored.
-void frmContents::SaveLastScore()
+void frmContents::SaveLastScore() { SaveLastScore(QZ7CD); }
+
+void frmContents::SaveLastScore(const data::DatabasePtr& through)
 {
-    rs = data::chaptersNamed(QZ7CD, txtK().Text());
+    rs = data::chaptersNamed(through, txtK().Text());
     if (data::storeHighScore(rs, txtLastScore().Text().trimmed()))
         lblScore().setText(QStringLiteral("New High Score --> "));
 }

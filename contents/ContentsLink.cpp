@@ -15,6 +15,7 @@ public:
     plat::TextField& txtSkin() override { return window().txtSkin(); }
     plat::TextField& txtDetect() override { return window().txtDetect(); }
     plat::Label& txtLastScore() override { return window().txtLastScore(); }
+    plat::Label& lblScore() override { return window().lblScore(); }
     plat::CheckBox& chkQuestions() override { return window().chkQuestions(); }
     plat::Label& staCount() override { return window().staCount(); }
     plat::TextField& txtUser() override { return window().txtUser(); }
@@ -22,7 +23,7 @@ public:
     plat::PicturePtr Backdrop() override { return window().Backdrop(); }
     void Show() override { window().Show(); }
     void GetScore() override { window().GetScore(); }
-    void SaveLastScore() override { window().SaveLastScore(); }
+    void SaveLastScore(const data::DatabasePtr& through) override { window().SaveLastScore(through); }
     bool isOpen() override { return plat::ifOpen<frmContents>() != nullptr; }
 };
 

@@ -12,7 +12,7 @@
 void frmContents::Event_Open()
 {
     setElastic(true);
-    if (!data::connectBank(QZ7CD)) {
+    if (!data::connectBankAtStart(QZ7CD)) {
         // The program is ending: leave no half-built window to be shown.
         Close();
         return;

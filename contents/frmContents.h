@@ -190,6 +190,9 @@ public:
     void CallMixColors();
     void CallGray();
     void SaveLastScore();
+    // The same through another window's connection (the drill window's,
+    // which stores a better score in the same step as its last session).
+    void SaveLastScore(const data::DatabasePtr& through);
     void GetLastScore();
     // Quits, leaving an open drill window through its Exit first.
     void quitProgram();

@@ -35,12 +35,34 @@ bool connectBankQuietly(DatabasePtr& property)
     return property->ConnectBank();
 }
 
+namespace {
+bool quitOn(const Database& failed)
+{
+    plat::MsgBox(connectionNotice(failed.trouble(), failed.path(), failed.ErrorMessage()));
+    plat::QuitOnFailure();
+    return false;
+}
+} // namespace
+
+bool connectBankAtStart(DatabasePtr& property)
+{
+    return connectBankQuietly(property) || quitOn(*property);
+}
+
 bool connectBank(DatabasePtr& property)
 {
-    if (connectBankQuietly(property))
+    DatabasePtr fresh;
+    if (connectBankQuietly(fresh)) {
+        property = fresh;
         return true;
-    plat::MsgBox(connectionNotice(property->trouble(), property->path(), property->ErrorMessage()));
-    plat::QuitOnFailure();
+    }
+    if (fresh->trouble() != BankTrouble::InUse) {
+        property = fresh;
+        return quitOn(*property);
+    }
+    if (!lockedThisStep())
+        reportLockedBank(fresh->path(), "opened", fresh->ErrorMessage());
+    foundLocked();
     return false;
 }
 
@@ -114,6 +136,13 @@ void reportFailedWrite(const QString& path, int sqliteCode, const QString& words
     }
     plat::MsgBox(bankNamed(path) + QStringLiteral(" could not be written: %1 (%2).  Nothing of this step was saved "
                                                   "or counted; please try again.").arg(why, words));
+}
+
+void reportLockedBank(const QString& path, const char* what, const QString& words)
+{
+    plat::MsgBox(bankNamed(path) + QStringLiteral(" could not be %1: another program holds it locked (%2).  Nothing "
+                                                  "of this step was done; please try again.")
+                                       .arg(QLatin1String(what), words));
 }
 
 } // namespace data

@@ -4,12 +4,18 @@
 
 namespace data {
 
-// Gives a window's connection property a new connection on the question bank.
-// On failure: "Cannot open the database.  Aborting." and a sentence naming
-// the cause and the file, the program quits with a failure
-// status and false comes back, so the caller runs no further step.
+// Gives a window's connection property a new connection on the question
+// bank, for the contents window's start-up: on failure "Cannot open the
+// database.  Aborting." and a sentence naming the cause and the file, the
+// program quits with a failure status and false comes back, so the caller
+// runs no further step.
+bool connectBankAtStart(DatabasePtr& property);
+// The same once the program runs (a window opened, a connection made anew),
+// except for a bank another program holds locked: that is a notice naming
+// it, the property keeps the connection it had, and false comes back so
+// that the caller does nothing of the user's command; the program goes on.
 bool connectBank(DatabasePtr& property);
-// The same, without a word on failure (the start-up window ignores the result).
+// Without a word on failure (the start-up window ignores the result).
 bool connectBankQuietly(DatabasePtr& property);
 
 // The notice for a failed connection on the bank at `path`; `cause` is the
@@ -22,6 +28,9 @@ void reportDamagedBank(const QString& path, const QString& cause);
 // Tells the user a write to the bank at `path` failed and nothing of the
 // operation was kept; `sqliteCode` and SQLite's `words` give the cause.
 void reportFailedWrite(const QString& path, int sqliteCode, const QString& words);
+// Tells the user the bank at `path` could not be read or opened (`what`)
+// because another program holds it locked, and that nothing was done.
+void reportLockedBank(const QString& path, const char* what, const QString& words);
 
 inline const char* kCannotOpen = "Cannot open the database.  Aborting.";
 

@@ -5,8 +5,10 @@
 #include "data/StoredText.h"
 #include "platform/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QTimer>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -141,6 +143,25 @@ bool bindAll(sqlite3_stmt* stmt, const Params& params)
 
 } // namespace
 
+namespace {
+int lockWaitMs = 5000;
+bool lockedInStep = false;
+} // namespace
+
+void setLockWait(int milliseconds) { lockWaitMs = milliseconds; }
+int lockWait() { return lockWaitMs; }
+
+bool lockedThisStep() { return lockedInStep; }
+
+void foundLocked()
+{
+    // Without an event loop (the bank tools) no step ends: nothing is kept.
+    if (lockedInStep || !QCoreApplication::instance())
+        return;
+    lockedInStep = true;
+    QTimer::singleShot(0, [] { lockedInStep = false; });
+}
+
 QString bankPath()
 {
     return QDir(plat::files::documentsFolder()).filePath(QStringLiteral("Quillmoor Data/QZ7CD.rsd"));
@@ -173,13 +194,18 @@ bool Database::connect(bool bankTables)
     trouble_ = checkBankPlace(path_, error_);
     if (trouble_ != BankTrouble::None)
         return false;
+    if (lockedThisStep()) {
+        trouble_ = BankTrouble::InUse;
+        error_ = QString::fromUtf8(sqlite3_errstr(SQLITE_BUSY));
+        return false;
+    }
     sqlite3* db = nullptr;
     const QByteArray file = path_.toUtf8();
     int rc = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
         // Several windows hold connections on the same file: wait for each
         // other rather than failing with "database is locked".
-        sqlite3_busy_timeout(db, 5000);
+        sqlite3_busy_timeout(db, lockWaitMs);
         rc = registerCaseFunctions(db);
     }
     if (rc == SQLITE_OK) {
@@ -200,10 +226,21 @@ bool Database::connect(bool bankTables)
     return true;
 }
 
+bool Database::refusedAtOnce()
+{
+    // Inside its own transaction the connection holds a lock that lets it go on.
+    if (!lockedThisStep() || inTransaction())
+        return false;
+    error_ = QString::fromUtf8(sqlite3_errstr(SQLITE_BUSY));
+    return true;
+}
+
 sqlite3_stmt* Database::prepareSelect(const QString& sql, const Params& params, const QString& table, bool& hasRowid)
 {
     sqlite3_stmt* stmt = nullptr;
     hasRowid = false;
+    if (refusedAtOnce())
+        return nullptr;
     if (!table.isEmpty()) {
         const QByteArray text = withRowid(sql).toUtf8();
         hasRowid = sqlite3_prepare_v2(db_, text.constData(), text.size(), &stmt, nullptr) == SQLITE_OK;
@@ -382,15 +419,15 @@ bool Database::SQLEach(const QString& sql, const Params& params, const std::func
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
         each(row);
+    sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE)
         failed(rc, true);
-    sqlite3_finalize(stmt);
     return rc == SQLITE_DONE;
 }
 
 std::int64_t Database::othersVersion()
 {
-    if (!db_)
+    if (!db_ || refusedAtOnce())
         return -1;
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &stmt, nullptr) != SQLITE_OK)
@@ -423,6 +460,11 @@ bool Database::SQLExecute(const QString& sql, const Params& params)
 {
     if (!db_ || (writeFailed_ && scopes_ > 0))
         return false;
+    // The bank was found locked earlier in this step, and the user told.
+    if (refusedAtOnce()) {
+        writeFailed_ = scopes_ > 0;
+        return false;
+    }
     sqlite3_stmt* stmt = nullptr;
     const QByteArray text = sql.toUtf8();
     int rc = sqlite3_prepare_v2(db_, text.constData(), text.size(), &stmt, nullptr);
@@ -454,6 +496,14 @@ void Database::failed(int rc, bool reading)
         }
         return;
     }
+    // A read refused because another program holds the bank is said once
+    // in the user's step; the caller shows or counts nothing of it.
+    if (reading && troubleOf(rc, reading) == BankTrouble::InUse) {
+        if (!lockedThisStep())
+            reportLockedBank(path_, "read", error_);
+        foundLocked();
+        return;
+    }
     // A write the bank refused (locked past the wait, disk full, I/O error,
     // no permission) is said once per operation; the caller counts nothing.
     if (!reading && isWriteFailure(rc) && !(writeFailed_ && scopes_ > 0)) {
@@ -462,6 +512,33 @@ void Database::failed(int rc, bool reading)
     }
 }
 
+
+void Database::rowChanged(RecordSet& set, int position, const RecordSet::Row& before)
+{
+    if (inTransaction())
+        changed_.push_back({set.weak_from_this(), position, before});
+}
+
+void Database::undoChanges(size_t from)
+{
+    while (changed_.size() > from) {
+        const ChangedRow change = changed_.back();
+        changed_.pop_back();
+        const std::shared_ptr<RecordSet> set = change.set.lock();
+        if (!set)
+            continue;
+        auto& rows = set->rows_;
+        auto at = change.position >= 0 && change.position < static_cast<int>(rows.size()) &&
+                          rows[change.position].rowid == change.before.rowid
+                      ? rows.begin() + change.position
+                      : std::find_if(rows.begin(), rows.end(),
+                                     [&](const RecordSet::Row& row) { return row.rowid == change.before.rowid; });
+        if (at != rows.end())
+            *at = change.before;
+        set->editing_ = false;
+        set->pending_.clear();
+    }
+}
 
 bool Database::InsertRecord(const QString& table, const DatabaseRecord& record)
 {

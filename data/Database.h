@@ -1,5 +1,6 @@
 #pragma once
 #include "data/BankCheck.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 #include <QVariant>
@@ -13,8 +14,6 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace data {
-
-class RecordSet;
 
 // Values bound to the "?" placeholders of a statement, in order.
 using Params = std::vector<QVariant>;
@@ -99,10 +98,27 @@ private:
     // A write of the operation under way failed and the user has been told:
     // its later writes fail at once, without a second wait or notice.
     bool writeFailed_ = false;
+    // The rows of this connection's record sets that the open transaction
+    // changed, as they were before: a rollback puts them back, so that no
+    // set shows what the bank does not hold.
+    struct ChangedRow {
+        std::weak_ptr<RecordSet> set;
+        int position;
+        RecordSet::Row before;
+    };
+    std::vector<ChangedRow> changed_;
+    void rowChanged(RecordSet& set, int position, const RecordSet::Row& before);
+    // Puts back the rows changed since the `from`th change, latest first.
+    void undoChanges(size_t from);
+    // What waits for the open transaction to be stored (Transaction::whenStored).
+    std::vector<std::function<void()>> whenStored_;
     bool connect(bool bankTables);
     // Prepares a select and binds its values; with a `table`, the statement
     // also fetches each row's rowid first (`hasRowid`). nullptr when refused.
     sqlite3_stmt* prepareSelect(const QString& sql, const Params& params, const QString& table, bool& hasRowid);
+    // A read or write in a step that found the bank locked fails at once,
+    // untold (lockedThisStep); not inside this connection's own transaction.
+    bool refusedAtOnce();
     void failed(int rc, bool reading);
     // A set with the columns of a prepared select (after its rowid when it has one), and no rows.
     std::shared_ptr<RecordSet> emptySetOf(sqlite3_stmt* stmt, bool hasRowid);
@@ -127,5 +143,17 @@ using DatabasePtr = std::shared_ptr<Database>;
 
 // The question bank's fixed location: <Documents>/Quillmoor Data/QZ7CD.rsd.
 QString bankPath();
+
+// How long a connection made from now on waits for another program's lock
+// before the bank counts as locked: five seconds. Tests shorten it.
+void setLockWait(int milliseconds);
+int lockWait();
+
+// A read or a connection refused because another program holds the bank
+// locked is told once in a step of the user's: the step's later reads,
+// writes and connections fail at once, untold, without another wait. The
+// next turn of the event loop starts afresh.
+bool lockedThisStep();
+void foundLocked();
 
 } // namespace data

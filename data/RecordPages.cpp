@@ -14,7 +14,7 @@ namespace data {
 sqlite3_stmt* Database::prepareRead(const QByteArray& sql, std::int64_t first, std::int64_t second)
 {
     sqlite3_stmt* stmt = nullptr;
-    if (!db_)
+    if (!db_ || refusedAtOnce())
         return nullptr;
     if (const int rc = sqlite3_prepare_v2(db_, sql.constData(), static_cast<int>(sql.size()), &stmt, nullptr);
         rc != SQLITE_OK) {
@@ -56,8 +56,13 @@ void RecordSet::readTo(int position)
 {
     while (!pages_.sql.isEmpty() && position >= static_cast<int>(rows_.size())) {
         const auto db = db_.lock();
-        if (!db || !db->readPage(*this))
+        if (!db) {
             pages_.sql.clear();
+        } else if (!db->readPage(*this)) {
+            // Refused (the bank locked): the rows after are read by a later move.
+            readRefused_ = true;
+            return;
+        }
     }
 }
 
@@ -72,9 +77,12 @@ void RecordSet::readCells(int position, bool back)
         --first;
     while (!back && last + 1 < count && last - first + 1 < cells_.size && !rows_[last + 1].data)
         ++last;
-    if (const auto db = db_.lock())
-        db->readCells(*this, first, last);
-    // A row deleted since the set was read (or a read that failed) reads as empty.
+    if (const auto db = db_.lock(); db && !db->readCells(*this, first, last)) {
+        // Refused (the bank locked): the rows stay unread, for a later move to read.
+        readRefused_ = true;
+        return;
+    }
+    // A row deleted since the set was read reads as empty.
     const int columns = columnCount();
     const std::vector<const char*> none(columns, nullptr);
     const std::vector<int> sizes(columns, 0);

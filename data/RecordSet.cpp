@@ -13,7 +13,7 @@
 
 namespace data {
 
-RecordSet::RecordSet(const RecordSet& other)
+RecordSet::RecordSet(const RecordSet& other) : std::enable_shared_from_this<RecordSet>()
 {
     *this = other;
 }
@@ -41,43 +41,43 @@ RecordSet& RecordSet::operator=(const RecordSet& other)
 
 void RecordSet::MoveNext()
 {
+    moving();
     if (pos_ < static_cast<int>(rows_.size()))
         ++pos_;
     readTo(pos_);
     readCells(pos_);
-    editing_ = false;
 }
 
 void RecordSet::MovePrevious()
 {
+    moving();
     if (pos_ >= 0)
         --pos_;
     readCells(pos_, true);
-    editing_ = false;
 }
 
 void RecordSet::MoveFirst()
 {
+    moving();
     pos_ = 0;
     readTo(pos_);
     readCells(pos_);
-    editing_ = false;
 }
 
 void RecordSet::MoveLast()
 {
+    moving();
     readTo(std::numeric_limits<int>::max());
     pos_ = rows_.empty() ? 0 : static_cast<int>(rows_.size()) - 1;
     readCells(pos_, true);
-    editing_ = false;
 }
 
 void RecordSet::MoveTo(int position)
 {
+    moving();
     readTo(position);
     pos_ = std::clamp(position, -1, static_cast<int>(rows_.size()));
     readCells(pos_);
-    editing_ = false;
 }
 
 int RecordSet::columnIndex(const QString& column) const
@@ -144,6 +144,8 @@ RecordSet::Row RecordSet::makeRow(std::int64_t rowid, int columns, const char* c
 QString RecordSet::cellText(const Row& row, int column) const
 {
     const char* data = row.data;
+    if (!data)
+        return {};
     const char* cells = data + names_.size() * sizeof(std::uint32_t);
     const std::uint32_t begin = column == 0 ? 0 : endOf(data, column - 1);
     return fromStored(cells + begin, endOf(data, column) - begin);
@@ -215,8 +217,10 @@ bool RecordSet::Update()
     const bool ok = db->SQLExecute(sql, values);
     if (ok) {
         // Keep the cached row in step with what was written; the cells not
-        // set keep their stored bytes.
+        // set keep their stored bytes, and a transaction rolled back puts the
+        // row back.
         Row& row = rows_[pos_];
+        db->rowChanged(*this, pos_, row);
         const int columns = columnCount();
         const char* stored = row.data + columns * sizeof(std::uint32_t);
         std::vector<const char*> texts(columns);

@@ -16,7 +16,7 @@ class Database;
 // read a single table: each row remembers its rowid for that.
 // With no current row (empty result, moved past either end) every field reads
 // as the empty text and Edit/Update/DeleteRecord do nothing.
-class RecordSet {
+class RecordSet : public std::enable_shared_from_this<RecordSet> {
 public:
     RecordSet() = default;
     // A copy shares the rows read so far and keeps rows it updates to itself.
@@ -40,6 +40,12 @@ public:
     // The current row's identity in its table (its rowid); 0 with no current
     // row or when the select read no single table.
     std::int64_t rowId() const { return current() ? rows_[pos_].rowid : 0; }
+    // The rows the last move needed could not be read (another program held
+    // the bank locked): a row that stays unread reads as no current row, and
+    // a later move that reaches it reads it again.
+    bool readRefused() const { return readRefused_; }
+    // The current row is one whose cells could not be read yet.
+    bool rowUnread() const { return !EOF_() && !rows_[pos_].data; }
 
     // Field by column name, letter case ignored. Null and missing read as "".
     QString Field(const QString& column) const;
@@ -80,7 +86,7 @@ private:
     std::vector<std::shared_ptr<char[]>> blocks_;
     size_t blockLeft_ = 0;
     char* blockStart_ = nullptr;
-    bool current() const { return !EOF_(); }
+    bool current() const { return !EOF_() && rows_[pos_].data; }
 
     // A set read as walked: the statement of its next page (empty once its
     // last row is read), the rowid that page starts after, and its size.
@@ -107,6 +113,13 @@ private:
     // with the unread rows after it (before it, walking back).
     void readCells(int position, bool back = false);
 
+    bool readRefused_ = false;
+    // A move starts afresh: nothing it needs was refused yet.
+    void moving()
+    {
+        readRefused_ = false;
+        editing_ = false;
+    }
     std::weak_ptr<Database> db_;
     QString table_;                          // empty: not editable
     std::vector<QString> names_;             // the column names, in the select's order

@@ -2,6 +2,7 @@
 // committed or rolled back.
 #include "data/Transaction.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace data {
@@ -18,9 +19,13 @@ Transaction::Transaction(const DatabasePtr& db) : db_(db)
         if (db_->SQLExecute(QStringLiteral("SAVEPOINT %1").arg(name))) {
             savepoint_ = name;
             serial_ = db_->transactions_;
+            changedAtStart_ = db_->changed_.size();
+            waitingAtStart_ = db_->whenStored_.size();
         }
         return;
     }
+    db_->changed_.clear();
+    db_->whenStored_.clear();
     began_ = db_->SQLExecute(QStringLiteral("BEGIN IMMEDIATE"));
     if (began_)
         serial_ = ++db_->transactions_;
@@ -33,14 +38,20 @@ Transaction::~Transaction()
     if (!counted_)
         return;
     --db_->scopes_;
-    if (!stillOpen())
-        return;
     if (began_) {
-        rollback();
-    } else if (!savepoint_.isEmpty()) {
+        if (!stored_) {
+            if (stillOpen())
+                rollback();
+            forget();
+        }
+        return;
+    }
+    if (!savepoint_.isEmpty() && stillOpen()) {
         const QByteArray name = savepoint_.toUtf8();
         sqlite3_exec(db_->db_, ("ROLLBACK TO " + name).constData(), nullptr, nullptr, nullptr);
         sqlite3_exec(db_->db_, ("RELEASE " + name).constData(), nullptr, nullptr, nullptr);
+        db_->undoChanges(changedAtStart_);
+        db_->whenStored_.resize(std::min(db_->whenStored_.size(), waitingAtStart_));
     }
 }
 
@@ -59,28 +70,66 @@ void Transaction::rollback()
     sqlite3_exec(db_->db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+void Transaction::forget()
+{
+    db_->undoChanges(0);
+    db_->whenStored_.clear();
+}
+
 bool Transaction::commit()
 {
     if (!db_ || !db_->connected())
         return false;
+    if (stored_)
+        return true;
     // A failed write fails the whole operation, outer scopes included.
     if (db_->writeFailed_) {
         if (db_->inTransaction())
             rollback();
+        forget();
         return false;
     }
-    if (!stillOpen())
-        return true;   // committed or released already
+    if (!stillOpen()) {
+        // An outermost transaction that ended unstored (SQLite rolls back
+        // on some failures by itself) stored nothing.
+        if (began_) {
+            forget();
+            return false;
+        }
+        return true;   // released already
+    }
     if (!savepoint_.isEmpty()) {
         const bool released = db_->SQLExecute(QStringLiteral("RELEASE %1").arg(savepoint_));
         savepoint_.clear();
         return released;
     }
-    if (db_->SQLExecute(QStringLiteral("COMMIT")))
+    if (db_->SQLExecute(QStringLiteral("COMMIT"))) {
+        stored_ = true;
+        db_->changed_.clear();
+        // What waited for these writes runs now that they are in the bank;
+        // it may begin transactions of its own.
+        const std::vector<std::function<void()>> waiting = std::move(db_->whenStored_);
+        db_->whenStored_.clear();
+        for (const auto& then : waiting)
+            then();
         return true;
+    }
     rollback();
+    forget();
     db_->writeFailed_ = true;
     return false;
+}
+
+void Transaction::whenStored(std::function<void()> then)
+{
+    if (stored_) {
+        then();
+        return;
+    }
+    // Kept while the transaction holding these writes is open; one that has
+    // ended unstored has nothing to wait for.
+    if (counted_ && serial_ != 0 && db_->inTransaction() && db_->transactions_ == serial_)
+        db_->whenStored_.push_back(std::move(then));
 }
 
 } // namespace data

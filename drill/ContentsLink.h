@@ -6,6 +6,7 @@
 // (contents/ContentsLink.cpp) and app/ installs it at start-up, so that none
 // of these folders includes or links the contents window; each call reaches
 // the contents window as it is then.
+#include "data/Database.h"
 #include "platform/Picture.h"
 
 #include <memory>
@@ -30,6 +31,8 @@ public:
     virtual plat::TextField& txtSkin() = 0;
     virtual plat::TextField& txtDetect() = 0;
     virtual plat::Label& txtLastScore() = 0;
+    // The caption beside the high score ("New High Score --> " once one is stored).
+    virtual plat::Label& lblScore() = 0;
 
     // What the session reports print beside the drill's own figures.
     virtual plat::CheckBox& chkQuestions() = 0;
@@ -40,7 +43,10 @@ public:
     virtual plat::PicturePtr Backdrop() = 0;
     virtual void Show() = 0;
     virtual void GetScore() = 0;
-    virtual void SaveLastScore() = 0;
+    // Stores the label txtLastScore as the high score of the chapter txtK,
+    // through `through`: the drill window's connection, so that it is one
+    // step with the drill's last session.
+    virtual void SaveLastScore(const data::DatabasePtr& through) = 0;
     // Whether the contents window is open now (reaching it opens it).
     virtual bool isOpen() = 0;
 };

@@ -23,29 +23,25 @@ void grade(frmMain& window, const QString& letter)
     // the question on screen.
     if (!hasCurrentRow(window) || plat::longJobRunning())
         return;
-    const bool answerShown = window.txtAnswer().Visible();
-    const bool verdictShown = window.txtSA().Visible();
     // A refused answer is taken back whole, the chosen option with it, so
     // that choosing the same option again tries again.
+    AnswerOnScreen shown(window);
     const auto withdraw = [&] {
         clearChoice(window, true);
-        window.txtAnswer().setVisible(answerShown);
-        window.txtSA().setVisible(verdictShown);
+        shown.putBack();
     };
     data::Transaction batch(window.QZ7CD);
     if (!batch.ok()) {
         withdraw();   // the bank is held elsewhere: the user has been told, nothing is graded
         return;
     }
-    AnswerOnScreen shown(window);
     gradeChoice(window, letter, window.lblX().Text().isEmpty());
     writeRow(window, {{"txtRemember", Column::Remember, QStringLiteral("X")}});
+    // The confirmation's moving on waits for this commit.
     if (!inMode(window, kUseAnswerButton) && batch.ok())
         window.cmdAnswer2().Push();
-    if (!batch.commit()) {
-        shown.putBack();
+    if (!batch.commit())
         withdraw();
-    }
 }
 
 // Lights the picture of row `lit` and darkens the other three.
@@ -111,6 +107,7 @@ const char* const kAnswerTexts[] = {"txtCount1", "txtCorrect", "txtIncorrect", "
 } // namespace
 
 drill::AnswerOnScreen::AnswerOnScreen(frmMain& window)
+    : answerShown_(window.txtAnswer().Visible()), verdictShown_(window.txtSA().Visible()), window_(window)
 {
     for (const char* name : kAnswerTexts) {
         plat::Control& shown = control(window, name);
@@ -129,6 +126,8 @@ void drill::AnswerOnScreen::putBack()
         else if (auto* label = dynamic_cast<plat::Label*>(shown))
             label->setText(text);
     }
+    window_.txtAnswer().setVisible(answerShown_);
+    window_.txtSA().setVisible(verdictShown_);
 }
 
 void drill::raiseCount(plat::TextField& count)

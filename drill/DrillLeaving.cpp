@@ -4,6 +4,7 @@
 // and back to the contents window, which shows the stored figures.
 #include "data/ContentsQueries.h"
 #include "data/DrillQueries.h"
+#include "data/Transaction.h"
 #include "drill/DrillSupport.h"
 #include "platform/LongJob.h"
 #include "platform/Services.h"
@@ -60,8 +61,29 @@ void passBetterScore(frmMain& window, ContentsLink& contents)
         return;
     contents.txtK().setText(key);
     contents.txtLastScore().setText(score);
-    contents.SaveLastScore();
+    contents.SaveLastScore(window.QZ7CD);
 }
+
+// What handing a better score over changes in the contents window, put back
+// when the bank refuses the leaving.
+class ContentsHandOff {
+public:
+    explicit ContentsHandOff(ContentsLink& contents)
+        : contents_(contents), key_(contents.txtK().Text()), score_(contents.txtLastScore().Text()),
+          caption_(contents.lblScore().Text())
+    {
+    }
+    void putBack()
+    {
+        contents_.txtK().setText(key_);
+        contents_.txtLastScore().setText(score_);
+        contents_.lblScore().setText(caption_);
+    }
+
+private:
+    ContentsLink& contents_;
+    QString key_, score_, caption_;
+};
 
 void leave(frmMain& window, bool passScore)
 {
@@ -70,16 +92,31 @@ void leave(frmMain& window, bool passScore)
         return;
     ContentsLink& contents = contentsWindow();
     window.setMouseCursor(plat::Cursor::Wait);
-    data::clearSessionMarks(window.QZ7CD);
-    plat::Speak(QStringLiteral(" "), true);
     const QString key = window.txtK().Text();
-    window.txtChapterLook().setText(key);
     const bool stored = holdsASession(window);
-    if (stored)
-        storeLastSession(window);
-    if (passScore)
-        passBetterScore(window, contents);
+    // The marks cleared, the last session and a better high score are one
+    // step. Refused (the user has been told), none of it is kept and the
+    // window stays with its session, for Exit to be tried again.
+    bool left = false;
+    {
+        ContentsHandOff handOff(contents);
+        data::Transaction batch(window.QZ7CD);
+        if (batch.ok()) {
+            data::clearSessionMarks(window.QZ7CD);
+            plat::Speak(QStringLiteral(" "), true);
+            window.txtChapterLook().setText(key);
+            if (stored)
+                storeLastSession(window);
+            if (passScore)
+                passBetterScore(window, contents);
+            left = batch.commit();
+        }
+        if (!left)
+            handOff.putBack();
+    }
     window.setMouseCursor(plat::Cursor::Arrow);
+    if (!left)
+        return;
     contents.Show();
     window.Close();
     contents.GetScore();

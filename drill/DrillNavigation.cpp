@@ -48,8 +48,8 @@ void seekMarkRow(frmMain& window, const QString& markId)
     window.txtKey().setText(marks.cell(idColumn));
 }
 
-// The move itself; false when Next stood at the last question.
-bool makeMove(frmMain& window, Move move)
+// The move itself: the drill set and the session marks, the position shown.
+void moveSets(frmMain& window, Move move)
 {
     switch (move) {
     case Move::First:
@@ -59,7 +59,7 @@ bool makeMove(frmMain& window, Move move)
         if (window.wq)
             window.wq->MoveFirst();
         window.UpdateDisplay();
-        return true;
+        return;
     case Move::Back:
         if (window.txtSet().Text() != QLatin1String("1")) {
             setPosition(window, shownPosition(window) - 1);
@@ -69,7 +69,7 @@ bool makeMove(frmMain& window, Move move)
                 window.rs->MovePrevious();
         }
         window.UpdateDisplay();
-        return true;
+        return;
     case Move::Next:
         window.txtCount().setText(plat::Str(window.rs ? window.rs->RecordCount() : 0));
         if (window.txtSet().Text() != window.txtCount().Text()) {
@@ -79,22 +79,42 @@ bool makeMove(frmMain& window, Move move)
             if (window.rs)
                 window.rs->MoveNext();
             window.UpdateDisplay();
-            return true;
+            return;
         }
         plat::MsgBox(QStringLiteral("This is the last question."));
         if (inMode(window, kDontTell)) {
             window.cmdCheat().setVisible(false);
             window.grp1().setVisible(true);
         }
-        return false;
+        return;
     case Move::Last:
         window.txtSet().setText(window.txtCount().Text());
         if (window.rs)
             window.rs->MoveLast();
         seekMarkRow(window, window.txtCount().Text());
         window.UpdateDisplay();
-        return true;
+        return;
     }
+}
+
+// A move to a question the bank would not let us read (another program
+// holds it locked: the user has been told) is taken back: the drill stays on
+// the question it showed, which the same move reaches once the bank is free.
+// True when the move was taken back.
+bool moveRefused(frmMain& window, Move move)
+{
+    const int question = window.rs ? window.rs->position() : 0;
+    const int mark = window.wq ? window.wq->position() : 0;
+    const QString position = window.txtSet().Text();
+    moveSets(window, move);
+    if (!(window.rs && window.rs->readRefused()) && !(window.wq && window.wq->readRefused()))
+        return false;
+    if (window.rs)
+        window.rs->MoveTo(question);
+    if (window.wq)
+        window.wq->MoveTo(mark);
+    window.txtSet().setText(position);
+    window.UpdateDisplay();
     return true;
 }
 
@@ -111,7 +131,8 @@ void navigate(frmMain& window, Move move)
         window.cmb1().SetFocus();
         window.cmdNext().SetFocus();
     }
-    makeMove(window, move);
+    if (moveRefused(window, move))
+        return;
     window.ProgressBar1().setValue(static_cast<int>(shownPosition(window)));
 
     if (move != Move::Next)

@@ -37,21 +37,23 @@ void moveOnAndSpeak(frmMain& window, const AnsweredQuestion& answered)
 }
 
 // One answer's writes go to the bank as one transaction. `steps` writes and
-// shows the answer and says whether the drill goes on; when the bank refuses
-// any of it, the user has been told, what the steps showed is put back and
-// false comes back.
+// shows the answer and says whether the drill goes on; the moving on and
+// speaking that follow wait until the answer is in the bank. Pushed by the
+// grading, the confirmation is a scope inside the grading's transaction,
+// whose commit is the one that stores it. When the bank refuses any of it,
+// the user has been told and what the steps showed is put back.
 template <class Steps>
-bool storeAsOneAnswer(frmMain& window, Steps steps)
+void storeAsOneAnswer(frmMain& window, Steps steps)
 {
     data::Transaction batch(window.QZ7CD);
     if (!batch.ok())
-        return false;
+        return;
     AnswerOnScreen shown(window);
-    const bool goOn = steps();
-    if (batch.commit())
-        return goOn;
-    shown.putBack();
-    return false;
+    AnsweredQuestion answered{};
+    if (steps(answered))
+        batch.whenStored([&window, answered] { moveOnAndSpeak(window, answered); });
+    if (!batch.commit())
+        shown.putBack();
 }
 } // namespace
 
@@ -63,8 +65,7 @@ void frmMain::cmdAnswer2_Action()
         return;
     // The answer is stored before the drill moves on; one the bank refused
     // is neither counted nor moved on from.
-    AnsweredQuestion answered{};
-    const bool stored = storeAsOneAnswer(*this, [&] {
+    storeAsOneAnswer(*this, [&](AnsweredQuestion& answered) {
         plat::Speak(QStringLiteral(" "), true);
         if (inMode(*this, kUseAnswerButton) || inMode(*this, kBypassAnswerButton)) {
             txtAnswer().setVisible(true);
@@ -78,8 +79,6 @@ void frmMain::cmdAnswer2_Action()
         UpDateMark();
         return true;
     });
-    if (stored)
-        moveOnAndSpeak(*this, answered);
 }
 
 // The Examforge check stores the shown question first (its XX marked), then
@@ -92,8 +91,7 @@ void frmMain::cmdAnswer_Action()
         return;
     // The question stored first and the answer graded on it are one check:
     // kept whole or not at all.
-    AnsweredQuestion answered{};
-    const bool stored = storeAsOneAnswer(*this, [&] {
+    storeAsOneAnswer(*this, [&](AnsweredQuestion& answered) {
         plat::Speak(QStringLiteral(" "), true);
         lblX().setText(QStringLiteral("X"));
         cmdSave2().setEnabled(true);
@@ -118,6 +116,4 @@ void frmMain::cmdAnswer_Action()
         answered = answeredQuestion(*this);
         return true;
     });
-    if (stored)
-        moveOnAndSpeak(*this, answered);
 }

@@ -81,7 +81,9 @@ void frmMain::Event_Open()
     }
 
     if (!data::connectBank(QZ7CD)) {
-        // The program is ending: leave no half-built window to be shown.
+        // Leave no half-built window to be shown: the bank is held by another
+        // program (the user has been told, and the launch is not done) or the
+        // program is ending.
         Close();
         return;
     }

@@ -54,8 +54,11 @@ inline std::array<plat::TextArea*, 6> questionTexts(const frmMain& window)
     return {&window.txtQuestion(), &window.txtA(), &window.txtB(), &window.txtC(), &window.txtD(), &window.txtNotes()};
 }
 
-// The drill set has a question to write to.
-inline bool hasCurrentRow(const frmMain& window) { return window.rs && !window.rs->EOF_(); }
+// The drill set has a question to write to: one that was read.
+inline bool hasCurrentRow(const frmMain& window)
+{
+    return window.rs && !window.rs->EOF_() && !window.rs->rowUnread();
+}
 
 // One row write of the drill set's current row: edit, assignments, update. Each value is first put into its field; the row takes the field's
 // trimmed text. Without a current row nothing is written.
@@ -67,11 +70,12 @@ struct FieldToColumn {
 void writeRow(frmMain& window, std::initializer_list<FieldToColumn> writes);
 
 // The rows one answer writes (its verdict, its choice and its session mark)
-// go to the bank in one data::Transaction. The confirmation commits its own
-// before the drill moves on; pushed by the grading, its scope is a savepoint
-// in the grading's, which stores the whole answer when the push returns.
-// When the bank refuses the answer, what the grading showed is put back, so
-// that nothing is counted or shown as graded that the bank does not hold.
+// go to the bank in one data::Transaction. The confirmation moves on only
+// once its writes are stored: on its own commit, or, pushed by the grading,
+// whose scope holds its own, on the grading's commit. When the bank refuses
+// the answer, what the grading and the confirmation showed (texts, the
+// correct letter and the verdict) is put back, so that nothing is counted or
+// shown as graded that the bank does not hold.
 class AnswerOnScreen {
 public:
     explicit AnswerOnScreen(frmMain& window);
@@ -79,6 +83,9 @@ public:
 
 private:
     std::vector<std::pair<plat::Control*, QString>> texts_;
+    bool answerShown_;
+    bool verdictShown_;
+    frmMain& window_;
 };
 
 // The verdict on a choice; txtSA mirrors it as "Correct" or "Incorrect".

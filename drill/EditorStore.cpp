@@ -92,6 +92,8 @@ void storeShownQuestion(frmMain& window, const Source (&sources)[N], bool notes)
     const QString number = plat::Str(plat::toWhole(plat::Val(window.txtQNUM().Text())));
     window.lblB().setText(number);
     const int position = plat::toWhole(plat::Val(window.txtSet().Text()));
+    // A change the bank refuses (the user has been told) stays on screen,
+    // and Update stays ready to store it again.
     if (drillingSavedSession(window)) {
         // The session's own copy of the question takes the fields; the
         // session stays the drill set.
@@ -99,13 +101,14 @@ void storeShownQuestion(frmMain& window, const Source (&sources)[N], bool notes)
             window.rs->Edit();
             for (const auto& [column, value] : columnsOf(window, sources))
                 data::assignQuestionField(*window.rs, column, value);
-            window.rs->Update();
+            if (!window.rs->Update())
+                return;
         }
         window.UpdateDisplay();
     } else {
         const qint64 questionId = shownQuestionId(window);
-        if (questionId >= 0)
-            data::updateQuestion(window.QZ7CD, questionId, columnsOf(window, sources));
+        if (questionId >= 0 && !data::updateQuestion(window.QZ7CD, questionId, columnsOf(window, sources)))
+            return;
         showDrillSetAt(window, questionId, position);
     }
     window.lblB().setText(number);

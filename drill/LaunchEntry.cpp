@@ -52,8 +52,8 @@ bool launch(const Launch& request)
 
     const bool wasOpen = plat::ifOpen<frmMain>() != nullptr;
     // Reached once: a start-up that could not open the bank has closed the
-    // window and is ending the program, and a second reach would build
-    // another window that fails again.
+    // window (and told why), and a second reach would build another window
+    // that fails again.
     frmMain& window = frmMainWindow();
     if (window.closed())
         return false;

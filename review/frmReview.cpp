@@ -17,8 +17,10 @@ const QString kNew = QStringLiteral("New");
 
 void frmReview::Event_Open()
 {
-    if (!data::connectBank(QZ7CD))
+    if (!data::connectBank(QZ7CD)) {
+        Close();
         return;
+    }
     txtDef().setReadOnly(false);
     txtTerm().setReadOnly(false);
     rs = data::reviewEntries(QZ7CD);

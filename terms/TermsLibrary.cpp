@@ -34,10 +34,9 @@ void frmTerms::List1_Change()
 {
     if (listQuiet_)
         return;
-    if (!data::connectBank(QZ7CD)) {
-        Close();
+    // A bank held elsewhere keeps the term shown, and the window.
+    if (!data::connectBank(QZ7CD))
         return;
-    }
     cmdDelete().setEnabled(true);
     txtK().setText(List1().Text());
     endInsertMode();

@@ -45,6 +45,13 @@ protected:
         connected = data::connectBank(property);
         return fakes.messages->notices.value(0);
     }
+    // Connects as the contents window does when the program starts.
+    QString connectAtStart()
+    {
+        data::DatabasePtr property;
+        connected = data::connectBankAtStart(property);
+        return fakes.messages->notices.value(0);
+    }
 
     plat::testing::Fakes fakes{};
     bool connected = false;
@@ -78,19 +85,23 @@ TEST_F(BankConnectionTest, TheSampleBankConnectsWithoutAWord)
 }
 
 // Another program in the middle of writing (or holding the bank for itself)
-// past the wait: the bank is named as in use, not as missing.
+// past the wait: at start the bank is named as in use, not as missing, and
+// the program ends; once it runs, a window that connects says the bank is
+// locked, keeps the connection it had, and the program goes on.
 TEST_F(BankConnectionTest, ABankHeldByAnotherProgramIsNamedAsInUse)
 {
+    const testenv::ShortLockWait shortWait;
     for (const char* lock : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
         SCOPED_TRACE(lock);
         fakes = plat::testing::installFakes();
+        plat::resetQuitRequest();
         sqlite3* other = nullptr;
         ASSERT_EQ(sqlite3_open(data::bankPath().toUtf8().constData(), &other), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(other, lock, nullptr, nullptr, nullptr), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(other, "UPDATE Questions SET X = 'X' WHERE ID = 1", nullptr, nullptr, nullptr),
                   SQLITE_OK);
 
-        const QString notice = connect();
+        QString notice = connectAtStart();
         EXPECT_FALSE(connected);
         EXPECT_TRUE(notice.startsWith(QStringLiteral("Cannot open the database.  Aborting.\r\r"))) << notice.toStdString();
         EXPECT_TRUE(notice.contains(data::bankPath())) << notice.toStdString();
@@ -98,8 +109,25 @@ TEST_F(BankConnectionTest, ABankHeldByAnotherProgramIsNamedAsInUse)
             << notice.toStdString();
         EXPECT_NE(fakes.quit->lastStatus, 0);
 
+        fakes = plat::testing::installFakes();
+        plat::resetQuitRequest();
+        auto held = std::make_shared<data::Database>(data::bankPath());
+        data::DatabasePtr property = held;
+        EXPECT_FALSE(data::connectBank(property));
+        EXPECT_EQ(property, held) << "the window keeps the connection it had";
+        ASSERT_EQ(fakes.messages->notices.size(), 1);
+        notice = fakes.messages->notices.front();
+        EXPECT_TRUE(notice.contains(data::bankPath())) << notice.toStdString();
+        EXPECT_TRUE(notice.contains(QStringLiteral("could not be opened: another program holds it locked")))
+            << notice.toStdString();
+        EXPECT_FALSE(notice.contains(QStringLiteral("Aborting"))) << notice.toStdString();
+        EXPECT_EQ(fakes.quit->quits, 0);
+
         sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(other);
+        testenv::processEvents();   // the user's next step comes later
+        EXPECT_TRUE(data::connectBank(property));
+        EXPECT_NE(property, held);
     }
 }
 

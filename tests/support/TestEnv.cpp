@@ -106,6 +106,55 @@ void processEvents(int rounds)
     }
 }
 
+ShortLockWait::ShortLockWait() : wait_(data::lockWait())
+{
+    data::setLockWait(20);
+}
+
+ShortLockWait::~ShortLockWait()
+{
+    data::setLockWait(wait_);
+}
+
+OtherProgram::OtherProgram(Hold hold)
+{
+    EXPECT_EQ(sqlite3_open(data::bankPath().toUtf8().constData(), &db_), SQLITE_OK);
+    const char* take = hold == Hold::Reading ? "BEGIN; SELECT COUNT(*) FROM Questions;" : "BEGIN EXCLUSIVE";
+    EXPECT_EQ(sqlite3_exec(db_, take, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+}
+
+OtherProgram::~OtherProgram()
+{
+    release();
+}
+
+void OtherProgram::release()
+{
+    if (!db_)
+        return;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void diskFullAt(const data::DatabasePtr& program, const QStringList& tables)
+{
+    QString sql = QStringLiteral("CREATE TABLE IF NOT EXISTS Filler (b BLOB);");
+    for (const QString& table : tables)
+        sql += QStringLiteral("CREATE TRIGGER IF NOT EXISTS Fill%1 AFTER UPDATE ON %1 "
+                              "BEGIN INSERT INTO Filler VALUES (zeroblob(400000)); END;")
+                   .arg(table);
+    rawExec(data::bankPath(), sql);
+    const data::RecordSetPtr pages = program->SQLSelect(QStringLiteral("PRAGMA page_count"));
+    ASSERT_TRUE(pages);
+    ASSERT_TRUE(program->SQLExecute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages->cell(0))));
+}
+
+void diskFree(const data::DatabasePtr& program)
+{
+    ASSERT_TRUE(program->SQLExecute(QStringLiteral("PRAGMA max_page_count = 1000000")));
+}
+
 void ProgramTest::SetUp()
 {
     fakes = plat::testing::installFakes();

@@ -8,6 +8,8 @@
 #include "platform/testing/Fakes.h"
 #include "support/CaseName.h"
 
+struct sqlite3;
+
 namespace testenv {
 
 // Writes a fresh sample bank (or a synthetic one) at the program's bank path.
@@ -31,6 +33,41 @@ void processEvents(int rounds = 3);
 // One column of every row of a record set, in order; the set is put back on
 // the row it stood on.
 QStringList columnOfRows(data::RecordSet& rs, const QString& column);
+
+// While one lives, the program's connections made from then on wait only a
+// moment for another program's lock, not five seconds.
+class ShortLockWait {
+public:
+    ShortLockWait();
+    ~ShortLockWait();
+    ShortLockWait(const ShortLockWait&) = delete;
+    ShortLockWait& operator=(const ShortLockWait&) = delete;
+
+private:
+    int wait_;
+};
+
+// Another program holding the bank for as long as it lives (or until
+// release()): in the middle of a read, which lets the program read and
+// begin writing but not commit, or holding the whole bank for itself.
+class OtherProgram {
+public:
+    enum class Hold { Reading, Exclusive };
+    explicit OtherProgram(Hold hold);
+    ~OtherProgram();
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    void release();
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// The disk holding the bank fills as soon as one of `tables` is written
+// through `program` (each such write asks for far more pages than the file
+// may take): as good as a full disk at that step. diskFree undoes it.
+void diskFullAt(const data::DatabasePtr& program, const QStringList& tables);
+void diskFree(const data::DatabasePtr& program);
 
 // Base fixture: fakes installed, a fresh sample bank, every window closed after.
 class ProgramTest : public ::testing::Test {
