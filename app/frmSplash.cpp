@@ -83,7 +83,7 @@ void frmSplash::cmdLaunch_Action()
 
 void frmSplash::Timer1_Action()
 {
-    push(QStringLiteral("cmdLaunch"));
+    cmdLaunch().Push();
     plat::instance<frmSplash>().Close();
 }
 

@@ -24,7 +24,7 @@ void frmContents::List1_Change()
     cmdDelete().setEnabled(!txtChapter().Text().isEmpty());
     cmdLoadChapter().setEnabled(!isAllKey(txtChapter().Text()));
     txtK().setText(chosen);
-    push(QStringLiteral("cmdGet"));
+    cmdGet().Push();
     GetLastScore();
 }
 
@@ -33,7 +33,7 @@ bool frmContents::Reset_MouseDown(int, int)
     cmdLoadChapter().setEnabled(false);
     txtK().setText(QStringLiteral("All"));
     txtChapter().setText(QStringLiteral("All"));
-    push(QStringLiteral("cmdGet"));
+    cmdGet().Push();
     return false;
 }
 

@@ -77,7 +77,7 @@ void createDestination(frmContents& window, Transfer transfer)
     mode.Push();
 
     const long long before = data::countChapter(window.QZ7CD, destination);
-    window.push(QStringLiteral("cmdRename"));
+    window.cmdRename().Push();
     const bool written = data::countChapter(window.QZ7CD, destination) > before;
 
     QString notice = QStringLiteral(" Chapter ") + destination + QStringLiteral(" has been created.");
@@ -223,5 +223,5 @@ void frmContents::CallCopy()
                      + source + QStringLiteral(" to ") + destination + QStringLiteral("."));
     else
         plat::MsgBox(QStringLiteral("There are no questions in ") + source + QStringLiteral(" to copy."));
-    push(QStringLiteral("cmdCancel"));
+    cmdCancel().Push();
 }

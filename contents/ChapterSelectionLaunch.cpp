@@ -54,7 +54,7 @@ void frmContents::cmdLoadAll_Action()
     // Answered questions are drilled again as well: only a bank without any
     // question has nothing to offer.
     if (data::countBank(QZ7CD) == 0) {
-        push(QStringLiteral("cmdGet"));
+        cmdGet().Push();
         plat::MsgBox(QStringLiteral("Does not appear to be any questions available.  Please make sure you have "
                                     "created a chapter and have added questions."));
         return;
@@ -63,7 +63,7 @@ void frmContents::cmdLoadAll_Action()
     launchDrill(LaunchSet::Chapter, true);
     // The whole bank's statistics wait while this window is hidden.
     if (isVisible())
-        push(QStringLiteral("cmdGet"));
+        cmdGet().Push();
     else
         waitWithStatistics();
 }

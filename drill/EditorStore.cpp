@@ -204,7 +204,7 @@ void frmMain::cmdUpdateDatabase_Action()
     const bool refused = AddMode;
     storeShownQuestion(*this, kUpdateColumns, true);
     if (!refused)
-        push(QStringLiteral("cmdLast"));
+        cmdLast().Push();
 }
 
 void frmMain::cmdUpdate_Action() { storeShownQuestion(*this, kHiddenUpdateColumns, false); }

@@ -87,7 +87,7 @@ void frmMain::cmdAdd_Action()
     // A new question being typed is copied, but stores nothing over the
     // question shown.
     if (!AddMode)
-        push(QStringLiteral("cmdSave2"));
+        cmdSave2().Push();
 }
 
 void frmMain::Timer2_Action() { showReady(*this); }

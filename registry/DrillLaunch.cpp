@@ -13,7 +13,7 @@ void launchDrill(const QString& chapter)
     // its Exit leaves it (session stored, a better score kept), so that the
     // next reach builds a drill window that starts on the chapter.
     if (frmMain* open = plat::ifOpen<frmMain>())
-        open->push(QStringLiteral("cmdExit"));
+        open->cmdExit().Push();
     // Leaving the drill re-reads the last session into the contents window,
     // key included: the chapter is handed over after that.
     drill::launch({chapter});
