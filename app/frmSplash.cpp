@@ -74,11 +74,13 @@ void frmSplash::Event_Open()
 
 void frmSplash::cmdLaunch_Action()
 {
+    // Off first: the contents window's opening may wait on a notice, and
+    // the 15 seconds must not launch again and close this window under it.
+    Timer1().setMode(0);
     plat::instance<frmContents>().Show();
     plat::instance<frmSplash>().Hide();
     if (auto& desktop = plat::services().desktop)
         desktop->stopSound();
-    Timer1().setMode(0);
 }
 
 void frmSplash::Timer1_Action()

@@ -89,6 +89,23 @@ void createDestination(frmContents& window, Transfer transfer)
     plat::MsgBox(notice);
 }
 
+// The fields that named the renamed chapter name it anew, and what they
+// show of it is read again under the new name.
+void followRename(frmContents& window, const QString& source, const QString& destination)
+{
+    bool named = false;
+    for (plat::TextField* field : {&window.txtChapter(), &window.txtNewChapter(), &window.txtK()}) {
+        if (plat::sameText(field->Text(), source)) {
+            field->setText(destination);
+            named = true;
+        }
+    }
+    if (!named)
+        return;
+    window.cmdGet().Push();
+    window.GetLastScore();
+}
+
 void renameChapter(frmContents& window)
 {
     const QString source = chosenChapter(window);
@@ -115,12 +132,15 @@ void renameChapter(frmContents& window)
             // The questions and the Chapters row move together or not at all.
             const WaitCursor busy(window);
             data::Transaction batch(window.QZ7CD);
+            bool renamed = false;
             if (batch.ok()) {
                 moveQuestions(window, batch, source, destination);
                 data::storeChapterName(data::chapterByName(window.QZ7CD, source), destination);
-                batch.commit();
+                renamed = batch.commit();
             }
             window.LoadList();
+            if (renamed)
+                followRename(window, source, destination);
         }
     }
     window.cmdCancel().Push();

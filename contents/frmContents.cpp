@@ -131,10 +131,11 @@ bool frmContents::_HelpAboutMorrowfield_Action()
 }
 
 // A session under way is not lost to quitting: it is left as the drill's
-// Exit leaves it first.
+// Exit leaves it first. A new question the user keeps keeps the program.
 void frmContents::quitProgram()
 {
-    drill::leaveDrill();
+    if (!drill::leaveDrill())
+        return;
     plat::Quit();
 }
 

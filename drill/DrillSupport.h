@@ -145,6 +145,9 @@ void speakVerdict(const AnsweredQuestion& answered);
 // choice in its chapter popup does: key, drill set, zeroed counters, menus.
 void switchChapter(frmMain& window, const QString& key);
 
+// The chapter popup shows `key` without choosing it (no switch follows).
+void showInPopup(frmMain& window, const QString& key);
+
 // The session's stopwatch from zero and its date and time from now.
 void startSessionClock(frmMain& window);
 

@@ -23,12 +23,20 @@ void setFieldsReadOnly(frmMain& window, bool on)
     window.txtLevel().setReadOnly(on);
 }
 
-void setEditorButtons(frmMain& window, bool unlocked)
+// New and Delete are offered only while the label says "Unlocked", Delete
+// only with a question shown to delete.
+void offerNewAndDelete(frmMain& window)
+{
+    const bool unlocked = plat::sameText(state(window), "Unlocked");
+    window.cmdNew().setEnabled(unlocked);
+    window.cmdDelete().setEnabled(unlocked && hasCurrentRow(window));
+}
+
+void setEditorButtons(frmMain& window)
 {
     window.cmdSave().setEnabled(false);
     window.cmdSave2().setVisible(false);
-    window.cmdDelete().setEnabled(unlocked);
-    window.cmdNew().setEnabled(unlocked);
+    offerNewAndDelete(window);
 }
 
 void showLockItems(frmMain& window, bool unlocked)
@@ -54,9 +62,9 @@ void setNavigation(frmMain& window, bool on)
         move->setEnabled(on);
 }
 
-// Leaving "New" by the menu drops the question being typed: the fields and
-// buttons go back to the stored question the drill set stands on, so that
-// it edits, updates and deletes as any other.
+// Leaving "New" drops the question being typed: the fields and buttons go
+// back to the stored question the drill set stands on, so that it edits,
+// updates and deletes as any other.
 void dropNewQuestion(frmMain& window)
 {
     if (!window.AddMode)
@@ -82,20 +90,32 @@ void unlock(frmMain& window)
         editorButton->setVisible(true);
     showLockItems(window, true);
     window.txtAnswer().setVisible(true);
-    setEditorButtons(window, true);
+    setEditorButtons(window);
     applyCopyButtonRule(window);
 }
 
 void lock(frmMain& window)
 {
-    dropNewQuestion(window);
     setFieldsReadOnly(window, true);
     for (plat::PushButton* editorButton : {&window.cmdTeach(), &window.cmdSpell(), &window.cmdImage()})
         editorButton->setVisible(false);
     showLockItems(window, false);
-    setEditorButtons(window, false);
     window.lblState().setText(QStringLiteral("Locked"));
+    setEditorButtons(window);
     applyCopyButtonRule(window);
+}
+
+// What New put into the fields: anything else was typed, pasted or chosen
+// for the new question.
+bool newQuestionTyped(const frmMain& window)
+{
+    for (const plat::TextArea* text :
+         {&window.txtQuestion(), &window.txtA(), &window.txtB(), &window.txtC(), &window.txtD()})
+        if (!text->Text().trimmed().isEmpty())
+            return true;
+    return !window.txtAnswer().Text().trimmed().isEmpty() || window.txtLevel().Text().trimmed() != QLatin1String("2") ||
+           window.txtNotes().Text() != window.txtTemp().Text() || !window.newPicture.isEmpty() ||
+           !window.newVideo.isEmpty();
 }
 
 // A key in any editable field, before the field takes it.
@@ -120,6 +140,18 @@ bool isNumber(const QString& text)
 }
 
 } // namespace
+
+bool drill::leaveNewQuestion(frmMain& window)
+{
+    if (!window.AddMode)
+        return true;
+    if (newQuestionTyped(window) &&
+        plat::MsgBoxQuestion(QStringLiteral("The new question has not been saved yet.  Do you want to discard it?")) !=
+            plat::kYes)
+        return false;
+    unlock(window);
+    return true;
+}
 
 void drill::applyCopyButtonRule(frmMain& window)
 {
@@ -197,14 +229,15 @@ void frmMain::LockStuff()
     cmdNext().setVisible(false);
 }
 
-// After a question was stored.
+// After a question was stored. A store while locked (the Examforge panel's
+// Add, the teach-text and picture windows) leaves the editor bar locked.
 void frmMain::UnlockStuff()
 {
-    cmdNew().setEnabled(true);
+    const bool unlocked = plat::sameText(state(*this), "Unlocked");
     cmdSave().setVisible(false);
     cmdSave().setEnabled(false);
-    cmdDelete().setEnabled(true);
-    cmdSave2().setVisible(true);
-    cmdSave2().setEnabled(true);
+    offerNewAndDelete(*this);
+    cmdSave2().setVisible(unlocked);
+    cmdSave2().setEnabled(unlocked);
     setNavigation(*this, true);
 }

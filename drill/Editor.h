@@ -33,4 +33,15 @@ void endNewQuestion(frmMain& window, qint64 storedId);
 // The copy-button rule: with the notes open, "Copy" is offered only while unlocked.
 void applyCopyButtonRule(frmMain& window);
 
+// What every command that would show, grade, copy or store another question
+// than the new one being typed goes through first. True when the command may
+// go on: no new question is typed, or it was ended here (the editor is left
+// unlocked on the stored question), after the user agreed to discard
+// whatever was typed. False when the user keeps it.
+bool leaveNewQuestion(frmMain& window);
+
+// Puts every such command of the drill window behind leaveNewQuestion, or
+// refuses it while a new question is typed (NewQuestionGuard.cpp).
+void guardNewQuestion(frmMain& window);
+
 } // namespace drill

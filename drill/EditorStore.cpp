@@ -80,12 +80,6 @@ data::QuestionColumns columnsOf(const frmMain& window, const Source (&sources)[N
 template <size_t N>
 void storeShownQuestion(frmMain& window, const Source (&sources)[N], bool notes)
 {
-    // While a new question is typed the fields hold it, not the question
-    // the drill set stands on: writing them there would destroy that one.
-    if (window.AddMode) {
-        plat::MsgBox(QStringLiteral("The new question has not been saved yet.  Press Save to store it first."));
-        return;
-    }
     if (notes)
         window.txtTemp().setText(window.txtNotes().Text());
     const QString number = plat::Str(plat::toWhole(plat::Val(window.txtQNUM().Text())));
@@ -113,6 +107,16 @@ void storeShownQuestion(frmMain& window, const Source (&sources)[N], bool notes)
     window.cmdNext().setVisible(true);
 }
 
+// The chapter a new question goes into: the one the window drills, named as
+// its Chapters row names it; empty when the key names no chapter.
+QString newQuestionChapter(const frmMain& window)
+{
+    const QString key = window.txtK().Text().trimmed();
+    if (key.isEmpty() || isAll(key))
+        return {};
+    return data::chapterName(data::chapterByName(window.QZ7CD, key).get());
+}
+
 } // namespace
 
 // A new question of the chapter shown; nothing is written until Save.
@@ -138,23 +142,33 @@ void frmMain::cmdNew_Action()
     txtCount().setText(plat::Str(rs ? rs->RecordCount() : 0));
     // The numbers proposed are those Save will give: after the chapter's
     // and the bank's highest.
-    const QString chapter = txtChapter().Text().trimmed();
-    txtQNUM().setText(plat::Str(data::nextChapterNumber(QZ7CD, chapter)));
+    txtQNUM().setText(plat::Str(data::nextChapterNumber(QZ7CD, newQuestionChapter(*this))));
     txtCall().setText(plat::Str(data::nextBankNumber(QZ7CD)));
     txtQuestion().SetFocus();
     if (cmdCopy().Visible())
         cmdCopy().setEnabled(false);
 }
 
+// Only a new question is stored, and only into the chapter the window drills:
+// the fields hold nothing else to insert.
 void frmMain::cmdSave_Action()
 {
+    if (!AddMode)
+        return;
     const QString letter = answerLetter(*this);
     if (letter.isEmpty()) {
         plat::MsgBox(QString::fromLatin1(kNoLetter));
         txtAnswer().SetFocus();
         return;
     }
+    const QString chapter = newQuestionChapter(*this);
+    if (chapter.isEmpty()) {
+        plat::MsgBox(QStringLiteral("The new question can only be stored in a chapter of the question bank, and ") +
+                     txtK().Text() + QStringLiteral(" is none.  Please choose a chapter from the List Of Chapters."));
+        return;
+    }
     txtAnswer().setText(letter);
+    txtChapter().setText(chapter);
     txtTemp().setText(txtNotes().Text());
     lblState().setText(QStringLiteral("Unlocked"));
     cmdTeach().setVisible(true);
@@ -165,7 +179,6 @@ void frmMain::cmdSave_Action()
     qint64 storedId = -1;
     {
         data::Transaction transaction(QZ7CD);
-        const QString chapter = txtChapter().Text().trimmed();
         txtQNUM().setText(plat::Str(data::nextChapterNumber(QZ7CD, chapter)));
         txtCall().setText(plat::Str(data::nextBankNumber(QZ7CD)));
         data::QuestionColumns columns = columnsOf(*this, kNewColumns);
@@ -201,10 +214,8 @@ void frmMain::cmdSave2_Action() { storeShownQuestion(*this, kUpdateColumns, true
 
 void frmMain::cmdUpdateDatabase_Action()
 {
-    const bool refused = AddMode;
     storeShownQuestion(*this, kUpdateColumns, true);
-    if (!refused)
-        cmdLast().Push();
+    cmdLast().Push();
 }
 
 void frmMain::cmdUpdate_Action() { storeShownQuestion(*this, kHiddenUpdateColumns, false); }

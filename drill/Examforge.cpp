@@ -84,10 +84,7 @@ void frmMain::cmdAdd_Action()
             plat::MsgBox(QStringLiteral("The question could not be copied."));
     }
     GetDataBaseNumber();
-    // A new question being typed is copied, but stores nothing over the
-    // question shown.
-    if (!AddMode)
-        cmdSave2().Push();
+    cmdSave2().Push();
 }
 
 void frmMain::Timer2_Action() { showReady(*this); }

@@ -46,7 +46,8 @@ bool drillOpen();
 // chapter or the whole bank, or its drill set holds a question of it.
 bool drills(const QString& chapter);
 // Leaves an open drill window as its Exit does: the session stored as the
-// last session, a better score kept as the chapter's high score.
-void leaveDrill();
+// last session, a better score kept as the chapter's high score. False when
+// the user kept a new question typed there, and the window with it.
+bool leaveDrill();
 
 } // namespace drill

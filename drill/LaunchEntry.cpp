@@ -5,32 +5,12 @@
 #include "data/SetWalk.h"
 #include "drill/ContentsLink.h"
 #include "drill/DrillSupport.h"
+#include "drill/Editor.h"
 #include "drill/Launch.h"
-
-#include <QComboBox>
-#include <QSignalBlocker>
 
 namespace drill {
 
 namespace {
-
-// The chapter popup shows the launched chapter; one made after the window
-// listed its chapters joins it. "All" has no row: the heading stays.
-void showInPopup(frmMain& window, const QString& key)
-{
-    auto& popup = window.cmb1();
-    int row = isAll(key) ? 0 : -1;
-    for (int listed = 1; listed < popup.ListCount() && row < 0; ++listed)
-        if (plat::sameText(popup.List(listed), key))
-            row = listed;
-    if (row < 0) {
-        popup.AddRow(key);
-        row = popup.ListCount() - 1;
-    }
-    // Only shown here: the switch itself follows with the launch's own key.
-    const QSignalBlocker quiet(popup.combo());
-    popup.combo()->setCurrentIndex(row);
-}
 
 // What a fresh drill window's start-up does with the key, for an open one:
 // a new session on the chapter with its counts and stopwatch from zero.
@@ -77,6 +57,10 @@ bool launch(const Launch& request)
     if (window.closed())
         return false;
     window.Show();
+    // A new question typed there goes only with the user's word; the session
+    // report alone leaves the window as it stands.
+    if (wasOpen && request.mode != LaunchMode::SessionReport && !leaveNewQuestion(window))
+        return false;
 
     switch (request.mode) {
     case LaunchMode::SessionReport:
@@ -117,10 +101,15 @@ bool drills(const QString& chapter)
     return found;
 }
 
-void leaveDrill()
+bool leaveDrill()
 {
-    if (frmMain* window = plat::ifOpen<frmMain>())
-        window->cmdExit().Push();
+    frmMain* window = plat::ifOpen<frmMain>();
+    if (!window)
+        return true;
+    if (!leaveNewQuestion(*window))
+        return false;
+    window->cmdExit().Push();
+    return true;
 }
 
 } // namespace drill

@@ -1,6 +1,7 @@
 // What review mode reads and moves of the drill window, and the contents
 // window's chapter key it titles the review with.
 #include "drill/DrillSupport.h"
+#include "drill/Editor.h"
 #include "review/DrillLink.h"
 
 using namespace drill;
@@ -9,7 +10,14 @@ namespace {
 
 class DrillReviewLink : public review::DrillLink {
 public:
-    data::RecordSetPtr drillSet() override { return frmMainWindow().rs; }
+    // The review walks the stored questions and shows the drill window's
+    // question again afterwards: a new question typed there goes first, with
+    // the user's word, or the review has nothing to walk.
+    data::RecordSetPtr drillSet() override
+    {
+        frmMain& window = frmMainWindow();
+        return leaveNewQuestion(window) ? window.rs : nullptr;
+    }
     review::ReviewQuestion shownQuestion() override
     {
         const frmMain& window = frmMainWindow();

@@ -6,6 +6,9 @@
 #include "drill/frmMain.h"
 #include "platform/Text.h"
 
+#include <QComboBox>
+#include <QSignalBlocker>
+
 using namespace drill;
 
 void frmMain::cmb1_Change()
@@ -42,4 +45,22 @@ void drill::switchChapter(frmMain& window, const QString& chosen)
 
     applyTextSettings(window);
     tellWhenEmpty(window);
+}
+
+// One made after the window listed its chapters joins the popup. "All" has
+// no row: the heading stays.
+void drill::showInPopup(frmMain& window, const QString& key)
+{
+    auto& popup = window.cmb1();
+    int row = isAll(key) ? 0 : -1;
+    for (int listed = 1; listed < popup.ListCount() && row < 0; ++listed)
+        if (plat::sameText(popup.List(listed), key))
+            row = listed;
+    if (row < 0) {
+        popup.AddRow(key);
+        row = popup.ListCount() - 1;
+    }
+    // Only shown here: no switch follows from it.
+    const QSignalBlocker quiet(popup.combo());
+    popup.combo()->setCurrentIndex(row);
 }

@@ -2,6 +2,7 @@
 #include "platform/Printing.h"
 #include "platform/QtSpeechEngine.h"
 #include "platform/SpeechQueue.h"
+#include "platform/Window.h"
 #include <QApplication>
 #include <QAudioOutput>
 #include <QColorDialog>
@@ -14,6 +15,7 @@
 #include <QMediaPlayer>
 #include <QMessageBox>
 #include <QUrl>
+#include <QWindow>
 
 namespace plat {
 
@@ -25,18 +27,36 @@ QString lineBreaks(const QString& text)
     return out;
 }
 
+namespace {
+
+// A box belongs to no window, so that a window closed while it is up (by a
+// timer) cannot take it along: it stands over the window in front, and the
+// window in front when it closes is the active one again.
+int runBox(QMessageBox& box)
+{
+    if (Window* front = frontWindow()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(front->windowHandle());
+    }
+    const int answer = box.exec();
+    if (Window* front = frontWindow())
+        front->Show();
+    return answer;
+}
+
+} // namespace
+
 void QtMessageService::notice(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString(), lineBreaks(text), QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    QMessageBox box(QMessageBox::NoIcon, QString(), lineBreaks(text), QMessageBox::Ok);
+    runBox(box);
 }
 
 int QtMessageService::question(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, QString(), lineBreaks(text), QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, QString(), lineBreaks(text), QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes ? 6 : 7;
+    return runBox(box) == QMessageBox::Yes ? 6 : 7;
 }
 
 std::unique_ptr<Graphics> QtPrinterService::openPrinter()

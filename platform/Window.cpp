@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTextEdit>
 
 namespace plat {
@@ -75,6 +76,22 @@ void unregisterWindow(Window* window)
                   windows.end());
 }
 
+namespace {
+QPointer<Window>& front()
+{
+    static QPointer<Window> window;
+    return window;
+}
+} // namespace
+
+Window* frontWindow()
+{
+    Window* window = front();
+    if (!window || window->closed() || !window->isVisible())
+        window = qobject_cast<Window*>(QApplication::activeWindow());
+    return window && !window->closed() && window->isVisible() ? window : nullptr;
+}
+
 std::vector<Window*> openWindows()
 {
     std::vector<Window*> out;
@@ -138,6 +155,10 @@ void Window::Show()
     if (!closed_) {
         show();
         raise();
+        // Raised alone, a window already on screen would stay behind the
+        // active one for the keyboard and for the boxes that follow.
+        activateWindow();
+        front() = this;
     }
 }
 
@@ -165,6 +186,13 @@ void Window::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     Event_Shown();
+}
+
+void Window::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        front() = this;
 }
 
 void Window::closeEvent(QCloseEvent* event)

@@ -32,6 +32,7 @@ public:
     // --- frame
     QString Title() const;
     void setTitle(const QString& title);
+    // Shows the window in front of the program's others, active.
     void Show();
     void Hide();
     void Close();
@@ -116,6 +117,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     [[noreturn]] void controlLookupFailed(const QString& name, const char* type, Control* found) const;
@@ -147,6 +149,10 @@ void unregisterWindow(Window* window);
 std::vector<Window*> openWindows();
 // Closes every window at once (tests, quitting).
 void closeAllWindows();
+
+// The window in front: the one the program showed or the user activated
+// last, while it is open and in view; else the active one; else nullptr.
+Window* frontWindow();
 
 // The application object: handles menu items no window handled.
 class Application {

@@ -14,6 +14,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -225,6 +228,43 @@ TEST_F(BankTrouble, ADamagedQuestionsTableIsNamedAsDamagedNeverAsNoQuestions)
     EXPECT_GE(fakes.quit->quits, 1);
     EXPECT_NE(fakes.quit->lastStatus, 0);
     EXPECT_EQ(bankDigest(), before);
+}
+
+// The notice of a bank that cannot be opened stays up as long as the user
+// leaves it: the start-up window's 15 seconds do not run out under it, and
+// no window closed meanwhile takes it along. Then the program ends on a
+// failure.
+TEST_F(BankTrouble, TheMissingBankNoticeStaysUntilAnswered)
+{
+    testenv::removeBank();
+    plat::services().messages = std::make_unique<plat::QtMessageService>();
+    frmSplash& splash = start();
+    int boxes = 0;
+    bool timerRunning = false;
+    bool stillUp = false;
+    QTimer::singleShot(0, [&] {
+        ++boxes;
+        // The 15 seconds run out now, if the start-up timer still runs.
+        if (frmSplash* shown = plat::ifOpen<frmSplash>()) {
+            timerRunning = shown->Timer1().Mode() != 0;
+            if (timerRunning)
+                shown->Timer1().fire();
+        }
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            stillUp = box != nullptr;
+            if (box)
+                box->buttons().first()->click();
+        });
+    });
+    splash.cmdLaunch().Push();
+    testenv::processEvents();
+
+    EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(timerRunning);
+    EXPECT_TRUE(stillUp);
+    EXPECT_GE(fakes.quit->quits, 1);
+    EXPECT_EQ(fakes.quit->lastStatus, 1);
 }
 
 // The program's own quit, not a fake: after "Cannot open the database.

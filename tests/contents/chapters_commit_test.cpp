@@ -2,6 +2,7 @@
 // the chosen chapter, and making a missing destination on request.
 #include "chapters_support.h"
 #include "data/DrillQueries.h"
+#include "drill/frmMain.h"
 #include "platform/Text.h"
 
 namespace {
@@ -66,6 +67,29 @@ TEST_F(Commit, RenameMovesTheChosenChapterUnderTheTrimmedName)
     EXPECT_FALSE(rows(w.List1()).contains("Officer's Duties"));
     EXPECT_EQ(w.List1().ListIndex(), -1);
     expectRestored(w);
+}
+
+// Every field that named the renamed chapter names it anew, the statistics
+// with them, and Load Chapter drills the renamed chapter.
+TEST_F(Commit, AfterARenameTheWindowNamesAndLoadsTheNewName)
+{
+    exec("UPDATE Chapters SET Line = '64' WHERE Chapter = 'Ventilation'");
+    frmContents& w = open();
+    choose(w, "Ventilation");
+    commit(w, "cmdInput", "Roof Ventilation", {Yes});
+
+    for (plat::TextField* field : {&w.txtChapter(), &w.txtNewChapter(), &w.txtK()})
+        EXPECT_EQ(field->Text(), "Roof Ventilation") << field->Name().toStdString();
+    EXPECT_TRUE(w.staCount().Text().startsWith("Roof Ventilation has 20 questions.")) << w.staCount().Text().toStdString();
+    EXPECT_EQ(w.txtLastScore().Text(), "64");
+
+    w.cmdLoadChapter().Push();
+    frmMain* drill = plat::ifOpen<frmMain>();
+    ASSERT_NE(drill, nullptr);
+    EXPECT_EQ(drill->txtK().Text(), "Roof Ventilation");
+    EXPECT_EQ(drill->txtCount().Text(), "20");
+    EXPECT_EQ(fakes.messages->questions,
+              QStringList{"Do you really want to rename chapter Ventilation to Roof Ventilation? "});
 }
 
 class RenameOnto : public Commit, public ::testing::WithParamInterface<const char*> {};

@@ -4,12 +4,18 @@
 // "Load Incorrect Questions Only" on another chapter).
 #include "chapters_support.h"
 #include "drill/frmMain.h"
+#include "platform/RealServices.h"
 #include "registry/DrillLaunch.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QTreeWidget>
+#include <QLabel>
+#include <QTextEdit>
 #include <QtTest/QTest>
 
 namespace {
@@ -210,5 +216,134 @@ INSTANTIATE_TEST_SUITE_P(Launches, LaunchWithoutBank,
                          ::testing::Values("cmdLoadChapter", "PushButton1", "PushButton2", "cmdMistakes", "cmdReLoad",
                                            "cmdPrint", "cmdReport2", "cmdFindNew"),
                          testenv::CaseName());
+
+} // namespace
+
+namespace {
+
+using chapterstest::ChaptersTest;
+using chapterstest::rows;
+
+// What reaches an open drill window from outside while a new question is
+// typed there: the contents window's launches and quitting, and the exam
+// window's launch. No keeps the typed question where it is; Yes lets the
+// command go on.
+enum class FromOutside { LoadChapter, Resume, ExamLaunch, Exit };
+
+struct OutsideCase {
+    const char* name;
+    FromOutside command;
+};
+void PrintTo(const OutsideCase& c, std::ostream* os) { *os << c.name; }
+
+// The real message boxes as they open, each answered Yes (a notice OK), as
+// the user would.
+class YesToEveryBox : public QObject {
+public:
+    YesToEveryBox() { qApp->installEventFilter(this); }
+    ~YesToEveryBox() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show) {
+            texts << box->text();
+            QTimer::singleShot(0, box, [box] {
+                QAbstractButton* yes = box->button(QMessageBox::Yes);
+                (yes ? yes : box->buttons().first())->click();
+            });
+        }
+        return false;
+    }
+    QStringList texts;
+};
+
+// A drill window left open behind the contents window: "Load Incorrect
+// Questions Only" of a chapter with a few wrong answers.
+class DrillBehind : public ChaptersTest {
+protected:
+    frmMain* drillBehind(frmContents& w)
+    {
+        exec("UPDATE Questions SET X = 'X' WHERE ID IN (SELECT ID FROM Questions WHERE Chapter = 'Fire Behaviour' "
+             "ORDER BY ID LIMIT 3)");
+        w.List1().setListIndex(rows(w.List1()).indexOf("Fire Behaviour"));
+        w.cmdMistakes().Push();
+        return plat::ifOpen<frmMain>();
+    }
+};
+
+class LeavingNewFromOutside : public DrillBehind, public ::testing::WithParamInterface<OutsideCase> {
+protected:
+    void run(frmContents& w)
+    {
+        switch (GetParam().command) {
+        case FromOutside::LoadChapter: QTest::mouseClick(w.cmdLoadChapter().widget(), Qt::LeftButton); break;
+        case FromOutside::Resume: QTest::mouseClick(w.cmdReLoad().widget(), Qt::LeftButton); break;
+        case FromOutside::ExamLaunch: registry::launchDrill(QStringLiteral("Ventilation")); break;
+        case FromOutside::Exit: w.cmdExit().Push(); break;
+        }
+    }
+};
+
+TEST_P(LeavingNewFromOutside, AsksBeforeTheTypedQuestionGoes)
+{
+    exec("UPDATE Settings1 SET Chapter = 'Ventilation'");
+    frmContents& w = open();
+    frmMain* drill = drillBehind(w);
+    ASSERT_NE(drill, nullptr);
+    QTest::mouseClick(drill->lblState().label(), Qt::LeftButton);
+    drill->push(QStringLiteral("cmdNew"));
+    QTest::keyClicks(drill->txtQuestion().edit(), "Half typed");
+    const int before = value("SELECT COUNT(*) FROM Questions").toInt();
+    w.List1().setListIndex(rows(w.List1()).indexOf("Ventilation"));
+
+    fakes.messages->answers = {plat::kNo};
+    run(w);
+    ASSERT_EQ(plat::ifOpen<frmMain>(), drill);
+    EXPECT_EQ(fakes.messages->questions,
+              QStringList{"The new question has not been saved yet.  Do you want to discard it?"});
+    EXPECT_EQ(drill->lblState().Text(), "New");
+    EXPECT_EQ(drill->txtQuestion().Text(), "Half typed");
+    EXPECT_EQ(drill->txtK().Text(), "Fire Behaviour");
+    EXPECT_EQ(fakes.quit->quits, 0);
+
+    fakes.messages->answers = {plat::kYes};
+    run(w);
+    if (frmMain* still = plat::ifOpen<frmMain>()) {
+        EXPECT_FALSE(still->AddMode);
+        EXPECT_EQ(still->txtK().Text(), "Ventilation");
+    } else {
+        EXPECT_EQ(GetParam().command, FromOutside::Exit);
+        EXPECT_EQ(fakes.quit->quits, 1);
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Questions").toInt(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, LeavingNewFromOutside,
+                         ::testing::Values(OutsideCase{"LoadChapter", FromOutside::LoadChapter},
+                                           OutsideCase{"Resume", FromOutside::Resume},
+                                           OutsideCase{"ExamLaunch", FromOutside::ExamLaunch},
+                                           OutsideCase{"Exit", FromOutside::Exit}),
+                         testenv::CaseName());
+
+// Resume Test over a drill window left open behind: the drill window is the
+// one in front when the command ends, its question box answered in between.
+TEST_F(DrillBehind, ResumeTestLeavesTheDrillWindowInFront)
+{
+    exec("UPDATE Settings1 SET Chapter = 'Ventilation'");
+    frmContents& w = open();
+    frmMain* drill = drillBehind(w);
+    ASSERT_NE(drill, nullptr);
+    w.activateWindow();
+    testenv::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &w);
+
+    plat::services().messages = std::make_unique<plat::QtMessageService>();
+    YesToEveryBox yes;
+    QTest::mouseClick(w.cmdReLoad().widget(), Qt::LeftButton);
+    testenv::processEvents();
+    EXPECT_EQ(yes.texts, QStringList{"Are you sure you would like to resume the last saved test? "});
+    EXPECT_EQ(plat::ifOpen<frmMain>(), drill);
+    EXPECT_EQ(QApplication::activeWindow(), drill);
+}
 
 } // namespace

@@ -52,6 +52,15 @@ protected:
             static_cast<plat::TextField*>(c)->setText(text);
         QTest::keyClick(editor(name), Qt::Key_End);
     }
+    // The Examforge panel opened by Transport, a destination chosen in its list.
+    void chooseDestination(const QString& chapter)
+    {
+        push("cmdTransfer");
+        auto& l = list("List1");
+        const int row = rows(l).indexOf(chapter);
+        ASSERT_GE(row, 0);
+        click(l, row);
+    }
     qint64 shownId() const { return w().rs && !w().rs->EOF_() ? w().rs->Field("ID").toLongLong() : -1; }
     QString columnOf(qint64 id, const char* column)
     {

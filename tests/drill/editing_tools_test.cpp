@@ -137,17 +137,7 @@ TEST_F(Tools, TheNotesMenuEndsWithTheEditCommands)
                                w().menuItem("EditCut").action()}));
 }
 
-class Examforge : public EditingTest {
-protected:
-    void chooseDestination(const QString& chapter)
-    {
-        push("cmdTransfer");
-        auto& l = list("List1");
-        const int row = rows(l).indexOf(chapter);
-        ASSERT_GE(row, 0);
-        click(l, row);
-    }
-};
+class Examforge : public EditingTest {};
 
 TEST_F(Examforge, AddCopiesTheQuestionCountedAtTheInsert)
 {

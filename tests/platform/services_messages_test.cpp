@@ -1,7 +1,9 @@
 #include "platform/Files.h"
 #include "platform/RealServices.h"
 #include "platform/Services.h"
+#include "platform/Window.h"
 #include "platform/testing/Fakes.h"
+#include "support/TestEnv.h"
 
 #include <QApplication>
 #include <QDir>
@@ -132,6 +134,45 @@ TEST(QtMessageService, NoticeHasOneButton)
     });
     service.notice(QStringLiteral("Line one\r\nLine two"));
     EXPECT_EQ(buttons, 1);
+}
+
+// A box belongs to no window: the window in front when it opened may close
+// under it (a timer's work) and the box stays up until it is answered.
+TEST(QtMessageService, ABoxStaysUpWhenTheWindowBehindItCloses)
+{
+    auto* behind = new plat::Window(QStringLiteral("frmBehind"), 300, 200);
+    behind->Show();
+    testenv::processEvents();
+    plat::QtMessageService service;
+    bool stillUp = false;
+    QTimer::singleShot(0, [&] {
+        behind->Close();
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            stillUp = box != nullptr;
+            if (box)
+                box->buttons().first()->click();
+        });
+    });
+    service.notice(QStringLiteral("Cannot open the database.  Aborting."));
+    EXPECT_TRUE(stillUp);
+}
+
+// When a box closes, the window in front when it opened is active again,
+// not whichever window the platform picks.
+TEST(QtMessageService, TheFrontWindowIsActiveAgainAfterABox)
+{
+    plat::Window back(QStringLiteral("frmBack"), 300, 200);
+    plat::Window front(QStringLiteral("frmFront"), 300, 200);
+    back.Show();
+    front.Show();
+    testenv::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &front);
+    plat::QtMessageService service;
+    whenBoxOpens([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+    EXPECT_EQ(service.question(QStringLiteral("Resume?")), plat::kYes);
+    testenv::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &front);
 }
 
 TEST(QtDesktopService, MissingSoundIsSilentAndFontsAreListed)
