@@ -85,7 +85,7 @@ void frmSplash::cmdLaunch_Action()
 
 void frmSplash::Timer1_Action()
 {
-    push(QStringLiteral("cmdLaunch"));
+    cmdLaunch().Push();
     plat::instance<frmSplash>().Close();
 }
 

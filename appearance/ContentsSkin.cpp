@@ -79,26 +79,7 @@ ListColours listColours(const QString& skin)
     return {false, QColor(), QColor(), QColor(), false};
 }
 
-namespace {
-const QStringList kChapterManagementLabels = {
-    QStringLiteral("lbl4"), QStringLiteral("lblSelect"), QStringLiteral("lblSource"), QStringLiteral("lblDes"),
-};
-} // namespace
-
-const QStringList& skinLabels()
-{
-    static const QStringList labels = {
-        QStringLiteral("lblChapter"), QStringLiteral("staCount"), QStringLiteral("staScores"),
-        QStringLiteral("staScores2"), QStringLiteral("lbl1"), QStringLiteral("lbl2"),
-        QStringLiteral("lbl3"), QStringLiteral("lbl4"), QStringLiteral("lbl5"),
-        QStringLiteral("Reset"), QStringLiteral("txtChk"), QStringLiteral("lblSelect"),
-        QStringLiteral("lblSource"), QStringLiteral("lblDes"), QStringLiteral("txtLastScore"),
-        QStringLiteral("lblPercent"), QStringLiteral("lblScore"),
-    };
-    return labels;
-}
-
-QColor labelColour(LabelColours set, const QString& label)
+QColor labelColour(LabelColours set, bool chapterManagement)
 {
     switch (set) {
     case LC::White: return QColor(0xFF, 0xFF, 0xFF);
@@ -106,7 +87,7 @@ QColor labelColour(LabelColours set, const QString& label)
     case LC::Gray: return QColor(120, 125, 129);
     case LC::Mix: break;
     }
-    return kChapterManagementLabels.contains(label) ? QColor(0, 0, 0) : QColor(0xFF, 0xFF, 0xFF);
+    return chapterManagement ? QColor(0, 0, 0) : QColor(0xFF, 0xFF, 0xFF);
 }
 
 } // namespace appearance

@@ -41,8 +41,8 @@ struct ListColours {
 };
 ListColours listColours(const QString& skin);
 
-// The contents window's labels whose text colour follows the skin.
-const QStringList& skinLabels();
-QColor labelColour(LabelColours set, const QString& label);
+// The text colour of one of the contents window's skin labels under a set;
+// in the mixed set the chapter-management labels are black.
+QColor labelColour(LabelColours set, bool chapterManagement);
 
 } // namespace appearance

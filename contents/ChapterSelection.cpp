@@ -31,7 +31,7 @@ void frmContents::List1_Change()
     cmdDelete().setEnabled(!txtChapter().Text().isEmpty());
     cmdLoadChapter().setEnabled(!isAllKey(txtChapter().Text()));
     txtK().setText(chosen);
-    push(QStringLiteral("cmdGet"));
+    cmdGet().Push();
     GetLastScore();
 }
 
@@ -40,7 +40,7 @@ bool frmContents::Reset_MouseDown(int, int)
     cmdLoadChapter().setEnabled(false);
     txtK().setText(QStringLiteral("All"));
     txtChapter().setText(QStringLiteral("All"));
-    push(QStringLiteral("cmdGet"));
+    cmdGet().Push();
     return false;
 }
 

@@ -81,7 +81,7 @@ void createDestination(frmContents& window, Transfer transfer)
     mode.Push();
 
     const long long before = data::countChapter(window.QZ7CD, destination);
-    window.push(QStringLiteral("cmdRename"));
+    window.cmdRename().Push();
     const bool written = data::countChapter(window.QZ7CD, destination) > before;
 
     QString notice = QStringLiteral(" Chapter ") + destination + QStringLiteral(" has been created.");
@@ -106,7 +106,7 @@ void followRename(frmContents& window, const QString& source, const QString& des
     }
     if (!named)
         return;
-    window.push(QStringLiteral("cmdGet"));
+    window.cmdGet().Push();
     window.GetLastScore();
 }
 
@@ -253,5 +253,5 @@ void frmContents::CallCopy()
                      + source + QStringLiteral(" to ") + destination + QStringLiteral("."));
     else
         plat::MsgBox(QStringLiteral("There are no questions in ") + source + QStringLiteral(" to copy."));
-    push(QStringLiteral("cmdCancel"));
+    cmdCancel().Push();
 }

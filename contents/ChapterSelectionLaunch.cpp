@@ -58,7 +58,7 @@ void frmContents::cmdLoadAll_Action()
     if (data::lockedThisStep())
         return;
     if (questions == 0) {
-        push(QStringLiteral("cmdGet"));
+        cmdGet().Push();
         plat::MsgBox(QStringLiteral("Does not appear to be any questions available.  Please make sure you have "
                                     "created a chapter and have added questions."));
         return;
@@ -67,7 +67,7 @@ void frmContents::cmdLoadAll_Action()
     launchDrill(LaunchSet::Chapter, true);
     // The whole bank's statistics wait while this window is hidden.
     if (isVisible())
-        push(QStringLiteral("cmdGet"));
+        cmdGet().Push();
     else
         waitWithStatistics();
 }

@@ -33,5 +33,5 @@ void frmContents::cmdReset_Action()
     // Any drill session on screen ends unsaved: its figures no longer match.
     if (frmMain* drill = plat::ifOpen<frmMain>())
         drill->Close();
-    push(QStringLiteral("cmdGet"));
+    cmdGet().Push();
 }

@@ -29,7 +29,7 @@ void frmContents::Event_Open()
         List1().AddRow(data::chapterName(rs.get()));
 
     GetScore();
-    push(QStringLiteral("cmdGet"));
+    cmdGet().Push();
 
     for (const appearance::ContentsSkin& skin : appearance::contentsSkins())
         cmbSkin().AddRow(QString::fromLatin1(skin.name));

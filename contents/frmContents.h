@@ -7,6 +7,8 @@
 #include "platform/Controls.h"
 #include "platform/Window.h"
 
+#include <vector>
+
 // The table of contents: the user's home window. It lists the chapters,
 // shows the last session, the question bank's statistics and the chapter's
 // high score, carries the application's menu bar, and its hidden fields are
@@ -14,6 +16,13 @@
 // the window mode (txtDetect) and the last session's figures from.
 class frmContents : public plat::Window {
 public:
+    // The 17 labels whose text colour follows the skin.
+    struct SkinLabel {
+        plat::Label& (frmContents::*label)() const;
+        bool chapterManagement;
+    };
+    static const std::vector<SkinLabel>& skinLabels();
+
     static constexpr const char* kClassName = "frmContents";
     static constexpr const char* kTitle = "Table Of Contents - Tarvenor Version 4.0  - Apple Version";
     static constexpr const char* kModeTitle = "Table Of Contents - Tarvenor Version 4.0  - Windows Version  - ";

@@ -12,11 +12,24 @@ namespace {
 
 void colourLabels(const frmContents& window, appearance::LabelColours colours)
 {
-    for (const QString& name : appearance::skinLabels())
-        window.ctl<plat::Label>(name).setTextColor(appearance::labelColour(colours, name));
+    for (const frmContents::SkinLabel& skinLabel : frmContents::skinLabels())
+        (window.*skinLabel.label)().setTextColor(appearance::labelColour(colours, skinLabel.chapterManagement));
 }
 
 } // namespace
+
+const std::vector<frmContents::SkinLabel>& frmContents::skinLabels()
+{
+    using W = frmContents;
+    static const std::vector<SkinLabel> labels = {
+        {&W::lblChapter, false},  {&W::staCount, false},  {&W::staScores, false},    {&W::staScores2, false},
+        {&W::lbl1, false},        {&W::lbl2, false},      {&W::lbl3, false},         {&W::lbl4, true},
+        {&W::lbl5, false},        {&W::Reset, false},     {&W::txtChk, false},       {&W::lblSelect, true},
+        {&W::lblSource, true},    {&W::lblDes, true},     {&W::txtLastScore, false}, {&W::lblPercent, false},
+        {&W::lblScore, false},
+    };
+    return labels;
+}
 
 void frmContents::applyLabelColours(appearance::LabelColours set)
 {

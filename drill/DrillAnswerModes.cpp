@@ -66,8 +66,8 @@ void drill::applyAnswerModeRow(frmMain& window, bool optionTexts)
         window.CallAnswerShow();
         return;
     }
-    for (const char* name : {"txtA", "txtB", "txtC", "txtD"})
-        area(window, name).setVisible(true);
+    for (const AreaAccessor text : kOptionTexts)
+        (window.*text)().setVisible(true);
 }
 
 bool frmMain::mnuUserAnswerButton_Action() { return chooseMode(*this, kUseAnswerButton); }
@@ -82,7 +82,6 @@ void frmMain::CallAnswerShow()
 {
     const QString letter = txtAnswer().Text();
     const char* const letters[] = {"A", "B", "C", "D"};
-    const char* const optionTexts[] = {"txtA", "txtB", "txtC", "txtD"};
     int shown = -1;
     for (int row = 0; row < 4; ++row)
         if (plat::sameText(letter, letters[row]))
@@ -93,7 +92,7 @@ void frmMain::CallAnswerShow()
     const bool all =
         shown == 3 && (plat::sameText(optionD, "All the above.") || plat::sameText(optionD, "All of the above"));
     for (int row = 0; row < 4; ++row)
-        area(*this, optionTexts[row]).setVisible(all || row == shown);
+        (this->*kOptionTexts[row])().setVisible(all || row == shown);
 }
 
 void frmMain::cmdCheat_Action()

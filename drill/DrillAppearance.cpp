@@ -49,19 +49,23 @@ const DrillSkin kSkins[] = {
 
 // The 36 skin-coloured labels, and whether the mixed set makes each white.
 struct SkinLabel {
-    const char* name;
+    LabelAccessor label;
     bool whiteInMix;
 };
+using W = frmMain;
 const SkinLabel kLabels[] = {
-    {"lblChapter", true},        {"lblChapter1", true},      {"lblChapter2", true},     {"lblChapter3", true},
-    {"lblLevel", true},          {"lblCount", true},         {"lblTCount", true},       {"lblCount2", true},
-    {"lblCorrect", true},        {"lblIncorrect", true},     {"lblScore", true},        {"txtOption", false},
-    {"txtTimer2", false},        {"lblDate", false},         {"lbl2", false},           {"lblQuillmoor", false},
-    {"lblB", false},             {"lblState", false},        {"lblTime", false},        {"lblChapterName", true},
-    {"lblQuestionCount", false}, {"lblDatabaseCount", false}, {"lblExamforge", true},   {"lblSpeak", false},
-    {"lblFont", true},           {"txtSet", false},          {"sta11", true},           {"sta12", true},
-    {"lblX", true},              {"lblSnoop", true},         {"staChap", true},         {"staQ", false},
-    {"staI", true},              {"staC", true},             {"staID", true},           {"sta15", true},
+    {&W::lblChapter, true}, {&W::lblChapter1, true}, {&W::lblChapter2, true},
+    {&W::lblChapter3, true}, {&W::lblLevel, true}, {&W::lblCount, true},
+    {&W::lblTCount, true}, {&W::lblCount2, true}, {&W::lblCorrect, true},
+    {&W::lblIncorrect, true}, {&W::lblScore, true}, {&W::txtOption, false},
+    {&W::txtTimer2, false}, {&W::lblDate, false}, {&W::lbl2, false},
+    {&W::lblQuillmoor, false}, {&W::lblB, false}, {&W::lblState, false},
+    {&W::lblTime, false}, {&W::lblChapterName, true}, {&W::lblQuestionCount, false},
+    {&W::lblDatabaseCount, false}, {&W::lblExamforge, true}, {&W::lblSpeak, false},
+    {&W::lblFont, true}, {&W::txtSet, false}, {&W::sta11, true},
+    {&W::sta12, true}, {&W::lblX, true}, {&W::lblSnoop, true},
+    {&W::staChap, true}, {&W::staQ, false}, {&W::staI, true},
+    {&W::staC, true}, {&W::staID, true}, {&W::sta15, true},
 };
 
 const QColor kWhite(0xFF, 0xFF, 0xFF);
@@ -71,10 +75,8 @@ const QColor kGray(120, 125, 129);
 void colourLabels(frmMain& window, const QColor& white, const QColor& black, bool mix)
 {
     for (const SkinLabel& skinLabel : kLabels)
-        label(window, skinLabel.name).setTextColor(mix && !skinLabel.whiteInMix ? black : white);
+        (window.*skinLabel.label)().setTextColor(mix && !skinLabel.whiteInMix ? black : white);
 }
-
-const char* const kTextAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"};
 
 } // namespace
 
@@ -105,12 +107,12 @@ void drill::applyTextSettings(frmMain& window)
     const QString face = window.txtFont().Text();
     const double size = plat::Val(window.txtFontSize().Text());
     const QColor colour = window.recTextColor().FillColor();
-    for (const char* name : kTextAreas)
-        area(window, name).setTextFont(face);
-    for (const char* name : kTextAreas)
-        area(window, name).setTextSize(size);
-    for (const char* name : kTextAreas)
-        area(window, name).setTextColor(colour);
+    for (plat::TextArea* text : questionTexts(window))
+        text->setTextFont(face);
+    for (plat::TextArea* text : questionTexts(window))
+        text->setTextSize(size);
+    for (plat::TextArea* text : questionTexts(window))
+        text->setTextColor(colour);
 }
 
 void frmMain::CallFonts()

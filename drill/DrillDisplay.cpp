@@ -12,21 +12,22 @@ namespace {
 // the order they are written.
 struct Mirror {
     QString data::QuestionShown::*text;
-    const char* control;
-    bool isArea;
+    AreaAccessor area;     // the text area that shows it, or
+    FieldAccessor field;   // the field that shows it
 };
 using Shown = data::QuestionShown;
+using W = frmMain;
 const Mirror kMirrors[] = {
-    {&Shown::question, "txtQuestion", true}, {&Shown::a, "txtA", true},
-    {&Shown::b, "txtB", true},               {&Shown::c, "txtC", true},
-    {&Shown::d, "txtD", true},               {&Shown::answer, "txtAnswer", false},
-    {&Shown::chapter, "txtChapter", false},  {&Shown::qnum, "txtQNUM", false},
-    {&Shown::call, "txtCall", false},        {&Shown::level, "txtLevel", false},
-    {&Shown::notes, "txtNotes", true},       {&Shown::x, "txtX", false},
-    {&Shown::elephant, "txtElephant", false}, {&Shown::e, "txtE", false},
-    {&Shown::snoop, "txtSnoop", false},      {&Shown::remember, "txtRemember", false},
-    {&Shown::teach, "txtTeach", false},      {&Shown::picture, "txtImage", false},
-    {&Shown::video, "txtVideo", false},
+    {&Shown::question, &W::txtQuestion, nullptr}, {&Shown::a, &W::txtA, nullptr},
+    {&Shown::b, &W::txtB, nullptr},               {&Shown::c, &W::txtC, nullptr},
+    {&Shown::d, &W::txtD, nullptr},               {&Shown::answer, nullptr, &W::txtAnswer},
+    {&Shown::chapter, nullptr, &W::txtChapter},   {&Shown::qnum, nullptr, &W::txtQNUM},
+    {&Shown::call, nullptr, &W::txtCall},         {&Shown::level, nullptr, &W::txtLevel},
+    {&Shown::notes, &W::txtNotes, nullptr},       {&Shown::x, nullptr, &W::txtX},
+    {&Shown::elephant, nullptr, &W::txtElephant}, {&Shown::e, nullptr, &W::txtE},
+    {&Shown::snoop, nullptr, &W::txtSnoop},       {&Shown::remember, nullptr, &W::txtRemember},
+    {&Shown::teach, nullptr, &W::txtTeach},       {&Shown::picture, nullptr, &W::txtImage},
+    {&Shown::video, nullptr, &W::txtVideo},
 };
 
 // Setting a text area anew re-lays it out and re-checks its spelling; a
@@ -45,10 +46,10 @@ void frmMain::UpdateDisplay()
     const data::QuestionShown shown = data::readQuestionShown(row);
     for (const Mirror& mirror : kMirrors) {
         const QString& value = shown.*mirror.text;
-        if (mirror.isArea)
-            showText(area(*this, mirror.control), value);
+        if (mirror.area)
+            showText((this->*mirror.area)(), value);
         else
-            field(*this, mirror.control).setText(value);
+            (this->*mirror.field)().setText(value);
     }
     txtCount().setText(plat::Str(row ? row->RecordCount() : 0));
     CallFonts();

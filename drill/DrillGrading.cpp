@@ -13,9 +13,6 @@ using Column = data::QuestionColumn;
 
 namespace {
 
-const char* const kPictures[] = {"radA", "radB", "radC", "radD"};
-const char* const kOptions[] = {"optA", "optB", "optC", "optD"};
-
 void grade(frmMain& window, const QString& letter)
 {
     // No question, no answer: nothing is counted and nothing is written.
@@ -36,7 +33,7 @@ void grade(frmMain& window, const QString& letter)
         return;
     }
     gradeChoice(window, letter, window.lblX().Text().isEmpty());
-    writeRow(window, {{"txtRemember", Column::Remember, QStringLiteral("X")}});
+    writeRow(window, {{&frmMain::txtRemember, Column::Remember, QStringLiteral("X")}});
     // The confirmation's moving on waits for this commit.
     if (!inMode(window, kUseAnswerButton) && batch.ok())
         window.cmdAnswer2().Push();
@@ -48,20 +45,20 @@ void grade(frmMain& window, const QString& letter)
 void lightPicture(frmMain& window, int lit)
 {
     for (int row = 0; row < 4; ++row)
-        canvas(window, kPictures[row]).setBackdrop(row == lit ? x_radOn() : x_radOff());
+        (window.*kOptionPictures[row])().setBackdrop(row == lit ? x_radOn() : x_radOff());
 }
 
 // A click on a row's letter chooses that row.
 bool chooseByLetter(frmMain& window, int row)
 {
     lightPicture(window, row);
-    option(window, kOptions[row]).setValue(true);
+    (window.*kOptionButtons[row])().setValue(true);
     return false;
 }
 
 bool chooseByPicture(frmMain& window, int row)
 {
-    if (canvas(window, kPictures[row]).Backdrop() != x_radOn() || !x_radOn())
+    if ((window.*kOptionPictures[row])().Backdrop() != x_radOn() || !x_radOn())
         lightPicture(window, row);
     window.Timer3().setMode(1);
     return false;
@@ -77,13 +74,13 @@ Verdict drill::gradeChoice(frmMain& window, const QString& letter, bool counted)
     if (verdict == Verdict::Correct) {
         if (counted)
             raiseCount(window.txtCorrect());
-        writeRow(window, {{"txtX", Column::X, QString()}});
+        writeRow(window, {{&frmMain::txtX, Column::X, QString()}});
     } else {
         if (counted)
             raiseCount(window.txtIncorrect());
-        writeRow(window, {{"txtX", Column::X, set}, {"txtElephant", Column::Elephant, set}, {"txtE", Column::E, set}});
+        writeRow(window, {{&frmMain::txtX, Column::X, set}, {&frmMain::txtElephant, Column::Elephant, set}, {&frmMain::txtE, Column::E, set}});
     }
-    writeRow(window, {{"txtSnoop", Column::Snoop, letter}});
+    writeRow(window, {{&frmMain::txtSnoop, Column::Snoop, letter}});
     return verdict;
 }
 
@@ -93,7 +90,7 @@ void drill::writeRow(frmMain& window, std::initializer_list<FieldToColumn> write
         return;
     window.rs->Edit();
     for (const FieldToColumn& write : writes) {
-        auto& shown = field(window, write.field);
+        auto& shown = (window.*write.field)();
         shown.setText(write.value);
         data::assignQuestionField(*window.rs, write.column, shown.Text().trimmed());
     }
@@ -102,15 +99,18 @@ void drill::writeRow(frmMain& window, std::initializer_list<FieldToColumn> write
 
 namespace {
 // What grading and confirming an answer change on screen.
-const char* const kAnswerTexts[] = {"txtCount1", "txtCorrect", "txtIncorrect", "txtScore", "txtSA", "txtX",
-                                    "txtElephant", "txtE", "txtSnoop", "txtRemember", "lblX"};
+const AnyAccessor kAnswerTexts[] = {
+    anyControl<&frmMain::txtCount1>, anyControl<&frmMain::txtCorrect>, anyControl<&frmMain::txtIncorrect>,
+    anyControl<&frmMain::txtScore>,  anyControl<&frmMain::txtSA>,      anyControl<&frmMain::txtX>,
+    anyControl<&frmMain::txtElephant>, anyControl<&frmMain::txtE>,     anyControl<&frmMain::txtSnoop>,
+    anyControl<&frmMain::txtRemember>, anyControl<&frmMain::lblX>};
 } // namespace
 
 drill::AnswerOnScreen::AnswerOnScreen(frmMain& window)
     : answerShown_(window.txtAnswer().Visible()), verdictShown_(window.txtSA().Visible()), window_(window)
 {
-    for (const char* name : kAnswerTexts) {
-        plat::Control& shown = control(window, name);
+    for (const AnyAccessor text : kAnswerTexts) {
+        plat::Control& shown = text(window);
         if (auto* textField = dynamic_cast<plat::TextField*>(&shown))
             texts_.emplace_back(&shown, textField->Text());
         else if (auto* label = dynamic_cast<plat::Label*>(&shown))
@@ -158,8 +158,8 @@ void frmMain::Timer3_Action()
 {
     const plat::PicturePtr litPicture = x_radOn();
     for (int row = 0; row < 4; ++row) {
-        if (litPicture && canvas(*this, kPictures[row]).Backdrop() == litPicture) {
-            option(*this, kOptions[row]).setValue(true);
+        if (litPicture && (this->*kOptionPictures[row])().Backdrop() == litPicture) {
+            (this->*kOptionButtons[row])().setValue(true);
             return;
         }
     }

@@ -152,8 +152,8 @@ void navigate(frmMain& window, Move move)
     if (inMode(window, kShowOnlyCorrect)) {
         window.CallAnswerShow();
     } else {
-        for (const char* name : {"txtA", "txtB", "txtC", "txtD"})
-            area(window, name).setVisible(true);
+        for (const AreaAccessor text : kOptionTexts)
+            (window.*text)().setVisible(true);
     }
 }
 
@@ -165,8 +165,8 @@ void drill::clearChoice(frmMain& window, bool keepVerdict)
     window.txtAnswer().setVisible(false);
     if (!keepVerdict)
         window.txtSA().setVisible(false);
-    for (const char* name : {"radA", "radB", "radC", "radD"})
-        canvas(window, name).setBackdrop(x_radOff());
+    for (const auto picture : kOptionPictures)
+        (window.*picture)().setBackdrop(x_radOff());
 }
 
 void frmMain::cmdFirst_Action() { navigate(*this, Move::First); }

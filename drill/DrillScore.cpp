@@ -102,11 +102,11 @@ void frmMain::cmdAnswer_Action()
         if (!hasCurrentRow(*this))
             return false;
 
-        writeRow(*this, {{"txtRemember", data::QuestionColumn::Remember, QStringLiteral("X")}});
-        struct Row { const char* option; const char* letter; };
-        for (const Row row : {Row{"optA", "A"}, Row{"optB", "B"}, Row{"optC", "C"}, Row{"optD", "D"}})
-            if (option(*this, row.option).Value())
-                gradeChoice(*this, QString::fromLatin1(row.letter), true);
+        writeRow(*this, {{&frmMain::txtRemember, data::QuestionColumn::Remember, QStringLiteral("X")}});
+        const char* const letters[] = {"A", "B", "C", "D"};
+        for (int row = 0; row < 4; ++row)
+            if ((this->*kOptionButtons[row])().Value())
+                gradeChoice(*this, QString::fromLatin1(letters[row]), true);
         if (inMode(*this, kUseAnswerButton) || inMode(*this, kBypassAnswerButton)) {
             txtAnswer().setVisible(true);
             txtSA().setVisible(true);

@@ -39,10 +39,10 @@ void openEditorOnEmptyChapter(frmMain& window)
     window.cmdNew().setEnabled(true);
     window.txtChapter().setText(window.txtK().Text());
     window.txtQuestion().SetFocus();
-    for (const char* name : {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"})
-        area(window, name).setReadOnly(false);
-    for (const char* name : {"txtAnswer", "txtLevel"})
-        field(window, name).setReadOnly(false);
+    for (plat::TextArea* text : questionTexts(window))
+        text->setReadOnly(false);
+    window.txtAnswer().setReadOnly(false);
+    window.txtLevel().setReadOnly(false);
     setItemShown(window, "QuestionsUnlockQuestions", false);
     setItemShown(window, "QuestionsLockQuestions", true);
     window.txtAnswer().setVisible(true);
@@ -75,9 +75,9 @@ void frmMain::Event_Open()
         Maximize();
     else
         Restore();
-    for (const char* name : {"recTextColor", "mov1"}) {
-        control(*this, name).setHeight(0);
-        control(*this, name).setWidth(0);
+    for (plat::Control* hidden : {static_cast<plat::Control*>(&recTextColor()), static_cast<plat::Control*>(&mov1())}) {
+        hidden->setHeight(0);
+        hidden->setWidth(0);
     }
 
     if (!data::connectBank(QZ7CD)) {
@@ -134,8 +134,8 @@ void frmMain::Event_Open()
     cmdSave2().setVisible(false);
     cmdTeach2().setVisible(!txtTeach().Text().isEmpty());
 
-    for (const char* name : {"txtCount1", "txtCorrect", "txtIncorrect", "txtScore"})
-        field(*this, name).setText(QStringLiteral("0"));
+    for (const FieldAccessor counter : kCounters)
+        (this->*counter)().setText(QStringLiteral("0"));
     ProgressBar1().setMaximum(plat::toWhole(plat::Val(txtCount().Text())));
 
     rs2 = data::settingsRow(QZ7CD);
@@ -158,8 +158,8 @@ void frmMain::Event_Open()
     if (inMode(*this, kShowOnlyCorrect)) {
         CallAnswerShow();
     } else {
-        for (const char* name : {"txtA", "txtB", "txtC", "txtD"})
-            area(*this, name).setVisible(true);
+        for (const AreaAccessor text : kOptionTexts)
+            (this->*text)().setVisible(true);
     }
 
     const bool review = !isAll(contents.txtChapter().Text());

@@ -1,5 +1,5 @@
 #pragma once
-// What the drill's handler files share: typed lookups of the drill window's
+// What the drill's handler files share: tables of the drill window's
 // controls, the answer-mode texts, and the few steps that several handlers
 // take alike. Only the drill's own .cpp files include it.
 #include "data/QuestionColumn.h"
@@ -16,20 +16,32 @@
 
 namespace drill {
 
-// The drill window's control `name`, of the kind asked for.
+// A drill window control of one kind, as its typed accessor. Tables of
+// controls list accessors, so a misspelt or mistyped control fails the build.
 template <typename Kind>
-Kind& named(const frmMain& window, const char* name)
+using Accessor = Kind& (frmMain::*)() const;
+using FieldAccessor = Accessor<plat::TextField>;
+using AreaAccessor = Accessor<plat::MagicSpellerTA>;
+using LabelAccessor = Accessor<plat::Label>;
+
+// Any control, whatever its kind, for tables that mix kinds.
+using AnyAccessor = plat::Control& (*)(const frmMain&);
+template <auto Get>
+plat::Control& anyControl(const frmMain& window)
 {
-    return window.ctl<Kind>(QLatin1String(name));
+    return (window.*Get)();
 }
-inline plat::TextField& field(const frmMain& window, const char* name) { return named<plat::TextField>(window, name); }
-inline plat::Label& label(const frmMain& window, const char* name) { return named<plat::Label>(window, name); }
-inline plat::TextArea& area(const frmMain& window, const char* name) { return named<plat::TextArea>(window, name); }
-inline plat::PushButton& button(const frmMain& window, const char* name) { return named<plat::PushButton>(window, name); }
-inline plat::RadioButton& option(const frmMain& window, const char* name) { return named<plat::RadioButton>(window, name); }
-inline plat::Canvas& canvas(const frmMain& window, const char* name) { return named<plat::Canvas>(window, name); }
-inline plat::Timer& timer(const frmMain& window, const char* name) { return named<plat::Timer>(window, name); }
-inline plat::Control& control(const frmMain& window, const char* name) { return named<plat::Control>(window, name); }
+
+// The four option texts, A to D, their radio buttons and their pictures.
+inline constexpr AreaAccessor kOptionTexts[] = {&frmMain::txtA, &frmMain::txtB, &frmMain::txtC, &frmMain::txtD};
+inline constexpr Accessor<plat::RadioButton> kOptionButtons[] = {&frmMain::optA, &frmMain::optB, &frmMain::optC,
+                                                                  &frmMain::optD};
+inline constexpr Accessor<plat::Canvas> kOptionPictures[] = {&frmMain::radA, &frmMain::radB, &frmMain::radC,
+                                                             &frmMain::radD};
+// The session's four counters.
+inline constexpr FieldAccessor kCounters[] = {&frmMain::txtCount1, &frmMain::txtCorrect, &frmMain::txtIncorrect,
+                                              &frmMain::txtScore};
+
 inline plat::CheckBox& speakBox(const frmMain& window) { return window.chkSpeak(); }
 
 // The answer modes, as stored in Settings1.state and shown in txtOption.
@@ -63,7 +75,7 @@ inline bool hasCurrentRow(const frmMain& window)
 // One row write of the drill set's current row: edit, assignments, update. Each value is first put into its field; the row takes the field's
 // trimmed text. Without a current row nothing is written.
 struct FieldToColumn {
-    const char* field;
+    FieldAccessor field;
     data::QuestionColumn column;
     QString value;
 };

@@ -39,7 +39,7 @@ void frmMain::cmdDelete_Action()
         if (plat::MsgBoxQuestion(QStringLiteral("There are no questions in Chapter ") + key +
                                  QStringLiteral(", would you like to add some?")) == plat::kYes) {
             txtChapter().setText(key);
-            push(QStringLiteral("cmdNew"));
+            cmdNew().Push();
             txtQuestion().SetFocus();
         } else {
             contentsWindow().Show();

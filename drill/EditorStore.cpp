@@ -231,7 +231,7 @@ void frmMain::cmdSave2_Action() { storeShownQuestion(*this, kUpdateColumns, true
 void frmMain::cmdUpdateDatabase_Action()
 {
     storeShownQuestion(*this, kUpdateColumns, true);
-    push(QStringLiteral("cmdLast"));
+    cmdLast().Push();
 }
 
 void frmMain::cmdUpdate_Action() { storeShownQuestion(*this, kHiddenUpdateColumns, false); }

@@ -77,6 +77,6 @@ void frmMain::cmdCopy_Action()
     txtTeach().setText(selected);
     cmdSave2().setVisible(true);
     cmdSave2().setEnabled(true);
-    push(QStringLiteral("cmdSave2"));
+    cmdSave2().Push();
     cmdTeach2().setVisible(true);
 }

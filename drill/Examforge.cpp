@@ -92,7 +92,7 @@ void frmMain::cmdAdd_Action()
             plat::MsgBox(QStringLiteral("The question could not be copied."));
     }
     GetDataBaseNumber();
-    push(QStringLiteral("cmdSave2"));
+    cmdSave2().Push();
 }
 
 void frmMain::Timer2_Action() { showReady(*this); }

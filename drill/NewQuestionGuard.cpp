@@ -18,7 +18,7 @@ namespace {
 enum class WhileNew { EndsIt, Refused };
 
 struct GuardedEvent {
-    const char* control;
+    AnyAccessor control;
     plat::Ev event;
     WhileNew rule;
     const char* notice = nullptr;              // what a refusal says, if anything
@@ -46,39 +46,39 @@ constexpr WhileNew Refused = WhileNew::Refused;
 
 const GuardedEvent kControls[] = {
     // moving elsewhere
-    {"cmdFirst", Ev::Action, Ends},
-    {"cmdPrevious", Ev::Action, Ends},
-    {"cmdNext", Ev::Action, Ends},
-    {"cmdLast", Ev::Action, Ends},
-    {"cmdExit", Ev::Action, Ends},
-    {"cmb1", Ev::Change, Ends, nullptr, nullptr, &showDrilledChapter},
-    {"txtInput", Ev::KeyDown, Ends, nullptr, "\r"},
-    {"cmdLoad", Ev::Action, Ends},
-    {"cmdCreate", Ev::Action, Ends},
-    {"cmdClone", Ev::Action, Ends},
-    {"cmdReview1", Ev::Action, Ends},
+    {anyControl<&frmMain::cmdFirst>, Ev::Action, Ends},
+    {anyControl<&frmMain::cmdPrevious>, Ev::Action, Ends},
+    {anyControl<&frmMain::cmdNext>, Ev::Action, Ends},
+    {anyControl<&frmMain::cmdLast>, Ev::Action, Ends},
+    {anyControl<&frmMain::cmdExit>, Ev::Action, Ends},
+    {anyControl<&frmMain::cmb1>, Ev::Change, Ends, nullptr, nullptr, &showDrilledChapter},
+    {anyControl<&frmMain::txtInput>, Ev::KeyDown, Ends, nullptr, "\r"},
+    {anyControl<&frmMain::cmdLoad>, Ev::Action, Ends},
+    {anyControl<&frmMain::cmdCreate>, Ev::Action, Ends},
+    {anyControl<&frmMain::cmdClone>, Ev::Action, Ends},
+    {anyControl<&frmMain::cmdReview1>, Ev::Action, Ends},
     // grading the question behind the new one
-    {"optA", Ev::Action, Refused, nullptr, nullptr, &unchooseOption},
-    {"optB", Ev::Action, Refused, nullptr, nullptr, &unchooseOption},
-    {"optC", Ev::Action, Refused, nullptr, nullptr, &unchooseOption},
-    {"optD", Ev::Action, Refused, nullptr, nullptr, &unchooseOption},
-    {"lblA", Ev::MouseDown, Refused},
-    {"lblB1", Ev::KeyDown, Refused},
-    {"lblC", Ev::KeyDown, Refused},
-    {"lblD", Ev::KeyDown, Refused},
-    {"radA", Ev::MouseDown, Refused},
-    {"radB", Ev::MouseDown, Refused},
-    {"radC", Ev::MouseDown, Refused},
-    {"radD", Ev::MouseDown, Refused},
-    {"cmdAnswer2", Ev::Action, Refused},
-    {"cmdAnswer", Ev::Action, Refused},
+    {anyControl<&frmMain::optA>, Ev::Action, Refused, nullptr, nullptr, &unchooseOption},
+    {anyControl<&frmMain::optB>, Ev::Action, Refused, nullptr, nullptr, &unchooseOption},
+    {anyControl<&frmMain::optC>, Ev::Action, Refused, nullptr, nullptr, &unchooseOption},
+    {anyControl<&frmMain::optD>, Ev::Action, Refused, nullptr, nullptr, &unchooseOption},
+    {anyControl<&frmMain::lblA>, Ev::MouseDown, Refused},
+    {anyControl<&frmMain::lblB1>, Ev::KeyDown, Refused},
+    {anyControl<&frmMain::lblC>, Ev::KeyDown, Refused},
+    {anyControl<&frmMain::lblD>, Ev::KeyDown, Refused},
+    {anyControl<&frmMain::radA>, Ev::MouseDown, Refused},
+    {anyControl<&frmMain::radB>, Ev::MouseDown, Refused},
+    {anyControl<&frmMain::radC>, Ev::MouseDown, Refused},
+    {anyControl<&frmMain::radD>, Ev::MouseDown, Refused},
+    {anyControl<&frmMain::cmdAnswer2>, Ev::Action, Refused},
+    {anyControl<&frmMain::cmdAnswer>, Ev::Action, Refused},
     // copying or storing it
-    {"cmdAdd", Ev::Action, Refused, kNotCopied},
-    {"cmdCopy", Ev::Action, Refused},
-    {"cmdSave2", Ev::Action, Refused, kNotSaved},
-    {"cmdUpdateDatabase", Ev::Action, Refused, kNotSaved},
-    {"cmdUpdate", Ev::Action, Refused, kNotSaved},
-    {"cmdDelete", Ev::Action, Refused},
+    {anyControl<&frmMain::cmdAdd>, Ev::Action, Refused, kNotCopied},
+    {anyControl<&frmMain::cmdCopy>, Ev::Action, Refused},
+    {anyControl<&frmMain::cmdSave2>, Ev::Action, Refused, kNotSaved},
+    {anyControl<&frmMain::cmdUpdateDatabase>, Ev::Action, Refused, kNotSaved},
+    {anyControl<&frmMain::cmdUpdate>, Ev::Action, Refused, kNotSaved},
+    {anyControl<&frmMain::cmdDelete>, Ev::Action, Refused},
 };
 
 // Every one of these shows another set or question, or leaves the window.
@@ -159,19 +159,19 @@ bool guardedItem(const char* item)
 void drill::guardNewQuestion(frmMain& window)
 {
     for (const GuardedEvent& guarded : kControls) {
-        plat::Control& target = control(window, guarded.control);
+        plat::Control& target = guarded.control(window);
         const bool bound = guarded.event == Ev::Action      ? bool(target.Action)
                            : guarded.event == Ev::Change    ? bool(target.Change)
                            : guarded.event == Ev::MouseDown ? bool(target.MouseDown)
                                                             : bool(target.KeyDown);
         if (!bound)
-            qFatal("%s has no handler to guard", guarded.control);
+            qFatal("%s has no handler to guard", qPrintable(target.Name()));
         switch (guarded.event) {
         case Ev::Action: wrap(target.Action, window, guarded); break;
         case Ev::Change: wrap(target.Change, window, guarded); break;
         case Ev::MouseDown: wrap(target.MouseDown, window, guarded); break;
         case Ev::KeyDown: wrap(target.KeyDown, window, guarded); break;
-        default: qFatal("no guard for the event of %s", guarded.control);
+        default: qFatal("no guard for the event of %s", qPrintable(target.Name()));
         }
     }
     int items = 0;

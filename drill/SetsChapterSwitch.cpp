@@ -31,8 +31,8 @@ void drill::switchChapter(frmMain& window, const QString& chosen)
 
     window.menuItem(QStringLiteral("QuestionsLockQuestions")).setVisible(false);
     window.cmdSave2().setVisible(false);
-    for (const char* counter : {"txtCount1", "txtCorrect", "txtIncorrect", "txtScore"})
-        field(window, counter).setText(QStringLiteral("0"));
+    for (const FieldAccessor counter : kCounters)
+        (window.*counter)().setText(QStringLiteral("0"));
 
     // Renumbering the bank fits the whole bank; renumbering questions, a chapter.
     const bool all = isAll(chosen);

@@ -49,9 +49,9 @@ void bulkClear(frmMain& window, const char* question, const char* why, std::init
 }
 
 // A column value written through the memory box field that shows it.
-void storeThroughField(frmMain& window, const char* name, data::QuestionColumn column, const QString& value)
+void storeThroughField(frmMain& window, drill::FieldAccessor field, data::QuestionColumn column, const QString& value)
 {
-    auto& shown = drill::field(window, name);
+    auto& shown = (window.*field)();
     shown.setText(value);
     data::assignQuestionField(*window.rs, column, shown.Text().trimmed());
 }
@@ -67,14 +67,14 @@ bool clearRows(frmMain& window, Memory memory)
         window.rs->Edit();
         switch (memory) {
         case Memory::Question:
-            storeThroughField(window, "txtX", data::QuestionColumn::X, QString());
-            storeThroughField(window, "txtRemember", data::QuestionColumn::Remember, QStringLiteral("R"));
+            storeThroughField(window, &frmMain::txtX, data::QuestionColumn::X, QString());
+            storeThroughField(window, &frmMain::txtRemember, data::QuestionColumn::Remember, QStringLiteral("R"));
             break;
         case Memory::Elephant:
-            storeThroughField(window, "txtElephant", data::QuestionColumn::Elephant, QString());
+            storeThroughField(window, &frmMain::txtElephant, data::QuestionColumn::Elephant, QString());
             break;
         case Memory::Markers:
-            storeThroughField(window, "txtRemember", data::QuestionColumn::Remember, QStringLiteral("R"));
+            storeThroughField(window, &frmMain::txtRemember, data::QuestionColumn::Remember, QStringLiteral("R"));
             break;
         }
         window.rs->Update();

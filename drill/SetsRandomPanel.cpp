@@ -94,8 +94,8 @@ void frmMain::cmdCancel1_Action()
 {
     canChapters().setVisible(false);
     Canvas1().setVisible(true);
-    for (const char* option : {"txtA", "txtB", "txtC", "txtD"})
-        area(*this, option).setVisible(true);
+    for (const AreaAccessor text : kOptionTexts)
+        (this->*text)().setVisible(true);
 }
 
 // A test needs a whole number of questions above 0. The chosen chapters are

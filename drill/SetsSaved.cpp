@@ -16,16 +16,6 @@ using namespace drill;
 
 namespace {
 
-QString fieldText(const frmMain& window, const char* name)
-{
-    return field(window, name).Text();
-}
-
-QString labelText(const frmMain& window, const char* name)
-{
-    return label(window, name).Text();
-}
-
 plat::Listbox& sessions(frmMain& window) { return window.List2(); }
 
 void addSessionRow(plat::Listbox& list, const data::SavedSessionRow& row)
@@ -68,8 +58,8 @@ void frmMain::cmdClone_Action()
     setMouseCursor(plat::Cursor::Wait);
     auto& cloneNum = txtCloneNum();
     auto& lastClone = txtLastClone();
-    lastClone.setText(fieldText(*this, "txtCall"));
-    lblB().setText(plat::Str(plat::toWhole(plat::Val(labelText(*this, "txtSet")))));
+    lastClone.setText(txtCall().Text());
+    lblB().setText(plat::Str(plat::toWhole(plat::Val(txtSet().Text()))));
 
     cl = data::savedSessionNumbering(QZ7CD);
     if (cl)
@@ -80,9 +70,8 @@ void frmMain::cmdClone_Action()
 
     // The session is saved whole or not at all; the walk over the set comes
     // back to the question the user stands on.
-    const data::SavedSessionTally tally{fieldText(*this, "txtCorrect"), fieldText(*this, "txtIncorrect"),
-                                        labelText(*this, "lblDate"),    labelText(*this, "lblTime"),
-                                        fieldText(*this, "txtScore"),   cloneNum.Text(),
+    const data::SavedSessionTally tally{txtCorrect().Text(), txtIncorrect().Text(), lblDate().Text(),
+                                        lblTime().Text(),    txtScore().Text(),     cloneNum.Text(),
                                         lastClone.Text()};
     data::Transaction batch(QZ7CD);
     data::walkAndPutBack(*rs, data::WalkFrom::FirstRow, [&](const data::RecordSet&) {
@@ -164,7 +153,7 @@ void frmMain::List2_DoubleClick()
 // was shown when it was saved, with the score box as it was then.
 void frmMain::cmdLoad_Action()
 {
-    const QString sessionId = fieldText(*this, "txtID");
+    const QString sessionId = txtID().Text();
     if (sessionId.isEmpty())
         return;
     if (plat::MsgBoxQuestion(QStringLiteral("Are you sure you would like to resume Saved Session ") + sessionId +
@@ -186,7 +175,7 @@ void frmMain::cmdLoad_Action()
 // Deleting goes by its own statement: the drill set is not touched.
 void frmMain::cmdDelete2_Action()
 {
-    const QString sessionId = fieldText(*this, "txtID");
+    const QString sessionId = txtID().Text();
     if (sessionId.isEmpty())
         return;
     if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete Session ID ") + sessionId +

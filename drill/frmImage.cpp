@@ -134,7 +134,7 @@ void frmImage::store(Kind kind, const QString& name)
     (picture ? drill->txtImage() : drill->txtVideo()).setText(name);
     if (!drill->AddMode) {
         drill->cmdSave2().setEnabled(true);
-        drill->push(QStringLiteral("cmdSave2"));
+        drill->cmdSave2().Push();
     }
     plat::PushButton& show = picture ? drill->cmdPicture() : drill->cmdVideo();
     if (!name.isEmpty()) {

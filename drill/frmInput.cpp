@@ -50,7 +50,7 @@ void frmInput::CreateControls0()
 {
     plat::buildControls(*this, kControls, kBindings);
     // The number field takes a Tab as typed text rather than as a move.
-    ctl<plat::TextField>(QStringLiteral("txtInput")).KeyDown = [this](const QString& key) {
+    txtInput().KeyDown = [this](const QString& key) {
         return txtInput_KeyDown(key);
     };
 }

@@ -69,7 +69,7 @@ void frmTeach::cmdSave_Action()
             drill->txtTeach().setText(text);
             drill->cmdSave2().setVisible(true);
             drill->cmdSave2().setEnabled(true);
-            drill->push(QStringLiteral("cmdSave2"));
+            drill->cmdSave2().Push();
         } else {
             data::updateQuestion(drill->QZ7CD, questionId_, {{data::QuestionColumn::Teach, text.trimmed()}});
         }

@@ -27,19 +27,19 @@ void frmBuild::optCustomTitle_Action()
 
 bool frmBuild::recTitleColor_MouseDown(int, int)
 {
-    push(QStringLiteral("cmdTitleColor"));
+    cmdTitleColor().Push();
     return false;
 }
 
 bool frmBuild::recTextColor_KeyDown(const QString&)
 {
-    push(QStringLiteral("cmdTextColor"));
+    cmdTextColor().Push();
     return false;
 }
 
 bool frmBuild::recTextColor_MouseDown(int, int)
 {
-    push(QStringLiteral("cmdTextColor"));
+    cmdTextColor().Push();
     return false;
 }
 

@@ -13,7 +13,7 @@ void launchDrill(const QString& chapter)
     // its Exit leaves it (session stored, a better score kept), so that the
     // next reach builds a drill window that starts on the chapter.
     if (frmMain* open = plat::ifOpen<frmMain>()) {
-        open->push(QStringLiteral("cmdExit"));
+        open->cmdExit().Push();
         // Still open: the user kept a new question typed there.
         if (plat::ifOpen<frmMain>())
             return;

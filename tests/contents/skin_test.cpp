@@ -19,6 +19,14 @@ QColor colourOf(const frmContents& w, const QString& label)
     return w.ctl<plat::Label>(label).TextColor();
 }
 
+QStringList skinLabelNames(const frmContents& w)
+{
+    QStringList names;
+    for (const frmContents::SkinLabel& skinLabel : frmContents::skinLabels())
+        names << (w.*skinLabel.label)().Name();
+    return names;
+}
+
 void chooseSkin(frmContents& w, const QString& name)
 {
     for (int i = 0; i < w.cmbSkin().ListCount(); ++i)
@@ -32,12 +40,12 @@ TEST_F(ContentsTest, StoredSkinSetsBackdropAndLabelColours)
     frmContents& w = open();
     EXPECT_EQ(w.Backdrop(), x_Bluff());
     ASSERT_TRUE(w.Backdrop());
-    for (const QString& label : appearance::skinLabels())
+    for (const QString& label : skinLabelNames(w))
         EXPECT_EQ(colourOf(w, label), QColor(Qt::white)) << label.toStdString();
 
     // Picked in the popup, the same skin turns its labels black.
     chooseSkin(w, "Bluff");
-    for (const QString& label : appearance::skinLabels())
+    for (const QString& label : skinLabelNames(w))
         EXPECT_EQ(colourOf(w, label), QColor(Qt::black)) << label.toStdString();
     EXPECT_EQ(value("SELECT skin FROM Settings1"), "Bluff");
 }
@@ -58,9 +66,9 @@ TEST_F(ContentsTest, GraySetColoursEverySkinLabel)
     exec("UPDATE Settings1 SET skin = 'Breakers'");
     frmContents& w = open();
     w.CallGray();
-    for (const QString& label : appearance::skinLabels())
+    for (const QString& label : skinLabelNames(w))
         EXPECT_EQ(colourOf(w, label), QColor(120, 125, 129)) << label.toStdString();
-    EXPECT_EQ(appearance::skinLabels().size(), 17);
+    EXPECT_EQ(skinLabelNames(w).size(), 17);
     EXPECT_EQ(w.txtSkin().Text(), "Breakers");
     EXPECT_EQ(w.Backdrop(), x_breakers());
 }
