@@ -180,9 +180,12 @@ void Window::Show()
         const bool appearing = !isVisible();
         show();
         raise();
-        // Raised alone, a window already on screen would stay behind the
-        // active one for the keyboard and for the boxes that follow.
-        activateWindow();
+        // Raised alone, the window would stay behind the active one for the
+        // keyboard and for the boxes that follow. With none of ours active
+        // there is nothing to come in front of, and asking would only change
+        // the window's activation after its first paint and paint it again.
+        if (QWidget* active = QApplication::activeWindow(); active && active != this)
+            activateWindow();
         front() = this;
         if (appearing)
             settleBeforeFirstPaint();
