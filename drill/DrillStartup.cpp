@@ -75,7 +75,7 @@ void frmMain::Event_Open()
         Maximize();
     else
         Restore();
-    for (plat::Control* hidden : {static_cast<plat::Control*>(&recTextColor()), static_cast<plat::Control*>(&mov1())}) {
+    for (plat::Control* hidden : std::initializer_list<plat::Control*>{&recTextColor(), &mov1()}) {
         hidden->setHeight(0);
         hidden->setWidth(0);
     }
