@@ -55,24 +55,54 @@ void walkSessionMarks(int questions)
              0, 2, 21});
 }
 
+// Each side writes to a copy of its own. A cold figure is a connection's
+// first write on a copy just made, after the whole-bank read the drill's
+// connection does first: the first sync of a fresh file costs several times
+// the next one, whoever's code makes it, so each cold run gets a fresh copy
+// and the cold figure is the median of kColdWrites such pairs, order
+// swapping. The warm runs go on writing to the last copies.
+constexpr int kColdWrites = 5;
+
 void writeOneRow(int questions)
 {
-    const QString bank = copyOf(syntheticBank(questions, 20), QStringLiteral("write"));
-    auto db = std::make_shared<data::Database>(bank);
-    db->Connect();
-    auto rs = db->SQLSelect(QString::fromLatin1(kWholeBank));
-    rs->MoveLast();
-    PlainBank plain(bank);
-    const long long last = plain.number("SELECT max(rowid) FROM Questions");
-    int flip = 0;
+    const QString source = syntheticBank(questions, 20);
+    data::DatabasePtr db;
+    data::RecordSetPtr rs;
+    std::unique_ptr<PlainBank> plain;
+    long long last = 0;
+    int oursCopies = 0;
+    int plainCopies = 0;
+    // Each write changes the cell (SQLite writes nothing for a row written
+    // as it stands): its own copy's X goes from empty to "X" and back.
+    int oursFlip = 0;
+    int plainFlip = 0;
     measure({"one row written, " + std::to_string(questions),
              {[&] {
-                 rs->Edit();
-                 rs->setField(QStringLiteral("X"), (++flip & 1) ? QStringLiteral("X") : QString());
-                 rs->Update();
-             }},
-             {[&] { plain.update("UPDATE Questions SET X = ? WHERE rowid = ?", {(++flip & 1) ? "X" : ""}, last); }},
-             1.2, 0, 21});
+                  rs->Edit();
+                  rs->setField(QStringLiteral("X"), (++oursFlip & 1) ? QStringLiteral("X") : QString());
+                  rs->Update();
+              },
+              [&] {
+                  if (oursCopies >= kColdWrites && rs)
+                      return;
+                  rs.reset();
+                  oursFlip = 0;
+                  db = std::make_shared<data::Database>(copyOf(source, QStringLiteral("ours%1").arg(oursCopies++)));
+                  db->Connect();
+                  rs = db->SQLSelect(QString::fromLatin1(kWholeBank));
+                  rs->MoveLast();
+              }},
+             {[&] { plain->update("UPDATE Questions SET X = ? WHERE rowid = ?", {(++plainFlip & 1) ? "X" : ""}, last); },
+              [&] {
+                  if (plainCopies >= kColdWrites && plain)
+                      return;
+                  plain.reset();
+                  plainFlip = 0;
+                  plain = std::make_unique<PlainBank>(copyOf(source, QStringLiteral("plain%1").arg(plainCopies++)));
+                  keep(plain->hold(kWholeBank));
+                  last = plain->number("SELECT max(rowid) FROM Questions");
+              }},
+             1.2, 0, kColdWrites + 16, kColdWrites});
 }
 
 } // namespace
