@@ -28,6 +28,7 @@ QTemporaryDir& folder()
 
 int overTarget = 0;
 std::vector<QString> leftForSummary;
+std::vector<std::function<void()>> stepsAtSummary;
 
 double median(std::vector<double> v)
 {
@@ -189,12 +190,15 @@ void summary()
     // of the bench's business. The generated banks go first: _Exit runs no
     // destructor that would remove them.
     folder().remove();
+    for (const auto& step : stepsAtSummary)
+        step();
     for (const QString& path : leftForSummary)
         QDir(path).removeRecursively();
     std::_Exit(0);
 }
 
 void removeAtSummary(const QString& folder) { leftForSummary.push_back(folder); }
+void atSummary(std::function<void()> step) { stepsAtSummary.push_back(std::move(step)); }
 
 double wallMs()
 {

@@ -61,6 +61,8 @@ void printHeading(const char* title);
 // A folder of the bench's own (a headless HOME, say) that summary() removes
 // too: the process ends without running the destructor that would.
 void removeAtSummary(const QString& folder);
+// Something else summary() does before the process ends (a display stopped).
+void atSummary(std::function<void()> step);
 
 // Wall-clock time in ms since the epoch.
 double wallMs();

@@ -21,10 +21,15 @@
 #include <QTimer>
 #include <QWindow>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace benchsupport {
 
@@ -253,7 +258,51 @@ void PaintLog::finish()
     then(passes_);
 }
 
-void startHeadless(int& argc, char** argv)
+namespace {
+
+// Xvfb on the first free display number, waited for until it takes
+// connections; its number, or -1 where there is no Xvfb or it did not start.
+int startXvfb()
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        return -1;
+    for (int number = 90; number < 200; ++number) {
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+        if (QFileInfo::exists(socket) || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            continue;
+        const QByteArray program = QFile::encodeName(xvfb);
+        const QByteArray display = ':' + QByteArray::number(number);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int null = ::open("/dev/null", O_RDWR);
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+            ::execl(program.constData(), program.constData(), display.constData(), "-screen", "0", "1600x1200x24", "-nolisten",
+                    "tcp", "-noreset", static_cast<char*>(nullptr));
+            std::_Exit(127);
+        }
+        if (pid < 0)
+            return -1;
+        for (int i = 0; i < 100 && !QFileInfo::exists(socket); ++i)
+            ::usleep(100 * 1000);
+        if (!QFileInfo::exists(socket)) {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+            return -1;
+        }
+        atSummary([pid] {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        });
+        return number;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::string startHeadless(int& argc, char** argv, bool onDisplay)
 {
     // The offscreen platform's notes on what it cannot do would litter the table.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -262,11 +311,23 @@ void startHeadless(int& argc, char** argv)
     });
     static plat::testing::HeadlessHome home;
     removeAtSummary(home.path());
+    std::string shownOn = "display: Qt's offscreen platform (painting is done, nothing is shown)";
+    if (onDisplay) {
+        if (const int number = startXvfb(); number >= 0) {
+            qputenv("DISPLAY", QByteArray(":") + QByteArray::number(number));
+            qputenv("QT_QPA_PLATFORM", "xcb");
+            shownOn = QStringLiteral("display: Xvfb :%1, started before the first window").arg(number).toStdString();
+        } else {
+            shownOn = "display: no Xvfb on this machine; Qt's offscreen platform instead (painting is done, "
+                      "nothing is shown)";
+        }
+    }
     static QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     [[maybe_unused]] static plat::testing::Fakes fakes = plat::testing::installFakes();
     app::installWindowLinks();
     contents::installMenuBar1();
+    return shownOn;
 }
 
 } // namespace benchsupport

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QListWidget;
@@ -114,7 +115,10 @@ private:
 };
 
 // Starts a headless process with the fakes installed and the contents
-// window's menu bar ready; the objects live until the process ends.
-void startHeadless(int& argc, char** argv);
+// window's menu bar ready; the objects live until the process ends. With
+// `onDisplay`, the windows are shown on a virtual X display (Xvfb, started
+// here and stopped at the summary) as the user's are, where Xvfb is
+// installed; else on Qt's offscreen platform. Returns the line that says which.
+std::string startHeadless(int& argc, char** argv, bool onDisplay = false);
 
 } // namespace benchsupport

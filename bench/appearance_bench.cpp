@@ -11,8 +11,10 @@
 // Resources folder moved away so that a read from disk would fail, against
 // a plain scaled draw into a new picture (target 2x).
 //
-// In-process and offscreen: whole_program.sh times the same choice in the
-// program itself, on a display.
+// In-process, on a virtual X display where Xvfb is installed (each side's
+// last paint then ends with its picture handed to the display, as the
+// user's does), else offscreen, which it says; whole_program.sh times the
+// same choice in the program itself, each run a fresh process.
 #include "BenchSupport.h"
 #include "WindowBench.h"
 #include "appearance/ContentsSkin.h"
@@ -160,11 +162,12 @@ void resizeWithoutFiles()
 
 int main(int argc, char** argv)
 {
-    startHeadless(argc, argv);
+    const std::string display = startHeadless(argc, argv, true);
+    std::printf("%s\n", display.c_str());
     // Qt's first window and fonts are paid here, untimed, on both sides:
     // each cold figure below is the skin's own.
     bareWindow(1280, 778, {});
-    printHeading("a skin chosen in the contents window against a bare Qt window (offscreen, in-process)");
+    printHeading("a skin chosen in the contents window against a bare Qt window (in-process)");
     skinChange();
     resizeWithoutFiles();
     printMemory("bench process");

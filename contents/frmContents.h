@@ -41,6 +41,7 @@ public:
     void Event_Resized() override;
     void Event_Resizing() override;
     void Event_Paint(plat::Graphics& g) override;
+    bool paintCoversSurface() const override;
     void Event_Shown() override;
 
     // --- control accessors, in creation order

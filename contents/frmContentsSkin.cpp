@@ -58,6 +58,15 @@ void frmContents::Event_Paint(plat::Graphics& g)
     g.FillRect(0, 0, g.Width(), g.Height());
 }
 
+// The paint above covers the whole surface with an opaque picture or white:
+// the window need not draw its backdrop (the same picture) under it first.
+bool frmContents::paintCoversSurface() const
+{
+    const appearance::ContentsSkin* skin = appearance::findContentsSkin(txtSkin().Text());
+    const plat::PicturePtr picture = skin ? skin->picture() : nullptr;
+    return !picture || !picture->image().hasAlphaChannel();
+}
+
 void frmContents::cmbSkin_Change()
 {
     // The popup's heading row is no skin: choosing it changes nothing, where

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QPaintEngine>
@@ -14,6 +15,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 
 namespace plat {
@@ -56,44 +58,69 @@ struct Toward {
 // ink over a darker picture darkens it, dark ink over a lighter one lightens
 // it. It never turns to the other side, which for a coloured ink on a plain
 // window (red on white) would put a dark band behind the text.
-Toward towardFor(QRgb ink, const std::vector<QRgb>& pixels)
+Toward towardFor(QRgb ink, const std::vector<double>& levels)
 {
     const double l = luminance(ink);
     bool darken = l >= 0.5;
-    if (!pixels.empty()) {
+    if (!levels.empty()) {
         double sum = 0;
-        for (QRgb p : pixels)
-            sum += luminance(p);
-        darken = sum / double(pixels.size()) < l;
+        for (double level : levels)
+            sum += level;
+        darken = sum / double(levels.size()) < l;
     }
     return darken ? Toward{true, (l + 0.05) / kCaptionContrast - 0.05} : Toward{false, kCaptionContrast * (l + 0.05) - 0.05};
 }
 
-// How many of `pixels` stay short of the limit under a backing of `alpha`,
+bool beyond(double level, const Toward& toward)
+{
+    return toward.darken ? level > toward.limit : level < toward.limit;
+}
+
+// Whether a pixel stays short of the limit under a backing of `alpha`,
 // blended as the painter blends it.
-std::size_t shortOf(const std::vector<QRgb>& pixels, const Toward& toward, int alpha)
+bool isShort(QRgb p, const Toward& toward, int alpha)
 {
     const int k = toward.darken ? 0 : 255;
     const auto blend = [&](int c) { return (c * (255 - alpha) + k * alpha + 127) / 255; };
-    std::size_t count = 0;
-    for (QRgb p : pixels) {
-        const double l = luminanceOf(blend(qRed(p)), blend(qGreen(p)), blend(qBlue(p)));
-        if (toward.darken ? l > toward.limit : l < toward.limit)
-            ++count;
-    }
-    return count;
+    return beyond(luminanceOf(blend(qRed(p)), blend(qGreen(p)), blend(qBlue(p))), toward);
 }
 
 // The least backing that brings all but a stray few pixels to the limit.
-int alphaFor(const std::vector<QRgb>& pixels, const Toward& toward)
+// `levels` are the pixels' luminances as they stand.
+int alphaFor(const std::vector<QRgb>& pixels, const std::vector<double>& levels, const Toward& toward)
 {
     const auto allowed = static_cast<std::size_t>(double(pixels.size()) * kStrayShare);
-    if (pixels.empty() || shortOf(pixels, toward, 0) <= allowed)
+    if (pixels.empty())
         return 0;
+    // A backing only takes a pixel further the way it is toned, so a pixel
+    // that reaches the limit bare reaches it under any backing: the search
+    // needs only those that fall short bare.
+    std::vector<QRgb> short0;
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        if (beyond(levels[i], toward))
+            short0.push_back(pixels[i]);
+    if (short0.size() <= allowed)
+        return 0;
+    // The least backing in (low, high] that leaves no more than `allowed`
+    // short. A pixel short under a backing is short under any weaker one,
+    // and one that reaches the limit reaches it under any stronger one, so
+    // each step settles some pixels for every step after it: those still
+    // in `open` are the ones to look at again.
+    std::vector<QRgb>& open = short0;
+    std::size_t settledShort = 0;
     int low = 0, high = 255;
     while (high - low > 1) {
         const int mid = (low + high) / 2;
-        (shortOf(pixels, toward, mid) <= allowed ? high : low) = mid;
+        const auto reached = std::partition(open.begin(), open.end(), [&](QRgb p) { return isShort(p, toward, mid); });
+        const auto shortHere = std::size_t(reached - open.begin());
+        if (settledShort + shortHere <= allowed) {
+            high = mid;
+            settledShort += shortHere;
+            open.erase(open.begin(), reached);
+        } else {
+            low = mid;
+            open.erase(reached, open.end());
+        }
     }
     return high;
 }
@@ -113,12 +140,29 @@ std::vector<QRgb> drawnUnder(QPainter& painter, const QRegion& exposed, const st
     QRegion area;
     for (const QRect& line : lines)
         area += line;
-    for (const QRect& r : area & exposed) {
-        const QRect d = toDevice.mapRect(QRectF(r)).toAlignedRect() & image.rect();
-        for (int y = d.top(); y <= d.bottom(); ++y)
-            for (int x = d.left(); x <= d.right(); ++x)
-                out.push_back(image.pixel(x, y));
+    const QRegion shown = area & exposed;
+    std::vector<QRect> rects;
+    std::size_t count = 0;
+    for (const QRect& r : shown) {
+        rects.push_back(toDevice.mapRect(QRectF(r)).toAlignedRect() & image.rect());
+        count += std::size_t(std::max(rects.back().width(), 0)) * std::size_t(std::max(rects.back().height(), 0));
     }
+    out.reserve(count);
+    // A window's backing store holds 32-bit pixels, read as they lie.
+    const QImage::Format format = image.format();
+    const bool direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+                        || format == QImage::Format_ARGB32_Premultiplied;
+    for (const QRect& d : rects)
+        for (int y = d.top(); y <= d.bottom(); ++y) {
+            if (direct) {
+                const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                for (int x = d.left(); x <= d.right(); ++x)
+                    out.push_back(format == QImage::Format_RGB32 ? line[x] | 0xff000000U : line[x]);
+            } else {
+                for (int x = d.left(); x <= d.right(); ++x)
+                    out.push_back(image.pixel(x, y));
+            }
+        }
     return out;
 }
 
@@ -134,32 +178,40 @@ double fall(int d)
     return 1 - t * t * (3 - 2 * t);
 }
 
-// The backing of `lines` at `alpha`, drawn from `at`: each line's band,
-// padded and softly edged, the bands of neighbouring lines running together.
-QImage backingOf(const std::vector<QRect>& lines, int alpha, bool darken, QPoint& at)
+// How strongly the backing of `lines` stands at each pixel of `bounds`, out
+// of 255: fully on a line (padded), fading to nothing kFade out, the bands of
+// neighbouring lines running together.
+std::vector<std::uint8_t> weightsOf(const std::vector<QRect>& lines, QRect& bounds)
 {
-    QRect bounds;
+    bounds = QRect();
     for (const QRect& line : lines)
         bounds |= line.adjusted(-kPad - kFade, -kFade, kPad + kFade, kFade);
-    at = bounds.topLeft();
-    std::vector<float> weight(std::size_t(bounds.width()) * std::size_t(bounds.height()), 0.0F);
+    const QPoint at = bounds.topLeft();
+    std::vector<std::uint8_t> weight(std::size_t(bounds.width()) * std::size_t(bounds.height()), 0);
     for (const QRect& line : lines) {
         const QRect core = line.adjusted(-kPad, 0, kPad, 0).translated(-at);
         for (int y = core.top() - kFade; y <= core.bottom() + kFade; ++y) {
             const double fy = fall(std::max(core.top() - y, y - core.bottom()));
-            float* row = weight.data() + std::size_t(y) * std::size_t(bounds.width());
-            for (int x = core.left() - kFade; x <= core.right() + kFade; ++x)
-                row[x] = std::max(row[x], float(fy * fall(std::max(core.left() - x, x - core.right()))));
+            std::uint8_t* row = weight.data() + std::size_t(y) * std::size_t(bounds.width());
+            for (int x = core.left() - kFade; x <= core.right() + kFade; ++x) {
+                const double w = fy * fall(std::max(core.left() - x, x - core.right()));
+                row[x] = std::max(row[x], std::uint8_t(std::lround(w * 255)));
+            }
         }
     }
+    return weight;
+}
+
+// The backing at `alpha`, from its weights over `bounds`.
+QImage backingOf(const std::vector<std::uint8_t>& weight, const QRect& bounds, int alpha, bool darken)
+{
     QImage backing(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    const int tone = darken ? 0 : 255;
     for (int y = 0; y < bounds.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(backing.scanLine(y));
-        const float* w = weight.data() + std::size_t(y) * std::size_t(bounds.width());
+        const std::uint8_t* w = weight.data() + std::size_t(y) * std::size_t(bounds.width());
         for (int x = 0; x < bounds.width(); ++x) {
-            const int a = int(std::lround(alpha * w[x]));
-            const int c = tone * a / 255;
+            const int a = (alpha * w[x] + 127) / 255;
+            const int c = darken ? 0 : a;
             row[x] = qRgba(c, c, c, a);
         }
     }
@@ -176,7 +228,48 @@ double contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+namespace {
+
+// The lines of a text laid out before, by what they depend on: a caption's
+// paint asks for them each time, and laying a text out costs more than
+// toning behind it.
+struct LinesKey {
+    QFont font;
+    QRect box;
+    int flags;
+    QString text;
+    bool operator==(const LinesKey& other) const
+    {
+        return box == other.box && flags == other.flags && text == other.text && font == other.font;
+    }
+};
+
+size_t qHash(const LinesKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.box.x(), key.box.y(), key.box.width(), key.box.height(), key.flags,
+                      key.font);
+}
+
+std::vector<QRect> layOutLines(const QFont& font, const QRect& box, int flags, const QString& text);
+
+} // namespace
+
 std::vector<QRect> textLines(const QFont& font, const QRect& box, int flags, const QString& text)
+{
+    static QHash<LinesKey, std::vector<QRect>> kept;
+    LinesKey key{font, box, flags, text};
+    if (auto it = kept.constFind(key); it != kept.constEnd())
+        return *it;
+    if (kept.size() >= 512)
+        kept.clear();
+    std::vector<QRect> lines = layOutLines(font, box, flags, text);
+    kept.insert(std::move(key), lines);
+    return lines;
+}
+
+namespace {
+
+std::vector<QRect> layOutLines(const QFont& font, const QRect& box, int flags, const QString& text)
 {
     std::vector<QRect> out;
     if (text.trimmed().isEmpty())
@@ -212,6 +305,8 @@ std::vector<QRect> textLines(const QFont& font, const QRect& box, int flags, con
     return out;
 }
 
+} // namespace
+
 std::vector<QRect> captionLines(const QWidget* widget)
 {
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
@@ -237,8 +332,11 @@ void CaptionBacking::paint(QPainter& painter, const QRegion& exposed, const std:
     if (lines.empty())
         return;
     const std::vector<QRgb> under = drawnUnder(painter, exposed, lines);
-    Toward toward = towardFor(ink.rgb(), under);
-    int alpha = alphaFor(under, toward);
+    std::vector<double> levels(under.size());
+    for (std::size_t i = 0; i < under.size(); ++i)
+        levels[i] = luminanceOf(qRed(under[i]), qGreen(under[i]), qBlue(under[i]));
+    Toward toward = towardFor(ink.rgb(), levels);
+    int alpha = alphaFor(under, levels, toward);
     const bool whole = [&] {
         for (const QRect& line : lines)
             if (!QRegion(line).subtracted(exposed).isEmpty())
@@ -258,7 +356,14 @@ void CaptionBacking::paint(QPainter& painter, const QRegion& exposed, const std:
     if (alpha == 0)
         return;
     if (alpha != drawnAlpha_ || toward.darken != drawnDarken_ || lines != drawnLines_) {
-        backing_ = backingOf(lines, alpha, toward.darken, backingAt_);
+        if (lines != weightLines_) {
+            QRect bounds;
+            weights_ = weightsOf(lines, bounds);
+            weightBounds_ = bounds;
+            weightLines_ = lines;
+        }
+        backing_ = backingOf(weights_, weightBounds_, alpha, toward.darken);
+        backingAt_ = weightBounds_.topLeft();
         drawnAlpha_ = alpha;
         drawnDarken_ = toward.darken;
         drawnLines_ = lines;

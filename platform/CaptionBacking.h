@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 class QFont;
@@ -47,6 +48,11 @@ private:
     QRgb ink_ = 0;
     int alpha_ = -1;
     bool darken_ = true;
+    // How strongly the backing stands around the lines it was last drawn
+    // for, whatever its strength: a new picture behind changes only that.
+    std::vector<QRect> weightLines_;
+    std::vector<std::uint8_t> weights_;
+    QRect weightBounds_;
     // The backing last drawn, kept while its lines and strength stay.
     QImage backing_;
     QPoint backingAt_;

@@ -11,8 +11,10 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace plat {
@@ -85,11 +87,29 @@ public:
             cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
             cell.backgroundBrush = QBrush();
         }
-        cell.palette.setColor(QPalette::Text, text);
-        cell.palette.setColor(QPalette::HighlightedText, text);
         cell.text = elided(cell, index.column());
         const QWidget* widget = cell.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
+        if (const LaidText* laid = laidOut(cell, style, index.column())) {
+            // The style draws the cell but its text (of a plain cell under
+            // the handler's background, nothing is left for it to draw); the
+            // text, laid out once, goes where the style puts it, in its colour.
+            if (!backgroundDrawn) {
+                cell.text.clear();
+                style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+            }
+            painter->save();
+            painter->setClipRect(cell.rect);
+            painter->setPen(text);
+            const QRect box = QStyle::alignedRect(Qt::LayoutDirectionAuto,
+                                                  cell.displayAlignment & Qt::AlignVertical_Mask, laid->size,
+                                                  textBox(cell, style));
+            laid->layout.draw(painter, QPointF(textBox(cell, style).x(), box.top()));
+            painter->restore();
+            return;
+        }
+        cell.palette.setColor(QPalette::Text, text);
+        cell.palette.setColor(QPalette::HighlightedText, text);
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
     }
 
@@ -106,6 +126,72 @@ public:
     }
 
 private:
+    // A plain cell's text laid out as the style lays it out to draw it, kept
+    // with its cut text: the style shapes the text afresh at every paint,
+    // which for the rows of a window repainted whole (a new skin) costs
+    // more than the rest of the window.
+    struct LaidText {
+        QTextLayout layout;
+        QSize size;
+    };
+
+    static bool plainCell(const QStyleOptionViewItem& cell)
+    {
+        return !(cell.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator
+                                  | QStyleOptionViewItem::WrapText))
+               && cell.textElideMode == Qt::ElideRight
+               && (cell.displayAlignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
+    }
+
+    // Where the style draws a plain cell's text: the cell less its margins.
+    static QRect textBox(const QStyleOptionViewItem& cell, const QStyle* style)
+    {
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+        return cell.rect.adjusted(margin, 0, -margin, 0);
+    }
+
+    // The laid-out text of a plain one-line cell whose (cut) text fits its
+    // box; none where the style would cut it further or draw it otherwise.
+    const LaidText* laidOut(const QStyleOptionViewItem& cell, const QStyle* style, int column) const
+    {
+        if (!plainCell(cell) || column < 0 || cell.text.isEmpty() || cell.direction != Qt::LeftToRight
+            || (cell.state & QStyle::State_Editing) || cell.text.contains(QLatin1Char('\n'))
+            || cell.text.contains(QChar::LineSeparator) || static_cast<size_t>(column) >= kept_.size())
+            return nullptr;
+        Cut& cut = kept_[column];
+        const int width = textBox(cell, style).width();
+        if (cut.width != cell.rect.width() || cut.font != cell.font || width <= 0)
+            return nullptr;
+        auto it = cut.laid.find(cell.text);
+        if (it == cut.laid.end()) {
+            if (cut.laid.size() >= 512)
+                cut.laid.clear();
+            auto laid = std::make_shared<LaidText>();
+            laid->layout.setText(cell.text);
+            laid->layout.setFont(cell.font);
+            QTextOption option;
+            option.setWrapMode(QTextOption::ManualWrap);
+            option.setTextDirection(cell.direction);
+            option.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+            laid->layout.setTextOption(option);
+            laid->layout.setCacheEnabled(true);   // the glyphs kept for the next paint
+            laid->layout.beginLayout();
+            QTextLine line = laid->layout.createLine();
+            if (line.isValid()) {
+                line.setLineWidth(width);
+                line.setPosition(QPointF(0, 0));
+            }
+            const bool oneLine = !laid->layout.createLine().isValid();
+            laid->layout.endLayout();
+            laid->size = laid->layout.boundingRect().size().toSize();
+            // A text wider than its box the style cuts again: it draws that.
+            if (!line.isValid() || !oneLine || line.naturalTextWidth() > width)
+                laid.reset();
+            it = cut.laid.insert(cell.text, laid);
+        }
+        return it->get();
+    }
+
     // A cell's text cut to its width as the style cuts it, kept per column:
     // the style lays the whole text out twice at every paint, which for a
     // long question costs more than the rest of the row. Only plain
@@ -113,12 +199,7 @@ private:
     // would have drawn the whole one.
     QString elided(const QStyleOptionViewItem& cell, int column) const
     {
-        const bool plain = !(cell.features & (QStyleOptionViewItem::HasDecoration
-                                              | QStyleOptionViewItem::HasCheckIndicator
-                                              | QStyleOptionViewItem::WrapText))
-                           && cell.textElideMode == Qt::ElideRight
-                           && (cell.displayAlignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
-        if (!plain || column < 0 || cell.text.contains(QLatin1Char('\n'))
+        if (!plainCell(cell) || column < 0 || cell.text.contains(QLatin1Char('\n'))
             || cell.text.contains(QChar::LineSeparator))
             return cell.text;
         if (static_cast<size_t>(column) >= kept_.size())
@@ -126,6 +207,7 @@ private:
         Cut& cut = kept_[column];
         if (cell.rect.width() != cut.width || cell.font != cut.font || cut.texts.size() > 4096) {
             cut.texts.clear();
+            cut.laid.clear();
             cut.width = cell.rect.width();
             cut.font = cell.font;
         }
@@ -139,6 +221,7 @@ private:
         int width = -1;
         QFont font;
         QHash<QString, QString> texts;
+        QHash<QString, std::shared_ptr<LaidText>> laid;   // by cut text; null where the style draws it
     };
     Listbox* list_;
     mutable std::vector<Cut> kept_;

@@ -307,6 +307,7 @@ TEST_F(WindowTest, CellTextsCutToTheirColumnsLookAsTheStyleCutsThem)
     list.AddRow(QStringList{QStringLiteral("Short"), QStringLiteral("x"),
                             QStringLiteral("Water Supply & Hydraulics, and more")});
     list.AddRow(QStringList{QStringLiteral("Two\nlines"), QString(), QStringLiteral("Wj gyq ÅÉ ẋ ｘ")});
+    list.setListIndex(1);   // a selected row, drawn in the selection's colours
     testenv::processEvents();
     QWidget* rows = qobject_cast<QTreeWidget*>(list.widget())->viewport();
     const QImage byTheStyle = rows->grab().toImage();
@@ -314,6 +315,43 @@ TEST_F(WindowTest, CellTextsCutToTheirColumnsLookAsTheStyleCutsThem)
     list.CellTextPaint = [](plat::Graphics&, int, int, int, int) { return false; };
     EXPECT_EQ(rows->grab().toImage(), byTheStyle);
     EXPECT_EQ(rows->grab().toImage(), byTheStyle) << "cut texts kept";
+}
+
+// Rows whose background a paint event draws (a skinned list) look as the
+// style draws the same rows on a list of that colour.
+TEST_F(WindowTest, RowsOnABackgroundOfTheirOwnLookAsTheStyleDrawsThem)
+{
+    auto& w = plat::instance<frmProbe>();
+    auto& list = w.ctl<plat::Listbox>(QStringLiteral("List1"));
+    list.AddRow(QStringList{QStringLiteral("What is the most important consideration on a lightweight roof?"),
+                            QStringLiteral("Façades"), QStringLiteral("ok")});
+    list.AddRow(QStringList{QStringLiteral("Chapter 12"), QStringLiteral("x"), QStringLiteral("Wj gyq ÅÉ")});
+    auto* tree = qobject_cast<QTreeWidget*>(list.widget());
+    const QColor rowColour(94, 131, 182);
+    const QColor ink(Qt::white);
+    QPalette colours = tree->palette();
+    colours.setColor(QPalette::Base, rowColour);
+    colours.setColor(QPalette::Text, ink);
+    tree->setPalette(colours);
+    testenv::processEvents();
+    const QImage byTheStyle = tree->viewport()->grab().toImage();
+
+    tree->setPalette(QPalette());
+    list.CellBackgroundPaint = [&](plat::Graphics& g, int, int) {
+        g.setForeColor(rowColour);
+        g.FillRect(0, 0, g.Width(), g.Height());
+        return true;
+    };
+    list.CellTextPaint = [&](plat::Graphics& g, int, int, int, int) {
+        g.setForeColor(ink);
+        return false;
+    };
+    colours = tree->palette();
+    colours.setColor(QPalette::Base, rowColour);
+    tree->setPalette(colours);
+    testenv::processEvents();
+    EXPECT_EQ(tree->viewport()->grab().toImage(), byTheStyle);
+    EXPECT_EQ(tree->viewport()->grab().toImage(), byTheStyle) << "laid-out texts kept";
 }
 
 // Designed backdrops that count their readings: a window should read only the
