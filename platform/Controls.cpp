@@ -177,11 +177,14 @@ void Label::scaled(double sx, double sy)
 }
 void Label::restyle()
 {
-    setInk(label_, colour_);
     QPalette pal = label_->palette();
+    pal.setColor(QPalette::WindowText, colour_);
     if (back_.isValid())
         pal.setColor(QPalette::Window, back_);
-    label_->setPalette(pal);
+    // A skin change sets every label's colour, most often to the one it has:
+    // a palette set anew repaints and re-resolves the label for nothing.
+    if (pal != label_->palette() || pal.resolveMask() != label_->palette().resolveMask())
+        label_->setPalette(pal);
     label_->setAutoFillBackground(back_.isValid() && !transparent_);
 }
 

@@ -88,6 +88,10 @@ public:
             cell.backgroundBrush = QBrush();
         }
         cell.text = elided(cell, index.column());
+        // A blank plain cell under the handler's background: nothing is left
+        // for the style to draw.
+        if (backgroundDrawn && plainCell(cell) && cell.text.isEmpty())
+            return;
         const QWidget* widget = cell.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
         if (const LaidText* laid = laidOut(cell, style, index.column())) {
