@@ -107,6 +107,11 @@ for size in "${sizes[@]}"; do
       series[$k]+="$(value $k "$out") "
     done
   }
+  # What the first process on the display pays whoever it is (the X server's
+  # first client, the fonts and libraries read in) is paid once, untimed, by
+  # a floor run: the cold pair, which the program opens, then times each
+  # side's own first start.
+  run "$one_home" baseline "$work/bank-$size.rsd" All >/dev/null
   load="$(cut -d' ' -f1 /proc/loadavg)"
   for ((i = 1; i <= runs; i++)); do
     if ((i % 2)); then program_run; floor_run; else floor_run; program_run; fi

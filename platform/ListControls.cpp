@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QHash>
 #include <QHeaderView>
@@ -43,6 +46,73 @@ protected:
         data->setText(rows.join(QLatin1Char('\n')));
         return data;
     }
+};
+
+// A list's scroll bar, whose picture is kept while it stands as it is. A
+// window repainted whole (a new skin) repaints every list's scroll bar with
+// it, and the style's gradients, filled on Qt's helper threads, cost more
+// than the rows the bar scrolls. The picture is the style's own drawing of
+// the bar; it is drawn afresh whenever anything it shows changes, and never
+// kept while the pointer is over the bar or a button is down, nor where the
+// style's bar is not opaque.
+class KeptScrollBar : public QScrollBar {
+public:
+    explicit KeptScrollBar(Qt::Orientation orientation) : QScrollBar(orientation) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (underMouse() || isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton
+            || style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this)) {
+            kept_ = QImage();
+            QScrollBar::paintEvent(event);
+            return;
+        }
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
+        option.activeSubControls = QStyle::SC_None;
+        const Look look{option.rect,          int(option.state),       option.palette.cacheKey(),
+                        option.minimum,       option.maximum,          option.sliderPosition,
+                        option.pageStep,      option.singleStep,       int(option.orientation),
+                        option.upsideDown,    int(option.direction),   devicePixelRatio(),
+                        style()};
+        if (kept_.isNull() || !(look == look_)) {
+            look_ = look;
+            kept_ = QImage(size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+            kept_.setDevicePixelRatio(devicePixelRatio());
+            kept_.fill(Qt::transparent);
+            QPainter onto(&kept_);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &onto, this);
+            onto.end();
+            opaque_ = !kept_.hasAlphaChannel() || std::all_of(
+                reinterpret_cast<const QRgb*>(kept_.constBits()),
+                reinterpret_cast<const QRgb*>(kept_.constBits()) + kept_.sizeInBytes() / sizeof(QRgb),
+                [](QRgb pixel) { return qAlpha(pixel) == 255; });
+        }
+        QPainter painter(this);
+        if (opaque_) {
+            painter.drawImage(0, 0, kept_);
+        } else {
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        }
+    }
+
+private:
+    struct Look {
+        QRect rect;
+        int state;
+        qint64 palette;
+        int minimum, maximum, position, pageStep, singleStep, orientation;
+        bool upsideDown;
+        int direction;
+        qreal ratio;
+        const QStyle* style;
+        bool operator==(const Look&) const = default;
+    };
+    Look look_{};
+    QImage kept_;
+    bool opaque_ = false;
 };
 
 // Runs a list box's cell paint events around the standard drawing of a cell.
@@ -247,6 +317,8 @@ Listbox::Listbox(Window* w, const QString& name, QWidget* parent)
     tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tree_->header()->setStretchLastSection(true);
     tree_->setItemDelegate(new CellPaintDelegate(this, tree_));
+    tree_->setVerticalScrollBar(new KeptScrollBar(Qt::Vertical));
+    tree_->setHorizontalScrollBar(new KeptScrollBar(Qt::Horizontal));
     useLegibleSelection(tree_);
     QObject::connect(tree_, &QTreeWidget::itemSelectionChanged, tree_, [this] { if (Change) Change(); });
     QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, tree_, [this] { if (DoubleClick) DoubleClick(); });

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -352,6 +353,40 @@ TEST_F(WindowTest, RowsOnABackgroundOfTheirOwnLookAsTheStyleDrawsThem)
     testenv::processEvents();
     EXPECT_EQ(tree->viewport()->grab().toImage(), byTheStyle);
     EXPECT_EQ(tree->viewport()->grab().toImage(), byTheStyle) << "laid-out texts kept";
+}
+
+// A list's scroll bar looks as Qt draws a scroll bar of the same range,
+// position and state, and follows its list when it scrolls or is disabled.
+TEST_F(WindowTest, AListsScrollBarLooksAsQtDrawsItWhateverItShows)
+{
+    auto& w = plat::instance<frmProbe>();
+    auto& list = w.ctl<plat::Listbox>(QStringLiteral("List1"));
+    for (int i = 0; i < 60; ++i)
+        list.AddRow(QStringList{QStringLiteral("Row %1").arg(i)});
+    testenv::processEvents();
+    auto* tree = qobject_cast<QTreeWidget*>(list.widget());
+    QScrollBar* bar = tree->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    QScrollBar plain(Qt::Vertical, bar->parentWidget());
+    const auto byQt = [&] {
+        plain.setEnabled(bar->isEnabled());
+        plain.setRange(bar->minimum(), bar->maximum());
+        plain.setPageStep(bar->pageStep());
+        plain.setSingleStep(bar->singleStep());
+        plain.setValue(bar->value());
+        plain.setGeometry(bar->geometry());
+        return plain.grab().toImage();
+    };
+    EXPECT_EQ(bar->grab().toImage(), byQt());
+    EXPECT_EQ(bar->grab().toImage(), byQt()) << "the kept picture";
+    list.setListIndex(45);
+    tree->scrollToItem(tree->topLevelItem(45));
+    testenv::processEvents();
+    ASSERT_GT(bar->value(), 0);
+    EXPECT_EQ(bar->grab().toImage(), byQt()) << "scrolled";
+    tree->setEnabled(false);
+    testenv::processEvents();
+    EXPECT_EQ(bar->grab().toImage(), byQt()) << "disabled";
 }
 
 // Designed backdrops that count their readings: a window should read only the
