@@ -95,18 +95,17 @@ int alphaFor(const std::vector<QRgb>& pixels, const std::vector<double>& levels,
     // A backing only takes a pixel further the way it is toned, so a pixel
     // that reaches the limit bare reaches it under any backing: the search
     // needs only those that fall short bare.
-    std::vector<QRgb> short0;
+    std::vector<QRgb> open;
     for (std::size_t i = 0; i < pixels.size(); ++i)
         if (beyond(levels[i], toward))
-            short0.push_back(pixels[i]);
-    if (short0.size() <= allowed)
+            open.push_back(pixels[i]);
+    if (open.size() <= allowed)
         return 0;
     // The least backing in (low, high] that leaves no more than `allowed`
     // short. A pixel short under a backing is short under any weaker one,
     // and one that reaches the limit reaches it under any stronger one, so
     // each step settles some pixels for every step after it: those still
     // in `open` are the ones to look at again.
-    std::vector<QRgb>& open = short0;
     std::size_t settledShort = 0;
     int low = 0, high = 255;
     while (high - low > 1) {
@@ -250,25 +249,6 @@ size_t qHash(const LinesKey& key, size_t seed = 0)
                       key.font);
 }
 
-std::vector<QRect> layOutLines(const QFont& font, const QRect& box, int flags, const QString& text);
-
-} // namespace
-
-std::vector<QRect> textLines(const QFont& font, const QRect& box, int flags, const QString& text)
-{
-    static QHash<LinesKey, std::vector<QRect>> kept;
-    LinesKey key{font, box, flags, text};
-    if (auto it = kept.constFind(key); it != kept.constEnd())
-        return *it;
-    if (kept.size() >= 512)
-        kept.clear();
-    std::vector<QRect> lines = layOutLines(font, box, flags, text);
-    kept.insert(std::move(key), lines);
-    return lines;
-}
-
-namespace {
-
 std::vector<QRect> layOutLines(const QFont& font, const QRect& box, int flags, const QString& text)
 {
     std::vector<QRect> out;
@@ -306,6 +286,19 @@ std::vector<QRect> layOutLines(const QFont& font, const QRect& box, int flags, c
 }
 
 } // namespace
+
+std::vector<QRect> textLines(const QFont& font, const QRect& box, int flags, const QString& text)
+{
+    static QHash<LinesKey, std::vector<QRect>> kept;
+    LinesKey key{font, box, flags, text};
+    if (auto it = kept.constFind(key); it != kept.constEnd())
+        return *it;
+    if (kept.size() >= 512)
+        kept.clear();
+    std::vector<QRect> lines = layOutLines(font, box, flags, text);
+    kept.insert(std::move(key), lines);
+    return lines;
+}
 
 std::vector<QRect> captionLines(const QWidget* widget)
 {
@@ -356,19 +349,16 @@ void CaptionBacking::paint(QPainter& painter, const QRegion& exposed, const std:
     if (alpha == 0)
         return;
     if (alpha != drawnAlpha_ || toward.darken != drawnDarken_ || lines != drawnLines_) {
-        if (lines != weightLines_) {
-            QRect bounds;
-            weights_ = weightsOf(lines, bounds);
-            weightBounds_ = bounds;
-            weightLines_ = lines;
-        }
+        // The weights depend on the lines alone: a new picture behind
+        // changes only the strength.
+        if (lines != drawnLines_)
+            weights_ = weightsOf(lines, weightBounds_);
         backing_ = backingOf(weights_, weightBounds_, alpha, toward.darken);
-        backingAt_ = weightBounds_.topLeft();
         drawnAlpha_ = alpha;
         drawnDarken_ = toward.darken;
         drawnLines_ = lines;
     }
-    painter.drawImage(backingAt_, backing_);
+    painter.drawImage(weightBounds_.topLeft(), backing_);
 }
 
 } // namespace plat

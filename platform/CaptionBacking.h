@@ -48,14 +48,12 @@ private:
     QRgb ink_ = 0;
     int alpha_ = -1;
     bool darken_ = true;
-    // How strongly the backing stands around the lines it was last drawn
-    // for, whatever its strength: a new picture behind changes only that.
-    std::vector<QRect> weightLines_;
+    // The backing last drawn, kept while its lines and strength stay, and
+    // how strongly it stands at each pixel of its bounds whatever its
+    // strength.
+    QImage backing_;
     std::vector<std::uint8_t> weights_;
     QRect weightBounds_;
-    // The backing last drawn, kept while its lines and strength stay.
-    QImage backing_;
-    QPoint backingAt_;
     std::vector<QRect> drawnLines_;
     int drawnAlpha_ = 0;
     bool drawnDarken_ = true;

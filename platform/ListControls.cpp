@@ -175,10 +175,10 @@ public:
             painter->save();
             painter->setClipRect(cell.rect);
             painter->setPen(text);
+            const QRect area = textBox(cell, style);
             const QRect box = QStyle::alignedRect(Qt::LayoutDirectionAuto,
-                                                  cell.displayAlignment & Qt::AlignVertical_Mask, laid->size,
-                                                  textBox(cell, style));
-            laid->layout.draw(painter, QPointF(textBox(cell, style).x(), box.top()));
+                                                  cell.displayAlignment & Qt::AlignVertical_Mask, laid->size, area);
+            laid->layout.draw(painter, QPointF(area.x(), box.top()));
             painter->restore();
             return;
         }
@@ -217,6 +217,12 @@ private:
                && (cell.displayAlignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
     }
 
+    // A plain cell whose text is one line: the cells cut and laid out here.
+    static bool plainLine(const QStyleOptionViewItem& cell)
+    {
+        return plainCell(cell) && !cell.text.contains(QLatin1Char('\n')) && !cell.text.contains(QChar::LineSeparator);
+    }
+
     // Where the style draws a plain cell's text: the cell less its margins.
     static QRect textBox(const QStyleOptionViewItem& cell, const QStyle* style)
     {
@@ -228,9 +234,8 @@ private:
     // box; none where the style would cut it further or draw it otherwise.
     const LaidText* laidOut(const QStyleOptionViewItem& cell, const QStyle* style, int column) const
     {
-        if (!plainCell(cell) || column < 0 || cell.text.isEmpty() || cell.direction != Qt::LeftToRight
-            || (cell.state & QStyle::State_Editing) || cell.text.contains(QLatin1Char('\n'))
-            || cell.text.contains(QChar::LineSeparator) || static_cast<size_t>(column) >= kept_.size())
+        if (!plainLine(cell) || column < 0 || cell.text.isEmpty() || cell.direction != Qt::LeftToRight
+            || (cell.state & QStyle::State_Editing) || static_cast<size_t>(column) >= kept_.size())
             return nullptr;
         Cut& cut = kept_[column];
         const int width = textBox(cell, style).width();
@@ -273,8 +278,7 @@ private:
     // would have drawn the whole one.
     QString elided(const QStyleOptionViewItem& cell, int column) const
     {
-        if (!plainCell(cell) || column < 0 || cell.text.contains(QLatin1Char('\n'))
-            || cell.text.contains(QChar::LineSeparator))
+        if (!plainLine(cell) || column < 0)
             return cell.text;
         if (static_cast<size_t>(column) >= kept_.size())
             kept_.resize(column + 1);
