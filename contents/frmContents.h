@@ -229,7 +229,7 @@ private:
     bool statisticsWaiting_ = false;
     // The figures of the key the window opens on, read apart while it builds
     // itself; taken by the first statistics shown.
-    std::future<std::optional<data::OpeningStatistics>> opening_;
+    std::future<data::OpeningRead> opening_;
     QString waitingKey_;
     QString waitingCaption_;
 

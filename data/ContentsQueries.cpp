@@ -100,28 +100,28 @@ ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, b
     return gatherStatistics(db, key, wholeBank).value_or(ChapterStatistics{});
 }
 
-std::future<std::optional<OpeningStatistics>> openingStatistics(const QString& bankPath,
-                                                                bool (*isWholeBank)(const QString& key))
+std::future<OpeningRead> openingStatistics(const QString& bankPath, bool (*isWholeBank)(const QString& key))
 {
-    auto gather = [bankPath, isWholeBank]() -> std::optional<OpeningStatistics> {
+    auto gather = [bankPath, isWholeBank]() -> OpeningRead {
         const auto db = std::make_shared<Database>(bankPath);
+        const auto failed = [&db] { return OpeningRead{std::nullopt, db->trouble(), db->ErrorMessage()}; };
         if (!db->Connect())
-            return std::nullopt;
+            return failed();
         const RecordSetPtr stored = lastSession(db);
         if (!stored)
-            return std::nullopt;
+            return failed();
         OpeningStatistics opening;
         opening.key = readLastSession(stored.get()).chapter;
         std::optional<ChapterStatistics> figures = gatherStatistics(db, opening.key, isWholeBank(opening.key));
         if (!figures)
-            return std::nullopt;
+            return failed();
         opening.figures = std::move(*figures);
-        return opening;
+        return {std::move(opening), BankTrouble::None, {}};
     };
     try {
         return std::async(std::launch::async, gather);
     } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, [] { return std::optional<OpeningStatistics>(); });
+        return std::async(std::launch::deferred, [] { return OpeningRead{}; });
     }
 }
 

@@ -32,13 +32,21 @@ ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, b
 // The last session's chapter (the key the contents window opens on) and its
 // figures, read on a connection and a thread of their own while the window
 // builds itself; `isWholeBank` tells the key that stands for the whole bank.
-// Nothing when the bank cannot be read there: the window reads them itself.
+// No figures when the bank cannot be read there: the window reads them
+// itself. That thread tells the user nothing: what its connection or reads
+// met (a damaged bank, one locked by another program) comes back as
+// `trouble` with SQLite's `words`, for the GUI thread to tell
+// (reportBankTrouble).
 struct OpeningStatistics {
     QString key;
     ChapterStatistics figures;
 };
-std::future<std::optional<OpeningStatistics>> openingStatistics(const QString& bankPath,
-                                                                bool (*isWholeBank)(const QString& key));
+struct OpeningRead {
+    std::optional<OpeningStatistics> statistics;
+    BankTrouble trouble = BankTrouble::None;
+    QString words;
+};
+std::future<OpeningRead> openingStatistics(const QString& bankPath, bool (*isWholeBank)(const QString& key));
 
 // "Reset Stats": every question of the chapter `key` (or of the bank)
 // unanswered again and out of the Question Memory.
