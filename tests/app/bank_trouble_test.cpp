@@ -210,6 +210,8 @@ class TroubleAtStart : public BankTrouble, public ::testing::WithParamInterface<
 TEST_P(TroubleAtStart, IsOneNoticeOnTheGuiThreadThenAFailedExit)
 {
     const testenv::ShortLockWait shortWait;
+    // The last session drilled the whole bank: the opening figures read every question.
+    testenv::rawExec(data::bankPath(), QStringLiteral("UPDATE Settings1 SET Chapter = 'ALL'"));
     std::unique_ptr<testenv::OtherProgram> other;
     if (GetParam().make)
         GetParam().make();
@@ -229,7 +231,7 @@ TEST_P(TroubleAtStart, IsOneNoticeOnTheGuiThreadThenAFailedExit)
     EXPECT_TRUE(shown.front().contains(QStringLiteral("The question bank \"") + data::bankPath()
                                        + QStringLiteral("\" ") + QLatin1String(GetParam().saying)))
         << shown.front().toStdString();
-    EXPECT_EQ(fakes.messages->offGuiThread, QStringList());
+    EXPECT_TRUE(fakes.messages->offGuiThread.isEmpty()) << fakes.messages->offGuiThread.join('\n').toStdString();
     EXPECT_GE(fakes.quit->quits, 1);
     EXPECT_EQ(fakes.quit->lastStatus, 1);
 }

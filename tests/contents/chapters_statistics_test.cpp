@@ -180,7 +180,10 @@ TEST_F(ChaptersTest, FiguresReadApartHandBackTheTroubleTheyMetUntold)
     const testenv::ShortLockWait shortWait;
     for (const bool locked : {false, true}) {
         SCOPED_TRACE(locked ? "locked" : "damaged");
+        fakes = plat::testing::installFakes();
         testenv::installSampleBank();
+        // The last session drilled the whole bank: every question is read.
+        exec("UPDATE Settings1 SET Chapter = 'ALL'");
         std::unique_ptr<testenv::OtherProgram> other;
         if (locked)
             other = std::make_unique<testenv::OtherProgram>(testenv::OtherProgram::Hold::Exclusive);
@@ -192,7 +195,7 @@ TEST_F(ChaptersTest, FiguresReadApartHandBackTheTroubleTheyMetUntold)
         EXPECT_FALSE(apart.statistics);
         EXPECT_EQ(apart.trouble, locked ? data::BankTrouble::InUse : data::BankTrouble::Damaged);
         EXPECT_FALSE(apart.words.isEmpty());
-        EXPECT_EQ(said(), QStringList());
+        EXPECT_TRUE(said().isEmpty()) << said().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(fakes.quit->quits, 0);
     }
 }
