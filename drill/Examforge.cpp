@@ -113,6 +113,7 @@ void frmMain::cmdAdd_Action()
     }
     if (made) {
         listChapters(*this);
+        cmb1().AddRow(txtSelectChapter().Text());
         if (ContentsLink* contents = contentsWindowIfOpen())
             contents->chaptersChanged();
     }
