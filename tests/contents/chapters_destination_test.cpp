@@ -2,7 +2,6 @@
 // chapter list shows: a listed chapter, matched as the lists match names and
 // written as the list shows it, or a new chapter made with the user's word.
 #include "chapters_support.h"
-#include "drill/frmMain.h"
 
 #include <functional>
 
@@ -10,6 +9,7 @@ namespace {
 
 using chapterstest::ChaptersTest;
 using chapterstest::CR;
+using chapterstest::examforgeAdd;
 
 constexpr int Yes = 6;
 constexpr int No = 7;
@@ -36,18 +36,6 @@ std::function<void(frmContents&, const QString&)> commit(const char* modeButton)
         w.txtRename().setText(destination);
         w.cmdRename().Push();
     };
-}
-
-// The drill window's Examforge panel, opened on Ventilation, copies the
-// question shown.
-void examforgeAdd(frmContents& w, const QString& destination)
-{
-    w.cmdLoadChapter().Push();
-    frmMain* drill = plat::ifOpen<frmMain>();
-    ASSERT_NE(drill, nullptr);
-    drill->cmdTransfer().Push();
-    drill->txtSelectChapter().setText(destination);
-    drill->cmdAdd().Push();
 }
 
 class Destination : public ChaptersTest, public ::testing::WithParamInterface<Writing> {

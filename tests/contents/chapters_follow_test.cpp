@@ -2,7 +2,6 @@
 // holds: its chapter list, every field that names a chapter, the statistics
 // and the high score, read back through a second connection.
 #include "chapters_support.h"
-#include "drill/frmMain.h"
 
 #include <functional>
 
@@ -32,19 +31,6 @@ void commit(frmContents& w, const char* modeButton, const char* destination, std
 }
 
 void findAll(frmContents& w) { w.Reset().mouseDown(2, 2); }
-
-// The drill window's Examforge panel copies its question into a name that no
-// chapter bears yet, and the user agrees to make it.
-void addFromTheDrill(frmContents& w, std::deque<int>& answers)
-{
-    w.cmdLoadChapter().Push();
-    frmMain* drill = plat::ifOpen<frmMain>();
-    ASSERT_NE(drill, nullptr);
-    drill->cmdTransfer().Push();
-    drill->txtSelectChapter().setText(QStringLiteral("Roof Work"));
-    answers = {Yes};
-    drill->cmdAdd().Push();
-}
 
 class Follow : public ChaptersTest, public ::testing::WithParamInterface<Command> {
 protected:
@@ -147,7 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
                     commit(w, "cmdCopy", "Incident Command", answers, {Yes});
                 },
                 "All"},
-        Command{"AddFromTheDrillIntoANewChapter", addFromTheDrill, "Ventilation"}),
+        // The user agrees to make the chapter the drill window's copy names.
+        Command{"AddFromTheDrillIntoANewChapter",
+                [](frmContents& w, std::deque<int>& answers) {
+                    answers = {Yes};
+                    chapterstest::examforgeAdd(w, QStringLiteral("Roof Work"));
+                },
+                "Ventilation"}),
     testenv::CaseName());
 
 // The deleted chapter is offered nowhere: Load Chapter names no chapter
