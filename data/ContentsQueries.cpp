@@ -214,21 +214,44 @@ bool storeLastSession(const RecordSetPtr& row, const LastSessionRow& figures)
 
 QString chapterName(const RecordSet* rs) { return rs ? rs->Field(QStringLiteral("Chapter")) : QString(); }
 
-bool storeChapterName(const RecordSetPtr& row, const QString& name)
+struct ChapterRows {
+    static ListedChapter listed(const QString& name) { return ListedChapter(name); }
+};
+
+ChapterLookup listedChapter(const DatabasePtr& db, const QString& name)
 {
-    return storeColumn(row, QStringLiteral("Chapter"), name);
+    const RecordSetPtr row = chapterByName(db, name);
+    if (!row)
+        return {std::nullopt, true};
+    if (row->EOF_())
+        return {};
+    return {ChapterRows::listed(chapterName(row.get())), false};
 }
 
-bool insertChapter(const DatabasePtr& db, const QString& name)
+std::optional<ListedChapter> makeChapter(const DatabasePtr& db, const QString& name)
 {
     if (!db)
-        return false;
+        return std::nullopt;
     DatabaseRecord record;
     record.Column(QStringLiteral("Chapter"), name);
-    return db->InsertRecord(QStringLiteral("Chapters"), record);
+    if (!db->InsertRecord(QStringLiteral("Chapters"), record))
+        return std::nullopt;
+    return ChapterRows::listed(name);
 }
 
-bool insertQuestionCopy(const DatabasePtr& db, const RecordSet& source, qint64 call, const QString& chapter)
+std::optional<ListedChapter> renameChapter(const DatabasePtr& db, const QString& chapter, const QString& name)
+{
+    if (!storeColumn(chapterByName(db, chapter), QStringLiteral("Chapter"), name))
+        return std::nullopt;
+    return ChapterRows::listed(name);
+}
+
+bool storeQuestionChapter(const RecordSetPtr& row, const ListedChapter& chapter)
+{
+    return storeColumn(row, QStringLiteral("Chapter"), chapter.name());
+}
+
+bool insertQuestionCopy(const DatabasePtr& db, const RecordSet& source, qint64 call, const ListedChapter& chapter)
 {
     if (!db)
         return false;
@@ -236,7 +259,7 @@ bool insertQuestionCopy(const DatabasePtr& db, const RecordSet& source, qint64 c
     for (const char* column : {"Question", "Answer", "QNUM", "A", "B", "C", "D"})
         record.Column(QLatin1String(column), source.Field(QLatin1String(column)));
     record.Column(QStringLiteral("Call"), QString::number(call));
-    record.Column(QStringLiteral("Chapter"), chapter);
+    record.Column(QStringLiteral("Chapter"), chapter.name());
     for (const char* column : {"Memo", "Remember", "Teach", "FF"})
         record.Column(QLatin1String(column), source.Field(QLatin1String(column)));
     return db->InsertRecord(QStringLiteral("Questions"), record);
