@@ -124,10 +124,14 @@ void frmMain::cmb2_Change()
     data::storeSettings(rs2, {.face = face, .size = txtFontSize().Text()});
 }
 
+// Return applies the size and is spent there: the window's default button
+// never sees it.
 bool frmMain::txtFontSize_KeyDown(const QString& key)
 {
-    if (key == QLatin1String("\r") || key == QLatin1String("\n") || key == QString(QChar(3)))
+    if (key == QLatin1String("\r") || key == QLatin1String("\n") || key == QString(QChar(3))) {
         cmdOk().Push();
+        return true;
+    }
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "data/AppearanceQueries.h"
 #include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
+#include "drill/Editor.h"
 #include "platform/Services.h"
 
 using namespace drill;
@@ -53,10 +54,10 @@ void drill::applyAnswerModeRow(frmMain& window, bool optionTexts)
     const ModeRow* row = rowOf(mode(window));
     if (!row)
         return;
-    window.menuItem(QStringLiteral("mnuUserAnswerButton")).setVisible(row->use);
-    window.menuItem(QStringLiteral("mnuBipassAnswerButton")).setVisible(row->bypass);
-    window.menuItem(QStringLiteral("OptionsTurboAnswer")).setVisible(row->turbo);
-    window.menuItem(QStringLiteral("OptionsDontTell")).setVisible(row->dontTell);
+    window.mnuUserAnswerButton().setVisible(row->use);
+    window.mnuBipassAnswerButton().setVisible(row->bypass);
+    window.OptionsTurboAnswer().setVisible(row->turbo);
+    window.OptionsDontTell().setVisible(row->dontTell);
     window.cmdAnswer2().setVisible(row->answer);
     window.grp1().setVisible(row->scoreBox);
     window.cmdCheat().setVisible(row->cheat);
@@ -77,9 +78,14 @@ bool frmMain::OptionsDontTell_Action() { return chooseMode(*this, kDontTell); }
 bool frmMain::OptionShowCorrect_Action() { return chooseMode(*this, kShowOnlyCorrect); }
 
 // Only the correct option's text stays in view; "All the above" and "All of
-// the above" answers need all four.
+// the above" answers need all four, and so does a question being edited.
 void frmMain::CallAnswerShow()
 {
+    if (drill::editingQuestion(*this)) {
+        for (const AreaAccessor text : kOptionTexts)
+            (this->*text)().setVisible(true);
+        return;
+    }
     const QString letter = txtAnswer().Text();
     const char* const letters[] = {"A", "B", "C", "D"};
     int shown = -1;

@@ -22,6 +22,13 @@ QString attachment(const char* folder, const QString& name)
 
 } // namespace
 
+void drill::closeAttachmentViewers(frmMain& window)
+{
+    window.Canvas4().setVisible(false);
+    window.mov1().Stop();
+    window.mov1().setVisible(false);
+}
+
 // Shows the picture at its own size over the top left of the window; a
 // second press hides it. A missing picture leaves the view shown and empty,
 // so that the next press hides it.
@@ -54,7 +61,9 @@ void frmMain::cmdVideo_Action()
         player.setVisible(false);
         Refresh();
         cmb1().SetFocus();
-        UpdateDisplay();
+        // The fields show the question again, unless they hold an edit.
+        if (!editingQuestion(*this))
+            UpdateDisplay();
         cmdVideo().SetFocus();
         return;
     }
@@ -76,15 +85,17 @@ void frmMain::cmdTeach2_Action()
     plat::Speak(txtTeach().Text(), false);
 }
 
+// While a new question is typed the windows serve it, not the stored
+// question behind it: no stored question is theirs.
 void frmMain::cmdImage_Action()
 {
-    plat::instance<frmImage>().openFor(*this, shownQuestionId(*this));
+    plat::instance<frmImage>().openFor(*this, AddMode ? -1 : shownQuestionId(*this));
 }
 
 // The window opens first, so that its text lands in the opened window.
 void frmMain::cmdTeach_Action()
 {
-    plat::instance<frmTeach>().openFor(*this, shownQuestionId(*this), txtTeach().Text());
+    plat::instance<frmTeach>().openFor(*this, AddMode ? -1 : shownQuestionId(*this), txtTeach().Text());
 }
 
 bool frmMain::Canvas4_MouseDown(int, int)

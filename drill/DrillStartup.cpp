@@ -16,11 +16,6 @@ using namespace drill;
 
 namespace {
 
-void setItemShown(frmMain& window, const char* item, bool shown)
-{
-    window.menuItem(QLatin1String(item)).setVisible(shown);
-}
-
 // Every position of the largest drill set needs its Mark row. A bank whose
 // questions have outgrown the table gets the missing rows, unmarked, so that
 // the session-mark cursor can follow the drill set to its last row.
@@ -43,8 +38,8 @@ void openEditorOnEmptyChapter(frmMain& window)
         text->setReadOnly(false);
     window.txtAnswer().setReadOnly(false);
     window.txtLevel().setReadOnly(false);
-    setItemShown(window, "QuestionsUnlockQuestions", false);
-    setItemShown(window, "QuestionsLockQuestions", true);
+    window.QuestionsUnlockQuestions().setVisible(false);
+    window.QuestionsLockQuestions().setVisible(true);
     window.txtAnswer().setVisible(true);
     window.lblState().setText(QStringLiteral("Unlocked"));
     window.cmdNew().Push();
@@ -111,10 +106,10 @@ void frmMain::Event_Open()
     startSessionClock(*this);
 
     const bool all = isAll(key);
-    menuItem(QStringLiteral("RenumberDatabase")).setVisible(all);
-    menuItem(QStringLiteral("RenumberDatabase")).setEnabled(all);
-    menuItem(QStringLiteral("RenumberQuestions")).setVisible(!all);
-    menuItem(QStringLiteral("RenumberQuestions")).setEnabled(!all);
+    RenumberDatabase().setVisible(all);
+    RenumberDatabase().setEnabled(all);
+    RenumberQuestions().setVisible(!all);
+    RenumberQuestions().setEnabled(!all);
 
     // The bank is counted, not read: only the drill set's own rows are held.
     // One chapter is selected by its key, whatever its letter case or quotes.
@@ -130,7 +125,7 @@ void frmMain::Event_Open()
     cmdVideo().setVisible(!txtVideo().Text().isEmpty());
 
     txtCount().setText(plat::Str(rs ? rs->RecordCount() : 0));
-    setItemShown(*this, "QuestionsLockQuestions", false);
+    QuestionsLockQuestions().setVisible(false);
     cmdSave2().setVisible(false);
     cmdTeach2().setVisible(!txtTeach().Text().isEmpty());
 
@@ -163,8 +158,8 @@ void frmMain::Event_Open()
     }
 
     const bool review = !isAll(contents.txtChapter().Text());
-    setItemShown(*this, "OptionsReviewMode", review);
-    setItemShown(*this, "bar3", review);
+    OptionsReviewMode().setVisible(review);
+    bar3().setVisible(review);
 
     recTextColor().setVisible(false);
     recTextColor().setEnabled(false);

@@ -9,6 +9,11 @@ using namespace drill;
 
 namespace {
 
+const char* const kDiscardNew = "The new question has not been saved yet.  Do you want to discard it?";
+const char* const kSaveNew = "Do you want to save the new question now?";
+const char* const kDiscardEdit = "The changes to this question have not been stored yet.  Do you want to discard them?";
+const char* const kStoreEdit = "Do you want to store the changes now?";
+
 const char* const kAllRefused =
     "You can not unlock the questions when displaying all the questions in the database.  Please select a "
     "single chapter to edit add or delete questions.";
@@ -41,8 +46,8 @@ void setEditorButtons(frmMain& window)
 
 void showLockItems(frmMain& window, bool unlocked)
 {
-    window.menuItem(QStringLiteral("QuestionsUnlockQuestions")).setVisible(!unlocked);
-    window.menuItem(QStringLiteral("QuestionsLockQuestions")).setVisible(unlocked);
+    window.QuestionsUnlockQuestions().setVisible(!unlocked);
+    window.QuestionsLockQuestions().setVisible(unlocked);
 }
 
 // Both refusals come before any change, whatever the state.
@@ -71,14 +76,23 @@ void dropNewQuestion(frmMain& window)
         return;
     endNewQuestion(window, -1);
     window.UpdateDisplay();
-    window.Canvas4().setVisible(false);
-    window.mov1().Stop();
-    window.mov1().setVisible(false);
+    closeAttachmentViewers(window);
     window.cmdTeach2().setVisible(!window.txtTeach().Text().isEmpty());
     window.cmdPicture().setVisible(!window.txtImage().Text().isEmpty());
     window.cmdVideo().setVisible(!window.txtVideo().Text().isEmpty());
     setNavigation(window, true);
     window.cmdCopy().setEnabled(true);
+}
+
+// An unsaved change of the stored question dropped: its fields show the row
+// again, and the editor is as unlocking leaves it, navigation and Exit back.
+void discardEdit(frmMain& window)
+{
+    window.editPending = false;
+    window.UpdateDisplay();
+    setNavigation(window, true);
+    window.cmdNext().setVisible(true);
+    setEditorButtons(window);
 }
 
 void unlock(frmMain& window)
@@ -141,15 +155,32 @@ bool isNumber(const QString& text)
 
 } // namespace
 
-bool drill::leaveNewQuestion(frmMain& window)
+bool drill::editingQuestion(const frmMain& window) { return window.AddMode || window.editPending; }
+
+// Discard first; kept, it may be stored now; else the user stays with it.
+// Storing goes through the editor's own button, whose refusals say why.
+bool drill::leaveEditedQuestion(frmMain& window)
 {
-    if (!window.AddMode)
+    if (window.AddMode) {
+        if (newQuestionTyped(window) && plat::MsgBoxQuestion(QString::fromLatin1(kDiscardNew)) != plat::kYes) {
+            if (plat::MsgBoxQuestion(QString::fromLatin1(kSaveNew)) != plat::kYes)
+                return false;
+            window.cmdSave().Push();
+            return !window.AddMode;
+        }
+        unlock(window);
         return true;
-    if (newQuestionTyped(window) &&
-        plat::MsgBoxQuestion(QStringLiteral("The new question has not been saved yet.  Do you want to discard it?")) !=
-            plat::kYes)
-        return false;
-    unlock(window);
+    }
+    if (!window.editPending)
+        return true;
+    if (plat::MsgBoxQuestion(QString::fromLatin1(kDiscardEdit)) != plat::kYes) {
+        if (plat::MsgBoxQuestion(QString::fromLatin1(kStoreEdit)) != plat::kYes)
+            return false;
+        window.cmdSave2().setEnabled(true);
+        window.cmdSave2().Push();
+        return !window.editPending;
+    }
+    discardEdit(window);
     return true;
 }
 
@@ -169,7 +200,8 @@ bool frmMain::lblState_MouseDown(int, int)
         if (!refuseInSavedSession(*this))
             unlock(*this);
     } else if (plat::sameText(state(*this), "Unlocked")) {
-        lock(*this);
+        if (leaveEditedQuestion(*this))
+            lock(*this);
     }
     return false;
 }
@@ -219,6 +251,7 @@ void frmMain::txtLevel_KeyUp(const QString&)
 // The editing layout: only "Update" leads on.
 void frmMain::LockStuff()
 {
+    editPending = true;
     cmdNew().setEnabled(false);
     cmdSave().setVisible(false);
     cmdDelete().setEnabled(false);

@@ -30,18 +30,27 @@ void recountBank(frmMain& window);
 // (-1). AddMode and the attachments chosen for it end with it.
 void endNewQuestion(frmMain& window, qint64 storedId);
 
+// The picture and the player show the attachments of the question in the
+// fields: they close when another question takes the fields (DrillMedia.cpp).
+void closeAttachmentViewers(frmMain& window);
+
 // The copy-button rule: with the notes open, "Copy" is offered only while unlocked.
 void applyCopyButtonRule(frmMain& window);
 
-// What every command that would show, grade, copy or store another question
-// than the new one being typed goes through first. True when the command may
-// go on: no new question is typed, or it was ended here (the editor is left
-// unlocked on the stored question), after the user agreed to discard
-// whatever was typed. False when the user keeps it.
-bool leaveNewQuestion(frmMain& window);
+// A question is being edited: a new one typed (AddMode), or the stored one
+// shown changed and not yet updated.
+bool editingQuestion(const frmMain& window);
 
-// Puts every such command of the drill window behind leaveNewQuestion, or
-// refuses it while a new question is typed (NewQuestionGuard.cpp).
-void guardNewQuestion(frmMain& window);
+// What every command that leaves the question being edited goes through
+// first. True when the command may go on: nothing is edited, or the edit was
+// ended here -- stored (Save or Update) or discarded, each with the user's
+// word, and every control then as browsing the stored question shown needs.
+// False when the user stays with the edit (or storing it was refused).
+bool leaveEditedQuestion(frmMain& window);
+
+// The drill window's gate while a question is edited (EditingGuard.cpp):
+// only what editing it needs runs; every other control event and menu
+// command ends the edit first or is refused.
+void guardEditing(frmMain& window);
 
 } // namespace drill

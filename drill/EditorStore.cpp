@@ -113,6 +113,7 @@ void storeShownQuestion(frmMain& window, const Source (&sources)[N], bool notes)
     }
     window.lblB().setText(number);
     window.UnlockStuff();
+    window.editPending = false;
     window.cmdSave2().setEnabled(false);
     window.cmdNext().setVisible(true);
 }
@@ -141,6 +142,12 @@ void frmMain::cmdNew_Action()
     cmdSave().setEnabled(true);
     cmdDelete().setEnabled(false);
     cmdSave2().setVisible(false);
+    // The attachments shown belong to the question behind: the new one has none yet.
+    closeAttachmentViewers(*this);
+    for (plat::TextField* name : {&txtImage(), &txtVideo()})
+        name->setText(QString());
+    cmdPicture().setVisible(false);
+    cmdVideo().setVisible(false);
     for (plat::TextArea* text : {&txtQuestion(), &txtA(), &txtC(), &txtD(), &txtB()})
         text->setText(QString());
     txtAnswer().setText(QString());

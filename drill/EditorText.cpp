@@ -46,8 +46,8 @@ void frmMain::txtD_GotFocus() { markMisspelt(txtD()); }
 bool frmMain::txtNotes_MagicSpeller_ConstructContextualMenu(QMenu* base, int, int)
 {
     if (base)
-        for (const char* item : {"EditCopy", "EditPaste", "EditCut"})
-            base->addAction(menuItem(QLatin1String(item)).action());
+        for (plat::MenuItem* item : {&EditCopy(), &EditPaste(), &EditCut()})
+            base->addAction(item->action());
     return true;
 }
 

@@ -21,8 +21,8 @@ void restartOn(frmMain& window, const QString& key)
     switchChapter(window, key);
     startSessionClock(window);
     const bool review = !isAll(contentsWindow().txtChapter().Text());
-    window.menuItem(QStringLiteral("OptionsReviewMode")).setVisible(review);
-    window.menuItem(QStringLiteral("bar3")).setVisible(review);
+    window.OptionsReviewMode().setVisible(review);
+    window.bar3().setVisible(review);
 }
 
 void enterLaunchSet(frmMain& window, LaunchSet set)
@@ -60,7 +60,7 @@ bool launch(const Launch& request)
     window.Show();
     // A new question typed there goes only with the user's word; the session
     // report alone leaves the window as it stands.
-    if (wasOpen && request.mode != LaunchMode::SessionReport && !leaveNewQuestion(window))
+    if (wasOpen && request.mode != LaunchMode::SessionReport && !leaveEditedQuestion(window))
         return false;
 
     switch (request.mode) {
@@ -107,7 +107,7 @@ bool leaveDrill()
     frmMain* window = plat::ifOpen<frmMain>();
     if (!window)
         return true;
-    if (!leaveNewQuestion(*window))
+    if (!leaveEditedQuestion(*window))
         return false;
     window->cmdExit().Push();
     return true;

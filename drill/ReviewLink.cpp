@@ -16,7 +16,7 @@ public:
     data::RecordSetPtr drillSet() override
     {
         frmMain& window = frmMainWindow();
-        return leaveNewQuestion(window) ? window.rs : nullptr;
+        return leaveEditedQuestion(window) ? window.rs : nullptr;
     }
     review::ReviewQuestion shownQuestion() override
     {

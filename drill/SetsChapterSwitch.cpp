@@ -29,15 +29,15 @@ void drill::switchChapter(frmMain& window, const QString& chosen)
     window.ReplaceDrillSet(window.SelectChapterOrBank(chosen));
     window.txtCount().setText(plat::Str(window.rs ? window.rs->RecordCount() : 0));
 
-    window.menuItem(QStringLiteral("QuestionsLockQuestions")).setVisible(false);
+    window.QuestionsLockQuestions().setVisible(false);
     window.cmdSave2().setVisible(false);
     for (const FieldAccessor counter : kCounters)
         (window.*counter)().setText(QStringLiteral("0"));
 
     // Renumbering the bank fits the whole bank; renumbering questions, a chapter.
     const bool all = isAll(chosen);
-    auto& database = window.menuItem(QStringLiteral("RenumberDatabase"));
-    auto& questions = window.menuItem(QStringLiteral("RenumberQuestions"));
+    auto& database = window.RenumberDatabase();
+    auto& questions = window.RenumberQuestions();
     database.setVisible(all);
     database.setEnabled(all);
     questions.setVisible(!all);

@@ -86,29 +86,35 @@ frmImage::frmImage() : plat::Window(QString::fromLatin1(kClassName), 1084, 694)
 void frmImage::openFor(frmMain& drill, qint64 questionId)
 {
     questionId_ = questionId;
+    forNewQuestion_ = drill.AddMode;
     if (!followsDrill_) {
         followsDrill_ = true;
         QObject::connect(&drill, &QObject::destroyed, this, [this] { Close(); });
-        forNewQuestion_ = drill.AddMode;
-        txtImage().setText(drill.AddMode ? drill.newPicture : drill.txtImage().Text());
-        txtVideo().setText(drill.AddMode ? drill.newVideo : drill.txtVideo().Text());
-        if (txtImage().Text().isEmpty())
-            cmdDelete().setEnabled(false);
-        else
-            Canvas1().setBackdrop(plat::Picture::open(attachment("Pictures", txtImage().Text())));
-        if (txtVideo().Text().isEmpty())
-            cmdDeleteVideo().setEnabled(false);
-        else
-            mov1().setMovie(attachment("Video", txtVideo().Text()));
     }
+    // The names of the question served: the new one's wait for its Save.
+    txtImage().setText(drill.AddMode ? drill.newPicture : drill.txtImage().Text());
+    txtVideo().setText(drill.AddMode ? drill.newVideo : drill.txtVideo().Text());
+    cmdDelete().setEnabled(!txtImage().Text().isEmpty());
+    Canvas1().setBackdrop(txtImage().Text().isEmpty() ? nullptr
+                                                      : plat::Picture::open(attachment("Pictures", txtImage().Text())));
+    cmdDeleteVideo().setEnabled(!txtVideo().Text().isEmpty());
+    if (txtVideo().Text().isEmpty())
+        mov1().Stop();
+    else
+        mov1().setMovie(attachment("Video", txtVideo().Text()));
     Show();
 }
 
+// The window goes on with the new question as stored, or with the stored
+// question it was opened for; opened for a new question that was dropped,
+// it has none left to act on, and goes.
 void frmImage::newQuestionEnded(qint64 storedId)
 {
     if (forNewQuestion_ && storedId >= 0)
         questionId_ = storedId;
     forNewQuestion_ = false;
+    if (questionId_ < 0)
+        Close();
 }
 
 void frmImage::store(Kind kind, const QString& name)
@@ -139,7 +145,11 @@ void frmImage::store(Kind kind, const QString& name)
     plat::PushButton& show = picture ? drill->cmdPicture() : drill->cmdVideo();
     if (!name.isEmpty()) {
         show.setVisible(true);
-        drill->push(show.Name());
+        // The button shows and hides by turns: what it showed goes first.
+        plat::Control& viewer = picture ? static_cast<plat::Control&>(drill->Canvas4()) : drill->mov1();
+        if (viewer.Visible())
+            plat::Push(show);
+        plat::Push(show);
     } else if (picture) {
         drill->cmdPicture().setVisible(false);
     }

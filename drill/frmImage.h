@@ -21,7 +21,7 @@ public:
     qint64 questionId() const { return questionId_; }
     // The new question the window served was stored as `storedId`, or
     // dropped (-1): the window goes on with the stored one, or with the
-    // question it held before.
+    // question it held before; with none, it closes.
     void newQuestionEnded(qint64 storedId);
 
     plat::Canvas& Canvas3() const { return ctl<plat::Canvas>(QStringLiteral("Canvas3")); }
@@ -54,5 +54,5 @@ private:
 
     qint64 questionId_ = -1;        // the question its commands write to (its row ID)
     bool followsDrill_ = false;     // set to close with the drill window it was opened from
-    bool forNewQuestion_ = false;   // a command ran for the new question being typed
+    bool forNewQuestion_ = false;   // it serves the new question being typed
 };

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/RecordSet.h"
 #include "drill/LaunchTurn.h"
+#include "drill/MenuBar2Items.h"
 #include "drill/frmMainControlList.h"
 #include "platform/Controls.h"
 #include "platform/Window.h"
@@ -53,6 +54,12 @@ public:
     plat::kind& name() const { return ctl<plat::kind>(QStringLiteral(#name)); }
     TARVENOR_FRMMAIN_CONTROLS(TARVENOR_FRMMAIN_ACCESSOR)
 #undef TARVENOR_FRMMAIN_ACCESSOR
+
+    // --- menu item accessors, one per item of MenuBar2, in table order
+#define TARVENOR_MENUBAR2_ACCESSOR(name) \
+    plat::MenuItem& name() const { return menuItem(QStringLiteral(#name)); }
+    TARVENOR_MENUBAR2_ITEMS(TARVENOR_MENUBAR2_ACCESSOR)
+#undef TARVENOR_MENUBAR2_ACCESSOR
 
     // --- construction, called once each by the constructor
     void Layout();
@@ -291,6 +298,8 @@ public:
     // its Save stores them with it.
     QString newPicture;
     QString newVideo;
+    // The stored question shown has been typed into and not yet updated.
+    bool editPending = false;
 };
 
 // The drill window: the open one, or a new one built, opened and shown.

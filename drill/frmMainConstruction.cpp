@@ -5,7 +5,7 @@
 
 // Construction runs in the designed order: Layout (backdrop, menu bar, window
 // properties), the controls with their events, the menu handlers; then the
-// commands a new question being typed holds back are put behind their guard. The open
+// gate that holds back what editing a question does not need. The open
 // step (controls' Open events, Event_Open, the first proportional pass, show)
 // follows when frmMainWindow() registers the new window.
 frmMain::frmMain() : plat::Window(kClassName, kDesignWidth, kDesignHeight)
@@ -13,7 +13,7 @@ frmMain::frmMain() : plat::Window(kClassName, kDesignWidth, kDesignHeight)
     Layout();
     CreateControls();
     AddMenuHandlers();
-    drill::guardNewQuestion(*this);
+    drill::guardEditing(*this);
 }
 
 // The record sets go before the connection they were read through.

@@ -7,12 +7,6 @@
 
 namespace plat {
 
-enum class Ev {
-    Action, Change, Open, MouseDown, MouseEnter, DoubleClick, DropObject, KeyDown, KeyUp,
-    LostFocus, GotFocus, Paint, MouseUp, MouseDrag,
-    ContextualMenu,   // the spell-checking text area's contextual menu: bool(QMenu*, x, y)
-};
-
 // One line of a window's event table: the control, the event and the
 // window's handler for it, named <control>_<Event>.
 template <class W>
@@ -37,10 +31,16 @@ void bindOne(W& window, const Binding<W>& binding)
     Control* control = window.findControl(QString::fromLatin1(binding.control));
     if (!control)
         qFatal("event table names unknown control %s", binding.control);
+    // Every bound event asks the window's gate first; one held back does
+    // nothing and, where the event reports it, counts as handled.
+    const Ev event = binding.event;
     std::visit([&](auto method) {
         using Method = decltype(method);
         if constexpr (std::is_same_v<Method, typename Binding<W>::Plain>) {
-            auto call = [&window, method] { (window.*method)(); };
+            auto call = [&window, method, control, event] {
+                if (window.allows(*control, event))
+                    (window.*method)();
+            };
             switch (binding.event) {
             case Ev::Action: control->Action = call; break;
             case Ev::Change: control->Change = call; break;
@@ -52,29 +52,44 @@ void bindOne(W& window, const Binding<W>& binding)
             default: qFatal("event %d of %s takes arguments", int(binding.event), binding.control);
             }
         } else if constexpr (std::is_same_v<Method, typename Binding<W>::Mouse>) {
-            control->MouseDown = [&window, method](int x, int y) { return (window.*method)(x, y); };
+            control->MouseDown = [&window, method, control, event](int x, int y) {
+                return window.allows(*control, event) ? (window.*method)(x, y) : true;
+            };
         } else if constexpr (std::is_same_v<Method, typename Binding<W>::MouseMove>) {
-            auto call = [&window, method](int x, int y) { (window.*method)(x, y); };
+            auto call = [&window, method, control, event](int x, int y) {
+                if (window.allows(*control, event))
+                    (window.*method)(x, y);
+            };
             if (binding.event == Ev::MouseUp)
                 control->MouseUp = call;
             else
                 control->MouseDrag = call;
         } else if constexpr (std::is_same_v<Method, typename Binding<W>::Key>) {
-            control->KeyDown = [&window, method](const QString& key) { return (window.*method)(key); };
+            control->KeyDown = [&window, method, control, event](const QString& key) {
+                return window.allows(*control, event) ? (window.*method)(key) : true;
+            };
         } else if constexpr (std::is_same_v<Method, typename Binding<W>::KeyUpFn>) {
-            control->KeyUp = [&window, method](const QString& key) { (window.*method)(key); };
+            control->KeyUp = [&window, method, control, event](const QString& key) {
+                if (window.allows(*control, event))
+                    (window.*method)(key);
+            };
         } else if constexpr (std::is_same_v<Method, typename Binding<W>::PaintFn>) {
-            control->Paint = [&window, method](Graphics& surface) { (window.*method)(surface); };
+            control->Paint = [&window, method, control, event](Graphics& surface) {
+                if (window.allows(*control, event))
+                    (window.*method)(surface);
+            };
         } else if constexpr (std::is_same_v<Method, typename Binding<W>::Drop>) {
-            control->DropObject = [&window, method](const QString& item, int action) {
-                (window.*method)(item, action);
+            control->DropObject = [&window, method, control, event](const QString& item, int action) {
+                if (window.allows(*control, event))
+                    (window.*method)(item, action);
             };
         } else {
             auto* area = dynamic_cast<MagicSpellerTA*>(control);
             if (!area)
                 qFatal("%s has no contextual-menu event", binding.control);
-            area->setContextualMenuHandler(
-                [&window, method](QMenu* menu, int x, int y) { return (window.*method)(menu, x, y); });
+            area->setContextualMenuHandler([&window, method, control, event](QMenu* menu, int x, int y) {
+                return window.allows(*control, event) ? (window.*method)(menu, x, y) : true;
+            });
         }
     }, binding.handler);
 }

@@ -18,6 +18,13 @@ enum class Kind {
 };
 const char* kindName(Kind kind);
 
+// The events a window's event table binds to its controls' handlers.
+enum class Ev {
+    Action, Change, Open, MouseDown, MouseEnter, DoubleClick, DropObject, KeyDown, KeyUp,
+    LostFocus, GotFocus, Paint, MouseUp, MouseDrag,
+    ContextualMenu,   // the spell-checking text area's contextual menu: bool(QMenu*, x, y)
+};
+
 // What every control of a window has: a name, a kind, a designed place in
 // window coordinates, visibility, enabled state and the events bound to it.
 class Control {

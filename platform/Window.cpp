@@ -386,8 +386,17 @@ bool standardEdit(QWidget* focus, const QString& item)
 
 } // namespace
 
+void Window::setEventGate(ControlGate controls, MenuGate menus)
+{
+    controlGate_ = std::move(controls);
+    menuGate_ = std::move(menus);
+}
+
+// A command the gate holds back counts as handled: nothing else runs it.
 bool Window::dispatchMenu(const QString& itemName)
 {
+    if (menuGate_ && !menuGate_(itemName))
+        return true;
     if (auto it = menuHandlers_.find(itemName); it != menuHandlers_.end() && it->second()) {
         return true;
     }

@@ -86,6 +86,15 @@ public:
     // EditCut, EditCopy, EditPaste, EditClear).
     bool dispatchMenu(const QString& itemName);
 
+    // --- the gate: asked before each control event the window's event table
+    // bound (bindOne) and each menu command, by whoever raises it (a click, a
+    // key, a push, a menu choice); false holds the event back. Without a gate
+    // everything passes.
+    using ControlGate = std::function<bool(Control&, Ev)>;
+    using MenuGate = std::function<bool(const QString& itemName)>;
+    void setEventGate(ControlGate controls, MenuGate menus);
+    bool allows(Control& control, Ev event) const { return !controlGate_ || controlGate_(control, event); }
+
     // --- proportional resizing (resize mode 0)
     void setElastic(bool on) { elastic_ = on; }
     bool elastic() const { return elastic_; }
@@ -136,6 +145,8 @@ private:
     std::map<QString, Control*> byName_;
     std::unique_ptr<MenuBar> menuBar_;
     std::map<QString, std::function<bool()>> menuHandlers_;
+    ControlGate controlGate_;
+    MenuGate menuGate_;
     bool elastic_ = false;
     bool opened_ = false;
     bool opening_ = false;

@@ -296,11 +296,12 @@ TEST_P(LeavingNewFromOutside, AsksBeforeTheTypedQuestionGoes)
     const int before = value("SELECT COUNT(*) FROM Questions").toInt();
     w.List1().setListIndex(rows(w.List1()).indexOf("Ventilation"));
 
-    fakes.messages->answers = {plat::kNo};
+    fakes.messages->answers = {plat::kNo, plat::kNo};
     run(w);
     ASSERT_EQ(plat::ifOpen<frmMain>(), drill);
     EXPECT_EQ(fakes.messages->questions,
-              QStringList{"The new question has not been saved yet.  Do you want to discard it?"});
+              (QStringList{"The new question has not been saved yet.  Do you want to discard it?",
+                           "Do you want to save the new question now?"}));
     EXPECT_EQ(drill->lblState().Text(), "New");
     EXPECT_EQ(drill->txtQuestion().Text(), "Half typed");
     EXPECT_EQ(drill->txtK().Text(), "Fire Behaviour");

@@ -80,6 +80,42 @@ protected:
     {
         return cells("SELECT QNUM FROM Questions WHERE Chapter = ? ORDER BY rowid", {chapter});
     }
+    // Three chapters of the editor's own: "Pump Operations" with 4
+    // questions, "Ladder Work" with 2 (the first with a video), and "Rope
+    // Rescue" with none.
+    void addStudyChapters()
+    {
+        for (const char* chapter : {"Pump Operations", "Ladder Work", "Rope Rescue"})
+            exec("INSERT INTO Chapters (Chapter, Line) VALUES (?, '')", {QString::fromLatin1(chapter)});
+        struct Row { const char* chapter; int qnum; const char* video; };
+        const Row rows[] = {{"Pump Operations", 1, ""}, {"Pump Operations", 2, ""}, {"Pump Operations", 3, ""},
+                            {"Pump Operations", 4, ""}, {"Ladder Work", 1, "ladder.mp4"}, {"Ladder Work", 2, ""}};
+        int call = 900;
+        for (const Row& row : rows) {
+            const QString chapter = QString::fromLatin1(row.chapter);
+            const QString n = QString::number(row.qnum);
+            exec("INSERT INTO Questions (Chapter, QNUM, Call, FF, Answer, Question, A, B, C, D, Video) "
+                 "VALUES (?, ?, ?, '1', 'B', ?, ?, ?, ?, ?, ?)",
+                 {chapter, n, QString::number(++call), chapter + " question " + n, "First " + n, "Second " + n,
+                  "Third " + n, "Fourth " + n, QString::fromLatin1(row.video)});
+        }
+    }
+    // Every row of the tables a command could store or grade into, read
+    // through the test's own connection.
+    QString bankDigest()
+    {
+        QString out;
+        for (const char* sql : {"SELECT * FROM Questions ORDER BY ID", "SELECT * FROM Chapters ORDER BY rowid",
+                                "SELECT * FROM Mark WHERE XX <> '' ORDER BY ID"}) {
+            auto rs = testenv::openBank()->SQLSelect(QString::fromLatin1(sql));
+            for (; rs && !rs->EOF_(); rs->MoveNext()) {
+                for (int c = 0; c < rs->columnCount(); ++c)
+                    out += rs->cell(c) + QLatin1Char('|');
+                out += QLatin1Char('\n');
+            }
+        }
+        return out;
+    }
     static QStringList oneTo(int n)
     {
         QStringList out;

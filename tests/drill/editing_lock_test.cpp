@@ -89,10 +89,15 @@ TEST_F(EditLock, AKeyInAnUnlockedFieldStartsTheEditingLayout)
         EXPECT_FALSE(enabled(b)) << b;
     EXPECT_EQ(state(), "Unlocked");
 
-    // Locking leaves the navigation as the editing layout left it.
+    // Locking asks first; the change discarded, it leaves no dead end:
+    // navigation, >Next> and Exit are back.
+    answer({6});
     menu("QuestionsLockQuestions");
-    EXPECT_FALSE(enabled("cmdFirst"));
-    EXPECT_FALSE(shown("cmdNext"));
+    EXPECT_EQ(questions(),
+              QStringList{"The changes to this question have not been stored yet.  Do you want to discard them?"});
+    EXPECT_EQ(state(), "Locked");
+    for (const char* b : {"cmdExit", "cmdFirst", "cmdPrevious", "cmdNext", "cmdLast"})
+        EXPECT_TRUE(enabled(b) && shown(b)) << b;
 }
 
 struct LeaveNew {

@@ -11,6 +11,7 @@ using namespace editingtest;
 constexpr int Yes = 6;
 constexpr int No = 7;
 const char* const kDiscard = "The new question has not been saved yet.  Do you want to discard it?";
+const char* const kSaveNow = "Do you want to save the new question now?";
 const char* const kBypass = "Bypass Answer Button";
 
 class NewQuestion : public EditingTest {
@@ -56,9 +57,9 @@ TEST_F(NewQuestion, AChapterChangeAsksFirstAndThenDrillsTheOtherChapterUnlocked)
     unlock();
     push("cmdNew");
     type("txtQuestion", "Half typed");
-    answer({No});
+    answer({No, No});
     chooseChapter(QString::fromUtf8(kVentilation));
-    EXPECT_EQ(questions(), QStringList{kDiscard});
+    EXPECT_EQ(questions(), (QStringList{kDiscard, kSaveNow}));
     EXPECT_EQ(text("txtQuestion"), "Half typed");
     EXPECT_EQ(state(), "New");
     EXPECT_EQ(text("txtK"), kFire);
@@ -212,12 +213,15 @@ TEST_P(CommandWhileNew, EndsNewOnlyWithTheUsersWordOrIsRefused)
     type("txtQuestion", "Half typed");
     type("txtA", "Option A");
 
-    answer({No});
+    fakes.messages->answer = [](const QString&) { return No; };
     run();
+    fakes.messages->answer = nullptr;
     expectStillNew();
     EXPECT_EQ(text("txtK"), kFire);
     if (c.rule == WhileNew::EndsIt) {
-        EXPECT_EQ(questions(), QStringList{kDiscard});
+        // Discard it? No. Save it now? No. (A search box asks at every key.)
+        EXPECT_EQ(questions().mid(0, 2), (QStringList{kDiscard, kSaveNow}));
+        EXPECT_EQ(questions().size() % 2, 0);
         EXPECT_TRUE(notices().isEmpty()) << notices().join('\n').toStdString();
     } else {
         EXPECT_TRUE(questions().isEmpty()) << questions().join('\n').toStdString();

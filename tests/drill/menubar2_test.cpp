@@ -184,6 +184,23 @@ TEST_F(DrillMenuBar, TheWindowReachesEveryItemByName)
     EXPECT_EQ(&w.menuItem(QStringLiteral("ClearMarkers")), &w.menuItem(QStringLiteral("ClearMarkers")));
 }
 
+// The typed item accessors come from one list; it must be the menu table,
+// line by line, so that every accessor reaches its own item.
+TEST_F(DrillMenuBar, EveryTypedAccessorIsTheTablesItem)
+{
+    struct Entry { const char* name; plat::MenuItem& (*reach)(frmMain&); };
+#define TARVENOR_ENTRY(name) Entry{#name, [](frmMain& w) -> plat::MenuItem& { return w.name(); }},
+    const Entry entries[] = {TARVENOR_MENUBAR2_ITEMS(TARVENOR_ENTRY)};
+#undef TARVENOR_ENTRY
+    const auto table = MenuBar2();
+    ASSERT_EQ(std::size(entries), table.size());
+    frmMain w;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_STREQ(entries[i].name, table[i].name);
+        EXPECT_EQ(&entries[i].reach(w), w.menuBarObject()->items()[i].get()) << entries[i].name;
+    }
+}
+
 TEST_F(DrillMenuBar, ThirtyEightHandlersRegisteredByItemName)
 {
     EXPECT_EQ(frmMainMenuHandlerCount(), 38);

@@ -1,0 +1,155 @@
+// While a question is edited -- a new one typed, or the stored one shown
+// changed and not yet updated -- the drill window's gate lets through only
+// what editing it needs: its fields, Save or Update, Spell, Teach, the
+// picture and video of the question, the notes and the lock label, and the
+// Edit menu's text commands. Every other command of the window, listed
+// nowhere, first ends the edit (leaveEditedQuestion: stored or discarded
+// only with the user's word), or, where it would grade, copy or store the
+// question behind the new one, is refused. The launches from other windows,
+// quitting and review mode's walk ask leaveEditedQuestion themselves.
+#include "drill/DrillSupport.h"
+#include "drill/Editor.h"
+#include "drill/frmMainTables.h"
+#include "platform/Services.h"
+
+using namespace drill;
+
+namespace {
+
+using plat::Ev;
+using MenuAccessor = plat::MenuItem& (frmMain::*)() const;
+
+// What editing a question needs.
+const AnyAccessor kEditingControls[] = {
+    anyControl<&frmMain::txtQuestion>, anyControl<&frmMain::txtA>,      anyControl<&frmMain::txtB>,
+    anyControl<&frmMain::txtC>,        anyControl<&frmMain::txtD>,      anyControl<&frmMain::txtAnswer>,
+    anyControl<&frmMain::txtLevel>,    anyControl<&frmMain::txtNotes>,  anyControl<&frmMain::cmdNotes>,
+    anyControl<&frmMain::cmdSave>,     anyControl<&frmMain::cmdSpell>,  anyControl<&frmMain::cmdTeach>,
+    anyControl<&frmMain::cmdImage>,    anyControl<&frmMain::cmdPicture>, anyControl<&frmMain::cmdVideo>,
+    anyControl<&frmMain::Canvas4>,     anyControl<&frmMain::lblState>,
+};
+const MenuAccessor kEditingItems[] = {
+    &frmMain::EditUndo,  &frmMain::EditCut,       &frmMain::EditCopy,   &frmMain::EditPaste,
+    &frmMain::EditClear, &frmMain::EditSelectAll, &frmMain::SpellCheck,
+};
+
+const char* const kNotSaved = "The new question has not been saved yet.  Press Save to store it first.";
+const char* const kNotCopied = "The new question has not been saved yet.  Please save it before copying it.";
+
+// A command refused rather than ended into: one that would grade the
+// question shown (whose fields are being edited), or copy, store or delete
+// the question behind a new one.
+struct Refusal {
+    AnyAccessor control;
+    bool whileNewOnly;
+    const char* notice = nullptr;               // what the refusal says, if anything
+    void (*takeBack)(frmMain&) = nullptr;       // undoes the choice that raised it
+};
+
+// A chosen option that grades nothing is chosen no more; the answer box of
+// the question edited stays in view.
+void unchooseOption(frmMain& window)
+{
+    clearChoice(window, true);
+    window.txtAnswer().setVisible(true);
+}
+
+const Refusal kRefusals[] = {
+    {anyControl<&frmMain::optA>, false, nullptr, &unchooseOption},
+    {anyControl<&frmMain::optB>, false, nullptr, &unchooseOption},
+    {anyControl<&frmMain::optC>, false, nullptr, &unchooseOption},
+    {anyControl<&frmMain::optD>, false, nullptr, &unchooseOption},
+    {anyControl<&frmMain::lblA>, false},
+    {anyControl<&frmMain::lblB1>, false},
+    {anyControl<&frmMain::lblC>, false},
+    {anyControl<&frmMain::lblD>, false},
+    {anyControl<&frmMain::radA>, false},
+    {anyControl<&frmMain::radB>, false},
+    {anyControl<&frmMain::radC>, false},
+    {anyControl<&frmMain::radD>, false},
+    {anyControl<&frmMain::cmdAnswer2>, false},
+    {anyControl<&frmMain::cmdAnswer>, false},
+    {anyControl<&frmMain::cmdAdd>, true, kNotCopied},
+    {anyControl<&frmMain::cmdCopy>, true},
+    {anyControl<&frmMain::cmdSave2>, true, kNotSaved},
+    {anyControl<&frmMain::cmdUpdateDatabase>, true, kNotSaved},
+    {anyControl<&frmMain::cmdUpdate>, true, kNotSaved},
+    {anyControl<&frmMain::cmdDelete>, true},
+};
+
+// The popup goes back to the chapter still drilled.
+void showDrilledChapter(frmMain& window) { showInPopup(window, window.txtK().Text()); }
+
+// Pointing, focus and the window's own timers command nothing.
+bool isCommand(const plat::Control& control, Ev event)
+{
+    if (control.kind() == plat::Kind::Timer)
+        return false;
+    switch (event) {
+    case Ev::Action:
+    case Ev::Change:
+    case Ev::MouseDown:
+    case Ev::DoubleClick:
+    case Ev::DropObject:
+    case Ev::KeyDown:
+    case Ev::ContextualMenu: return true;
+    default: return false;
+    }
+}
+
+bool editingNeeds(const frmMain& window, const plat::Control& control)
+{
+    for (const AnyAccessor editing : kEditingControls)
+        if (&editing(window) == &control)
+            return true;
+    // A stored question's edit is stored by its Update, or by the notes'
+    // Copy, which hands the selected notes to its teach text and updates.
+    return !window.AddMode && (&control == &window.cmdSave2() || &control == &window.cmdCopy());
+}
+
+const Refusal* refusalOf(const frmMain& window, const plat::Control& control)
+{
+    for (const Refusal& refusal : kRefusals)
+        if (&refusal.control(window) == &control && (window.AddMode || !refusal.whileNewOnly))
+            return &refusal;
+    return nullptr;
+}
+
+// The window's own opening (which may start a new question for an empty
+// chapter) pushes what it needs: no user is commanding yet.
+bool passes(frmMain& window, plat::Control& control, Ev event)
+{
+    if (!window.opened() || !editingQuestion(window) || !isCommand(control, event) ||
+        editingNeeds(window, control))
+        return true;
+    if (const Refusal* refusal = refusalOf(window, control)) {
+        if (refusal->notice)
+            plat::MsgBox(QString::fromLatin1(refusal->notice));
+        if (refusal->takeBack)
+            refusal->takeBack(window);
+        return false;
+    }
+    if (leaveEditedQuestion(window))
+        return true;
+    if (&control == &window.cmb1())
+        showDrilledChapter(window);
+    return false;
+}
+
+bool passesMenu(frmMain& window, const QString& item)
+{
+    if (!editingQuestion(window))
+        return true;
+    for (const MenuAccessor editing : kEditingItems)
+        if ((window.*editing)().Name() == item)
+            return true;
+    return leaveEditedQuestion(window);
+}
+
+} // namespace
+
+void drill::guardEditing(frmMain& window)
+{
+    window.setEventGate([&window](plat::Control& control, Ev event) { return passes(window, control, event); },
+                        [&window](const QString& item) { return passesMenu(window, item); });
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The drill window's menu bar MenuBar2, item by item in table order (menus
+// and separators included). frmMain.h expands it into one typed accessor per
+// item, and a test checks it line by line against the menu table, so a
+// misspelt item fails the build or that test rather than a user's command.
+#define TARVENOR_MENUBAR2_ITEMS(X) \
+    X(FileMenu) \
+    X(FileExit) \
+    X(EditMenu) \
+    X(EditUndo) \
+    X(UntitledMenu1) \
+    X(EditCut) \
+    X(EditCopy) \
+    X(EditPaste) \
+    X(EditClear) \
+    X(UntitledMenu0) \
+    X(EditSelectAll) \
+    X(UntitledSeparator10) \
+    X(SpellCheck) \
+    X(UntitledSeparator11) \
+    X(RenumberDatabase) \
+    X(RenumberQuestions) \
+    X(mnuOptions) \
+    X(mnuUserAnswerButton) \
+    X(mnuBipassAnswerButton) \
+    X(OptionsTurboAnswer) \
+    X(OptionsDontTell) \
+    X(OptionShowCorrect) \
+    X(bar3) \
+    X(OptionsReviewMode) \
+    X(UntitledSeparator3) \
+    X(ChangeType) \
+    X(UntitledSeparator12) \
+    X(OptionsStartStopwatch) \
+    X(OptionsStopStopwatch) \
+    X(OptionsResetStopwatch) \
+    X(mnuQuestions) \
+    X(QuestionsLockQuestions) \
+    X(QuestionsUnlockQuestions) \
+    X(UntitledSeparator) \
+    X(QuestionsDisplayLevel1QuestionsOnly) \
+    X(QuestionsDisplayLevel2QuestionsOnly) \
+    X(QuestionsResetToDisplayBothLevels) \
+    X(UntitledSeparator0) \
+    X(QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter) \
+    X(QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase) \
+    X(UntitledSeparator1) \
+    X(QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter) \
+    X(QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase) \
+    X(UntitledSeparator2) \
+    X(QuestionsDrillQuestionsSavedInElephantModeCurrentChapter) \
+    X(QuestionsAllElephant) \
+    X(UntitledSeparator4) \
+    X(ClearElephantChapter) \
+    X(ClearAllElephantMemory) \
+    X(UntitledSeparator5) \
+    X(RandomFromCurrent) \
+    X(RandomMultiple) \
+    X(RandomAll) \
+    X(UntitledSeparator6) \
+    X(QuestionsOrderQuestions) \
+    X(QuestionsRamdomizeQuestions) \
+    X(UntitledSeparator9) \
+    X(ClearMarkers) \
+    X(mnuHelp) \
+    X(HelpQuillmoorWebsite) \
+    X(HelpDownloadQuillmoorUserGuide) \
+    X(Help_Videos) \
+    X(UntitledSeparator7) \
+    X(HelpAboutPellwick102)
