@@ -65,13 +65,13 @@ void frmMain::cmdAdd_Action()
         // The numbers are counted when the copy is stored, not when the
         // chapter was chosen: a name typed since then counts too.
         data::Transaction transaction(QZ7CD);
-        const std::optional<qint64> call = data::nextBankNumber(QZ7CD);
-        if (!call) {
-            plat::MsgBox(data::noNumberLeftNotice());
+        const data::NewNumbers call = data::nextBankNumber(QZ7CD);
+        if (!call.first) {
+            plat::MsgBox(data::noNumberLeftNotice(call));
             return;
         }
         txtAddChapter().setText(plat::Str(data::chapterQuestionCount(QZ7CD, destination) + 1));
-        txtAddData().setText(plat::Str(*call));
+        txtAddData().setText(plat::Str(*call.first));
         using Col = data::QuestionColumn;
         const data::QuestionColumns copy = {
             {Col::Question, txtQuestion().Text().trimmed()},
