@@ -208,6 +208,7 @@ void frmContents::CallCopy()
     // The copies are made all or none: a refused write reports nothing as copied.
     int copied = 0;
     bool stored = false;
+    data::NewNumbers numbers;
     std::optional<qint64> bankNumber;
     {
         const WaitCursor busy(*this);
@@ -216,8 +217,10 @@ void frmContents::CallCopy()
         rs = began ? data::chapterQuestions(QZ7CD, source) : nullptr;
         // Each copy is a question of its own in the bank, numbered after the
         // highest: saved sessions and "All" find a question by that number.
-        if (rs)
-            bankNumber = data::nextBankNumber(QZ7CD, std::max<qint64>(rs->RecordCount(), 1));
+        if (rs) {
+            numbers = data::nextBankNumber(QZ7CD, std::max<qint64>(rs->RecordCount(), 1));
+            bankNumber = numbers.first;
+        }
         for (; bankNumber && !rs->EOF_() && batch.ok(); rs->MoveNext()) {
             if (data::insertQuestionCopy(QZ7CD, *rs, (*bankNumber)++, *found.chapter))
                 ++copied;
@@ -225,7 +228,7 @@ void frmContents::CallCopy()
         stored = bankNumber && batch.commit();
     }
     if (rs && !bankNumber)
-        plat::MsgBox(data::noNumberLeftNotice());
+        plat::MsgBox(data::noNumberLeftNotice(numbers));
     if (!stored) {
         cmdCancel().Push();
         return;

@@ -73,6 +73,14 @@ QString connectionNotice(BankTrouble trouble, const QString& path, const QString
     case BankTrouble::Missing:
         why = bankNamed(path) + QStringLiteral(" was not found: %1.").arg(cause) + installerHint(path);
         break;
+    case BankTrouble::NotAFile:
+        why = bankNamed(path) + QStringLiteral(" is not a file: %1.").arg(cause);
+        break;
+    case BankTrouble::InTheWay:
+        why = bankNamed(path) + QStringLiteral(" is not damaged, but %1, so it can be neither read nor written.  "
+                                               "Move that away, then start again; nothing is lost.")
+                                    .arg(cause);
+        break;
     case BankTrouble::NotABank:
         why = QStringLiteral("The file \"%1\" is not a question bank: %2.").arg(QDir::toNativeSeparators(path), cause);
         break;
@@ -142,6 +150,13 @@ void reportFailedWrite(const QString& path, int sqliteCode, const QString& words
     case SQLITE_IOERR:
         why = QStringLiteral("the disk could not be written");
         break;
+    case SQLITE_READONLY:
+        // SQLite refuses to write a bank whose name no longer leads to the file it opened.
+        if (sqliteCode == SQLITE_READONLY_DBMOVED) {
+            why = QStringLiteral("it was moved, renamed, deleted or replaced since it was opened");
+            break;
+        }
+        [[fallthrough]];
     default:
         why = QStringLiteral("this user has no permission to write it or its folder");
     }

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <filesystem>
 #include <sqlite3.h>
 
 namespace data {
@@ -101,6 +102,84 @@ QString realFile(const QString& path)
     return real.isEmpty() ? path : real;
 }
 
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+std::filesystem::path onDisk(const QString& path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// What stands at a name that is no plain file, in words.
+QString kindOf(std::filesystem::file_type type)
+{
+    using Type = std::filesystem::file_type;
+    switch (type) {
+    case Type::directory:
+        return QStringLiteral("a folder");
+    case Type::fifo:
+        return QStringLiteral("a named pipe (FIFO)");
+    case Type::socket:
+        return QStringLiteral("a socket");
+    case Type::character:
+    case Type::block:
+        return QStringLiteral("a device");
+    case Type::not_found:
+        return QStringLiteral("a link that leads nowhere");
+    default:
+        return QStringLiteral("something that is not a file");
+    }
+}
+
+// The names SQLite reads and writes beside a bank, and what it keeps there.
+struct Companion {
+    const char* suffix;
+    const char* keeps;
+};
+const Companion kCompanions[] = {
+    {"-journal", "rollback journal"},
+    {"-wal", "write-ahead log"},
+    {"-shm", "write-ahead log's shared memory"},
+};
+
+// Something that is no file at the name of one of the bank's companions:
+// SQLite can then neither read nor write the bank (the bank itself is sound).
+QString companionInTheWay(const QString& real)
+{
+    std::error_code ec;
+    for (const Companion& companion : kCompanions) {
+        const QString name = real + QLatin1String(companion.suffix);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(onDisk(name), ec)))
+            continue;
+        const std::filesystem::file_status status = std::filesystem::status(onDisk(name), ec);
+        if (std::filesystem::is_regular_file(status))
+            continue;
+        return QStringLiteral("%1 stands at \"%2\", the name it needs for its %3")
+            .arg(kindOf(status.type()), native(name), QLatin1String(companion.keeps));
+    }
+    return {};
+}
+
+// The first of the bank's files and folder that this user may not write, in
+// words; empty when none. Its log and the log's shared memory count where
+// they are: SQLite writes both as it reads.
+QString unwritableOf(const QString& path, const QString& real)
+{
+    const QString folder = QFileInfo(real).path();
+    if (!QFileInfo(folder).isWritable())
+        return QStringLiteral("its folder \"%1\"").arg(native(folder));
+    if (!QFileInfo(path).isWritable())
+        return QStringLiteral("the file \"%1\"").arg(native(real));
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const QFileInfo file(real + QLatin1String(suffix));
+        if (file.exists() && !file.isWritable())
+            return QStringLiteral("the file \"%1\"").arg(native(file.filePath()));
+    }
+    return {};
+}
+
 } // namespace
 
 BankTrouble troubleOf(int sqliteCode, bool reading)
@@ -188,32 +267,40 @@ BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString
 
 BankTrouble checkBankPlace(const QString& path, QString& error)
 {
-    const QFileInfo file(path);
-    if (file.isDir()) {
-        error = QStringLiteral("a folder of that name is in its place");
-        return BankTrouble::Missing;
-    }
-    if (!file.isFile()) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(onDisk(path), ec))) {
         error = QStringLiteral("there is no file of that name in its folder");
         return BankTrouble::Missing;
+    }
+    const QFileInfo file(path);
+    const std::filesystem::file_status status = std::filesystem::status(onDisk(path), ec);
+    if (!std::filesystem::exists(status)) {
+        error = QStringLiteral("it is a link to \"%1\", where there is no file").arg(native(file.symLinkTarget()));
+        return BankTrouble::Missing;
+    }
+    // SQLite would wait for ever on a pipe, or read a device as a bank.
+    if (!std::filesystem::is_regular_file(status)) {
+        const QString kind = kindOf(status.type());
+        error = file.isSymLink() ? QStringLiteral("it is a link to %1, \"%2\"").arg(kind, native(realFile(path)))
+                                 : QStringLiteral("%1 of that name is in its place").arg(kind);
+        return BankTrouble::NotAFile;
     }
     if (!file.isReadable()) {
         error = QStringLiteral("this user has no permission to read it");
         return BankTrouble::Unreadable;
     }
+    // A link is followed: SQLite reads and writes beside the file it leads to.
+    const QString real = realFile(path);
+    if (const QString inTheWay = companionInTheWay(real); !inTheWay.isEmpty()) {
+        error = inTheWay;
+        return BankTrouble::InTheWay;
+    }
     // Before SQLite opens the file, as opening it already writes: it undoes a
     // half-made change left in a journal (writing the file, then deleting the
     // journal), and reading a write-ahead-log bank writes its shared-memory
     // file and, at the end, the bank. Where either cannot be written, that
-    // fails half done. A link is followed: SQLite writes beside the file it
-    // leads to.
-    const QString real = realFile(path);
-    const QString folder = QFileInfo(real).path();
-    QString unwritable;
-    if (!QFileInfo(folder).isWritable())
-        unwritable = QStringLiteral("its folder \"%1\"").arg(QDir::toNativeSeparators(folder));
-    else if (!file.isWritable())
-        unwritable = QStringLiteral("the file \"%1\"").arg(QDir::toNativeSeparators(real));
+    // fails half done.
+    const QString unwritable = unwritableOf(path, real);
     if (unwritable.isEmpty())
         return BankTrouble::None;
     error = unwritable;

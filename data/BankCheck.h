@@ -9,6 +9,8 @@ namespace data {
 enum class BankTrouble {
     None,
     Missing,      // no file at the bank's place
+    NotAFile,     // a folder, pipe, device or the like at the bank's place
+    InTheWay,     // a folder or the like at the name of the bank's journal or log
     NotABank,     // not a database, or without the tables and columns the program reads
     Unreadable,   // this user may not read the file
     ReadOnly,   // this user may not write the file or its folder
@@ -27,10 +29,12 @@ BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString
 
 // What can be told of the bank's place before SQLite opens it, which would
 // already write (it rolls back a change left half made, and reads a
-// write-ahead log through a file it writes): no file there, a file or folder
-// (where a link leads) this user may not write, or such a change waiting
-// there. `error` gets the cause in our own words: for the last two, what
-// this user may not write.
+// write-ahead log through a file it writes): no file there, something else
+// than a file there (where a link leads), something else than a file at the
+// name of its journal, log or log's shared memory, a file or folder this
+// user may not write (the bank, its folder, its log or the log's shared
+// memory), or such a change waiting there. `error` gets the cause in our own
+// words: for the unwritable, what this user may not write.
 BankTrouble checkBankPlace(const QString& path, QString& error);
 
 // The trouble an SQLite result code stands for when a statement fails:

@@ -517,7 +517,7 @@ void Database::failed(int rc, bool reading)
     // no permission) is said once per operation; the caller counts nothing.
     if (!reading && isWriteFailure(rc) && !(writeFailed_ && scopes_ > 0)) {
         writeFailed_ = scopes_ > 0;
-        reportFailedWrite(path_, rc, error_);
+        reportFailedWrite(path_, sqlite3_extended_errcode(db_), error_);
     }
 }
 

@@ -26,11 +26,12 @@ qint64 wholeNumber(const DatabasePtr& db, const char* sql, const Params& params 
 
 // Numbers past 2,147,483,647 are read whole: cut to an int they would start
 // the numbering again at 1, beside the questions that already hold it.
-std::optional<qint64> numbersAfter(qint64 highest, qint64 count)
+NewNumbers numbersAfter(qint64 highest, qint64 count, bool inChapter)
 {
-    if (count < 1 || highest > std::numeric_limits<qint64>::max() - count)
-        return std::nullopt;
-    return highest + 1;
+    NewNumbers numbers{.first = std::nullopt, .highest = highest, .count = count, .inChapter = inChapter};
+    if (count >= 1 && highest <= std::numeric_limits<qint64>::max() - count)
+        numbers.first = highest + 1;
+    return numbers;
 }
 
 // Numbers written as the plain whole number, as the program writes them.
@@ -87,23 +88,36 @@ bool deleteQuestion(const DatabasePtr& db, qint64 id)
     return db && db->SQLExecute(QStringLiteral("DELETE FROM Questions WHERE ID = ?"), {id});
 }
 
-std::optional<qint64> nextChapterNumber(const DatabasePtr& db, const QString& chapter)
+NewNumbers nextChapterNumber(const DatabasePtr& db, const QString& chapter)
 {
     return numbersAfter(
         wholeNumber(db, "SELECT MAX(CAST(QNUM AS INTEGER)) FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter}),
-        1);
+        1, true);
 }
 
-std::optional<qint64> nextBankNumber(const DatabasePtr& db, qint64 count)
+NewNumbers nextBankNumber(const DatabasePtr& db, qint64 count)
 {
-    return numbersAfter(wholeNumber(db, "SELECT MAX(CAST(Call AS INTEGER)) FROM Questions"), count);
+    return numbersAfter(wholeNumber(db, "SELECT MAX(CAST(Call AS INTEGER)) FROM Questions"), count, false);
 }
 
-QString noNumberLeftNotice()
+QString noNumberLeftNotice(const NewNumbers& numbers)
 {
-    return QStringLiteral("No number is left for a new question: the highest question number in the bank or in "
-                          "the chapter is already 9223372036854775807, the largest the bank holds.  Renumber the "
-                          "questions (Edit > Renumber Database or Renumber Question Numbers), then try again.");
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    const QString where = numbers.inChapter ? QStringLiteral("the chapter") : QStringLiteral("the bank");
+    const QString what = numbers.count > 1 ? QStringLiteral("%1 new questions").arg(numbers.count)
+                                           : QStringLiteral("a new question");
+    const QString renumber = QStringLiteral("  Renumber the questions (Edit > Renumber Database or Renumber Question "
+                                            "Numbers), then try again.");
+    if (numbers.highest >= largest)
+        return QStringLiteral("No number is left for %1: the highest question number in %2 is already %3, the largest "
+                              "the bank holds.")
+                   .arg(what, where, QString::number(largest))
+             + renumber;
+    return QStringLiteral("Not enough numbers are left for %1: the highest question number in %2 is %3, and only %4 "
+                          "follow it up to %5, the largest the bank holds.")
+               .arg(what, where, QString::number(numbers.highest), QString::number(largest - numbers.highest),
+                    QString::number(largest))
+         + renumber;
 }
 
 int chapterQuestionCount(const DatabasePtr& db, const QString& chapter)

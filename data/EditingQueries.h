@@ -23,14 +23,22 @@ qint64 insertQuestion(const DatabasePtr& db, const ListedChapter& chapter, const
 bool updateQuestion(const DatabasePtr& db, qint64 id, const QuestionColumns& columns);
 bool deleteQuestion(const DatabasePtr& db, qint64 id);
 
-// The numbers a new question of a chapter takes: the highest QNUM of the
-// chapter plus 1, and the highest Call of the bank plus 1 (the first of
-// `count` numbers for as many new questions). None when they would pass the
-// largest whole number the bank holds: no number is left after the highest.
-std::optional<qint64> nextChapterNumber(const DatabasePtr& db, const QString& chapter);
-std::optional<qint64> nextBankNumber(const DatabasePtr& db, qint64 count = 1);
-// What the user is told when no number is left for a new question.
-QString noNumberLeftNotice();
+// The numbers new questions take: the first of `count` after the highest,
+// none when they would pass the largest whole number the bank holds.
+struct NewNumbers {
+    std::optional<qint64> first;
+    qint64 highest = 0;
+    qint64 count = 1;
+    bool inChapter = false;   // a chapter's QNUM, else the bank's Call
+};
+// A new question of a chapter takes the chapter's highest QNUM plus 1, and
+// the bank's highest Call plus 1 (the first of `count` numbers for as many
+// new questions).
+NewNumbers nextChapterNumber(const DatabasePtr& db, const QString& chapter);
+NewNumbers nextBankNumber(const DatabasePtr& db, qint64 count = 1);
+// What the user is told when the numbers are not left: the highest number
+// and, for several new questions, how many follow it.
+QString noNumberLeftNotice(const NewNumbers& numbers);
 // How many questions a chapter holds.
 int chapterQuestionCount(const DatabasePtr& db, const QString& chapter);
 

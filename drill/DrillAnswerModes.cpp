@@ -11,59 +11,59 @@ using namespace drill;
 
 namespace {
 
-// The answer-mode table: for each mode, what is shown. The mode's own item
-// is hidden; "Show Only Correct Answers" stays in the menu in every mode.
+// The answer-mode table, in the order of AnswerMode: for each mode, what is
+// shown. The mode's own item is hidden; "Show Only Correct Answers" stays in
+// the menu in every mode.
 struct ModeRow {
-    const char* mode;
     bool use, bypass, turbo, dontTell;   // the four mode items
     bool answer, scoreBox, cheat;
 };
 const ModeRow kModes[] = {
-    {kUseAnswerButton, false, true, true, true, true, true, false},
-    {kBypassAnswerButton, true, false, true, true, false, true, false},
-    {kTurboAnswer, true, true, false, true, false, true, false},
-    {kDontTell, true, true, true, false, false, false, true},
-    {kShowOnlyCorrect, true, true, true, true, false, true, false},
+    {false, true, true, true, true, true, false},
+    {true, false, true, true, false, true, false},
+    {true, true, false, true, false, true, false},
+    {true, true, true, false, false, false, true},
+    {true, true, true, true, false, true, false},
 };
+static_assert(std::size(kModes) == std::size(kModeTexts));
 
-const ModeRow* rowOf(const QString& mode)
-{
-    for (const ModeRow& row : kModes)
-        if (plat::sameText(mode, row.mode))
-            return &row;
-    return nullptr;
-}
-
-// Stores the mode, reads it back into txtOption and sets the window for it.
-bool chooseMode(frmMain& window, const char* mode)
+// Stores the mode, and sets the window for the mode the bank holds then.
+bool chooseMode(frmMain& window, AnswerMode chosen)
 {
     window.rs2 = data::settingsRow(window.QZ7CD);
-    window.txtOption().setText(QString::fromLatin1(mode));
+    AnswerMode shown = chosen;
     if (window.rs2 && !window.rs2->EOF_()) {
-        data::storeSettings(window.rs2, {.answerMode = window.txtOption().Text().trimmed()});
-        window.txtOption().setText(data::readSettings(window.rs2.get()).answerMode);
+        data::storeSettings(window.rs2, {.answerMode = QString::fromLatin1(modeText(chosen))});
+        shown = answerModeOf(data::readSettings(window.rs2.get()).answerMode);
     }
-    applyAnswerModeRow(window, true);
+    showAnswerMode(window, shown, true);
     return false;
 }
 
 } // namespace
 
-void drill::applyAnswerModeRow(frmMain& window, bool optionTexts)
+AnswerMode drill::answerModeOf(const QString& text)
 {
-    const ModeRow* row = rowOf(mode(window));
-    if (!row)
-        return;
-    window.mnuUserAnswerButton().setVisible(row->use);
-    window.mnuBipassAnswerButton().setVisible(row->bypass);
-    window.OptionsTurboAnswer().setVisible(row->turbo);
-    window.OptionsDontTell().setVisible(row->dontTell);
-    window.cmdAnswer2().setVisible(row->answer);
-    window.grp1().setVisible(row->scoreBox);
-    window.cmdCheat().setVisible(row->cheat);
+    for (size_t at = 0; at < std::size(kModeTexts); ++at)
+        if (plat::sameText(text, kModeTexts[at]))
+            return static_cast<AnswerMode>(at);
+    return kFreshBankMode;
+}
+
+void drill::showAnswerMode(frmMain& window, AnswerMode answerMode, bool optionTexts)
+{
+    window.txtOption().setText(QString::fromLatin1(modeText(answerMode)));
+    const ModeRow& row = kModes[static_cast<int>(answerMode)];
+    window.mnuUserAnswerButton().setVisible(row.use);
+    window.mnuBipassAnswerButton().setVisible(row.bypass);
+    window.OptionsTurboAnswer().setVisible(row.turbo);
+    window.OptionsDontTell().setVisible(row.dontTell);
+    window.cmdAnswer2().setVisible(row.answer);
+    window.grp1().setVisible(row.scoreBox);
+    window.cmdCheat().setVisible(row.cheat);
     if (!optionTexts)
         return;
-    if (plat::sameText(row->mode, kShowOnlyCorrect)) {
+    if (answerMode == AnswerMode::ShowOnlyCorrect) {
         window.CallAnswerShow();
         return;
     }
@@ -71,11 +71,11 @@ void drill::applyAnswerModeRow(frmMain& window, bool optionTexts)
         (window.*text)().setVisible(true);
 }
 
-bool frmMain::mnuUserAnswerButton_Action() { return chooseMode(*this, kUseAnswerButton); }
-bool frmMain::mnuBipassAnswerButton_Action() { return chooseMode(*this, kBypassAnswerButton); }
-bool frmMain::OptionsTurboAnswer_Action() { return chooseMode(*this, kTurboAnswer); }
-bool frmMain::OptionsDontTell_Action() { return chooseMode(*this, kDontTell); }
-bool frmMain::OptionShowCorrect_Action() { return chooseMode(*this, kShowOnlyCorrect); }
+bool frmMain::mnuUserAnswerButton_Action() { return chooseMode(*this, AnswerMode::UseAnswerButton); }
+bool frmMain::mnuBipassAnswerButton_Action() { return chooseMode(*this, AnswerMode::BypassAnswerButton); }
+bool frmMain::OptionsTurboAnswer_Action() { return chooseMode(*this, AnswerMode::TurboAnswer); }
+bool frmMain::OptionsDontTell_Action() { return chooseMode(*this, AnswerMode::DontTell); }
+bool frmMain::OptionShowCorrect_Action() { return chooseMode(*this, AnswerMode::ShowOnlyCorrect); }
 
 // Only the correct option's text stays in view; "All the above" and "All of
 // the above" answers need all four, and so does a question being edited.

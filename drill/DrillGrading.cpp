@@ -35,7 +35,7 @@ void grade(frmMain& window, const QString& letter)
     gradeChoice(window, letter, window.lblX().Text().isEmpty());
     writeRow(window, {{&frmMain::txtRemember, Column::Remember, QStringLiteral("X")}});
     // The confirmation's moving on waits for this commit.
-    if (!inMode(window, kUseAnswerButton) && batch.ok())
+    if (!inMode(window, AnswerMode::UseAnswerButton) && batch.ok())
         window.cmdAnswer2().Push();
     if (!batch.commit())
         withdraw();

@@ -82,7 +82,7 @@ void moveSets(frmMain& window, Move move)
             return;
         }
         plat::MsgBox(QStringLiteral("This is the last question."));
-        if (inMode(window, kDontTell)) {
+        if (inMode(window, AnswerMode::DontTell)) {
             window.cmdCheat().setVisible(false);
             window.grp1().setVisible(true);
         }
@@ -137,7 +137,7 @@ void navigate(frmMain& window, Move move)
 
     if (move != Move::Next)
         clearChoice(window, false);
-    else if (inMode(window, kTurboAnswer))
+    else if (inMode(window, AnswerMode::TurboAnswer))
         clearChoice(window, true);   // the verdict just given stays beside the next question
     else
         window.Timer4().setMode(1);
@@ -149,7 +149,7 @@ void navigate(frmMain& window, Move move)
     window.cmdPicture().setVisible(!window.txtImage().Text().isEmpty());
     window.mov1().setVisible(false);
     window.cmdVideo().setVisible(!window.txtVideo().Text().isEmpty());
-    if (inMode(window, kShowOnlyCorrect)) {
+    if (inMode(window, AnswerMode::ShowOnlyCorrect)) {
         window.CallAnswerShow();
     } else {
         for (const AreaAccessor text : kOptionTexts)

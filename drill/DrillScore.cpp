@@ -26,11 +26,11 @@ namespace {
 // and moves on, "Don't Tell Me" moves on silently; voice assist speaks it.
 void moveOnAndSpeak(frmMain& window, const AnsweredQuestion& answered)
 {
-    if (inMode(window, kTurboAnswer)) {
+    if (inMode(window, AnswerMode::TurboAnswer)) {
         window.txtSA().setVisible(true);
         window.cmdNext().Push();
     }
-    if (inMode(window, kDontTell))
+    if (inMode(window, AnswerMode::DontTell))
         window.cmdNext().Push();
     if (speakBox(window).Value())
         speakVerdict(answered);
@@ -67,7 +67,7 @@ void frmMain::cmdAnswer2_Action()
     // is neither counted nor moved on from.
     storeAsOneAnswer(*this, [&](AnsweredQuestion& answered) {
         plat::Speak(QStringLiteral(" "), true);
-        if (inMode(*this, kUseAnswerButton) || inMode(*this, kBypassAnswerButton)) {
+        if (inMode(*this, AnswerMode::UseAnswerButton) || inMode(*this, AnswerMode::BypassAnswerButton)) {
             txtAnswer().setVisible(true);
             txtSA().setVisible(true);
         }
@@ -107,7 +107,7 @@ void frmMain::cmdAnswer_Action()
         for (int row = 0; row < 4; ++row)
             if ((this->*kOptionButtons[row])().Value())
                 gradeChoice(*this, QString::fromLatin1(letters[row]), true);
-        if (inMode(*this, kUseAnswerButton) || inMode(*this, kBypassAnswerButton)) {
+        if (inMode(*this, AnswerMode::UseAnswerButton) || inMode(*this, AnswerMode::BypassAnswerButton)) {
             txtAnswer().setVisible(true);
             txtSA().setVisible(true);
         }

@@ -33,7 +33,7 @@ void frmMain::cmdRead_Action()
     const QString optionC = txtC().Text();
     const QString optionD = txtD().Text();
     const QString dot = QStringLiteral(".");
-    if (!inMode(*this, kShowOnlyCorrect)) {
+    if (!inMode(*this, AnswerMode::ShowOnlyCorrect)) {
         plat::Speak(QStringLiteral(" "), true);
         say(question);
         say(QStringLiteral("A!"));

@@ -142,15 +142,14 @@ void frmMain::Event_Open()
     applyTextSettings(*this);
 
     const bool settingsKept = rs2 && !rs2->EOF_();
-    txtOption().setText(settingsKept ? settings.answerMode : QString::fromLatin1(kModeWithoutSettings));
-    applyAnswerModeRow(*this, false);
+    showAnswerMode(*this, settingsKept ? answerModeOf(settings.answerMode) : kFreshBankMode, false);
 
     if (txtChapter().Text().isEmpty())
         openEditorOnEmptyChapter(*this);
 
     txtLastScore().setText(contents.txtLastScore().Text());
 
-    if (inMode(*this, kShowOnlyCorrect)) {
+    if (inMode(*this, AnswerMode::ShowOnlyCorrect)) {
         CallAnswerShow();
     } else {
         for (const AreaAccessor text : kOptionTexts)

@@ -44,19 +44,30 @@ inline constexpr FieldAccessor kCounters[] = {&frmMain::txtCount1, &frmMain::txt
 
 inline plat::CheckBox& speakBox(const frmMain& window) { return window.chkSpeak(); }
 
-// The answer modes, as stored in Settings1.state and shown in txtOption.
+// The answer modes. Settings1.state stores a mode's text, and txtOption shows
+// it while the drill window is open.
+enum class AnswerMode { UseAnswerButton, BypassAnswerButton, TurboAnswer, DontTell, ShowOnlyCorrect };
 inline constexpr const char* kUseAnswerButton = "Use Answer Button";
 inline constexpr const char* kBypassAnswerButton = "Bypass Answer Button";
 inline constexpr const char* kTurboAnswer = "Turbo-Answer";
 inline constexpr const char* kDontTell = "Don't Tell Me How I'm Doing";
 inline constexpr const char* kShowOnlyCorrect = "Show Only Correct Answer";
+inline constexpr const char* kModeTexts[] = {kUseAnswerButton, kBypassAnswerButton, kTurboAnswer, kDontTell,
+                                             kShowOnlyCorrect};
+inline const char* modeText(AnswerMode mode) { return kModeTexts[static_cast<int>(mode)]; }
 
-// The mode a bank without its settings row drills in: a fresh bank's. It
-// cannot be kept, and a mode chosen lasts as long as the window.
-inline constexpr const char* kModeWithoutSettings = kUseAnswerButton;
+// The mode a fresh bank drills in. A bank without its settings row drills in
+// it too (it cannot be kept, and a mode chosen lasts as long as the window).
+inline constexpr AnswerMode kFreshBankMode = AnswerMode::UseAnswerButton;
 
-inline QString mode(const frmMain& window) { return window.txtOption().Text(); }
-inline bool inMode(const frmMain& window, const char* modeText) { return plat::sameText(mode(window), modeText); }
+// The mode a stored or shown text stands for, without regard to letter case.
+// Any other text (none, empty, a word of another program's) is the fresh
+// bank's mode: every mode shows its verdict somewhere, and a text of none
+// would have answers graded and counted with no verdict and no Answer button.
+AnswerMode answerModeOf(const QString& text);
+
+inline AnswerMode mode(const frmMain& window) { return answerModeOf(window.txtOption().Text()); }
+inline bool inMode(const frmMain& window, AnswerMode answerMode) { return mode(window) == answerMode; }
 inline bool isAll(const QString& key) { return plat::sameText(key, "All"); }
 
 // The texts of a question the editor unlocks and checks for spelling: the
@@ -125,10 +136,10 @@ void raiseCount(plat::TextField& count);
 // there is no share to give, and the field keeps its text.
 void recomputeScore(frmMain& window);
 
-// The answer mode's row of the answer-mode table: the four mode items, the
-// Answer button, the score box and Cheat; with `optionTexts` also the
-// option texts (all four shown, or only the correct one).
-void applyAnswerModeRow(frmMain& window, bool optionTexts);
+// Shows the mode in txtOption and applies its row of the answer-mode table:
+// the four mode items, the Answer button, the score box and Cheat; with
+// `optionTexts` also the option texts (all four shown, or only the correct one).
+void showAnswerMode(frmMain& window, AnswerMode answerMode, bool optionTexts);
 
 // Clears the choice of the question shown: no option chosen, the picture
 // radio buttons dark, the correct letter hidden and, unless kept, the verdict.

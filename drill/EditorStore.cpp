@@ -27,9 +27,9 @@ QString answerLetter(const frmMain& window)
 
 // A number proposed for a new question; empty when none is left, which
 // Save then says.
-void showNumber(plat::TextField& field, const std::optional<qint64>& number)
+void showNumber(plat::TextField& field, const data::NewNumbers& numbers)
 {
-    field.setText(number ? plat::Str(*number) : QString());
+    field.setText(numbers.first ? plat::Str(*numbers.first) : QString());
 }
 
 // The shown fields a stored question takes, trimmed.
@@ -197,14 +197,14 @@ void frmMain::cmdSave_Action()
     qint64 storedId = -1;
     {
         data::Transaction transaction(QZ7CD);
-        const std::optional<qint64> qnum = data::nextChapterNumber(QZ7CD, chapter->name());
-        const std::optional<qint64> call = data::nextBankNumber(QZ7CD);
-        if (!qnum || !call) {
-            plat::MsgBox(data::noNumberLeftNotice());
+        const data::NewNumbers qnum = data::nextChapterNumber(QZ7CD, chapter->name());
+        const data::NewNumbers call = data::nextBankNumber(QZ7CD);
+        if (!qnum.first || !call.first) {
+            plat::MsgBox(data::noNumberLeftNotice(qnum.first ? call : qnum));
             return;
         }
-        txtQNUM().setText(plat::Str(*qnum));
-        txtCall().setText(plat::Str(*call));
+        txtQNUM().setText(plat::Str(*qnum.first));
+        txtCall().setText(plat::Str(*call.first));
         data::QuestionColumns columns = columnsOf(*this, kNewColumns);
         if (!newPicture.isEmpty())
             columns.emplace_back(Col::Picture, newPicture);

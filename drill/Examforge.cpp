@@ -82,13 +82,13 @@ void frmMain::cmdAdd_Action()
             found.chapter ? found.chapter : data::makeChapter(QZ7CD, typed);
         if (!destination)
             return;   // the bank refused the new chapter, and the user has been told
-        const std::optional<qint64> call = data::nextBankNumber(QZ7CD);
-        if (!call) {
-            plat::MsgBox(data::noNumberLeftNotice());
+        const data::NewNumbers call = data::nextBankNumber(QZ7CD);
+        if (!call.first) {
+            plat::MsgBox(data::noNumberLeftNotice(call));
             return;
         }
         txtAddChapter().setText(plat::Str(data::chapterQuestionCount(QZ7CD, destination->name()) + 1));
-        txtAddData().setText(plat::Str(*call));
+        txtAddData().setText(plat::Str(*call.first));
         using Col = data::QuestionColumn;
         const data::QuestionColumns copy = {
             {Col::Question, txtQuestion().Text().trimmed()},

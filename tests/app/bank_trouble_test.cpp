@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,6 +38,23 @@ QByteArray bankDigest()
 QByteArray folderDigest()
 {
     return testenv::folderDigest(QFileInfo(data::bankPath()).path());
+}
+
+QByteArray onDisk(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Whatever stands at the bank's name and the names beside it that SQLite
+// uses: a file, a pipe, a link or a folder.
+void removeBankPlace()
+{
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const QString name = data::bankPath() + QLatin1String(suffix);
+        QFile::remove(name);
+        if (QFileInfo(name).isDir() && !QFileInfo(name).isSymLink())
+            QDir(name).removeRecursively();
+    }
 }
 
 class BankTrouble : public testenv::ProgramTest {
@@ -55,6 +73,10 @@ TEST_F(BankTrouble, EachBankThatCannotBeUsedIsNamedForWhatIsWrongWithIt)
 {
     const QString path = QDir::toNativeSeparators(data::bankPath());
     const QString notBank = QStringLiteral("The file \"") + path + QStringLiteral("\" is not a question bank: ");
+    const QString bank = QStringLiteral("The question bank \"") + path + QStringLiteral("\" ");
+    const auto beside = [](const char* name) {
+        return QDir::toNativeSeparators(QFileInfo(data::bankPath()).dir().filePath(QLatin1String(name)));
+    };
     struct Case {
         const char* what;
         std::function<void()> make;
@@ -69,8 +91,37 @@ TEST_F(BankTrouble, EachBankThatCannotBeUsedIsNamedForWhatIsWrongWithIt)
                                                                        "name in its folder.  Run \"")
              + testenv::installerBesideTests() + QStringLiteral("\" to install the sample question bank.")},
         {"a folder in its place", [] { testenv::removeBank(); QDir().mkpath(data::bankPath()); },
-         QStringLiteral("The question bank \"") + path + QStringLiteral("\" was not found: a folder of that name is "
-                                                                       "in its place.")},
+         bank + QStringLiteral("is not a file: a folder of that name is in its place.")},
+        // SQLite would wait on a pipe for ever, and read a device as a bank.
+        {"a named pipe in its place", [] { testenv::removeBank(); ASSERT_EQ(mkfifo(onDisk(data::bankPath()).constData(), 0666), 0); },
+         bank + QStringLiteral("is not a file: a named pipe (FIFO) of that name is in its place.")},
+        {"a link to /dev/zero in its place",
+         [] {
+             testenv::removeBank();
+             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), data::bankPath()));
+         },
+         bank + QStringLiteral("is not a file: it is a link to a device, \"/dev/zero\".")},
+        {"a link to nothing in its place",
+         [] {
+             testenv::removeBank();
+             ASSERT_TRUE(QFile::link(QStringLiteral("gone.rsd"), data::bankPath()));
+         },
+         bank + QStringLiteral("was not found: it is a link to \"") + beside("gone.rsd")
+             + QStringLiteral("\", where there is no file.")},
+        // The bank itself is sound: restoring a copy would lose what it holds.
+        {"a folder at its journal's name", [] { QDir().mkpath(data::bankPath() + QStringLiteral("-journal")); },
+         bank + QStringLiteral("is not damaged, but a folder stands at \"") + path
+             + QStringLiteral("-journal\", the name it needs for its rollback journal, so it can be neither read nor "
+                              "written.  Move that away, then start again; nothing is lost.")},
+        {"a folder at its log's name", [] { QDir().mkpath(data::bankPath() + QStringLiteral("-wal")); },
+         bank + QStringLiteral("is not damaged, but a folder stands at \"") + path
+             + QStringLiteral("-wal\", the name it needs for its write-ahead log, so it can be neither read nor "
+                              "written.  Move that away, then start again; nothing is lost.")},
+        {"a named pipe at its log's shared memory's name",
+         [] { ASSERT_EQ(mkfifo(onDisk(data::bankPath() + QStringLiteral("-shm")).constData(), 0666), 0); },
+         bank + QStringLiteral("is not damaged, but a named pipe (FIFO) stands at \"") + path
+             + QStringLiteral("-shm\", the name it needs for its write-ahead log's shared memory, so it can be neither "
+                              "read nor written.  Move that away, then start again; nothing is lost.")},
         {"a 0-byte file", [] { QFile(data::bankPath()).resize(0); }, notBank + QStringLiteral("the file is empty.")},
         {"a file of text",
          [] {
@@ -111,7 +162,7 @@ TEST_F(BankTrouble, EachBankThatCannotBeUsedIsNamedForWhatIsWrongWithIt)
         testenv::processEvents();
         fakes = plat::testing::installFakes();
         plat::resetQuitRequest();
-        QDir(data::bankPath()).removeRecursively();
+        removeBankPlace();
         testenv::installSampleBank();
         c.make();
         const QByteArray before = folderDigest();
@@ -125,7 +176,7 @@ TEST_F(BankTrouble, EachBankThatCannotBeUsedIsNamedForWhatIsWrongWithIt)
         EXPECT_NE(fakes.quit->lastStatus, 0) << "a failed start is no success";
         EXPECT_EQ(folderDigest(), before) << "the start wrote to the bank's folder";
     }
-    QDir(data::bankPath()).removeRecursively();
+    removeBankPlace();
 }
 
 // The command that installs the sample bank is named where one is built

@@ -462,18 +462,26 @@ TEST_F(Commit, AChapterAlreadyNamedAllIsDrilledOnceRenamed)
 }
 
 // The copies are numbered on from the highest Call whatever its size: past
-// 2,147,483,647 included. When no number is left after the highest, the
-// user is told and nothing is copied.
+// 2,147,483,647 included. When not enough numbers are left after the
+// highest, the user is told the highest and nothing is copied.
 TEST_F(Commit, CopiesAreNumberedPastTheHighestCallWhateverItsSize)
 {
     struct Case {
         const char* highest;
-        const char* firstCopy;   // nullptr: no number left
+        const char* firstCopy;   // nullptr: not enough numbers left
+        const char* saying;
     };
+    const char* const renumber = "  Renumber the questions (Edit > Renumber Database or Renumber Question Numbers), "
+                                 "then try again.";
     const Case cases[] = {
-        {"3000000000", "3000000001"},
-        {"9223372036854775000", "9223372036854775001"},
-        {"9223372036854775807", nullptr},
+        {"3000000000", "3000000001", nullptr},
+        {"9223372036854775000", "9223372036854775001", nullptr},
+        {"9223372036854775797", nullptr,
+         "Not enough numbers are left for 20 new questions: the highest question number in the bank is "
+         "9223372036854775797, and only 10 follow it up to 9223372036854775807, the largest the bank holds."},
+        {"9223372036854775807", nullptr,
+         "No number is left for 20 new questions: the highest question number in the bank is already "
+         "9223372036854775807, the largest the bank holds."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.highest);
@@ -502,7 +510,9 @@ TEST_F(Commit, CopiesAreNumberedPastTheHighestCallWhateverItsSize)
             EXPECT_EQ(calls.last(), QString::number(QByteArray(c.firstCopy).toLongLong() + copies - 1));
         } else {
             EXPECT_EQ(bankSize(), bank);
-            EXPECT_TRUE(said().join('\n').contains("No number is left for a new question")) << said().join('\n').toStdString();
+            ASSERT_EQ(copies, 20);
+            EXPECT_TRUE(said().contains(QLatin1String(c.saying) + QLatin1String(renumber)))
+                << said().join('\n').toStdString();
             EXPECT_FALSE(said().join('\n').contains("Mission Accomplished"));
         }
     }

@@ -317,6 +317,19 @@ INSTANTIATE_TEST_SUITE_P(
                            setMode(dir + "/elsewhere/real.rsd", 0444);
                        },
                        kReadOnly, "the file \"%1/elsewhere/real.rsd\""},
+        // SQLite reads such a log through its shared memory, which it writes.
+        UnwritableBank{"WriteAheadLogOfAnotherUser",
+                       [](const QString& dir, const QString& bank) {
+                           kUnfinishedWal(dir, bank);
+                           setMode(bank + QStringLiteral("-wal"), 0444);
+                       },
+                       kReadOnly, "the file \"%1/a/QZ7CD.rsd-wal\""},
+        UnwritableBank{"WriteAheadLogsSharedMemoryOfAnotherUser",
+                       [](const QString& dir, const QString& bank) {
+                           kUnfinishedWal(dir, bank);
+                           setMode(bank + QStringLiteral("-shm"), 0444);
+                       },
+                       kReadOnly, "the file \"%1/a/QZ7CD.rsd-shm\""},
         UnwritableBank{"WriteAheadLogThisUserMayWrite", kWal, nullptr, nullptr},
         UnwritableBank{"LinkToABankThisUserMayWrite", kLinkedFromElsewhere, nullptr, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -50,23 +50,58 @@ TEST_F(AnswerModes, TheStoredModeSetsTheWindowOnOpening)
     }
 }
 
-TEST_F(AnswerModes, AnUnknownModeLeavesTheDesignedState)
-{
-    open(kFire, "Answer By Telepathy");
-    EXPECT_EQ(text("txtOption"), "Answer By Telepathy");
-    for (const char* item : {"mnuUserAnswerButton", "mnuBipassAnswerButton", "OptionsTurboAnswer", "OptionsDontTell"})
-        EXPECT_TRUE(itemShown(item)) << item;
-    EXPECT_FALSE(shown("cmdAnswer2"));
-    EXPECT_TRUE(shown("grp1"));
-    EXPECT_TRUE(shown("cmdCheat"));
+// What Settings1.state may hold: a mode's text in any letter case is that
+// mode; anything else (NULL, empty, blank, a word of no mode) is the fresh
+// bank's mode, "Use Answer Button", so that an answer always has its verdict
+// somewhere. The stored value is left as it was.
+struct StoredMode {
+    const char* name;
+    const char* literal;   // as SQL writes it
+    int mode;              // its row of kStates
+};
+void PrintTo(const StoredMode& c, std::ostream* os) { *os << c.name; }
 
-    // Grading confirms at once, but nothing is revealed and nothing moves.
-    choose(rightLetter());
+class StoredModes : public AnswerModes, public ::testing::WithParamInterface<StoredMode> {};
+
+TEST_P(StoredModes, DrillInTheirModeOrTheFreshBanks)
+{
+    const StoredMode& c = GetParam();
+    const ModeState& s = kStates[c.mode];
+    contents(kFire);
+    exec(QStringLiteral("UPDATE Settings1 SET state = %1").arg(QLatin1String(c.literal)));
+    const QString stored = value("SELECT quote(state) FROM Settings1");
+    drill = &frmMainWindow();
+    expectState(s);
+
+    const QString right = rightLetter();
+    choose(right);
+    const bool waitsForAnswer = c.mode == 0;
+    EXPECT_EQ(text("txtCount1"), waitsForAnswer ? "0" : "1");
+    EXPECT_EQ(mark(1), waitsForAnswer ? "" : "X");
+    if (waitsForAnswer)
+        push("cmdAnswer2");
     EXPECT_EQ(text("txtCount1"), "1");
+    EXPECT_EQ(text("txtCorrect"), "1");
+    EXPECT_EQ(text("txtSA"), "Correct");
+    const bool verdictShown = c.mode <= 2;   // Use and Bypass Answer Button, Turbo-Answer
+    EXPECT_EQ(shown("txtSA"), verdictShown);
+    const bool movesOn = c.mode == 2 || c.mode == 3;   // Turbo-Answer, Don't Tell Me
+    EXPECT_EQ(position(), movesOn ? "2" : "1");
     EXPECT_EQ(mark(1), "X");
-    EXPECT_FALSE(shown("txtSA"));
-    EXPECT_EQ(position(), "1");
+    EXPECT_EQ(value("SELECT Snoop FROM Questions WHERE Chapter = ? AND QNUM = '1'", {kFire}), right);
+    EXPECT_EQ(value("SELECT quote(state) FROM Settings1"), stored) << "opening writes no mode";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AsStored, StoredModes,
+    ::testing::Values(StoredMode{"Null", "NULL", 0}, StoredMode{"Empty", "''", 0}, StoredMode{"Blank", "'   '", 0},
+                      StoredMode{"UnknownWord", "'Answer By Telepathy'", 0},
+                      StoredMode{"UseAnswerButtonInSmallLetters", "'use answer button'", 0},
+                      StoredMode{"BypassAnswerButtonInCapitals", "'BYPASS ANSWER BUTTON'", 1},
+                      StoredMode{"TurboAnswerInSmallLetters", "'turbo-answer'", 2},
+                      StoredMode{"DontTellInCapitals", "'DON''T TELL ME HOW I''M DOING'", 3},
+                      StoredMode{"ShowOnlyCorrectAnswerInSmallLetters", "'show only correct answer'", 4}),
+    testenv::CaseName{});
 
 // A bank whose Settings1 table lost its row drills as a fresh bank does, in
 // "Use Answer Button": the choice waits for Answer, which shows the letter

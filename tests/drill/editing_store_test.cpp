@@ -84,7 +84,10 @@ TEST_F(Store, ANewQuestionIsNumberedAfterTheHighestWhateverItsSize)
             EXPECT_EQ(columnOf(id, "Call"), c.next);
         } else {
             ASSERT_EQ(notices().size(), 1);
-            EXPECT_TRUE(notices().first().startsWith("No number is left for a new question")) << notices().first().toStdString();
+            EXPECT_EQ(notices().first(), "No number is left for a new question: the highest question number in the "
+                                         "chapter is already 9223372036854775807, the largest the bank holds.  "
+                                         "Renumber the questions (Edit > Renumber Database or Renumber Question "
+                                         "Numbers), then try again.");
             EXPECT_EQ(bankCount(), before);
         }
         plat::closeAllWindows();

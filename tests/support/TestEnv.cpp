@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <random>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace testenv {
 
@@ -35,8 +36,16 @@ QByteArray folderDigest(const QString& folder)
     entries.sort();
     for (const QString& entry : entries) {
         hash.addData(entry.toUtf8());
+        // The entry's own modification time: a file rewritten with the same
+        // bytes, or a folder where a file came and went, was written too.
+        struct stat status {};
+        if (lstat(QFile::encodeName(entry).constData(), &status) == 0) {
+            const qint64 times[] = {status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(times), sizeof times));
+        }
+        // Only plain files are read: a pipe or a device would never end.
         QFile f(entry);
-        if (f.open(QIODevice::ReadOnly))
+        if (QFileInfo(entry).isFile() && f.open(QIODevice::ReadOnly))
             hash.addData(f.readAll());
     }
     return hash.result();

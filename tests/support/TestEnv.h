@@ -25,8 +25,8 @@ data::DatabasePtr openBank();
 // Runs `sql` (one statement or several) on a connection of the test's own,
 // outside the program, making the bank file when there is none.
 void rawExec(const QString& path, const QString& sql);
-// Every name and every byte under a folder: what work that writes nothing
-// leaves as it found.
+// Every name, every byte and every modification time under a folder: what
+// work that writes nothing leaves as it found.
 QByteArray folderDigest(const QString& folder);
 // Damage as a failing disk or an interrupted copy leaves it: `length` bytes
 // of the bank from `offset` overwritten with bytes drawn from a generator

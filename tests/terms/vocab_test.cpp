@@ -7,6 +7,10 @@
 #include "printing/frmBuild.h"
 #include "terms_fixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -135,6 +139,34 @@ TEST_F(Vocab, AWordNoLongerInTheGlossaryIsNotAdded)
     EXPECT_EQ(v.txtCount().Text(), "0");
     ASSERT_EQ(fakes.messages->notices.size(), 1);
     EXPECT_TRUE(fakes.messages->notices[0].contains("no longer in the terminology library"));
+}
+
+// The bank moved away while the builder is open: the word is not added, the
+// notice says the bank was moved (not that this user may not write it), and
+// nothing is written where it went or where it was.
+TEST_F(Vocab, AWordForABankMovedAwayIsToldAsMoved)
+{
+    frmVocab& v = openVocab();
+    const QString folder = QFileInfo(data::bankPath()).path();
+    const QString moved = folder + QStringLiteral("/moved/QZ7CD.rsd");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(moved).path()));
+    ASSERT_TRUE(QFile::rename(data::bankPath(), moved));
+    const QByteArray before = testenv::folderDigest(folder);
+
+    doubleClick(v.List1(), "Beam");
+
+    ASSERT_FALSE(fakes.messages->shown.isEmpty());
+    const QString notice = fakes.messages->shown.front();
+    EXPECT_EQ(notice.section(QLatin1Char('('), 0, 0),
+              QStringLiteral("The question bank \"") + data::bankPath()
+                  + QStringLiteral("\" could not be written: it was moved, renamed, deleted or replaced since it was "
+                                   "opened "));
+    EXPECT_EQ(v.List2().ListCount(), 0);
+    EXPECT_EQ(testenv::folderDigest(folder), before);
+    plat::closeAllWindows();
+    testenv::processEvents();
+    ASSERT_TRUE(QFile::rename(moved, data::bankPath()));
+    EXPECT_TRUE(stored().isEmpty());
 }
 
 // Fault: a removal that found no Vocab row still moved the word and lowered
