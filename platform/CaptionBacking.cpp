@@ -401,10 +401,11 @@ std::vector<QRect> captionLines(const QWidget* widget)
     return textLines(button->font(), contents, Qt::AlignLeft | Qt::AlignVCenter, button->text());
 }
 
-void CaptionBacking::paint(QPainter& painter, const QRect& area, const QRegion& exposed, std::vector<QRect> lines,
+void CaptionBacking::paint(QPainter& painter, const QRegion& visible, const QRegion& exposed, std::vector<QRect> lines,
                            const QColor& ink)
 {
     // Only what the widget shows of its lines is backed.
+    const QRect area = visible.boundingRect();
     for (QRect& line : lines)
         line &= area;
     std::erase_if(lines, [](const QRect& line) { return line.isEmpty(); });
@@ -416,9 +417,11 @@ void CaptionBacking::paint(QPainter& painter, const QRect& area, const QRegion& 
         levels[i] = luminanceOf(qRed(under[i]), qGreen(under[i]), qBlue(under[i]));
     Toward toward = towardFor(ink.rgb(), levels);
     int alpha = alphaFor(under, levels, toward);
+    // A part of the caption that another widget covers is never exposed:
+    // a paint that exposes the rest is whole.
     const bool whole = [&] {
         for (const QRect& line : lines)
-            if (!QRegion(line).subtracted(exposed).isEmpty())
+            if (!(visible & line).subtracted(exposed).isEmpty())
                 return false;
         return true;
     }();

@@ -43,14 +43,15 @@ double luminance(QRgb colour);
 double contrast(QRgb a, QRgb b);
 
 // Tones what lies behind one widget's caption. Kept per widget: a paint that
-// exposes only part of the caption keeps the toning its last whole paint
-// found, so the parts match.
+// exposes only part of what the caption shows keeps the toning its last
+// whole paint found, so the parts match.
 class CaptionBacking {
 public:
     // Call first in the widget's paint: what its parents drew is already there.
-    // `area` is the widget's own: the backing keeps within it, so it costs no
-    // more than the widget's size whatever its lines.
-    void paint(QPainter& painter, const QRect& area, const QRegion& exposed, std::vector<QRect> lines,
+    // `visible` is what of the widget can show, other widgets in front of it
+    // left out: the backing keeps within it, so it costs no more than the
+    // widget's size whatever its lines.
+    void paint(QPainter& painter, const QRegion& visible, const QRegion& exposed, std::vector<QRect> lines,
                const QColor& ink);
     // The size of the weights and the picture it keeps.
     QSize keptSize() const { return weightBounds_.size(); }

@@ -140,7 +140,11 @@ protected:
     {
         if (!this->autoFillBackground()) {
             QPainter p(this);
-            backing_.paint(p, this->rect(), event->region(), captionLines(this),
+            // A widget drawn while hidden (into a picture) shows all of itself.
+            QRegion visible = this->visibleRegion();
+            if (visible.isEmpty())
+                visible = this->rect();
+            backing_.paint(p, visible, event->region(), captionLines(this),
                            this->palette().color(this->foregroundRole()));
         }
         Base::paintEvent(event);
