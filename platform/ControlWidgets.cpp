@@ -225,6 +225,8 @@ void KeptBackdrop::capture()
 
 void FittedLabel::setWholeText(const QString& text)
 {
+    if (text == whole_)
+        return;
     whole_ = text;
     fit();
 }
