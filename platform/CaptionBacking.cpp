@@ -179,20 +179,23 @@ double fall(int d)
 
 // How strongly the backing of `lines` stands at each pixel of `bounds`, out
 // of 255: fully on a line (padded), fading to nothing kFade out, the bands of
-// neighbouring lines running together.
-std::vector<std::uint8_t> weightsOf(const std::vector<QRect>& lines, QRect& bounds)
+// neighbouring lines running together. The bounds keep within `area`.
+std::vector<std::uint8_t> weightsOf(const std::vector<QRect>& lines, const QRect& area, QRect& bounds)
 {
     bounds = QRect();
     for (const QRect& line : lines)
         bounds |= line.adjusted(-kPad - kFade, -kFade, kPad + kFade, kFade);
+    bounds &= area;
     const QPoint at = bounds.topLeft();
     std::vector<std::uint8_t> weight(std::size_t(bounds.width()) * std::size_t(bounds.height()), 0);
     for (const QRect& line : lines) {
         const QRect core = line.adjusted(-kPad, 0, kPad, 0).translated(-at);
-        for (int y = core.top() - kFade; y <= core.bottom() + kFade; ++y) {
+        const int bottom = std::min(core.bottom() + kFade, bounds.height() - 1);
+        const int right = std::min(core.right() + kFade, bounds.width() - 1);
+        for (int y = std::max(core.top() - kFade, 0); y <= bottom; ++y) {
             const double fy = fall(std::max(core.top() - y, y - core.bottom()));
             std::uint8_t* row = weight.data() + std::size_t(y) * std::size_t(bounds.width());
-            for (int x = core.left() - kFade; x <= core.right() + kFade; ++x) {
+            for (int x = std::max(core.left() - kFade, 0); x <= right; ++x) {
                 const double w = fy * fall(std::max(core.left() - x, x - core.right()));
                 row[x] = std::max(row[x], std::uint8_t(std::lround(w * 255)));
             }
@@ -285,7 +288,85 @@ std::vector<QRect> layOutLines(const QFont& font, const QRect& box, int flags, c
     return out;
 }
 
+// Where the paragraph from `at` ends: at the next CR or LF, looked for no
+// further than `most` characters on.
+qsizetype paragraphEnd(const QString& text, qsizetype at, qsizetype most)
+{
+    const qsizetype stop = std::min(text.size(), at + most);
+    for (qsizetype i = at; i < stop; ++i)
+        if (text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r'))
+            return i;
+    return stop;
+}
+
 } // namespace
+
+QString shownText(const QFont& font, const QRect& box, int flags, const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    const bool wrap = flags & Qt::TextWordWrap;
+    const qreal width = std::max(box.width(), 1);
+    const QFontMetricsF metrics(font);
+    const qreal leading = metrics.leading();
+    // No line holds more characters than it is wide in pixels, twice over:
+    // the start of the text looked at is bounded by the box alone.
+    qsizetype budget = (qsizetype(box.height() / std::max<qreal>(metrics.lineSpacing(), 1)) + 2)
+                       * (qsizetype(width) + 1) * 2;
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere);
+    QStringList lines;
+    qreal height = 0;
+    bool full = false;
+    for (qsizetype at = 0; !full;) {
+        const qsizetype end = paragraphEnd(text, at, budget);
+        const QStringView paragraph = QStringView(text).mid(at, end - at);
+        // The paragraph is laid out from a short start, longer until its
+        // lines fill the room or the last one ends before the start does.
+        for (qsizetype n = std::min<qsizetype>(paragraph.size(), 256);; n = std::min(paragraph.size(), n * 2)) {
+            QTextLayout layout(paragraph.left(n).toString(), font);
+            layout.setTextOption(option);
+            QStringList found;
+            qreal bottom = height;
+            bool more = false;
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                const qreal below = std::ceil(bottom + leading) + line.height();
+                if (below > box.height() && !(lines.isEmpty() && found.isEmpty())) {
+                    full = true;
+                    break;
+                }
+                const bool last = line.textStart() + line.textLength() >= n;
+                if (last && n < paragraph.size()) {
+                    more = true;
+                    break;
+                }
+                QStringView piece = paragraph.mid(line.textStart(), line.textLength());
+                // Blanks that end a wrapped line take no room in it.
+                if (wrap)
+                    while (!piece.isEmpty() && piece.back().isSpace())
+                        piece.chop(1);
+                found << piece.toString();
+                bottom = below;
+                // A line that does not wrap shows what fits of it.
+                if (!wrap)
+                    break;
+            }
+            layout.endLayout();
+            if (more)
+                continue;
+            lines << found;
+            height = bottom;
+            break;
+        }
+        budget -= end - at + 1;
+        if (end >= text.size() || budget <= 0)
+            break;
+        at = end + (text[end] == QLatin1Char('\r') && end + 1 < text.size() && text[end + 1] == QLatin1Char('\n') ? 2 : 1);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 
 std::vector<QRect> textLines(const QFont& font, const QRect& box, int flags, const QString& text)
 {
@@ -320,8 +401,14 @@ std::vector<QRect> captionLines(const QWidget* widget)
     return textLines(button->font(), contents, Qt::AlignLeft | Qt::AlignVCenter, button->text());
 }
 
-void CaptionBacking::paint(QPainter& painter, const QRegion& exposed, const std::vector<QRect>& lines, const QColor& ink)
+void CaptionBacking::paint(QPainter& painter, const QRegion& visible, const QRegion& exposed, std::vector<QRect> lines,
+                           const QColor& ink)
 {
+    // Only what the widget shows of its lines is backed.
+    const QRect area = visible.boundingRect();
+    for (QRect& line : lines)
+        line &= area;
+    std::erase_if(lines, [](const QRect& line) { return line.isEmpty(); });
     if (lines.empty())
         return;
     const std::vector<QRgb> under = drawnUnder(painter, exposed, lines);
@@ -330,9 +417,11 @@ void CaptionBacking::paint(QPainter& painter, const QRegion& exposed, const std:
         levels[i] = luminanceOf(qRed(under[i]), qGreen(under[i]), qBlue(under[i]));
     Toward toward = towardFor(ink.rgb(), levels);
     int alpha = alphaFor(under, levels, toward);
+    // A part of the caption that another widget covers is never exposed:
+    // a paint that exposes the rest is whole.
     const bool whole = [&] {
         for (const QRect& line : lines)
-            if (!QRegion(line).subtracted(exposed).isEmpty())
+            if (!(visible & line).subtracted(exposed).isEmpty())
                 return false;
         return true;
     }();
@@ -352,7 +441,7 @@ void CaptionBacking::paint(QPainter& painter, const QRegion& exposed, const std:
         // The weights depend on the lines alone: a new picture behind
         // changes only the strength.
         if (lines != drawnLines_)
-            weights_ = weightsOf(lines, weightBounds_);
+            weights_ = weightsOf(lines, area, weightBounds_);
         backing_ = backingOf(weights_, weightBounds_, alpha, toward.darken);
         drawnAlpha_ = alpha;
         drawnDarken_ = toward.darken;

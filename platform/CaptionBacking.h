@@ -26,6 +26,14 @@ inline constexpr double kCaptionContrast = 5.0;
 // each line's full height (ascent and descent) and the width of its text.
 std::vector<QRect> textLines(const QFont& font, const QRect& box, int flags, const QString& text);
 
+// What a box of `flags` shows of `text` (line breaks as CR, LF or CRLF): the
+// lines that fit whole in its height, the first line always, joined by LF.
+// A wrapping box breaks a word wider than itself where the box ends; one
+// that does not wrap keeps of each line the characters that fit its width.
+// Only the start of the text that can show is laid out, so the work and the
+// text handed back grow with the box, not with the text.
+QString shownText(const QFont& font, const QRect& box, int flags, const QString& text);
+
 // The lines a label's text or a radio button's or check box's caption takes
 // in the widget; none for other widgets and for blank texts.
 std::vector<QRect> captionLines(const QWidget* widget);
@@ -35,12 +43,18 @@ double luminance(QRgb colour);
 double contrast(QRgb a, QRgb b);
 
 // Tones what lies behind one widget's caption. Kept per widget: a paint that
-// exposes only part of the caption keeps the toning its last whole paint
-// found, so the parts match.
+// exposes only part of what the caption shows keeps the toning its last
+// whole paint found, so the parts match.
 class CaptionBacking {
 public:
     // Call first in the widget's paint: what its parents drew is already there.
-    void paint(QPainter& painter, const QRegion& exposed, const std::vector<QRect>& lines, const QColor& ink);
+    // `visible` is what of the widget can show, other widgets in front of it
+    // left out: the backing keeps within it, so it costs no more than the
+    // widget's size whatever its lines.
+    void paint(QPainter& painter, const QRegion& visible, const QRegion& exposed, std::vector<QRect> lines,
+               const QColor& ink);
+    // The size of the weights and the picture it keeps.
+    QSize keptSize() const { return weightBounds_.size(); }
 
 private:
     // What the last whole paint found.

@@ -223,6 +223,41 @@ void KeptBackdrop::capture()
     stale_ = false;
 }
 
+void FittedLabel::setWholeText(const QString& text)
+{
+    if (text == whole_)
+        return;
+    whole_ = text;
+    fit();
+}
+
+void FittedLabel::setWrapping(bool on)
+{
+    setWordWrap(on);
+    fit();
+}
+
+bool FittedLabel::event(QEvent* event)
+{
+    const bool done = QLabel::event(event);
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::FontChange:
+    case QEvent::ContentsRectChange:
+        fit();
+        break;
+    default:
+        break;
+    }
+    return done;
+}
+
+void FittedLabel::fit()
+{
+    const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    setText(shownText(font(), contentsRect(), flags, whole_));
+}
+
 // A rectangle is in the tab order: its key handler is reached by keyboard.
 RectangleWidget::RectangleWidget(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
 

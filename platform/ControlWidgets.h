@@ -113,6 +113,21 @@ private:
 // on a blue deep enough to read at 5:1 (the style's own blue reads at 3.7:1).
 void useLegibleSelection(QWidget* list);
 
+// A label that shows of its whole text what fits its contents (shownText):
+// however long the text, the label holds, lays out and draws no more than
+// it shows.
+class FittedLabel : public QLabel {
+public:
+    explicit FittedLabel(QWidget* parent) : QLabel(parent) {}
+    void setWholeText(const QString& text);
+    void setWrapping(bool on);
+protected:
+    bool event(QEvent* event) override;
+private:
+    void fit();
+    QString whole_;
+};
+
 // A label's text, or a radio button's or check box's caption, drawn over
 // what lies behind it, toned there as its ink needs (CaptionBacking.h). A
 // label with a background of its own needs nothing.
@@ -125,10 +140,17 @@ protected:
     {
         if (!this->autoFillBackground()) {
             QPainter p(this);
-            backing_.paint(p, event->region(), captionLines(this), this->palette().color(this->foregroundRole()));
+            // A widget drawn while hidden (into a picture) shows all of itself.
+            QRegion visible = this->visibleRegion();
+            if (visible.isEmpty())
+                visible = this->rect();
+            backing_.paint(p, visible, event->region(), captionLines(this),
+                           this->palette().color(this->foregroundRole()));
         }
         Base::paintEvent(event);
     }
+public:
+    const CaptionBacking& backing() const { return backing_; }
 private:
     CaptionBacking backing_;
 };

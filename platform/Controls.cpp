@@ -127,22 +127,21 @@ void TextField::SelectAll() { edit_->selectAll(); }
 // ---- Label ---------------------------------------------------------------------------
 
 Label::Label(Window* w, const QString& name, QWidget* parent)
-    : Control(w, name, Kind::Label), label_(place(this, new Captioned<QLabel>(parent), name))
+    : Control(w, name, Kind::Label), label_(place(this, new Captioned<FittedLabel>(parent), name))
 {
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setTextFormat(Qt::PlainText);
     restyle();
 }
 QWidget* Label::widget() { return label_; }
+QLabel* Label::label() const { return label_; }
 // The program breaks lines with CR, which QLabel does not: the label shows
 // the breaks and hands back the text exactly as it was given.
 QString Label::Text() const { return text_; }
 void Label::setText(const QString& text)
 {
     text_ = text;
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    label_->setText(shown);
+    label_->setWholeText(text);
 }
 void Label::setTextColor(const QColor& c)
 {
@@ -153,7 +152,7 @@ void Label::setTextAlign(int code)
 {
     label_->setAlignment((code == 1 ? Qt::AlignHCenter : code == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
 }
-void Label::setMultiline(bool on) { label_->setWordWrap(on); }
+void Label::setMultiline(bool on) { label_->setWrapping(on); }
 void Label::setTransparent(bool on)
 {
     transparent_ = on;

@@ -25,6 +25,7 @@ namespace plat {
 class SpellTextEdit;
 class MoviePlayerWidget;
 class CanvasWidget;
+class FittedLabel;
 class RectangleWidget;
 
 class PushButton : public Control {
@@ -88,13 +89,13 @@ public:
     // Room kept clear between the label's edges and its text, in designed
     // pixels: it scales with the window like the label itself.
     void setTextInset(int left, int top, int right, int bottom);
-    QLabel* label() const { return label_; }
+    QLabel* label() const;
 protected:
     void scaled(double sx, double sy) override;
 private:
     void restyle();
     int inset_[4] = {0, 0, 0, 0};
-    QLabel* label_;
+    FittedLabel* label_;
     QString text_;                        // as given, CRs and all
     QColor colour_ = Qt::black;
     QColor back_;

@@ -4,8 +4,10 @@
 #include "platform/CaptionBacking.h"
 #include "platform/ControlWidgets.h"
 
+#include <QBackingStore>
 #include <QImage>
 #include <QLabel>
+#include <QTest>
 #include <QPixmap>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -151,6 +153,48 @@ TEST(CaptionLines, HoldTheTextAsDrawn)
         for (int count : inLine)
             EXPECT_GT(count, 0);
     }
+}
+
+// A caption partly covered by a widget in front of it is never exposed
+// whole: after its picture changes, its backing is the one a caption made
+// now would draw, not the one its picture needed before.
+TEST(CaptionBacking, FollowsThePictureBehindAPartlyCoveredCaption)
+{
+    const QColor dark(90, 90, 90), light(200, 200, 200);
+    // The window as the screen holds it, around the caption.
+    const auto onScreen = [](Ground& ground) {
+        const auto* image = dynamic_cast<const QImage*>(ground.parent.backingStore()->paintDevice());
+        return image ? image->copy(QRect(10, 10, 280, 100)).convertToFormat(QImage::Format_RGB32) : QImage();
+    };
+    const auto shown = [](Ground& ground) {
+        ground.parent.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&ground.parent));
+        ground.parent.repaint();
+    };
+    Ground changed(dark);
+    QLabel* label = caption<QLabel>(&changed.parent, QStringLiteral("A"), Qt::black);
+    QWidget cover(&changed.parent);
+    cover.setAutoFillBackground(true);
+    const QRect line = plat::captionLines(label).front().translated(label->pos());
+    cover.setGeometry(0, 0, 300, line.top() + 3);
+    cover.hide();
+    shown(changed);
+    cover.show();
+    QPalette pal = changed.parent.palette();
+    pal.setColor(QPalette::Window, light);
+    changed.parent.setPalette(pal);
+    changed.parent.repaint();
+
+    Ground fresh(light);
+    caption<QLabel>(&fresh.parent, QStringLiteral("A"), Qt::black);
+    QWidget freshCover(&fresh.parent);
+    freshCover.setAutoFillBackground(true);
+    freshCover.setGeometry(cover.geometry());
+    shown(fresh);
+
+    const QImage now = onScreen(changed);
+    ASSERT_FALSE(now.isNull());
+    EXPECT_TRUE(now == onScreen(fresh));
 }
 
 } // namespace
