@@ -3,9 +3,11 @@
 #include "bank/BankBuilder.h"
 #include "data/Database.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <algorithm>
@@ -27,6 +29,8 @@ QTemporaryDir& folder()
 }
 
 int overTarget = 0;
+int figuresTaken = 0;
+int failedRuns = 0;
 std::vector<QString> leftForSummary;
 std::vector<std::function<void()>> stepsAtSummary;
 
@@ -75,6 +79,26 @@ double statusMB(const char* key)
 }
 
 } // namespace
+
+QStringList lastLineOfRun(const QStringList& arguments, int timeoutMs)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    const bool ended = child.waitForFinished(timeoutMs);
+    if (!ended || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        failedElsewhere(qPrintable(QStringLiteral("the run with %1").arg(arguments.join(QLatin1Char(' ')))),
+                        ended && child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1);
+        return {};
+    }
+    const QStringList out = QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+    return out.last().split(QLatin1Char(' '));
+}
+
+void countFigures(int taken, int over)
+{
+    figuresTaken += taken;
+    overTarget += over;
+}
 
 QString syntheticBank(int questions, int chapters)
 {
@@ -170,31 +194,38 @@ bool measure(const Pair& pair)
     else
         std::printf("  (%zu runs)\n", ours.size());
     std::fflush(stdout);
-    if (!ok)
-        ++overTarget;
+    countFigures(1, ok ? 0 : 1);
     return ok;
 }
 
-void printVerdict(int over)
+void failedElsewhere(const char* what, int status)
 {
-    std::printf("\n%s (load average %.2f)\n", over == 0 ? "every figure within its target" : "some figures OVER their target",
-                loadAverage());
+    std::printf("\n%s failed (status %d)\n", what, status);
+    ++failedRuns;
 }
 
 void summary()
 {
-    printVerdict(overTarget);
+    if (figuresTaken == 0)
+        std::printf("\nno bench ran (load average %.2f)\n", loadAverage());
+    else
+        std::printf("\n%s (load average %.2f)\n",
+                    overTarget == 0 ? "every figure within its target" : "some figures OVER their target", loadAverage());
+    leave(figuresTaken == 0 || failedRuns > 0 ? 1 : 0);
+}
+
+void leave(int status)
+{
     std::fflush(stdout);
-    // The windows, the application object and the fakes live to the end:
-    // leaving without tearing them down keeps their order of destruction out
-    // of the bench's business. The generated banks go first: _Exit runs no
-    // destructor that would remove them.
+    std::fflush(stderr);
+    // The generated banks go first: _Exit runs no destructor that would
+    // remove them.
     folder().remove();
     for (const auto& step : stepsAtSummary)
         step();
     for (const QString& path : leftForSummary)
         QDir(path).removeRecursively();
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
 void removeAtSummary(const QString& folder) { leftForSummary.push_back(folder); }

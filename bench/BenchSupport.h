@@ -51,13 +51,29 @@ struct Pair {
 
 // Runs and prints one pair; false when it went over its target.
 bool measure(const Pair& pair);
-// The closing line: every figure within its target, or some OVER.
-void printVerdict(int over);
 // Prints the table heading (with the machine's load average: the figures
-// are only as quiet as it); at the end, the verdicts' summary, and the
-// process ends there.
+// are only as quiet as it).
 void printHeading(const char* title);
+// The one way every bench program ends, its table printed: the closing line
+// (every figure within its target, or some OVER, with the load average),
+// its folders removed, and the process gone without tearing down its
+// windows, application object and fakes (their order of destruction is no
+// business of the bench's). It exits 0 once some figure was taken, and 1
+// when nothing ran (a filter that matched no bench) or a run it started
+// failed.
 [[noreturn]] void summary();
+// A run of the bench in a process of its own (a memory figure) ends here,
+// its line printed, the same way but for the closing line.
+[[noreturn]] void leave(int status);
+// Figures taken (and of them, over their target) outside measure(), for
+// the closing line.
+void countFigures(int taken, int over);
+// A run in a process of its own that failed: summary() exits 1.
+void failedElsewhere(const char* what, int status);
+// Runs this program again with `arguments` (a run that ends in leave()) and
+// gives the words of the last line it printed; none, counted as failed,
+// where it did not end with status 0.
+QStringList lastLineOfRun(const QStringList& arguments, int timeoutMs);
 // A folder of the bench's own (a headless HOME, say) that summary() removes
 // too: the process ends without running the destructor that would.
 void removeAtSummary(const QString& folder);
@@ -94,6 +110,7 @@ struct Ratio {
     std::string plain;
     double target;
 };
-int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
+// Runs the benchmarks and prints the ratios; summary() ends the program.
+void runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
 
 } // namespace benchsupport

@@ -47,7 +47,7 @@ bool given(int argc, char** argv, const char* flag)
 
 } // namespace
 
-int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
+void runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
 {
     // Repetitions run in a random order across the benchmarks, so that ours
     // and the plain one alternate in time; a benchmark that must stay cold
@@ -63,12 +63,13 @@ int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());
     CollectingReporter reporter;
+    size_t ran = 0;
     if (given(argc, argv, "--benchmark_filter")) {
-        benchmark::RunSpecifiedBenchmarks(&reporter);
+        ran = benchmark::RunSpecifiedBenchmarks(&reporter);
     } else {
         // The cold benchmarks run before anything has warmed what they use.
-        benchmark::RunSpecifiedBenchmarks(&reporter, "Cold");
-        benchmark::RunSpecifiedBenchmarks(&reporter, "-Cold");
+        ran = benchmark::RunSpecifiedBenchmarks(&reporter, "Cold");
+        ran += benchmark::RunSpecifiedBenchmarks(&reporter, "-Cold");
     }
     std::printf("\nratios, ours / plain (load average %.2f; cold = first repetition of each, warm = median of all)\n"
                 "%-40s %9s %9s %8s %5s\n",
@@ -88,12 +89,8 @@ int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
         std::printf("%-40s %8.2fx %8.2fx %7.2fx %5zu %s\n", r.ours.c_str(), cold, warm, r.target,
                     std::min(a->second.size(), b->second.size()), ok ? "ok" : "OVER");
     }
-    printVerdict(over);
+    countFigures(static_cast<int>(ran), over);
     benchmark::Shutdown();
-    // A window left open may take the process down as Qt's statics go at
-    // exit; the table is out by then.
-    std::fflush(stdout);
-    return 0;
 }
 
 } // namespace benchsupport

@@ -94,5 +94,6 @@ int main(int argc, char** argv)
         for (const char* arg : {"1", "0"})
             ratios.push_back({std::string("BM_RenumberOurs<") + what + ">/" + arg,
                               std::string("BM_RenumberPlain<") + what + ">/" + arg, 2.0});
-    return benchsupport::runWithRatios(argc, argv, ratios);
+    benchsupport::runWithRatios(argc, argv, ratios);
+    benchsupport::summary();
 }

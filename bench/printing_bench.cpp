@@ -192,7 +192,7 @@ void BM_GlossaryPlain(benchmark::State& state)
 // In a process of its own (so no earlier run's heap hides the peak): the
 // peak memory that one glossary job of `terms` terms adds, or with
 // `rowsOnly` its select alone. Prints "<KB> <pages>".
-int measureOnce(int terms, bool rowsOnly)
+[[noreturn]] void measureOnce(int terms, bool rowsOnly)
 {
     benchsupport::installBank(glossaryBank(terms));
     frmBuild& w = printingCenter();
@@ -202,8 +202,7 @@ int measureOnce(int terms, bool rowsOnly)
     else
         kb = benchsupport::peakKb([&] { w.cmdGlossary().Push(); });
     std::printf("%ld %d\n", kb, rowsOnly ? 0 : w.txtP().Text().toInt());
-    closeAll();
-    return 0;
+    benchsupport::leave(0);
 }
 
 struct Measured {
@@ -213,12 +212,8 @@ struct Measured {
 
 Measured measureInChild(int terms, bool rowsOnly)
 {
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--memory=%1").arg(terms), rowsOnly ? QStringLiteral("rows") : QStringLiteral("job")});
-    child.waitForFinished(300000);
-    const QStringList out = QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
-    const QStringList last = out.isEmpty() ? QStringList() : out.last().split(QLatin1Char(' '));
+    const QStringList last = benchsupport::lastLineOfRun(
+        {QStringLiteral("--memory=%1").arg(terms), rowsOnly ? QStringLiteral("rows") : QStringLiteral("job")}, 300000);
     Measured m;
     if (last.size() == 2) {
         m.kb = last[0].toLong();
@@ -239,9 +234,9 @@ int main(int argc, char** argv)
     benchsupport::startHeadless(argc, argv);
     plat::services().printer = std::make_unique<PdfPrinter>();
     if (argc == 3 && QByteArray(argv[1]).startsWith("--memory="))
-        return measureOnce(QByteArray(argv[1]).mid(9).toInt(), QByteArray(argv[2]) == "rows");
-    const int rc = benchsupport::runWithRatios(argc, argv, {{"BM_GlossaryOurs/0", "BM_GlossaryPlain/0", 1.5},
-                                                            {"BM_GlossaryOurs/1", "BM_GlossaryPlain/1", 1.5}});
+        measureOnce(QByteArray(argv[1]).mid(9).toInt(), QByteArray(argv[2]) == "rows");
+    benchsupport::runWithRatios(argc, argv, {{"BM_GlossaryOurs/0", "BM_GlossaryPlain/0", 1.5},
+                                             {"BM_GlossaryOurs/1", "BM_GlossaryPlain/1", 1.5}});
     const Measured small = measureInChild(1000, false), smallRows = measureInChild(1000, true);
     const Measured large = measureInChild(5000, false), largeRows = measureInChild(5000, true);
     const long smallPages = small.kb - smallRows.kb;
@@ -252,5 +247,5 @@ int main(int argc, char** argv)
                 largePages <= smallPages + 1024 ? "flat" : "GROWS WITH THE PAGES");
     std::printf("(the rows alone: %ld KB and %ld KB; the whole job: %ld KB and %ld KB)\n", smallRows.kb, largeRows.kb,
                 small.kb, large.kb);
-    return rc;
+    benchsupport::summary();
 }

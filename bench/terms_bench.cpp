@@ -219,7 +219,9 @@ int main(int argc, char** argv)
         QStringList args;
         for (int i = 1; i < argc; ++i)
             args << QString::fromLocal8Bit(argv[i]);
-        QProcess::execute(QCoreApplication::applicationFilePath(), args << QStringLiteral("--english"));
+        if (const int status = QProcess::execute(QCoreApplication::applicationFilePath(), args << QStringLiteral("--english")))
+            benchsupport::failedElsewhere("the US English run", status);
+        std::printf("\n== C locale, again");
     }
-    return 0;
+    benchsupport::summary();
 }

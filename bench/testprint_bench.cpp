@@ -209,24 +209,19 @@ void BM_TestPlain(benchmark::State& state)
 // In a process of its own (so no earlier run's heap hides the peak): the
 // drill window open on a bank of `questions`, then the peak resident memory
 // that one test with answers adds. Prints "<KB> <pages>".
-int measureOnce(int questions)
+[[noreturn]] void measureOnce(int questions)
 {
     benchsupport::installBank(benchsupport::syntheticBank(questions, 10));
     frmMain& drill = drillOnWholeBank();
     plat::instance<frmBuild>();
     const long kb = benchsupport::peakKb(printTestWithAnswers);
     std::printf("%ld %d\n", kb, drill.txtP().Text().toInt());
-    closeAll();
-    return 0;
+    benchsupport::leave(0);
 }
 
 std::pair<long, int> measureInChild(int questions)
 {
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory=%1").arg(questions)});
-    child.waitForFinished(1800000);
-    const QStringList out = QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
-    const QStringList last = out.isEmpty() ? QStringList() : out.last().split(QLatin1Char(' '));
+    const QStringList last = benchsupport::lastLineOfRun({QStringLiteral("--memory=%1").arg(questions)}, 1800000);
     if (last.size() != 2)
         return {-1, 0};
     return {last[0].toLong(), last[1].toInt()};
@@ -244,13 +239,13 @@ int main(int argc, char** argv)
     benchsupport::startHeadless(argc, argv);
     plat::services().printer = std::make_unique<PdfPrinter>();
     if (argc == 2 && QByteArray(argv[1]).startsWith("--memory="))
-        return measureOnce(QByteArray(argv[1]).mid(9).toInt());
-    const int rc = benchsupport::runWithRatios(argc, argv, {{"BM_TestOurs/0", "BM_TestPlain/0", 1.5},
-                                                            {"BM_TestOurs/1", "BM_TestPlain/1", 1.5}});
+        measureOnce(QByteArray(argv[1]).mid(9).toInt());
+    benchsupport::runWithRatios(argc, argv, {{"BM_TestOurs/0", "BM_TestPlain/0", 1.5},
+                                             {"BM_TestOurs/1", "BM_TestPlain/1", 1.5}});
     const auto [smallKb, smallPages] = measureInChild(5000);
     const auto [largeKb, largePages] = measureInChild(50000);
     std::printf("\npeak memory one test with answers adds: %ld KB for %d pages (5,000 questions), "
                 "%ld KB for %d pages (50,000 questions): %s\n",
                 smallKb, smallPages, largeKb, largePages, largeKb <= smallKb + 2048 ? "flat" : "GROWS WITH THE PAGES");
-    return rc;
+    benchsupport::summary();
 }

@@ -8,6 +8,10 @@
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
 namespace {
 
 void colourLabels(const frmContents& window, appearance::LabelColours colours)
@@ -81,11 +85,18 @@ void frmContents::cmbSkin_Change()
     redrawLists();
     txtSkin().setText(name);
     // The new skin is on the screen before the bank is written: the write
-    // waits for the disk, tens of milliseconds when it is busy.
+    // waits for the disk, tens of milliseconds when it is busy. It waits for
+    // the next turn of the event loop too, once the popup this handler runs
+    // under has closed and the window has shown what it uncovered; it is
+    // made whether or not the window is still open then.
     Refresh();
     UpdateNow();
-    rs2 = data::settingsRow(QZ7CD);
-    data::storeSettings(rs2, {.skin = name.trimmed()});
+    QTimer::singleShot(0, qApp, [window = QPointer<frmContents>(this), db = QZ7CD, skin = name.trimmed()] {
+        data::RecordSetPtr row = data::settingsRow(db);
+        data::storeSettings(row, {.skin = skin});
+        if (window)
+            window->rs2 = row;
+    });
 }
 
 // The lists draw their cells in the colours of the skin in txtSkin, read

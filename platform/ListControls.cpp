@@ -157,17 +157,17 @@ public:
             cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
             cell.backgroundBrush = QBrush();
         }
-        cell.text = elided(cell, index.column());
         // A blank plain cell under the handler's background: nothing is left
         // for the style to draw.
         if (backgroundDrawn && plainCell(cell) && cell.text.isEmpty())
             return;
         const QWidget* widget = cell.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
-        if (const LaidText* laid = laidOut(cell, style, index.column())) {
+        if (const KeptText* kept = keptText(cell, style, index.column()); kept && kept->laid) {
             // The style draws the cell but its text (of a plain cell under
             // the handler's background, nothing is left for it to draw); the
-            // text, laid out once, goes where the style puts it, in its colour.
+            // text, cut and laid out once, goes where the style puts it, in
+            // its colour.
             if (!backgroundDrawn) {
                 cell.text.clear();
                 style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
@@ -176,9 +176,9 @@ public:
             painter->setClipRect(cell.rect);
             painter->setPen(text);
             const QRect area = textBox(cell, style);
-            const QRect box = QStyle::alignedRect(Qt::LayoutDirectionAuto,
-                                                  cell.displayAlignment & Qt::AlignVertical_Mask, laid->size, area);
-            laid->layout.draw(painter, QPointF(area.x(), box.top()));
+            const QRect box = QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment & Qt::AlignVertical_Mask,
+                                                  QSize(area.width(), kept->height), area);
+            kept->laid->draw(painter, QPointF(area.x(), box.top()));
             painter->restore();
             return;
         }
@@ -200,27 +200,12 @@ public:
     }
 
 private:
-    // A plain cell's text laid out as the style lays it out to draw it, kept
-    // with its cut text: the style shapes the text afresh at every paint,
-    // which for the rows of a window repainted whole (a new skin) costs
-    // more than the rest of the window.
-    struct LaidText {
-        QTextLayout layout;
-        QSize size;
-    };
-
     static bool plainCell(const QStyleOptionViewItem& cell)
     {
         return !(cell.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator
                                   | QStyleOptionViewItem::WrapText))
                && cell.textElideMode == Qt::ElideRight
                && (cell.displayAlignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
-    }
-
-    // A plain cell whose text is one line: the cells cut and laid out here.
-    static bool plainLine(const QStyleOptionViewItem& cell)
-    {
-        return plainCell(cell) && !cell.text.contains(QLatin1Char('\n')) && !cell.text.contains(QChar::LineSeparator);
     }
 
     // Where the style draws a plain cell's text: the cell less its margins.
@@ -230,76 +215,88 @@ private:
         return cell.rect.adjusted(margin, 0, -margin, 0);
     }
 
-    // The laid-out text of a plain one-line cell whose (cut) text fits its
-    // box; none where the style would cut it further or draw it otherwise.
-    const LaidText* laidOut(const QStyleOptionViewItem& cell, const QStyle* style, int column) const
+    // A plain one-line cell's text cut to its box as the style cuts it, and
+    // laid out as the style lays the cut text out to draw it, kept per
+    // column: the style lays the whole text out twice and shapes it afresh
+    // at every paint, which for the rows of a window repainted whole (a new
+    // skin) costs more than the rest of the window. The style places the cut
+    // text by the height of the whole one, whose later letters may come
+    // from a fallback face of another height than the cut text's: the kept
+    // text is placed by that height too.
+    struct KeptText {
+        std::shared_ptr<QTextLayout> laid;   // null where the style draws the text itself
+        int height = 0;                      // of the whole text's line
+    };
+
+    static QTextOption lineOption(const QStyleOptionViewItem& cell)
     {
-        if (!plainLine(cell) || column < 0 || cell.text.isEmpty() || cell.direction != Qt::LeftToRight
-            || (cell.state & QStyle::State_Editing) || static_cast<size_t>(column) >= kept_.size())
-            return nullptr;
-        Cut& cut = kept_[column];
-        const int width = textBox(cell, style).width();
-        if (cut.width != cell.rect.width() || cut.font != cell.font || width <= 0)
-            return nullptr;
-        auto it = cut.laid.find(cell.text);
-        if (it == cut.laid.end()) {
-            if (cut.laid.size() >= 512)
-                cut.laid.clear();
-            auto laid = std::make_shared<LaidText>();
-            laid->layout.setText(cell.text);
-            laid->layout.setFont(cell.font);
-            QTextOption option;
-            option.setWrapMode(QTextOption::ManualWrap);
-            option.setTextDirection(cell.direction);
-            option.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
-            laid->layout.setTextOption(option);
-            laid->layout.setCacheEnabled(true);   // the glyphs kept for the next paint
-            laid->layout.beginLayout();
-            QTextLine line = laid->layout.createLine();
-            if (line.isValid()) {
-                line.setLineWidth(width);
-                line.setPosition(QPointF(0, 0));
-            }
-            const bool oneLine = !laid->layout.createLine().isValid();
-            laid->layout.endLayout();
-            laid->size = laid->layout.boundingRect().size().toSize();
-            // A text wider than its box the style cuts again: it draws that.
-            if (!line.isValid() || !oneLine || line.naturalTextWidth() > width)
-                laid.reset();
-            it = cut.laid.insert(cell.text, laid);
-        }
-        return it->get();
+        QTextOption option;
+        option.setWrapMode(QTextOption::ManualWrap);
+        option.setTextDirection(cell.direction);
+        option.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+        return option;
     }
 
-    // A cell's text cut to its width as the style cuts it, kept per column:
-    // the style lays the whole text out twice at every paint, which for a
-    // long question costs more than the rest of the row. Only plain
-    // one-line texts are cut here; the style draws the cut text as it
-    // would have drawn the whole one.
-    QString elided(const QStyleOptionViewItem& cell, int column) const
+    // `text` laid out on one line of `width`, as the style lays it out; its
+    // height is -1 where it takes more than one line.
+    static int layOutLine(QTextLayout& layout, const QString& text, const QStyleOptionViewItem& cell, int width)
     {
-        if (!plainLine(cell) || column < 0)
-            return cell.text;
+        layout.setText(text);
+        layout.setFont(cell.font);
+        layout.setTextOption(lineOption(cell));
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, 0));
+        }
+        const bool oneLine = line.isValid() && !layout.createLine().isValid();
+        layout.endLayout();
+        return oneLine ? layout.boundingRect().size().toSize().height() : -1;
+    }
+
+    const KeptText* keptText(const QStyleOptionViewItem& cell, const QStyle* style, int column) const
+    {
+        if (!plainCell(cell) || column < 0 || cell.text.isEmpty() || cell.text.contains(QLatin1Char('\n'))
+            || cell.text.contains(QChar::LineSeparator) || cell.direction != Qt::LeftToRight
+            || (cell.state & QStyle::State_Editing))
+            return nullptr;
+        const int width = textBox(cell, style).width();
+        if (width <= 0)
+            return nullptr;
         if (static_cast<size_t>(column) >= kept_.size())
             kept_.resize(column + 1);
         Cut& cut = kept_[column];
-        if (cell.rect.width() != cut.width || cell.font != cut.font || cut.texts.size() > 4096) {
+        if (width != cut.width || cell.font != cut.font || cut.texts.size() >= 512) {
             cut.texts.clear();
-            cut.laid.clear();
-            cut.width = cell.rect.width();
+            cut.width = width;
             cut.font = cell.font;
         }
         auto it = cut.texts.constFind(cell.text);
-        if (it == cut.texts.constEnd())
-            it = cut.texts.insert(cell.text, cell.fontMetrics.elidedText(cell.text, Qt::ElideRight, cut.width));
-        return *it;
+        if (it == cut.texts.constEnd()) {
+            KeptText kept;
+            auto laid = std::make_shared<QTextLayout>();
+            laid->setCacheEnabled(true);   // the glyphs kept for the next paint
+            const QString shown = cell.fontMetrics.elidedText(cell.text, Qt::ElideRight, width);
+            kept.height = layOutLine(*laid, shown, cell, width);
+            // A text still wider than its box the style cuts again: it draws that.
+            if (kept.height >= 0 && laid->lineAt(0).naturalTextWidth() <= width) {
+                if (shown != cell.text) {
+                    QTextLayout whole;
+                    kept.height = layOutLine(whole, cell.text, cell, width);
+                }
+                if (kept.height >= 0)
+                    kept.laid = std::move(laid);
+            }
+            it = cut.texts.insert(cell.text, kept);
+        }
+        return &*it;
     }
 
     struct Cut {
         int width = -1;
         QFont font;
-        QHash<QString, QString> texts;
-        QHash<QString, std::shared_ptr<LaidText>> laid;   // by cut text; null where the style draws it
+        QHash<QString, KeptText> texts;   // by the whole text
     };
     Listbox* list_;
     mutable std::vector<Cut> kept_;

@@ -195,8 +195,14 @@ void Window::Show()
         // keyboard and for the boxes that follow. With none of ours active
         // there is nothing to come in front of, and asking would only change
         // the window's activation after its first paint and paint it again.
-        if (QWidget* active = QApplication::activeWindow(); active && active != this)
+        // Asked, the window system makes it active once it is on the screen,
+        // after its first paint: it is active from here on, so that the
+        // first paint is already in the active colours and the window
+        // system's word changes nothing.
+        if (QWidget* active = QApplication::activeWindow(); active && active != this) {
             activateWindow();
+            QApplication::setActiveWindow(this);
+        }
         front() = this;
         if (appearing)
             settleBeforeFirstPaint();

@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <map>
 
 namespace contentstest {
@@ -29,10 +30,12 @@ protected:
     }
 };
 
-// How many times each widget is painted while this lives.
+// How many times each widget is painted while this lives (but for paints
+// within a control left out, such as a clock that ticks whatever happens).
 class PaintCounts : public QObject {
 public:
     PaintCounts() { qApp->installEventFilter(this); }
+    void leaveOut(const QWidget* control) { leftOut_ = control; }
     ~PaintCounts() override { qApp->removeEventFilter(this); }
     int operator[](const QObject* widget) const
     {
@@ -43,12 +46,22 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint && !within(object, static_cast<QPaintEvent*>(event)->rect(), leftOut_))
             ++counts_[object];
         return false;
     }
 
 private:
+    static bool within(const QObject* object, const QRect& painted, const QWidget* control)
+    {
+        const auto* widget = qobject_cast<const QWidget*>(object);
+        if (!control || !widget || widget->window() != control->window())
+            return false;
+        const QWidget* window = control->window();
+        const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
+        return area.contains(painted.translated(widget->mapTo(window, QPoint(0, 0))));
+    }
+    const QWidget* leftOut_ = nullptr;
     std::map<const QObject*, int> counts_;
 };
 

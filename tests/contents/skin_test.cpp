@@ -5,7 +5,10 @@
 #include "appearance/PictureResources.h"
 #include "platform/SystemFont.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QTest>
 #include <QImage>
 #include <QTreeWidget>
 
@@ -27,11 +30,13 @@ QStringList skinLabelNames(const frmContents& w)
     return names;
 }
 
+// The skin chosen in the popup, and the event loop's turns that follow.
 void chooseSkin(frmContents& w, const QString& name)
 {
     for (int i = 0; i < w.cmbSkin().ListCount(); ++i)
         if (w.cmbSkin().List(i) == name)
             w.cmbSkin().setListIndex(i);
+    testenv::processEvents();
 }
 
 TEST_F(ContentsTest, StoredSkinSetsBackdropAndLabelColours)
@@ -142,6 +147,34 @@ TEST_F(ContentsTest, APickedSkinIsShownBeforeItIsStoredAndARefusedStoreIsTold)
     chooseSkin(w, "Sunset");
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
     EXPECT_EQ(value("SELECT skin FROM Settings1"), "Sunset");
+}
+
+// A skin chosen in the open popup: the popup closes and the window shows the
+// skin before the bank is written, at the event loop's next turn, so that
+// nothing the choice changed on the screen is painted behind the write.
+TEST_F(ContentsTest, ASkinChosenInThePopupIsPaintedBeforeItIsStored)
+{
+    exec("UPDATE Settings1 SET skin = 'Fire'");
+    frmContents& w = open();
+    testenv::processEvents();
+    auto* combo = qobject_cast<QComboBox*>(w.cmbSkin().widget());
+    ASSERT_TRUE(combo);
+    combo->showPopup();
+    testenv::processEvents();
+    QAbstractItemView* rows = combo->view();
+    ASSERT_TRUE(rows->isVisible());
+    const int gray = combo->findText(QStringLiteral("Gray"));
+    ASSERT_GT(gray, 0);
+    rows->setCurrentIndex(combo->model()->index(gray, 0));
+    PaintCounts paints;
+    QTest::keyClick(rows, Qt::Key_Return);
+
+    EXPECT_FALSE(rows->isVisible());
+    EXPECT_EQ(w.Backdrop(), x_Gray());
+    EXPECT_GE(paints[w.surface()], 1);
+    EXPECT_EQ(value("SELECT skin FROM Settings1"), "Fire") << "not written under the closing popup";
+    testenv::processEvents();
+    EXPECT_EQ(value("SELECT skin FROM Settings1"), "Gray");
 }
 
 // The popup's heading is no skin: going back to it must not store its text

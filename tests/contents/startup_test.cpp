@@ -1,6 +1,7 @@
 // The contents window's start-up: chapter list, last session, high score,
 // statistics of the last session's chapter, the window's resting state.
 #include "ContentsTest.h"
+#include "drill/frmMain.h"
 
 #include <QDir>
 #include <QWidget>
@@ -61,6 +62,31 @@ TEST_F(ContentsTest, EachControlIsPaintedOnceAsTheWindowAppears)
     ASSERT_GT(w.List2().ListCount(), 40);
     EXPECT_EQ(paints[w.surface()], 1);
     for (const QWidget* widget : w.findChildren<QWidget*>())
+        EXPECT_LE(paints[widget], 1) << widget->metaObject()->className() << " "
+                                     << widget->objectName().toStdString() << " in "
+                                     << widget->parentWidget()->objectName().toStdString();
+}
+
+// "Load All Chapters" from the active contents window: the drill window
+// comes in front already active, so the window system making it active once
+// it is on the screen changes nothing, and it is painted once, each control
+// at most once.
+TEST_F(ContentsTest, TheDrillWindowIsActiveAtOnceAndPaintedOnceOnLoadAll)
+{
+    frmContents& w = open();
+    w.activateWindow();
+    testenv::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &w);
+    PaintCounts paints;
+    w.cmdLoadAll().Push();
+    frmMain* drill = plat::ifOpen<frmMain>();
+    ASSERT_TRUE(drill && drill->isVisible());
+    paints.leaveOut(drill->txtTimer2().widget());   // the stopwatch shows each second
+    EXPECT_EQ(QApplication::activeWindow(), drill) << "active before it is painted";
+    testenv::processEvents(5);
+    EXPECT_EQ(QApplication::activeWindow(), drill);
+    EXPECT_EQ(paints[drill->surface()], 1);
+    for (const QWidget* widget : drill->findChildren<QWidget*>())
         EXPECT_LE(paints[widget], 1) << widget->metaObject()->className() << " "
                                      << widget->objectName().toStdString() << " in "
                                      << widget->parentWidget()->objectName().toStdString();

@@ -6,6 +6,7 @@
 #include "platform/Window.h"
 #include "platform/testing/Fakes.h"
 #include "support/TestEnv.h"
+#include "support/TestFonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -214,19 +215,11 @@ QByteArray fromAnotherFoundry(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray font = file.readAll();
-    const auto at = [&font](int offset) {
-        return quint32(quint8(font[offset])) << 24 | quint32(quint8(font[offset + 1])) << 16
-               | quint32(quint8(font[offset + 2])) << 8 | quint32(quint8(font[offset + 3]));
-    };
-    const int tables = int(at(4) >> 16);
-    for (int i = 0; i < tables; ++i) {
-        const int entry = 12 + 16 * i;
-        if (font.mid(entry, 4) == "OS/2") {
-            font.replace(int(at(entry + 8)) + 58, 4, "Tarv");
-            return font;
-        }
-    }
-    return {};
+    const int os2 = testenv::fontTable(font, "OS/2");
+    if (os2 < 0)
+        return {};
+    font.replace(os2 + 58, 4, "Tarv");
+    return font;
 }
 
 // The typeface lists show each family once, by its name, however many

@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Window.h"
 #include "support/TestEnv.h"
+#include "support/TestFonts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -308,6 +309,15 @@ TEST_F(WindowTest, CellTextsCutToTheirColumnsLookAsTheStyleCutsThem)
     list.AddRow(QStringList{QStringLiteral("Short"), QStringLiteral("x"),
                             QStringLiteral("Water Supply & Hydraulics, and more")});
     list.AddRow(QStringList{QStringLiteral("Two\nlines"), QString(), QStringLiteral("Wj gyq ÅÉ ẋ ｘ")});
+    // Letters past the cut, or before it, from a fallback face of another
+    // height than the cell's own.
+    const QString tall = testenv::installTallFallbackFace();
+    ASSERT_FALSE(tall.isEmpty());
+    QFont font = list.widget()->font();
+    font.setFamilies({font.family(), tall});
+    list.widget()->setFont(font);
+    list.AddRow(QStringList{QStringLiteral("Wj gyq ÅÉ ẋ ｘ ⏞ ℊ and more"), QStringLiteral("⏞ ℊ Wj gyq ÅÉ ẋ ｘ"),
+                            QStringLiteral("Wj gyq ÅÉ ẋ ｘ ⏞ ℊ")});
     list.setListIndex(1);   // a selected row, drawn in the selection's colours
     testenv::processEvents();
     QWidget* rows = qobject_cast<QTreeWidget*>(list.widget())->viewport();

@@ -16,6 +16,33 @@
 
 namespace testenv {
 
+void chooseFonts(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("fonts.conf"));
+    QFile conf(path);
+    if (!conf.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    // The machine's configuration (its rendering settings and caches), with
+    // every font file but DejaVu's turned away. Folders are not turned away:
+    // fontconfig would not look inside them.
+    QByteArray refused;
+    for (const char* kind : {"ttf", "TTF", "otf", "OTF", "ttc", "TTC", "otc", "pfa", "pfb", "PFB", "pcf", "pcf.gz",
+                             "bdf", "bdf.gz", "woff", "woff2", "t1", "dfont"})
+        refused += QByteArray("<glob>*.") + kind + "</glob>";
+    conf.write(R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont>
+    <acceptfont><glob>*/DejaVu*</glob></acceptfont>
+    <rejectfont>)" + refused + R"(</rejectfont>
+  </selectfont>
+</fontconfig>
+)");
+    conf.close();
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(path));
+}
+
 void rawExec(const QString& path, const QString& sql)
 {
     sqlite3* db = nullptr;

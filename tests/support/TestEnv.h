@@ -12,6 +12,13 @@ struct sqlite3;
 
 namespace testenv {
 
+// The test run's fonts: only the DejaVu faces that set-up installs are seen
+// (with the machine's own rendering settings), whatever else is installed,
+// so that texts drawn in the tests are drawn in the same faces everywhere,
+// fallbacks included. Call before the application object is made; `folder`
+// holds the configuration for as long as the process runs.
+void chooseFonts(const QString& folder);
+
 // Writes a fresh sample bank (or a synthetic one) at the program's bank path.
 void installSampleBank();
 void installSyntheticBank(int questions, int chapters);

@@ -4,10 +4,12 @@
 #include "app/WindowLinks.h"
 #include "platform/SystemFont.h"
 #include "platform/testing/Headless.h"
+#include "support/TestEnv.h"
 
 int main(int argc, char** argv)
 {
     plat::testing::HeadlessHome home;
+    testenv::chooseFonts(home.path());
     QApplication app(argc, argv);
     plat::installSystemFont();
     QApplication::setQuitOnLastWindowClosed(false);
