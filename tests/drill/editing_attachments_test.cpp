@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -19,9 +18,6 @@ protected:
     void SetUp() override
     {
         EditingTest::SetUp();
-        usual = plat::files::applicationFolder();
-        ASSERT_TRUE(QDir(app.path()).mkpath("Pictures"));
-        ASSERT_TRUE(QDir(app.path()).mkpath("Video"));
         ASSERT_TRUE(QDir(app.path()).mkpath("elsewhere"));
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(Qt::blue);
@@ -32,12 +28,6 @@ protected:
         junk.write("not a picture");
         QFile video(app.filePath("Video/drill.mp4"));
         ASSERT_TRUE(video.open(QIODevice::WriteOnly));
-        plat::files::setApplicationFolder(app.path());
-    }
-    void TearDown() override
-    {
-        plat::files::setApplicationFolder(usual);
-        EditingTest::TearDown();
     }
     void chooseFile(const QString& path) { fakes.dialogs->files.push_back(path); }
     // The editor unlocked and its "Images" pressed.
@@ -48,8 +38,7 @@ protected:
         return plat::ifOpen<frmImage>();
     }
 
-    QTemporaryDir app;
-    QString usual;
+    AppFolder app;
 };
 
 // The window stores into the question it was opened for, also after the

@@ -5,7 +5,12 @@
 // own connection.
 #include "sets_fixture.h"
 
+#include "platform/Files.h"
+
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 namespace editingtest {
@@ -13,6 +18,27 @@ namespace editingtest {
 using setstest::kFire;
 using setstest::kOfficers;
 using setstest::kVentilation;
+
+// The application's folder while it lives: a fresh one with the folders
+// "Pictures" and "Video", where attachments are found by their bare names.
+class AppFolder {
+public:
+    AppFolder() : usual_(plat::files::applicationFolder())
+    {
+        for (const char* folder : {"Pictures", "Video"})
+            QDir(dir_.path()).mkpath(QLatin1String(folder));
+        plat::files::setApplicationFolder(dir_.path());
+    }
+    ~AppFolder() { plat::files::setApplicationFolder(usual_); }
+    AppFolder(const AppFolder&) = delete;
+    AppFolder& operator=(const AppFolder&) = delete;
+    QString path() const { return dir_.path(); }
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    QString usual_;
+};
 
 class EditingTest : public setstest::SetsTest {
 protected:

@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QImage>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -359,9 +358,6 @@ protected:
     void SetUp() override
     {
         EditingGuard::SetUp();
-        usual = plat::files::applicationFolder();
-        ASSERT_TRUE(QDir(app.path()).mkpath("Pictures"));
-        ASSERT_TRUE(QDir(app.path()).mkpath("Video"));
         QImage picture(32, 24, QImage::Format_RGB32);
         picture.fill(Qt::blue);
         ASSERT_TRUE(picture.save(app.filePath("Pictures/pump.jpg"), "JPG"));
@@ -369,19 +365,12 @@ protected:
             QFile video(app.filePath(QLatin1String(name)));
             ASSERT_TRUE(video.open(QIODevice::WriteOnly));
         }
-        plat::files::setApplicationFolder(app.path());
-    }
-    void TearDown() override
-    {
-        plat::files::setApplicationFolder(usual);
-        EditingGuard::TearDown();
     }
     int rowsWithQuestion(const QString& question)
     {
         return value("SELECT COUNT(*) FROM Questions WHERE Question = ?", {question}).toInt();
     }
-    QTemporaryDir app;
-    QString usual;
+    AppFolder app;
 };
 
 // New hides V and P of the question behind; V pressed twice (as the picture
