@@ -1,5 +1,6 @@
 // Choosing a chapter (or the whole bank) in the contents window, and the
 // question bank's statistics that every choice refreshes.
+#include "data/Bank.h"
 #include "data/DrillQueries.h"
 #include "data/ContentsQueries.h"
 #include "contents/ChapterSelectionPanel.h"
@@ -80,12 +81,14 @@ void frmContents::gatherWaitingStatistics()
 void frmContents::Event_Shown() { gatherWaitingStatistics(); }
 
 // The figures read apart serve once, and only for the key they were read for.
+// What that read met is told here, where a box may be shown.
 data::ChapterStatistics frmContents::statisticsOf(const QString& key, bool wholeBank)
 {
     if (opening_.valid()) {
-        std::optional<data::OpeningStatistics> opening = opening_.get();
-        if (opening && opening->key == key)
-            return std::move(opening->figures);
+        data::OpeningRead opening = opening_.get();
+        data::reportBankTrouble(opening.trouble, data::bankPath(), opening.words);
+        if (opening.statistics && opening.statistics->key == key)
+            return std::move(opening.statistics->figures);
     }
     return data::chapterStatistics(QZ7CD, key, wholeBank);
 }

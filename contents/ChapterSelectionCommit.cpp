@@ -20,15 +20,15 @@ const QChar CR(13);
 
 bool answeredYes(const QString& question) { return plat::MsgBoxQuestion(question) == plat::kYes; }
 
-// Gives every question of `source` the chapter name `destination`; the
-// number of questions moved. The caller's transaction makes it all or nothing.
+// Moves every question of `source` into `destination`; the number of
+// questions moved. The caller's transaction makes it all or nothing.
 int moveQuestions(frmContents& window, const data::Transaction& batch, const QString& source,
-                  const QString& destination)
+                  const data::ListedChapter& destination)
 {
     int moved = 0;
     window.cs = data::chapterQuestions(window.QZ7CD, source);
     for (; window.cs && !window.cs->EOF_() && batch.ok(); window.cs->MoveNext()) {
-        if (data::storeChapterName(window.cs, destination))
+        if (data::storeQuestionChapter(window.cs, destination))
             ++moved;
     }
     return moved;
@@ -44,12 +44,6 @@ bool refuseDestination(frmContents& window, const QString& emptyNotice)
         plat::MsgBox(emptyNotice);
     window.txtRename().SetFocus();
     return true;
-}
-
-QString noSuchChapter(const QString& destination)
-{
-    return QStringLiteral("You have no chapter named ") + destination + QStringLiteral(".") + CR
-         + QStringLiteral("Would you like me to create it for you?");
 }
 
 enum class Transfer { Merge, Copy };
@@ -93,23 +87,6 @@ void createDestination(frmContents& window, Transfer transfer)
     plat::MsgBox(notice);
 }
 
-// The fields that named the renamed chapter name it anew, and what they
-// show of it is read again under the new name.
-void followRename(frmContents& window, const QString& source, const QString& destination)
-{
-    bool named = false;
-    for (plat::TextField* field : {&window.txtChapter(), &window.txtNewChapter(), &window.txtK()}) {
-        if (plat::sameText(field->Text(), source)) {
-            field->setText(destination);
-            named = true;
-        }
-    }
-    if (!named)
-        return;
-    window.cmdGet().Push();
-    window.GetLastScore();
-}
-
 void renameChapter(frmContents& window)
 {
     const QString source = chosenChapter(window);
@@ -133,20 +110,21 @@ void renameChapter(frmContents& window)
             plat::MsgBox(QStringLiteral("You have a chapter named  ") + window.txtCheck().Text()
                          + QStringLiteral(" If you would like to merge these chapters, please click on the Merge Button."));
         } else {
-            // The questions and the Chapters row move together or not at all.
+            // The questions and the Chapters row move together or not at all:
+            // without the row there is no chapter to move them into.
             const WaitCursor busy(window);
             data::Transaction batch(window.QZ7CD);
             bool renamed = false;
             if (batch.ok()) {
-                moveQuestions(window, batch, source, destination);
-                data::storeChapterName(data::chapterByName(window.QZ7CD, source), destination);
-                renamed = batch.commit();
+                const std::optional<data::ListedChapter> chapter =
+                    data::renameChapter(window.QZ7CD, source, destination);
+                if (chapter)
+                    moveQuestions(window, batch, source, *chapter);
+                renamed = chapter && batch.commit();
             }
             // Refused, nothing was renamed: the list stays as it is.
-            if (renamed) {
-                window.LoadList();
-                followRename(window, source, destination);
-            }
+            if (renamed)
+                window.followBank(frmContents::Renamed{source, destination});
         }
     }
     window.cmdCancel().Push();
@@ -163,9 +141,12 @@ void mergeChapter(frmContents& window)
         return;
     const QString destination = window.txtRename().Text();
 
-    window.CheckList();
-    if (window.txtCheck().Text().isEmpty() && answeredYes(noSuchChapter(destination))) {
-        createDestination(window, Transfer::Merge);
+    // Declined, nothing is merged into a name that no chapter list shows:
+    // the mode stays, as for Copy.
+    const data::ChapterLookup found = window.CheckList();
+    if (!found.chapter) {
+        if (drill::agreeToMakeChapter(destination))
+            createDestination(window, Transfer::Merge);
         return;
     }
     if (answeredYes(QStringLiteral("Do you really want to merge chapter ") + source + QStringLiteral(" with ")
@@ -173,10 +154,11 @@ void mergeChapter(frmContents& window)
         const WaitCursor busy(window);
         data::Transaction batch(window.QZ7CD);
         if (batch.ok()) {
-            moveQuestions(window, batch, source, destination);
+            moveQuestions(window, batch, source, *found.chapter);
             // The editor and the navigation count a chapter's questions 1 to n.
-            data::renumberChapter(window.QZ7CD, destination);
-            batch.commit();
+            data::renumberChapter(window.QZ7CD, found.chapter->name());
+            if (batch.commit())
+                window.followBank();
         }
     }
     window.cmdCancel().Push();
@@ -214,9 +196,9 @@ void frmContents::CallCopy()
     if (refuseDestination(*this, QStringLiteral("Please type in your detination chapter.")))
         return;
 
-    CheckList();
-    if (txtCheck().Text().isEmpty()) {
-        if (answeredYes(noSuchChapter(destination)))
+    const data::ChapterLookup found = CheckList();
+    if (!found.chapter) {
+        if (drill::agreeToMakeChapter(destination))
             createDestination(*this, Transfer::Copy);
         return;
     }
@@ -237,7 +219,7 @@ void frmContents::CallCopy()
         if (rs)
             bankNumber = data::nextBankNumber(QZ7CD, std::max<qint64>(rs->RecordCount(), 1));
         for (; bankNumber && !rs->EOF_() && batch.ok(); rs->MoveNext()) {
-            if (data::insertQuestionCopy(QZ7CD, *rs, (*bankNumber)++, destination))
+            if (data::insertQuestionCopy(QZ7CD, *rs, (*bankNumber)++, *found.chapter))
                 ++copied;
         }
         stored = bankNumber && batch.commit();
@@ -248,6 +230,7 @@ void frmContents::CallCopy()
         cmdCancel().Push();
         return;
     }
+    followBank();
     if (copied > 0)
         plat::MsgBox(QStringLiteral("Mission Accomplished") + CR + QStringLiteral("All questions have been copied from ")
                      + source + QStringLiteral(" to ") + destination + QStringLiteral("."));

@@ -69,8 +69,8 @@ void frmContents::cmdSave_Action()
         txtNewChapter().SetFocus();
         return;
     }
-    if (const data::RecordSetPtr existing = data::chapterByName(QZ7CD, name); existing && !existing->EOF_()) {
-        plat::MsgBox(QStringLiteral("You already have a chapter named ") + data::chapterName(existing.get())
+    if (const data::ChapterLookup existing = data::listedChapter(QZ7CD, name); existing.chapter) {
+        plat::MsgBox(QStringLiteral("You already have a chapter named ") + existing.chapter->name()
                      + QStringLiteral("."));
         txtNewChapter().SetFocus();
         return;
@@ -81,13 +81,13 @@ void frmContents::cmdSave_Action()
     cs.reset();
     if (!data::connectBank(QZ7CD))
         return;
-    if (!data::insertChapter(QZ7CD, name))
+    if (!data::makeChapter(QZ7CD, name))
         return;   // the bank refused it and the user has been told: no chapter is listed
 
-    List1().AddRow(name);
     cmdSave().setEnabled(false);
     cmdNew().setEnabled(true);
     cmdDelete().setEnabled(true);
+    followBank();
 }
 
 // Everything goes by the chapter chosen in the list, the one the question
@@ -127,13 +127,8 @@ void frmContents::cmdDelete_Action()
             return;   // nothing was deleted, and the list still shows the chapter
     }
 
-    {
-        // Losing the row is no choice of another chapter.
-        const QSignalBlocker quiet(List1().tree());
-        List1().RemoveRow(row);
-        List1().setListIndex(-1);
-    }
     cmdDelete().setEnabled(false);
+    followBank();
 }
 
 namespace {
@@ -185,8 +180,51 @@ void frmContents::LoadList()
         List1().AddRow(data::chapterName(rs.get()));
 }
 
-void frmContents::CheckList()
+data::ChapterLookup frmContents::CheckList()
 {
-    const data::RecordSetPtr found = data::chapterByName(QZ7CD, txtRename().Text().trimmed());
-    txtCheck().setText(data::chapterName(found.get()));
+    data::ChapterLookup found = data::listedChapter(QZ7CD, txtRename().Text().trimmed());
+    txtCheck().setText(found.chapter ? found.chapter->name() : QString());
+    return found;
+}
+
+// The list is read again and keeps the chosen row while its chapter is
+// listed. A field naming a chapter no longer listed names none, as when no
+// chapter is chosen; a new chapter's name being typed (Save pending) and the
+// whole bank's key stay. A bank that cannot be read (the user has been told)
+// leaves the fields as they are.
+void frmContents::followBank(const std::optional<Renamed>& renamed)
+{
+    const QString chosen = List1().ListIndex() >= 0 ? List1().Text() : QString();
+    LoadList();
+    {
+        const QSignalBlocker quiet(List1().tree());
+        int row = -1;
+        for (int i = 0; i < List1().ListCount() && row < 0 && !chosen.isEmpty(); ++i)
+            if (List1().List(i) == chosen)
+                row = i;
+        List1().setListIndex(row);
+    }
+
+    for (plat::TextField* field : {&txtChapter(), &txtNewChapter(), &txtK()}) {
+        const QString shown = field->Text();
+        const bool key = field != &txtNewChapter();
+        if (shown.isEmpty() || (key && contents::isAllKey(shown)) || (!key && cmdSave().Enabled()))
+            continue;
+        if (renamed && plat::sameText(shown, renamed->from)) {
+            field->setText(renamed->to);
+            continue;
+        }
+        const data::ChapterLookup found = data::listedChapter(QZ7CD, shown);
+        if (found.refused)
+            return;
+        if (!found.chapter)
+            field->setText(QString());
+    }
+    cmdLoadChapter().setEnabled(!contents::isAllKey(txtChapter().Text()));
+    // Hidden behind the drill window, the statistics wait until it is shown.
+    if (isVisible())
+        cmdGet().Push();
+    else
+        waitWithStatistics();
+    GetLastScore();
 }

@@ -24,6 +24,7 @@ public:
     void Show() override { window().Show(); }
     void GetScore() override { window().GetScore(); }
     void SaveLastScore(const data::DatabasePtr& through) override { window().SaveLastScore(through); }
+    void chaptersChanged() override { window().followBank(); }
     bool isOpen() override { return plat::ifOpen<frmContents>() != nullptr; }
 };
 

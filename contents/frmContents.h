@@ -195,7 +195,19 @@ public:
     void CallWhite();
     void CallBlack();
     void LoadList();
-    void CheckList();
+    // The destination typed into txtRename as the Chapters rows know it; its
+    // stored name, or empty, is left in txtCheck.
+    data::ChapterLookup CheckList();
+    // A chapter renamed by a chapter command: the fields that named it follow it.
+    struct Renamed {
+        QString from;
+        QString to;
+    };
+    // Run after every chapter command (add, save, delete, rename, merge, copy,
+    // the drill window's copy into a new chapter): the chapter list, every
+    // field that names a chapter, the statistics and the high score show
+    // what the bank holds now.
+    void followBank(const std::optional<Renamed>& renamed = std::nullopt);
     void CallCopy();
     void CallMixColors();
     void CallGray();
@@ -229,7 +241,7 @@ private:
     bool statisticsWaiting_ = false;
     // The figures of the key the window opens on, read apart while it builds
     // itself; taken by the first statistics shown.
-    std::future<std::optional<data::OpeningStatistics>> opening_;
+    std::future<data::OpeningRead> opening_;
     QString waitingKey_;
     QString waitingCaption_;
 

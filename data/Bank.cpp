@@ -117,6 +117,17 @@ void reportDamagedBank(const QString& path, const QString& cause)
     plat::QuitOnFailure();
 }
 
+void reportBankTrouble(BankTrouble trouble, const QString& path, const QString& words)
+{
+    if (trouble == BankTrouble::Damaged) {
+        reportDamagedBank(path, words);
+    } else if (trouble == BankTrouble::InUse) {
+        if (!lockedThisStep())
+            reportLockedBank(path, "read", words);
+        foundLocked();
+    }
+}
+
 void reportFailedWrite(const QString& path, int sqliteCode, const QString& words)
 {
     QString why;

@@ -25,6 +25,12 @@ QString connectionNotice(BankTrouble trouble, const QString& path, const QString
 QString noSettingsRowNotice(const QString& path);
 // Tells the user the bank at `path` is damaged and ends the program.
 void reportDamagedBank(const QString& path, const QString& cause);
+// Tells the user of the trouble a statement met on the bank at `path`
+// (SQLite's `words` give the cause): a damaged bank ends the program, a bank
+// another program holds locked is said once in the user's step. Nothing for
+// any other trouble. On the GUI thread: work done elsewhere hands its
+// trouble back, and the GUI thread tells it here.
+void reportBankTrouble(BankTrouble trouble, const QString& path, const QString& words);
 // Tells the user a write to the bank at `path` failed and nothing of the
 // operation was kept; `sqliteCode` and SQLite's `words` give the cause.
 void reportFailedWrite(const QString& path, int sqliteCode, const QString& words);

@@ -100,28 +100,28 @@ ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, b
     return gatherStatistics(db, key, wholeBank).value_or(ChapterStatistics{});
 }
 
-std::future<std::optional<OpeningStatistics>> openingStatistics(const QString& bankPath,
-                                                                bool (*isWholeBank)(const QString& key))
+std::future<OpeningRead> openingStatistics(const QString& bankPath, bool (*isWholeBank)(const QString& key))
 {
-    auto gather = [bankPath, isWholeBank]() -> std::optional<OpeningStatistics> {
+    auto gather = [bankPath, isWholeBank]() -> OpeningRead {
         const auto db = std::make_shared<Database>(bankPath);
+        const auto failed = [&db] { return OpeningRead{std::nullopt, db->trouble(), db->ErrorMessage()}; };
         if (!db->Connect())
-            return std::nullopt;
+            return failed();
         const RecordSetPtr stored = lastSession(db);
         if (!stored)
-            return std::nullopt;
+            return failed();
         OpeningStatistics opening;
         opening.key = readLastSession(stored.get()).chapter;
         std::optional<ChapterStatistics> figures = gatherStatistics(db, opening.key, isWholeBank(opening.key));
         if (!figures)
-            return std::nullopt;
+            return failed();
         opening.figures = std::move(*figures);
-        return opening;
+        return {std::move(opening), BankTrouble::None, {}};
     };
     try {
         return std::async(std::launch::async, gather);
     } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, [] { return std::optional<OpeningStatistics>(); });
+        return std::async(std::launch::deferred, [] { return OpeningRead{}; });
     }
 }
 
@@ -214,21 +214,44 @@ bool storeLastSession(const RecordSetPtr& row, const LastSessionRow& figures)
 
 QString chapterName(const RecordSet* rs) { return rs ? rs->Field(QStringLiteral("Chapter")) : QString(); }
 
-bool storeChapterName(const RecordSetPtr& row, const QString& name)
+struct ChapterRows {
+    static ListedChapter listed(const QString& name) { return ListedChapter(name); }
+};
+
+ChapterLookup listedChapter(const DatabasePtr& db, const QString& name)
 {
-    return storeColumn(row, QStringLiteral("Chapter"), name);
+    const RecordSetPtr row = chapterByName(db, name);
+    if (!row)
+        return {std::nullopt, true};
+    if (row->EOF_())
+        return {};
+    return {ChapterRows::listed(chapterName(row.get())), false};
 }
 
-bool insertChapter(const DatabasePtr& db, const QString& name)
+std::optional<ListedChapter> makeChapter(const DatabasePtr& db, const QString& name)
 {
     if (!db)
-        return false;
+        return std::nullopt;
     DatabaseRecord record;
     record.Column(QStringLiteral("Chapter"), name);
-    return db->InsertRecord(QStringLiteral("Chapters"), record);
+    if (!db->InsertRecord(QStringLiteral("Chapters"), record))
+        return std::nullopt;
+    return ChapterRows::listed(name);
 }
 
-bool insertQuestionCopy(const DatabasePtr& db, const RecordSet& source, qint64 call, const QString& chapter)
+std::optional<ListedChapter> renameChapter(const DatabasePtr& db, const QString& chapter, const QString& name)
+{
+    if (!storeColumn(chapterByName(db, chapter), QStringLiteral("Chapter"), name))
+        return std::nullopt;
+    return ChapterRows::listed(name);
+}
+
+bool storeQuestionChapter(const RecordSetPtr& row, const ListedChapter& chapter)
+{
+    return storeColumn(row, QStringLiteral("Chapter"), chapter.name());
+}
+
+bool insertQuestionCopy(const DatabasePtr& db, const RecordSet& source, qint64 call, const ListedChapter& chapter)
 {
     if (!db)
         return false;
@@ -236,7 +259,7 @@ bool insertQuestionCopy(const DatabasePtr& db, const RecordSet& source, qint64 c
     for (const char* column : {"Question", "Answer", "QNUM", "A", "B", "C", "D"})
         record.Column(QLatin1String(column), source.Field(QLatin1String(column)));
     record.Column(QStringLiteral("Call"), QString::number(call));
-    record.Column(QStringLiteral("Chapter"), chapter);
+    record.Column(QStringLiteral("Chapter"), chapter.name());
     for (const char* column : {"Memo", "Remember", "Teach", "FF"})
         record.Column(QLatin1String(column), source.Field(QLatin1String(column)));
     return db->InsertRecord(QStringLiteral("Questions"), record);

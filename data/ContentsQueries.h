@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <future>
 #include <optional>
+#include <utility>
 
 // The statements of the contents window, as named queries over the bank.
 // A chapter is named as the user sees it; names compare as
@@ -32,17 +33,57 @@ ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, b
 // The last session's chapter (the key the contents window opens on) and its
 // figures, read on a connection and a thread of their own while the window
 // builds itself; `isWholeBank` tells the key that stands for the whole bank.
-// Nothing when the bank cannot be read there: the window reads them itself.
+// No figures when the bank cannot be read there: the window reads them
+// itself. That thread tells the user nothing: what its connection or reads
+// met (a damaged bank, one locked by another program) comes back as
+// `trouble` with SQLite's `words`, for the GUI thread to tell
+// (reportBankTrouble).
 struct OpeningStatistics {
     QString key;
     ChapterStatistics figures;
 };
-std::future<std::optional<OpeningStatistics>> openingStatistics(const QString& bankPath,
-                                                                bool (*isWholeBank)(const QString& key));
+struct OpeningRead {
+    std::optional<OpeningStatistics> statistics;
+    BankTrouble trouble = BankTrouble::None;
+    QString words;
+};
+std::future<OpeningRead> openingStatistics(const QString& bankPath, bool (*isWholeBank)(const QString& key));
 
 // "Reset Stats": every question of the chapter `key` (or of the bank)
 // unanswered again and out of the Question Memory.
 bool resetStatistics(const DatabasePtr& db, const QString& key, bool wholeBank);
+
+// A chapter of the bank's list: the name its Chapters row bears, as stored.
+// Only a lookup among the Chapters rows, or the making or renaming of one,
+// gives one, and every statement that writes a chapter name into a question
+// takes one: no question is stored, moved or copied into a chapter that no
+// chapter list shows, nor under another spelling of a listed one.
+class ListedChapter {
+public:
+    const QString& name() const { return name_; }
+
+private:
+    friend struct ChapterRows;   // ContentsQueries.cpp, the only maker
+    explicit ListedChapter(QString name) : name_(std::move(name)) {}
+    QString name_;
+};
+
+// What the Chapters rows say of a name, matched as the chapter lists match
+// names: letter case aside, the row bearing the name exactly first. No
+// chapter when none bears it; `refused` when the bank refused the read (the
+// user has been told), which says nothing of whether one does.
+struct ChapterLookup {
+    std::optional<ListedChapter> chapter;
+    bool refused = false;
+};
+ChapterLookup listedChapter(const DatabasePtr& db, const QString& name);
+// Stores a new Chapters row named `name`; nothing when the bank refused it
+// (and said so).
+std::optional<ListedChapter> makeChapter(const DatabasePtr& db, const QString& name);
+// Gives the Chapters row of `chapter` (as listedChapter finds it) the name
+// `name`; nothing, writing nothing, when there is no such row or the bank
+// refused the write (and said so).
+std::optional<ListedChapter> renameChapter(const DatabasePtr& db, const QString& chapter, const QString& name);
 
 // The Chapters rows bearing a name, on the first of them.
 RecordSetPtr chaptersNamed(const DatabasePtr& db, const QString& name);
@@ -54,14 +95,12 @@ RecordSetPtr chapterByName(const DatabasePtr& db, const QString& name);
 // The name in the current row of a set of Chapters or Questions rows; empty
 // with no set or no current row.
 QString chapterName(const RecordSet* rs);
-// Gives the current row the chapter name `name` (edit, assign, update); false,
-// writing nothing, when there is no current row.
-bool storeChapterName(const RecordSetPtr& row, const QString& name);
-// Stores a new Chapters row; false when the bank refused it (and said so).
-bool insertChapter(const DatabasePtr& db, const QString& name);
+// Moves the current question of `row` into `chapter` (edit, assign,
+// update); false, writing nothing, when there is no current row.
+bool storeQuestionChapter(const RecordSetPtr& row, const ListedChapter& chapter);
 // Stores a copy of the current question of `source` under `chapter`, numbered
 // `call` in the bank; false when the bank refused it (and said so).
-bool insertQuestionCopy(const DatabasePtr& db, const RecordSet& source, qint64 call, const QString& chapter);
+bool insertQuestionCopy(const DatabasePtr& db, const RecordSet& source, qint64 call, const ListedChapter& chapter);
 
 // A chapter's high score as its Chapters row keeps it; empty with no set or
 // no current row.

@@ -4,12 +4,14 @@
 #include "data/SqlText.h"
 #include "data/StoredText.h"
 #include "platform/Files.h"
+#include "platform/GuiThread.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <sqlite3.h>
 
 namespace data {
@@ -145,7 +147,8 @@ bool bindAll(sqlite3_stmt* stmt, const Params& params)
 
 namespace {
 int lockWaitMs = 5000;
-bool lockedInStep = false;
+// Read by connections on other threads too.
+std::atomic<bool> lockedInStep = false;
 } // namespace
 
 void setLockWait(int milliseconds) { lockWaitMs = milliseconds; }
@@ -487,21 +490,27 @@ bool Database::SQLExecute(const QString& sql, const Params& params)
 void Database::failed(int rc, bool reading)
 {
     error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+    const BankTrouble trouble = troubleOf(rc, reading);
+    // Off the GUI thread nothing is told: the connection keeps what its
+    // statement met (trouble()) for the work to hand back to the GUI thread.
+    if (!plat::isGuiThread()) {
+        if (trouble != BankTrouble::None)
+            trouble_ = trouble;
+        return;
+    }
     // A damaged bank is said so once and the program ends, rather than going
     // on to read it as a bank without questions.
-    if (troubleOf(rc, reading) == BankTrouble::Damaged) {
+    if (trouble == BankTrouble::Damaged) {
         if (trouble_ != BankTrouble::Damaged) {
             trouble_ = BankTrouble::Damaged;
-            reportDamagedBank(path_, error_);
+            reportBankTrouble(trouble, path_, error_);
         }
         return;
     }
-    // A read refused because another program holds the bank is said once
-    // in the user's step; the caller shows or counts nothing of it.
-    if (reading && troubleOf(rc, reading) == BankTrouble::InUse) {
-        if (!lockedThisStep())
-            reportLockedBank(path_, "read", error_);
-        foundLocked();
+    // A read refused because another program holds the bank; the caller
+    // shows or counts nothing of it.
+    if (reading && trouble == BankTrouble::InUse) {
+        reportBankTrouble(trouble, path_, error_);
         return;
     }
     // A write the bank refused (locked past the wait, disk full, I/O error,

@@ -80,6 +80,8 @@ public:
     QString ErrorMessage() const { return error_; }
     // Inside a transaction that has not ended yet.
     bool inTransaction() const;
+    // Why Connect() failed; and, on a thread other than the GUI thread, where
+    // nothing is told, what a statement met (a damaged or locked bank).
     BankTrouble trouble() const { return trouble_; }
     // Runs a select and hands its rows to `each` one by one, in the order the
     // statement returns them, keeping none: a walk over many rows that needs

@@ -8,11 +8,12 @@ namespace data {
 
 namespace {
 
-// The ID is the bank's own; a write names at least one other column.
+// The ID is the bank's own, and the chapter is written only from a listed
+// chapter; a write names at least one other column.
 bool allQuestionColumns(const QuestionColumns& columns)
 {
     for (const auto& column : columns)
-        if (column.first == QuestionColumn::Id)
+        if (column.first == QuestionColumn::Id || column.first == QuestionColumn::Chapter)
             return false;
     return !columns.empty();
 }
@@ -46,13 +47,13 @@ const char* const kRenumberBank =
 
 } // namespace
 
-qint64 insertQuestion(const DatabasePtr& db, const QuestionColumns& columns)
+qint64 insertQuestion(const DatabasePtr& db, const ListedChapter& chapter, const QuestionColumns& columns)
 {
     if (!db || !allQuestionColumns(columns))
         return -1;
-    QStringList names;
-    QStringList marks;
-    Params values;
+    QStringList names{quotedIdentifier(questionColumnName(QuestionColumn::Chapter))};
+    QStringList marks{QStringLiteral("?")};
+    Params values{chapter.name()};
     for (const auto& [column, value] : columns) {
         names << quotedIdentifier(questionColumnName(column));
         marks << QStringLiteral("?");

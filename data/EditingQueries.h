@@ -1,4 +1,5 @@
 #pragma once
+#include "data/ContentsQueries.h"
 #include "data/Database.h"
 #include "data/QuestionColumn.h"
 #include "data/RecordSet.h"
@@ -13,10 +14,12 @@
 // value of the bank does.
 namespace data {
 
-// A new Questions row; its ID, or -1 when the bank refused it. The ID is the
-// bank's own: columns naming it are refused, as is a row of no columns.
-qint64 insertQuestion(const DatabasePtr& db, const QuestionColumns& columns);
-// The columns of the question with this ID.
+// A new Questions row of `chapter`; its ID, or -1 when the bank refused it.
+// The ID is the bank's own and the chapter a listed one: columns naming
+// either are refused, as is a row of no other columns.
+qint64 insertQuestion(const DatabasePtr& db, const ListedChapter& chapter, const QuestionColumns& columns);
+// The columns of the question with this ID; its chapter is not among them
+// (a question changes chapter only with its whole chapter).
 bool updateQuestion(const DatabasePtr& db, qint64 id, const QuestionColumns& columns);
 bool deleteQuestion(const DatabasePtr& db, qint64 id);
 

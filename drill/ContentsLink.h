@@ -47,6 +47,9 @@ public:
     // through `through`: the drill window's connection, so that it is one
     // step with the drill's last session.
     virtual void SaveLastScore(const data::DatabasePtr& through) = 0;
+    // A chapter was made: the contents window's chapter list and the fields
+    // that name a chapter show the bank as it is now.
+    virtual void chaptersChanged() = 0;
     // Whether the contents window is open now (reaching it opens it).
     virtual bool isOpen() = 0;
 };

@@ -45,7 +45,6 @@ QString optionA(const frmMain& window) { return window.txtA().Text(); }
 QString optionB(const frmMain& window) { return window.txtB().Text(); }
 QString optionC(const frmMain& window) { return window.txtC().Text(); }
 QString optionD(const frmMain& window) { return window.txtD().Text(); }
-QString chapter(const frmMain& window) { return window.txtChapter().Text(); }
 QString notes(const frmMain& window) { return window.txtNotes().Text(); }
 QString teach(const frmMain& window) { return window.txtTeach().Text(); }
 QString mark(const frmMain& window) { return window.lblX().Text(); }
@@ -54,24 +53,25 @@ QString level(const frmMain& window) { return window.txtLevel().Text(); }
 QString remember(const frmMain& window) { return window.txtRemember().Text(); }
 
 using Col = data::QuestionColumn;
-// The columns of an update, in the order they are set.
+// The columns of an update, in the order they are set. The chapter shown is
+// the question's own: an update leaves it where it is.
 const Source kUpdateColumns[] = {
     {Col::Question, question}, {Col::Answer, answer}, {Col::Qnum, qnum},     {Col::Call, call},
     {Col::A, optionA},         {Col::B, optionB},     {Col::C, optionC},     {Col::D, optionD},
-    {Col::Chapter, chapter},   {Col::Notes, notes},   {Col::Teach, teach},   {Col::SessionMark, mark},
+    {Col::Notes, notes},       {Col::Teach, teach},   {Col::SessionMark, mark},
     {Col::Picture, picture},   {Col::Level, level},
 };
 // The hidden Update of the appearance panel writes these instead.
 const Source kHiddenUpdateColumns[] = {
     {Col::Question, question}, {Col::Answer, answer}, {Col::Qnum, qnum},     {Col::Call, call},
     {Col::A, optionA},         {Col::B, optionB},     {Col::C, optionC},     {Col::D, optionD},
-    {Col::Chapter, chapter},   {Col::Notes, notes},   {Col::Remember, remember},
+    {Col::Notes, notes},       {Col::Remember, remember},
 };
-// A new question: the columns Save inserts.
+// A new question: the columns Save inserts beside its chapter.
 const Source kNewColumns[] = {
     {Col::Question, question}, {Col::Answer, answer}, {Col::Qnum, qnum},     {Col::Call, call},
     {Col::A, optionA},         {Col::B, optionB},     {Col::C, optionC},     {Col::D, optionD},
-    {Col::Chapter, chapter},   {Col::Notes, notes},   {Col::Level, level},   {Col::Remember, remember},
+    {Col::Notes, notes},       {Col::Level, level},   {Col::Remember, remember},
 };
 
 template <size_t N>
@@ -118,13 +118,13 @@ void storeShownQuestion(frmMain& window, const Source (&sources)[N], bool notes)
 }
 
 // The chapter a new question goes into: the one the window drills, named as
-// its Chapters row names it; empty when the key names no chapter.
-QString newQuestionChapter(const frmMain& window)
+// its Chapters row names it; none when the key names no chapter.
+std::optional<data::ListedChapter> newQuestionChapter(const frmMain& window)
 {
     const QString key = window.txtK().Text().trimmed();
     if (key.isEmpty() || isAll(key))
-        return {};
-    return data::chapterName(data::chapterByName(window.QZ7CD, key).get());
+        return std::nullopt;
+    return data::listedChapter(window.QZ7CD, key).chapter;
 }
 
 } // namespace
@@ -152,7 +152,8 @@ void frmMain::cmdNew_Action()
     txtCount().setText(plat::Str(rs ? rs->RecordCount() : 0));
     // The numbers proposed are those Save will give: after the chapter's
     // and the bank's highest.
-    showNumber(txtQNUM(), data::nextChapterNumber(QZ7CD, newQuestionChapter(*this)));
+    const std::optional<data::ListedChapter> chapter = newQuestionChapter(*this);
+    showNumber(txtQNUM(), data::nextChapterNumber(QZ7CD, chapter ? chapter->name() : QString()));
     showNumber(txtCall(), data::nextBankNumber(QZ7CD));
     txtQuestion().SetFocus();
     if (cmdCopy().Visible())
@@ -171,14 +172,14 @@ void frmMain::cmdSave_Action()
         txtAnswer().SetFocus();
         return;
     }
-    const QString chapter = newQuestionChapter(*this);
-    if (chapter.isEmpty()) {
+    const std::optional<data::ListedChapter> chapter = newQuestionChapter(*this);
+    if (!chapter) {
         plat::MsgBox(QStringLiteral("The new question can only be stored in a chapter of the question bank, and ") +
                      txtK().Text() + QStringLiteral(" is none.  Please choose a chapter from the List Of Chapters."));
         return;
     }
     txtAnswer().setText(letter);
-    txtChapter().setText(chapter);
+    txtChapter().setText(chapter->name());
     txtTemp().setText(txtNotes().Text());
     lblState().setText(QStringLiteral("Unlocked"));
     cmdTeach().setVisible(true);
@@ -189,7 +190,7 @@ void frmMain::cmdSave_Action()
     qint64 storedId = -1;
     {
         data::Transaction transaction(QZ7CD);
-        const std::optional<qint64> qnum = data::nextChapterNumber(QZ7CD, chapter);
+        const std::optional<qint64> qnum = data::nextChapterNumber(QZ7CD, chapter->name());
         const std::optional<qint64> call = data::nextBankNumber(QZ7CD);
         if (!qnum || !call) {
             plat::MsgBox(data::noNumberLeftNotice());
@@ -202,7 +203,7 @@ void frmMain::cmdSave_Action()
             columns.emplace_back(Col::Picture, newPicture);
         if (!newVideo.isEmpty())
             columns.emplace_back(Col::Video, newVideo);
-        storedId = data::insertQuestion(QZ7CD, columns);
+        storedId = data::insertQuestion(QZ7CD, *chapter, columns);
         if (storedId < 0 || !transaction.commit())
             storedId = -1;
     }

@@ -4,6 +4,7 @@
 #include "data/DrillQueries.h"
 #include "data/EditingQueries.h"
 #include "data/Transaction.h"
+#include "drill/ContentsLink.h"
 #include "drill/DrillSupport.h"
 #include "drill/Editor.h"
 #include "drill/Launch.h"
@@ -24,16 +25,21 @@ void showStatus(frmMain& window, const char* text, QColor back)
 
 void showReady(frmMain& window) { showStatus(window, "Ready", QColor(0x40, 0x80, 0x00)); }
 
+void listChapters(frmMain& window)
+{
+    auto& chapters = window.List1();
+    chapters.DeleteAllRows();
+    for (auto rows = data::chapterList(window.QZ7CD); rows && !rows->EOF_(); rows->MoveNext())
+        chapters.AddRow(data::chapterName(rows.get()));
+}
+
 } // namespace
 
 void frmMain::cmdTransfer_Action()
 {
-    auto& chapters = List1();
-    chapters.DeleteAllRows();
     auto& panel = grpExamforge();
     panel.setVisible(!panel.Visible());
-    for (auto rows = data::chapterList(QZ7CD); rows && !rows->EOF_(); rows->MoveNext())
-        chapters.AddRow(data::chapterName(rows.get()));
+    listChapters(*this);
 }
 
 // Emptying the list leaves no row chosen: the destination stays as it was.
@@ -50,27 +56,38 @@ void frmMain::List1_Change()
     cmdAdd().setEnabled(true);
 }
 
+// The destination is a chapter of the list, matched as the lists match
+// names and stored under the name the list shows, or a chapter made with the
+// user's word in the same step as the copy.
 void frmMain::cmdAdd_Action()
 {
-    const QString destination = txtSelectChapter().Text().trimmed();
-    if (destination.isEmpty()) {
+    const QString typed = txtSelectChapter().Text().trimmed();
+    if (typed.isEmpty()) {
         plat::MsgBox(QStringLiteral("Please choose the chapter to copy the question into."));
         return;
     }
-    if (refuseReservedChapterName(destination))
+    if (refuseReservedChapterName(typed))
+        return;
+    const data::ChapterLookup found = data::listedChapter(QZ7CD, typed);
+    if (found.refused || (!found.chapter && !agreeToMakeChapter(typed)))
         return;
     Timer2().setMode(1);
     showStatus(*this, "Working", QColor(0x00, 0x80, 0xFF));
+    bool made = false;
     {
         // The numbers are counted when the copy is stored, not when the
         // chapter was chosen: a name typed since then counts too.
         data::Transaction transaction(QZ7CD);
+        const std::optional<data::ListedChapter> destination =
+            found.chapter ? found.chapter : data::makeChapter(QZ7CD, typed);
+        if (!destination)
+            return;   // the bank refused the new chapter, and the user has been told
         const std::optional<qint64> call = data::nextBankNumber(QZ7CD);
         if (!call) {
             plat::MsgBox(data::noNumberLeftNotice());
             return;
         }
-        txtAddChapter().setText(plat::Str(data::chapterQuestionCount(QZ7CD, destination) + 1));
+        txtAddChapter().setText(plat::Str(data::chapterQuestionCount(QZ7CD, destination->name()) + 1));
         txtAddData().setText(plat::Str(*call));
         using Col = data::QuestionColumn;
         const data::QuestionColumns copy = {
@@ -82,14 +99,23 @@ void frmMain::cmdAdd_Action()
             {Col::B, txtB().Text().trimmed()},
             {Col::C, txtC().Text().trimmed()},
             {Col::D, txtD().Text().trimmed()},
-            {Col::Chapter, destination},
             {Col::Notes, txtNotes().Text().trimmed()},
             {Col::Level, txtLevel().Text().trimmed()},
             {Col::Teach, txtTeach().Text().trimmed()},
             {Col::Remember, QStringLiteral("R")},
         };
-        if (data::insertQuestion(QZ7CD, copy) < 0 || !transaction.commit())
+        if (data::insertQuestion(QZ7CD, *destination, copy) < 0 || !transaction.commit()) {
             plat::MsgBox(QStringLiteral("The question could not be copied."));
+        } else {
+            txtSelectChapter().setText(destination->name());
+            made = !found.chapter;
+        }
+    }
+    if (made) {
+        listChapters(*this);
+        cmb1().AddRow(txtSelectChapter().Text());
+        if (ContentsLink* contents = contentsWindowIfOpen())
+            contents->chaptersChanged();
     }
     GetDataBaseNumber();
     cmdSave2().Push();

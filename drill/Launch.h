@@ -53,5 +53,8 @@ bool leaveDrill();
 // "All" in any letter case is the key of the whole bank, so no chapter may
 // be given that name: true, after telling the user, when `name` is it.
 bool refuseReservedChapterName(const QString& name);
+// A command storing questions into a chapter that no Chapters row bears asks
+// the user's word before it makes one: true when the answer is Yes.
+bool agreeToMakeChapter(const QString& name);
 
 } // namespace drill

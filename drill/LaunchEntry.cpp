@@ -122,4 +122,11 @@ bool refuseReservedChapterName(const QString& name)
     return true;
 }
 
+bool agreeToMakeChapter(const QString& name)
+{
+    return plat::MsgBoxQuestion(QStringLiteral("You have no chapter named ") + name + QStringLiteral(".") + QChar(13)
+                                + QStringLiteral("Would you like me to create it for you?"))
+        == plat::kYes;
+}
+
 } // namespace drill

@@ -1,4 +1,5 @@
 #include "platform/RealServices.h"
+#include "platform/GuiThread.h"
 #include "platform/Printing.h"
 #include "platform/QtSpeechEngine.h"
 #include "platform/SpeechQueue.h"
@@ -65,16 +66,22 @@ int QtMessageService::question(const QString& text)
 
 std::unique_ptr<Graphics> QtPrinterService::openPrinter()
 {
+    if (!guiThreadOnly("the printer dialog"))
+        return nullptr;
     return printWithDialog();
 }
 
 QString QtDialogService::openFile(const QString& title, const QString& filter, const QString& initialFolder)
 {
+    if (!guiThreadOnly("the open-file dialog"))
+        return {};
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, initialFolder, filter);
 }
 
 bool QtDialogService::selectColor(QColor& colour, const QString& prompt)
 {
+    if (!guiThreadOnly("the colour chooser"))
+        return false;
     const QColor chosen = QColorDialog::getColor(colour, QApplication::activeWindow(), prompt);
     if (!chosen.isValid())
         return false;

@@ -1,4 +1,5 @@
 #include "platform/Services.h"
+#include "platform/GuiThread.h"
 #include "platform/SpeechQueue.h"
 #include <QLocale>
 #include <QRegularExpression>
@@ -19,7 +20,9 @@ Services& services()
 
 void MsgBox(const QString& text)
 {
-    if (quitFailed)
+    if (!guiThreadOnly("a notice"))
+        qWarning("Not shown: %s", qPrintable(text));
+    else if (quitFailed)
         qWarning("Not shown, the program is ending on a failure: %s", qPrintable(text));
     else if (auto& messages = services().messages)
         messages->notice(text);
@@ -29,7 +32,9 @@ void MsgBox(const QString& text)
 
 int MsgBoxQuestion(const QString& text)
 {
-    if (quitFailed)
+    if (!guiThreadOnly("a question"))
+        qWarning("Not asked: %s", qPrintable(text));
+    else if (quitFailed)
         qWarning("Not asked, the program is ending on a failure: %s", qPrintable(text));
     else if (auto& messages = services().messages)
         return messages->question(text);

@@ -92,7 +92,9 @@ struct Services {
 Services& services();
 void installDefaultServices();
 
-// Shortcuts used throughout the program.
+// Shortcuts used throughout the program. A notice or question asked for
+// off the GUI thread is refused (platform/GuiThread.h): nothing is shown
+// and a question reads as No.
 void MsgBox(const QString& text);
 // The answers of a question box.
 inline constexpr int kYes = 6;

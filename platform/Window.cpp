@@ -1,4 +1,5 @@
 #include "platform/Window.h"
+#include "platform/GuiThread.h"
 #include "platform/LongJob.h"
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
@@ -143,8 +144,17 @@ void Application::setMenuBarSpec(const QString& name, const MenuSpec* specs, int
 
 // ---- Window ------------------------------------------------------------------
 
+namespace {
+// Refuses before the window's first widget is made.
+QWidget* noParentOnGuiThread()
+{
+    requireGuiThread("a window");
+    return nullptr;
+}
+} // namespace
+
 Window::Window(const QString& className, int designWidth, int designHeight)
-    : className_(className), designWidth_(designWidth), designHeight_(designHeight),
+    : QMainWindow(noParentOnGuiThread()), className_(className), designWidth_(designWidth), designHeight_(designHeight),
       surface_(new SurfaceWidget(this))
 {
     setObjectName(className);
@@ -172,6 +182,7 @@ void Window::setTitle(const QString& title) { setWindowTitle(title); }
 
 void Window::Show()
 {
+    requireGuiThread("showing a window");
     if (opening_) {
         hideDuringOpen_ = false;
         return;

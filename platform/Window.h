@@ -20,7 +20,8 @@ enum class Cursor { Arrow, Wait, PointingHand, IBeam };
 // A window of the program. Each window class has one instance, reached by
 // instance<W>(): reaching a window that is not open builds it (its controls
 // and menus in the constructor), runs its Open step and shows it. Closing a
-// window removes it at once; the next access builds a new one.
+// window removes it at once; the next access builds a new one. Building or
+// showing a window off the GUI thread throws plat::OffGuiThread.
 class Window : public QMainWindow {
     Q_OBJECT
 public:

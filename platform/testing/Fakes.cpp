@@ -1,4 +1,5 @@
 #include "platform/testing/Fakes.h"
+#include "platform/GuiThread.h"
 #include "platform/SpeechQueue.h"
 #include "platform/SpellCheckDialog.h"
 #include "platform/SpellKit.h"
@@ -10,6 +11,8 @@ namespace plat::testing {
 
 void FakeMessages::notice(const QString& text)
 {
+    if (!isGuiThread())
+        offGuiThread << text;
     shown << text;
     notices << text;
     if (onNotice)
@@ -18,6 +21,8 @@ void FakeMessages::notice(const QString& text)
 
 int FakeMessages::question(const QString& text)
 {
+    if (!isGuiThread())
+        offGuiThread << text;
     shown << text;
     questions << text;
     if (!answers.empty()) {

@@ -22,6 +22,7 @@ public:
     int question(const QString& text) override;
 
     QStringList shown;        // every text, notices and questions, in order
+    QStringList offGuiThread; // the texts of those asked for off the GUI thread
     QStringList notices;
     QStringList questions;
     std::deque<int> answers;

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <sqlite3.h>
 
 namespace {
@@ -29,30 +30,6 @@ QByteArray bankDigest()
     QFile f(data::bankPath());
     f.open(QIODevice::ReadOnly);
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
-// Overwrites the first page of the Questions table with zeros, as a failing
-// disk or an interrupted copy might leave it.
-void zeroQuestionsPage()
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(data::bankPath().toUtf8().constData(), &db), SQLITE_OK);
-    sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db,
-                                 "SELECT (SELECT page_size FROM pragma_page_size), rootpage FROM sqlite_master "
-                                 "WHERE name = 'Questions'",
-                                 -1, &stmt, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-    const qint64 pageSize = sqlite3_column_int64(stmt, 0);
-    const qint64 page = sqlite3_column_int64(stmt, 1);
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    ASSERT_GT(page, 1);
-    QFile f(data::bankPath());
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek((page - 1) * pageSize));
-    ASSERT_EQ(f.write(QByteArray(pageSize, '\0')), pageSize);
 }
 
 // Every name and every byte under the bank's folder, a folder in the bank's
@@ -199,7 +176,7 @@ TEST_F(BankTrouble, AMissingBankIsToldWithTheCommandThatInstallsOne)
 // failure: it is never shown as a bank without questions.
 TEST_F(BankTrouble, ADamagedQuestionsTableIsNamedAsDamagedNeverAsNoQuestions)
 {
-    zeroQuestionsPage();
+    testenv::zeroFirstPageOf("Questions");
     const QByteArray before = bankDigest();
 
     start().cmdLaunch().Push();
@@ -216,6 +193,74 @@ TEST_F(BankTrouble, ADamagedQuestionsTableIsNamedAsDamagedNeverAsNoQuestions)
     EXPECT_NE(fakes.quit->lastStatus, 0);
     EXPECT_EQ(bankDigest(), before);
 }
+
+// A bank damaged or locked when the program starts, whichever read meets
+// it first (the contents window reads the opening figures on a thread of
+// their own while it builds itself): one notice, on the GUI thread, naming
+// the bank and what is wrong with it, then the program ends on a failure.
+struct StartTrouble {
+    const char* name;
+    std::function<void()> make;
+    const char* saying;
+};
+void PrintTo(const StartTrouble& c, std::ostream* os) { *os << c.name; }
+
+class TroubleAtStart : public BankTrouble, public ::testing::WithParamInterface<StartTrouble> {};
+
+TEST_P(TroubleAtStart, IsOneNoticeOnTheGuiThreadThenAFailedExit)
+{
+    const testenv::ShortLockWait shortWait;
+    // The last session drilled the whole bank: the opening figures read every question.
+    testenv::rawExec(data::bankPath(), QStringLiteral("UPDATE Settings1 SET Chapter = 'ALL'"));
+    std::unique_ptr<testenv::OtherProgram> other;
+    if (GetParam().make)
+        GetParam().make();
+    else
+        other = std::make_unique<testenv::OtherProgram>(testenv::OtherProgram::Hold::Exclusive);
+
+    start().cmdLaunch().Push();
+    testenv::processEvents();
+    if (frmContents* contents = plat::ifOpen<frmContents>())
+        contents->push(QStringLiteral("cmdLoadAll"));
+    testenv::processEvents();
+    // The figures read apart are waited for.
+    plat::closeAllWindows();
+
+    const QStringList shown = fakes.messages->shown;
+    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(shown.front().contains(QStringLiteral("The question bank \"") + data::bankPath()
+                                       + QStringLiteral("\" ") + QLatin1String(GetParam().saying)))
+        << shown.front().toStdString();
+    EXPECT_TRUE(fakes.messages->offGuiThread.isEmpty()) << fakes.messages->offGuiThread.join('\n').toStdString();
+    EXPECT_GE(fakes.quit->quits, 1);
+    EXPECT_EQ(fakes.quit->lastStatus, 1);
+}
+
+constexpr qint64 kGarbage = 40'960;
+const char* const kDamaged = "is damaged";
+
+INSTANTIATE_TEST_SUITE_P(
+    Banks, TroubleAtStart,
+    ::testing::Values(
+        StartTrouble{"GarbageAt4096Seed1", [] { testenv::garbleBank(4'096, kGarbage, 1); }, kDamaged},
+        StartTrouble{"GarbageAt4096Seed4", [] { testenv::garbleBank(4'096, kGarbage, 4); }, kDamaged},
+        StartTrouble{"GarbageAt4096Seed12", [] { testenv::garbleBank(4'096, kGarbage, 12); }, kDamaged},
+        StartTrouble{"GarbageAtAQuarter",
+                     [] { testenv::garbleBank(QFileInfo(data::bankPath()).size() / 4 / 4'096 * 4'096, kGarbage, 4); },
+                     kDamaged},
+        StartTrouble{"GarbageAtTheMiddle",
+                     [] { testenv::garbleBank(QFileInfo(data::bankPath()).size() / 2 / 4'096 * 4'096, kGarbage, 4); },
+                     kDamaged},
+        StartTrouble{"GarbageAtTheEnd",
+                     [] { testenv::garbleBank(QFileInfo(data::bankPath()).size() - kGarbage, kGarbage, 4); },
+                     kDamaged},
+        StartTrouble{"QuestionsFirstPageZeroed", [] { testenv::zeroFirstPageOf("Questions"); }, kDamaged},
+        StartTrouble{"CutShortToHalf",
+                     [] { testenv::truncateBank(QFileInfo(data::bankPath()).size() / 2 / 4'096 * 4'096); },
+                     kDamaged},
+        StartTrouble{"CutShortInsideAPage", [] { testenv::truncateBank(3 * 4'096 + 100); }, kDamaged},
+        StartTrouble{"LockedByAnotherProgram", nullptr, "is in use"}),
+    testenv::CaseName());
 
 // The notice of a bank that cannot be opened stays up as long as the user
 // leaves it: the start-up window's 15 seconds do not run out under it, and

@@ -265,15 +265,19 @@ TEST_F(Commit, MergeDeclinedAfterCreationReportsOnlyTheNewChapter)
     EXPECT_EQ(questionsOf("Ventilation"), kept);
 }
 
-TEST_F(Commit, MergeIntoANameWithoutAChapterStillMoves)
+// Declining to make the destination merges nothing: no question goes into a
+// name that no chapter list shows. The mode stays, as for Copy.
+TEST_F(Commit, MergeDeclinedCreationMovesNothing)
 {
     frmContents& w = open();
     choose(w, "Ventilation");
-    const int moved = questionsOf("Ventilation");
+    const int kept = questionsOf("Ventilation");
     commit(w, "cmdMerge", "Roof Work", {No, Yes});
+    EXPECT_EQ(said().size(), 1);
     EXPECT_EQ(chapterRows("Roof Work"), 0);
-    EXPECT_EQ(questionsOf("Roof Work"), moved);
-    expectRestored(w);
+    EXPECT_EQ(questionsOf("Roof Work"), 0);
+    EXPECT_EQ(questionsOf("Ventilation"), kept);
+    EXPECT_EQ(w.lblSelect().Text(), "Merge");
 }
 
 TEST_F(Commit, CopyKeepsChapterNumbersNotesAndMarkersButNoMemories)
@@ -583,8 +587,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Numbering{"CopyIntoANewChapter", "cmdCopy", "Ventilation", "Roof Work", {Yes, Yes, Yes}},
                       Numbering{"MergeIntoALaterChapter", "cmdMerge", "Ventilation", "Incident Command", {Yes}},
                       Numbering{"MergeIntoAnEarlierChapter", "cmdMerge", "Incident Command", "Fire Behaviour", {Yes}},
-                      Numbering{"MergeIntoANewChapter", "cmdMerge", "Ventilation", "Roof Work", {Yes, Yes}},
-                      Numbering{"MergeIntoANameWithoutAChapter", "cmdMerge", "Ventilation", "Roof Work", {No, Yes}}),
+                      Numbering{"MergeIntoANewChapter", "cmdMerge", "Ventilation", "Roof Work", {Yes, Yes}}),
     testenv::CaseName());
 
 } // namespace

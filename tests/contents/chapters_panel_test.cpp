@@ -230,7 +230,9 @@ TEST_F(ChaptersTest, DeletingAnAccentedChapterLeavesItsNeighbours)
     w.cmdDelete().Push();
     EXPECT_EQ(questionsOf("Building Construction & Façades"), 0);
     EXPECT_EQ(bankSize(), bank - chosen);
-    EXPECT_EQ(w.txtK().Text(), "Building Construction & Façades") << "the handler leaves the key alone";
+    EXPECT_EQ(w.txtK().Text(), "") << "the key names no chapter that is gone";
+    EXPECT_TRUE(rows(w.List1()).contains("Ventilation"));
+    EXPECT_FALSE(rows(w.List1()).contains("Building Construction & Façades"));
 }
 
 struct Mode {

@@ -6,6 +6,7 @@
 #include "data/ContentsQueries.h"
 
 #include <QFile>
+#include <memory>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -141,7 +142,7 @@ TEST_F(ChaptersTest, FiguresReadApartAtOpeningAreThoseReadInPlace)
         SCOPED_TRACE(key);
         exec("UPDATE Settings1 SET Chapter = ?", {QString::fromUtf8(key)});
         const std::optional<data::OpeningStatistics> apart =
-            data::openingStatistics(data::bankPath(), &contents::isAllKey).get();
+            data::openingStatistics(data::bankPath(), &contents::isAllKey).get().statistics;
         ASSERT_TRUE(apart);
         EXPECT_EQ(apart->key, QString::fromUtf8(key));
         const bool whole = contents::isAllKey(apart->key);
@@ -159,8 +160,9 @@ TEST_F(ChaptersTest, FiguresReadApartAtOpeningAreThoseReadInPlace)
         QFile file(notABank);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("not a question bank") > 0);
     }
-    EXPECT_FALSE(data::openingStatistics(notABank, &contents::isAllKey).get());
-    EXPECT_FALSE(data::openingStatistics(dir.filePath(QStringLiteral("missing.rsd")), &contents::isAllKey).get());
+    EXPECT_FALSE(data::openingStatistics(notABank, &contents::isAllKey).get().statistics);
+    EXPECT_FALSE(
+        data::openingStatistics(dir.filePath(QStringLiteral("missing.rsd")), &contents::isAllKey).get().statistics);
 
     // Opened on the whole bank, the window shows what was read apart.
     exec("UPDATE Settings1 SET Chapter = 'ALL'");
@@ -168,6 +170,34 @@ TEST_F(ChaptersTest, FiguresReadApartAtOpeningAreThoseReadInPlace)
     EXPECT_EQ(w.txtN().Text(), "2");
     EXPECT_EQ(w.txtCC().Text(), "3");
     EXPECT_EQ(w.txtTC().Text(), "1");
+}
+
+// The thread that reads the opening figures tells nothing of a bank it finds
+// damaged or locked: it hands back what it met, with no figures, for the
+// window to tell.
+TEST_F(ChaptersTest, FiguresReadApartHandBackTheTroubleTheyMetUntold)
+{
+    const testenv::ShortLockWait shortWait;
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "damaged");
+        fakes = plat::testing::installFakes();
+        testenv::installSampleBank();
+        // The last session drilled the whole bank: every question is read.
+        exec("UPDATE Settings1 SET Chapter = 'ALL'");
+        std::unique_ptr<testenv::OtherProgram> other;
+        if (locked)
+            other = std::make_unique<testenv::OtherProgram>(testenv::OtherProgram::Hold::Exclusive);
+        else
+            testenv::zeroFirstPageOf("Questions");
+
+        const data::OpeningRead apart = data::openingStatistics(data::bankPath(), &contents::isAllKey).get();
+
+        EXPECT_FALSE(apart.statistics);
+        EXPECT_EQ(apart.trouble, locked ? data::BankTrouble::InUse : data::BankTrouble::Damaged);
+        EXPECT_FALSE(apart.words.isEmpty());
+        EXPECT_TRUE(said().isEmpty()) << said().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(fakes.quit->quits, 0);
+    }
 }
 
 TEST_F(ChaptersTest, AChapterOfOneQuestionSaysQuestionInTheSingular)

@@ -2,6 +2,7 @@
 // What the chapter tests share: choosing in the chapter list as the user
 // does, and reading the bank back.
 #include "ContentsTest.h"
+#include "drill/frmMain.h"
 
 #include <QStringList>
 
@@ -15,6 +16,18 @@ inline QStringList rows(const plat::Listbox& list)
     for (int i = 0; i < list.ListCount(); ++i)
         out << list.List(i);
     return out;
+}
+
+// The drill window opened on the chosen chapter, its Examforge panel copying
+// the question shown into a typed destination.
+inline void examforgeAdd(frmContents& w, const QString& destination)
+{
+    w.cmdLoadChapter().Push();
+    frmMain* drill = plat::ifOpen<frmMain>();
+    ASSERT_NE(drill, nullptr);
+    drill->cmdTransfer().Push();
+    drill->txtSelectChapter().setText(destination);
+    drill->cmdAdd().Push();
 }
 
 class ChaptersTest : public contentstest::ContentsTest {

@@ -193,6 +193,44 @@ TEST_F(Examforge, TheWholeBanksNameIsRefusedAsADestination)
     }
 }
 
+// A name no chapter bears is made a chapter only with the user's word, in
+// the step that copies the question, and is then listed wherever chapters
+// are; a listed chapter typed in other letters is written as it is listed.
+TEST_F(Examforge, AddIntoANameNoChapterBearsMakesItWithTheUsersWord)
+{
+    openOn(kFire);
+    push("cmdTransfer");
+    const int before = bankCount();
+    const QString offer = QStringLiteral("You have no chapter named Nowhere.") + QChar(13)
+                        + QStringLiteral("Would you like me to create it for you?");
+    setText("txtSelectChapter", " Nowhere ");
+    answer({7});
+    push("cmdAdd");
+    EXPECT_EQ(questions(), QStringList{offer});
+    EXPECT_EQ(bankCount(), before);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Chapters WHERE Chapter = 'Nowhere'"), "0");
+
+    auto& popup = w().cmb1();
+    const int shownRow = popup.ListIndex();
+    answer({6});
+    push("cmdAdd");
+    EXPECT_EQ(bankCount(), before + 1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Chapters WHERE Chapter = 'Nowhere'"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Questions WHERE Chapter = 'Nowhere'"), "1");
+    EXPECT_EQ(text("txtQuestionCount"), "1");
+    EXPECT_TRUE(rows(list("List1")).contains("Nowhere"));
+    EXPECT_TRUE(rows(contentsWindow().List1()).contains("Nowhere"));
+    EXPECT_EQ(popup.List(popup.ListCount() - 1), "Nowhere");
+    EXPECT_EQ(popup.ListIndex(), shownRow) << "listing it chooses no chapter";
+
+    fakes.messages->questions.clear();
+    setText("txtSelectChapter", "officer's DUTIES");
+    push("cmdAdd");
+    EXPECT_TRUE(questions().isEmpty());
+    EXPECT_EQ(text("txtSelectChapter"), QString::fromUtf8(kOfficers));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Questions WHERE Chapter NOT IN (SELECT Chapter FROM Chapters)"), "0");
+}
+
 // The answer given through the panel grades the question shown, also when
 // the whole bank is drilled.
 TEST_F(Examforge, AnswerOnTheWholeBankKeepsTheDrill)

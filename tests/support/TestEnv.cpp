@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <random>
 #include <sqlite3.h>
 
 namespace testenv {
@@ -77,6 +78,46 @@ void installSyntheticBank(int questions, int chapters)
     prepareFolder();
     std::string error;
     ASSERT_TRUE(bank::writeSyntheticBank(data::bankPath().toStdString(), questions, chapters, &error)) << error;
+}
+
+void garbleBank(qint64 offset, qint64 length, unsigned seed)
+{
+    std::mt19937 bytes(seed);
+    QByteArray garbage(length, '\0');
+    for (char& byte : garbage)
+        byte = static_cast<char>(bytes() & 0xff);
+    QFile f(data::bankPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_LE(offset + length, f.size());
+    ASSERT_TRUE(f.seek(offset));
+    ASSERT_EQ(f.write(garbage), length);
+}
+
+void zeroFirstPageOf(const char* table)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(data::bankPath().toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT (SELECT page_size FROM pragma_page_size), rootpage FROM sqlite_master "
+                                     "WHERE name = ?",
+                                 -1, &stmt, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    const qint64 pageSize = sqlite3_column_int64(stmt, 0);
+    const qint64 page = sqlite3_column_int64(stmt, 1);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    ASSERT_GT(page, 1);
+    QFile f(data::bankPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek((page - 1) * pageSize));
+    ASSERT_EQ(f.write(QByteArray(pageSize, '\0')), pageSize);
+}
+
+void truncateBank(qint64 size)
+{
+    ASSERT_TRUE(QFile::resize(data::bankPath(), size));
 }
 
 data::DatabasePtr openBank()

@@ -28,6 +28,13 @@ void rawExec(const QString& path, const QString& sql);
 // Every name and every byte under a folder: what work that writes nothing
 // leaves as it found.
 QByteArray folderDigest(const QString& folder);
+// Damage as a failing disk or an interrupted copy leaves it: `length` bytes
+// of the bank from `offset` overwritten with bytes drawn from a generator
+// seeded with `seed`; the first page of a table (its root page) zeroed; the
+// file cut short at `size` bytes.
+void garbleBank(qint64 offset, qint64 length, unsigned seed);
+void zeroFirstPageOf(const char* table);
+void truncateBank(qint64 size);
 // Runs pending events (deferred deletes, zero-period timers).
 void processEvents(int rounds = 3);
 // One column of every row of a record set, in order; the set is put back on
