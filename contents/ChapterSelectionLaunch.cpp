@@ -8,6 +8,7 @@
 #include "drill/frmMain.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#include "printing/DrillSetWalk.h"
 #include "registry/frmNR.h"
 #include "registry/frmSkill.h"
 #include "review/frmReview.h"
@@ -94,16 +95,23 @@ void frmContents::List2_DoubleClick()
 
 void frmContents::cmdReLoad_Action() { launchDrill(LaunchSet::LastSession, false); }
 
+// The reports print from the drill window: a report of no chapter (no last
+// session, none chosen) says so before one is opened for it.
 void frmContents::cmdPrint_Action()
 {
+    const QString key = txtChapterLook().Text();
+    if (!printing::somethingToPrint(printing::ToPrint::key(key)))
+        return;
     if (txtN().Text().isEmpty())
         chkQuestions().setValue(false);
-    drill::launch({txtChapterLook().Text(), LaunchSet::Chapter, LaunchMode::SessionReport});
+    drill::launch({key, LaunchSet::Chapter, LaunchMode::SessionReport});
 }
 
 void frmContents::cmdReport2_Action()
 {
     const QString key = isAllKey(txtK().Text()) ? QStringLiteral("All") : txtChapter().Text();
+    if (!printing::somethingToPrint(printing::ToPrint::key(key)))
+        return;
     drill::launch({key, LaunchSet::Chapter, LaunchMode::IncorrectReport});
 }
 

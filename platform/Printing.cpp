@@ -13,7 +13,8 @@
 
 namespace plat {
 
-std::unique_ptr<PrintGraphics> printToPdf(const QString& path)
+std::unique_ptr<PrintGraphics> printToPdf(const QString& path, QPageSize::PageSizeId paper,
+                                          QPageLayout::Orientation orientation)
 {
     // The file is written when the run draws its first page; find out now
     // whether it can be, without leaving an empty file behind.
@@ -28,7 +29,7 @@ std::unique_ptr<PrintGraphics> printToPdf(const QString& path)
     }
     auto writer = std::make_unique<QPdfWriter>(path);
     writer->setCreator(QStringLiteral("Tarvenor"));
-    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer->setPageLayout(QPageLayout(QPageSize(paper), orientation, QMarginsF(0, 0, 0, 0)));
     return std::make_unique<PrintGraphics>(std::move(writer));
 }
 

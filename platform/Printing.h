@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Graphics.h"
+#include <QPageLayout>
 #include <QString>
 #include <memory>
 
@@ -7,9 +8,11 @@ class QTextDocument;
 
 namespace plat {
 
-// A print run into a PDF file: US Letter, no margins, so the page surface is
-// 612 x 792 points. Returns nullptr when the file cannot be written.
-std::unique_ptr<PrintGraphics> printToPdf(const QString& path);
+// A print run into a PDF file on the paper given (US Letter upright unless
+// said), no margins, so the page surface is the paper in points: 612 x 792 on
+// Letter. Returns nullptr when the file cannot be written.
+std::unique_ptr<PrintGraphics> printToPdf(const QString& path, QPageSize::PageSizeId paper = QPageSize::Letter,
+                                          QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
 // The platform's printer dialog, with no stored page setup and no parent
 // window: a print run on the chosen printer, or nullptr when cancelled.

@@ -1,18 +1,20 @@
 // The answer key, the answer sheets and the correction key: numbered cells,
-// 25 a column and four columns a page, in the print settings' title, colours
-// and (but for the correction key) typeface.
+// 25 a column (fewer where the page is too short for them above the footer)
+// and four columns a page, in the print settings' title, colours and (but
+// for the correction key) typeface.
 #include "data/QuestionColumn.h"
 #include "printing/TestPrintouts.h"
 #include "printing/DrillSetWalk.h"
 #include "printing/frmBuild.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+
 namespace printing {
 
 namespace {
 
 constexpr int kCellsPerColumn = 25;
-constexpr double kGridTop = 50;
 constexpr double kGridSize = 10;
 
 struct GridForm {
@@ -50,7 +52,7 @@ QString cellText(Grid grid, int number, const data::RecordSet& row)
 
 void printAnswerGrid(Grid grid)
 {
-    PrintRun run(Rows::DrillSet);
+    PrintRun run(ToPrint::drillSet());
     if (!run)
         return;
     frmBuild& center = plat::instance<frmBuild>();
@@ -69,22 +71,28 @@ void printAnswerGrid(Grid grid)
     };
     pages.setBodySize(kGridSize);
     pages.setBodyColour(settings.textColour);
-    pages.start();   // an empty set still prints its frame page
+    pages.start();   // the cells are drawn straight onto the page
+    // The first cell where the body begins: y 50 under a title of one line.
+    const double gridTop = pages.y();
 
     plat::Graphics& surface = pages.surface();
     const double cellStep = 2 * pages.lineHeight();
+    // The lowest cell's line ends above the body's foot.
+    const double lowestCell = pages.bodyBottom() + surface.TextAscent() - pages.lineHeight();
+    const int cellsPerColumn =
+        std::clamp(1 + static_cast<int>((lowestCell - gridTop) / cellStep), 1, kCellsPerColumn);
     const int columnWidth = static_cast<int>(surface.Width() / 4.0);
     double x = form.left;
-    double y = kGridTop;
+    double y = gridTop;
     int inColumn = 0;
     walkDrillSet(
         [&](const data::RecordSet& row, int number) {
             surface.DrawString(cellText(grid, number, row), x, y);
             y += cellStep;
-            if (++inColumn < kCellsPerColumn)
+            if (++inColumn < cellsPerColumn)
                 return;
             inColumn = 0;
-            y = kGridTop;
+            y = gridTop;
             x += columnWidth;
             if (x > surface.Width() - 4) {
                 pages.newPage();

@@ -46,7 +46,7 @@ bool startChapterJob(frmMain& drill, ChapterJob* job)
     if (plat::longJobRunning() || !oneChapter(drill, &key))
         return false;
     job->questions = takeAsDrillSet(drill, data::chapterForPrint(drill.QZ7CD, key));
-    job->run = std::make_unique<PrintRun>();
+    job->run = std::make_unique<PrintRun>(ToPrint::questions(job->questions.get()));
     return *job->run && job->questions;
 }
 
@@ -112,7 +112,7 @@ void printChapterWithNotes(frmMain& drill)
     QString key;
     if (!oneChapter(drill, &key) || !drill.rs)
         return;
-    PrintRun run;
+    PrintRun run(ToPrint::questions(drill.rs.get()));
     if (!run)
         return;
     // A copy of the drill set from the question shown, walked while the

@@ -47,7 +47,7 @@ void printSessionReport(frmMain& w)
     const QString key = last.chapter;
     const data::RecordSetPtr questions = data::questionMemory(db, key);
 
-    PrintRun run;
+    PrintRun run(ToPrint::chapter(db, key));
     if (!run)
         return;
 
@@ -88,7 +88,7 @@ void printIncorrectReport(frmMain& w)
     const QString key = w.txtK().Text();
     const std::unique_ptr<data::RecordSet> questions = takeAsDrillSet(w, data::questionMemory(w.QZ7CD, key));
 
-    PrintRun run;
+    PrintRun run(ToPrint::chapter(w.QZ7CD, key));
     if (!run)
         return;
     drill::ContentsLink& contents = drill::contentsWindow();

@@ -10,33 +10,65 @@
 #include "printing/frmBuild.h"
 
 #include <QPointer>
+#include <type_traits>
 
 namespace printing {
 
 namespace {
 
-const char* const kNothingToPrint = "There are no questions to print.  Please load a chapter first.";
+const char* const kNoQuestions = "There are no questions to print.  Please load a chapter first.";
+const char* const kNoTerms = "There are no terms to print.";
 
-// Whether a job over the drill set has questions to print: the drill
-// window's own set when it is open, else the chapter key it would open on.
-bool drillSetToPrint()
+long long rowsOf(const data::RecordSet* rows) { return rows ? rows->RecordCount() : 0; }
+
+// A count as read; one that could not be read counts as none.
+template <class Count>
+long long countOf(const Count& count)
 {
-    if (plat::ifOpen<frmMain>())
-        return true;
-    const frmBuild* center = plat::ifOpen<frmBuild>();
-    return !center || data::questionsOf(center->QZ7CD, drill::contentsWindow().txtK().Text()) > 0;
+    if constexpr (std::is_integral_v<Count>)
+        return count;
+    else
+        return count.value_or(0);
 }
 
 } // namespace
 
-PrintRun::PrintRun(Rows rows)
+ToPrint ToPrint::drillSet()
 {
-    if (!claim_.claimed())
+    if (const frmMain* drill = plat::ifOpen<frmMain>())
+        return {Kind::Questions, rowsOf(drill->rs.get())};
+    // Without the printing center there is no connection to count on; the
+    // walk reaches the drill window, which opens on the key and tells.
+    const frmBuild* center = plat::ifOpen<frmBuild>();
+    if (!center)
+        return {Kind::Questions, 1};
+    return chapter(center->QZ7CD, drill::contentsWindow().txtK().Text());
+}
+
+ToPrint ToPrint::questions(const data::RecordSet* rows) { return {Kind::Questions, rowsOf(rows)}; }
+ToPrint ToPrint::terms(const data::RecordSet* rows) { return {Kind::Terms, rowsOf(rows)}; }
+
+ToPrint ToPrint::chapter(const data::DatabasePtr& db, const QString& key)
+{
+    return {Kind::Questions, key.isEmpty() || !db ? 0 : countOf(data::questionsOf(db, key))};
+}
+
+ToPrint ToPrint::key(const QString& key) { return {Kind::Questions, key.isEmpty() ? 0 : 1}; }
+
+QString ToPrint::notice() const { return QString::fromLatin1(kind_ == Kind::Terms ? kNoTerms : kNoQuestions); }
+
+bool somethingToPrint(const ToPrint& what)
+{
+    if (!what.empty())
+        return true;
+    plat::MsgBox(what.notice());
+    return false;
+}
+
+PrintRun::PrintRun(const ToPrint& what)
+{
+    if (!claim_.claimed() || !somethingToPrint(what))
         return;
-    if (rows == Rows::DrillSet && !drillSetToPrint()) {
-        plat::MsgBox(QString::fromLatin1(kNothingToPrint));
-        return;
-    }
     surface_ = plat::services().printer->openPrinter();
 }
 

@@ -2,6 +2,7 @@
 // What every print job over the drill window's drill set shares: its claim on
 // the one job slot with the page surface of the printer dialog, and the walk
 // over the set from its first row to its end.
+#include "data/Database.h"
 #include "data/RecordSet.h"
 #include "platform/Graphics.h"
 #include "platform/LongJob.h"
@@ -11,19 +12,48 @@
 
 namespace printing {
 
-// What a print job prints: rows it selects itself, or the drill window's
-// drill set.
-enum class Rows { Own, DrillSet };
+// What a print job prints, counted before anything is asked of the user:
+// every job hands one to its PrintRun, which refuses a job with nothing to
+// print before the printer dialog.
+class ToPrint {
+public:
+    // The drill window's drill set; with no drill window open, the set it
+    // would open on: the questions of the contents window's chapter key.
+    static ToPrint drillSet();
+    // Questions or terms a job selected itself; nullptr, a select that
+    // failed, prints as an empty set.
+    static ToPrint questions(const data::RecordSet* rows);
+    static ToPrint terms(const data::RecordSet* rows);
+    // A report of a chapter key (or "All"): the questions the key names. An
+    // empty key, as on a bank without a last session, names none.
+    static ToPrint chapter(const data::DatabasePtr& db, const QString& key);
+    // A key that names no chapter at all, known without reading the bank.
+    static ToPrint key(const QString& key);
 
-// A print job's start: the job slot claimed, then the printer dialog asked
-// for a page surface. False while another job runs (no dialog then) or when
-// the user cancels. A job over the drill set with no drill window open, whose
-// drill window would open on a chapter key without questions (the printing
-// center reached from the vocabulary test on a fresh bank), shows a notice
-// instead: no dialog, and no drill window built for nothing.
+    bool empty() const { return count_ <= 0; }
+    // What the user is told when it is empty.
+    QString notice() const;
+
+private:
+    enum class Kind { Questions, Terms };
+    ToPrint(Kind kind, long long count) : kind_(kind), count_(count) {}
+    Kind kind_;
+    long long count_;
+};
+
+// Whether there is anything to print; when not, the user has been told so.
+// A job that opens a window on its way to the printer (the reports, which
+// print from the drill window) asks this of its key before it opens one: the
+// window tells of a bank it cannot read, which a count here could not.
+bool somethingToPrint(const ToPrint& what);
+
+// A print job's start: the job slot claimed, then, when there is something
+// to print, the printer dialog asked for a page surface. False while another
+// job runs (no dialog then), when there is nothing to print (a notice, no
+// dialog) or when the user cancels.
 class PrintRun {
 public:
-    explicit PrintRun(Rows rows = Rows::Own);
+    explicit PrintRun(const ToPrint& what);
     explicit operator bool() const { return surface_ != nullptr; }
     plat::Graphics& surface() const { return *surface_; }
 

@@ -1,5 +1,6 @@
-// Flash cards: four cards a page in fixed places, side 1 the questions and
-// side 2, in the same places, their correct options.
+// Flash cards: four cards a page, side 1 the questions and side 2, in the
+// same places, their correct options. The places share the page's height,
+// so that the fourth stays on the paper in either orientation.
 #include "data/QuestionColumn.h"
 #include "printing/TestPrintouts.h"
 #include "printing/DrillSetWalk.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr double kCardX = 150;
 constexpr double kCardWrap = 288;
 constexpr double kFirstCardY = 75;
-constexpr double kCardStep = 175;
+constexpr double kCardsFoot = 17;   // below the last place's share (75, 250, 425, 600 on Letter)
 constexpr int kCardsPerPage = 4;
 constexpr double kSmallestSize = 4;
 
@@ -33,7 +34,8 @@ QString cardText(CardSide side, const data::RecordSet& row)
 void printCard(PageStream& pages, const QString& text, double size, int slot)
 {
     plat::Graphics& surface = pages.surface();
-    const double y = kFirstCardY + slot * kCardStep;
+    const double step = (surface.Height() - kFirstCardY - kCardsFoot) / kCardsPerPage;
+    const double y = kFirstCardY + slot * step;
     surface.setTextSize(size);
     double points = size > 0 ? size : plat::defaultTextSize();
     while (points > kSmallestSize
@@ -48,7 +50,7 @@ void printCard(PageStream& pages, const QString& text, double size, int slot)
 
 void printFlashCards(CardSide side)
 {
-    PrintRun run(Rows::DrillSet);
+    PrintRun run(ToPrint::drillSet());
     if (!run)
         return;
     PageStyle style;

@@ -47,13 +47,34 @@ const PageStream::FrameLines& PageStream::frameLines() const
         surface_.setTextFont(style_.face);
     FrameLines lines;
     surface_.setTextSize(kTitleSize);
-    lines.titleBottom = style_.titleY - surface_.TextAscent() + surface_.TextHeight();
+    lines.titleAscent = surface_.TextAscent();
+    lines.titleLine = surface_.TextHeight();
     surface_.setTextSize(kFooterSize);
-    lines.footerTop = kFooterY - surface_.TextAscent();
+    lines.footerTop = footerY() - surface_.TextAscent();
     lines.clear = surface_.TextHeight();
     surface_.setTextFont(face);
     surface_.setTextSize(size);
     return *(frameLines_ = lines);
+}
+
+double PageStream::footerY() const
+{
+    return surface_.Height() - kFooterRise;
+}
+
+double PageStream::numberX() const
+{
+    return surface_.Width() / 2.0 - kNumberLeftOfMiddle;
+}
+
+double PageStream::titleWrap() const
+{
+    return std::max(1.0, surface_.Width() - 2 * style_.frameX);
+}
+
+double PageStream::titleBottom() const
+{
+    return style_.titleY - frameLines().titleAscent + titleLines_ * frameLines().titleLine;
 }
 
 double PageStream::bodyBottom() const
@@ -67,7 +88,7 @@ double PageStream::firstLine() const
 {
     if (!style_.framed)
         return kTop;
-    return std::max(kTop, frameLines().titleBottom + frameLines().clear + surface_.TextAscent());
+    return std::max(kTop, titleBottom() + frameLines().clear + surface_.TextAscent());
 }
 
 double PageStream::bodyRoom() const
@@ -113,12 +134,14 @@ void PageStream::drawFrame()
             surface_.setTextFont(style_.face);
         surface_.setTextSize(kTitleSize);
         surface_.setForeColor(style_.titleColour);
-        surface_.DrawString(title ? title() : QString(), style_.frameX, style_.titleY);
+        const QString text = title ? title() : QString();
+        titleLines_ = std::max<int>(1, surface_.wrapLines(text, titleWrap()).size());
+        surface_.DrawString(text, style_.frameX, style_.titleY, titleWrap());
         surface_.setTextSize(kFooterSize);
-        surface_.DrawString(QString::fromLatin1(kFooter), style_.frameX, kFooterY);
+        surface_.DrawString(QString::fromLatin1(kFooter), style_.frameX, footerY());
         if (!style_.numberInTitleColour)
             surface_.setForeColor(style_.textColour);
-        surface_.DrawString(plat::Str(page_), kNumberX, kFooterY);
+        surface_.DrawString(plat::Str(page_), numberX(), footerY());
     }
     useBody();
 }

@@ -3,8 +3,10 @@
 // (title, footer "Quillmoor Software" and page number), a body that runs down
 // the page from y 50 and starts a new page when the next item would not fit
 // above the footer, and pictures scaled to the room. The body keeps a blank
-// line clear of the title (starting lower under a low title) and of the
-// footer. Pages go to the surface as they are drawn; nothing of a finished
+// line clear of the title (starting lower under a low or long title) and of
+// the footer. The frame and the body's foot follow the surface's page, so
+// every paper size and orientation the printer dialog offers keeps them on
+// the paper. Pages go to the surface as they are drawn; nothing of a finished
 // page is kept.
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -43,8 +45,8 @@ public:
     static constexpr double kTop = 50;       // the body's first line, unless the title reaches it
     static constexpr double kWrap = 468;     // the body's wrap width
     static constexpr double kTitleY = 20;
-    static constexpr double kFooterY = 730;
-    static constexpr double kNumberX = 300;
+    static constexpr double kFooterRise = 62;        // the footer's baseline above the page's foot (730 on Letter)
+    static constexpr double kNumberLeftOfMiddle = 6; // the page number's start (300 on Letter)
     static constexpr double kTitleSize = 15;
     static constexpr double kFooterSize = 10;
     static constexpr const char* kFooter = "Quillmoor Software";
@@ -72,6 +74,9 @@ public:
     double bodyBottom() const;
     // The height of a page's body, from its first line's top to bodyBottom().
     double bodyRoom() const;
+    // The footer's baseline and the page number's left edge on this page.
+    double footerY() const;
+    double numberX() const;
 
     // Begins the first page when none has begun; the job's first drawing.
     void start();
@@ -112,13 +117,17 @@ private:
     void drawFrame();
     void useBody();
     bool roomFor(double height) const;    // from y down, above bodyBottom
-    // The frame's lines in the page's typeface, measured once: where the
-    // title's line ends, where the footer's begins, and the blank line the
-    // body keeps clear of each (one line of the footer's size).
+    // The frame's lines in the page's typeface, measured once: the title's
+    // ascent and line height, where the footer's line begins, and the blank
+    // line the body keeps clear of each (one line of the footer's size).
     struct FrameLines {
-        double titleBottom = 0, footerTop = 0, clear = 0;
+        double titleAscent = 0, titleLine = 0, footerTop = 0, clear = 0;
     };
     const FrameLines& frameLines() const;
+    // Where the title's last line ends on this page: a title wider than the
+    // page is wrapped to the frame's margins.
+    double titleBottom() const;
+    double titleWrap() const;
     // The baseline of a page's first body line, at the body size.
     double firstLine() const;
     bool atTopOfPage() const { return bodyEmpty_; }
@@ -131,6 +140,7 @@ private:
     double bodySize_ = 10;
     QColor bodyColour_;
     bool bodyEmpty_ = true;
+    int titleLines_ = 1;
     mutable std::optional<FrameLines> frameLines_;
 };
 

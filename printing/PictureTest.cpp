@@ -31,7 +31,7 @@ plat::PicturePtr questionPicture(const QString& name)
 
 void printPictureTest()
 {
-    PrintRun run(Rows::DrillSet);
+    PrintRun run(ToPrint::drillSet());
     if (!run)
         return;
     const PrintSettings settings = plat::instance<frmBuild>().printSettings();

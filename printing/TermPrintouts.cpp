@@ -60,9 +60,10 @@ void frmBuild::printTerms(const TermJob& job, data::RecordSetPtr rows)
     // the title field for the printouts that come after.
     const QString title = optDefaultTitle().Value() ? QString::fromLatin1(job.defaultTitle) : txtTestTitle().Text();
     rs = rows;
-    printing::PrintRun run;
-    if (!run || !rs)
-        return;   // a select that failed prints as an empty set: nothing
+    // A select that failed prints as an empty set: nothing, and says so.
+    printing::PrintRun run(printing::ToPrint::terms(rs.get()));
+    if (!run)
+        return;
 
     const printing::PrintSettings settings = printSettings();
     printing::PageStream pages(run.surface(), settings.pageStyle());

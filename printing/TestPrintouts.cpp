@@ -29,7 +29,7 @@ struct FramedLayout {
 // page numbers kept in the drill window's txtP, one item per row.
 void printFramed(const FramedLayout& layout, const LinesOf& linesOf)
 {
-    PrintRun run(Rows::DrillSet);
+    PrintRun run(ToPrint::drillSet());
     if (!run)
         return;
     const PrintSettings settings = plat::instance<frmBuild>().printSettings();
@@ -108,7 +108,8 @@ void printAnswerSheetColumn()
 
 void printReviewMode(bool showAll)
 {
-    if (plat::longJobRunning())
+    // Nothing to print is said once, not by each of its two jobs.
+    if (plat::longJobRunning() || !somethingToPrint(ToPrint::drillSet()))
         return;
     if (showAll) {
         plat::instance<frmBuild>().Show();

@@ -153,7 +153,7 @@ std::unique_ptr<Graphics> FakePrinter::openPrinter()
     if (!print)
         return nullptr;
     jobs.push_back(std::make_shared<PrintJob>());
-    return std::make_unique<RecordingGraphics>(jobs.back());
+    return std::make_unique<RecordingGraphics>(jobs.back(), paper.width(), paper.height());
 }
 
 QString FakeDialogs::openFile(const QString& title, const QString& filter, const QString& initialFolder)

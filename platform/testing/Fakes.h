@@ -98,6 +98,7 @@ public:
     bool cancel = false;
     std::deque<bool> accept;
     int opened = 0;
+    QSize paper{612, 792};   // the page surface the dialog gives, in points
     std::vector<std::shared_ptr<PrintJob>> jobs;
     PrintJob& lastJob() { return *jobs.back(); }
 };

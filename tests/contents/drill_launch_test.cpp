@@ -183,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 // A bank that cannot be opened when a launch reaches the drill window: the
-// notice once, one quit, one drill window built (and gone), whatever the launch.
+// notice once, one quit, one drill window built (and gone), whatever the launch
+// (a last session stored, so that "Print Test Results" has a report to print).
 class LaunchWithoutBank : public ChaptersTest, public ::testing::WithParamInterface<const char*> {};
 
 int drillWindowsBuilt()
@@ -196,6 +197,7 @@ int drillWindowsBuilt()
 
 TEST_P(LaunchWithoutBank, SaysSoOnceAndQuitsOnce)
 {
+    exec("UPDATE Settings1 SET Chapter = 'Ventilation'");
     frmContents& w = open();
     w.List1().setListIndex(rows(w.List1()).indexOf("Ventilation"));
     fakes.messages->answers.push_back(plat::kYes);

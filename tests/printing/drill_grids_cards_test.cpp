@@ -73,19 +73,6 @@ TEST_F(DrillPrint, TheAnswerGridsPrintTwentyFiveCellsAColumnFourColumnsAPage)
               "1)  " + QString(QStringLiteral("A   B   C   D")).replace(first, QStringLiteral("X")));
 }
 
-TEST_F(DrillPrint, AnEmptyDrillSetPrintsTheGridFrameAndNothingElse)
-{
-    exec("DELETE FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {kFire});
-    open(kFire);
-    for (const Job& j : everyJob()) {
-        const std::size_t before = fakes.printer->jobs.size();
-        j.start(center());
-        ASSERT_EQ(fakes.printer->jobs.size(), before + 1) << j.name;
-        const bool grid = QByteArray(j.name).contains("key") || QByteArray(j.name).contains("sheets");
-        EXPECT_EQ(job().texts.size(), grid ? 3u : 0u) << j.name;
-    }
-}
-
 // The picture under its options, from the Pictures folder only, scaled down
 // to the room and kept on one page with its question.
 TEST_F(DrillPrint, ThePictureTestKeepsEachQuestionWithItsPicture)

@@ -40,6 +40,76 @@ inline std::vector<Job> everyJob()
     };
 }
 
+// A printout as the user starts it from the printing center, the contents
+// window or the drill window, over the drill window on a chapter (the answer
+// grids need the whole bank for a second page).
+struct Printout {
+    const char* name;
+    std::function<void(frmBuild&)> start;
+    const char* chapter = kFire;
+    bool framed = true;         // title, footer and page number on every page
+    bool centerTitle = true;    // the printing center's title heads it
+    bool everyQuestion = false; // every question of the chapter, once
+};
+inline void PrintTo(const Printout& p, std::ostream* os) { *os << p.name; }
+
+inline void buildTest(frmBuild& b, plat::RadioButton& (frmBuild::*option)() const)
+{
+    (b.*option)().setValue(true);
+    b.cmdBuild().Push();
+}
+
+// Every printout the program makes: the printing center's, the reports and
+// the drill window's chapter printouts.
+inline std::vector<Printout> everyPrintout()
+{
+    const auto drillButton = [](const char* button) {
+        return [button](frmBuild&) { frmMainWindow().push(QLatin1String(button)); };
+    };
+    return {
+        {"TestWithoutAnswers", [](frmBuild& b) { buildTest(b, &frmBuild::optNoAnswers); }, kFire, true, true, true},
+        {"TestWithAnswers", [](frmBuild& b) { buildTest(b, &frmBuild::optAnswers); }, kFire, true, true, true},
+        {"TestWithNotes", [](frmBuild& b) { buildTest(b, &frmBuild::optNotes); }, kFire, true, true, true},
+        {"TestWithNotesAndAnswers", [](frmBuild& b) { buildTest(b, &frmBuild::optNotesAnswers); }, kFire, true, true, true},
+        {"QuestionAndAnswer", [](frmBuild& b) { b.PushButton1().Push(); }, kFire, true, true, true},
+        {"QuestionAndAnswerInLargeType",
+         [](frmBuild& b) { b.txtPrintFont().setText(QStringLiteral("24")); b.PushButton1().Push(); }, kFire, true, true,
+         true},
+        {"QuestionsWithImages", [](frmBuild& b) { b.cmdPrintPictures().Push(); }, kFire, true, true, true},
+        {"AnswerKey", [](frmBuild& b) { b.cmdAnswers().Push(); }, "All"},
+        {"AnswerSheets", [](frmBuild& b) { b.cmdAnswerSheet().Push(); }, "All"},
+        {"CorrectionKey", [](frmBuild& b) { b.cmdCorrection().Push(); }, "All"},
+        {"Glossary", [](frmBuild& b) { b.chkNumbered().setValue(true); b.cmdGlossary().Push(); }},
+        {"CustomTest", [](frmBuild& b) { b.cmCustomTest().Push(); }},
+        {"CustomJeopardyTest", [](frmBuild& b) { b.cmdCustomJeopardy().Push(); }},
+        {"RandomTest", [](frmBuild& b) { b.txtRanTest().setText(QStringLiteral("40")); b.cmdTermTest().Push(); }},
+        {"RandomJeopardyTest", [](frmBuild& b) { b.txtJep().setText(QStringLiteral("40")); b.cmdRanJep().Push(); }},
+        {"SessionReport",
+         [](frmBuild&) {
+             frmContents& c = plat::instance<frmContents>();
+             c.chkQuestions().setValue(true);
+             c.cmdPrint().Push();
+         },
+         kFire, true, false, true},
+        {"IncorrectQuestionsReport", [](frmBuild&) { plat::instance<frmContents>().cmdReport2().Push(); }, kFire, true,
+         false, true},
+        {"NotesPrintout", drillButton("PushButton2"), kFire, true, false, true},
+        {"FlashCardQuestions", [](frmBuild& b) { b.cmdFlash1().Push(); }, kFire, false, false, true},
+        {"FlashCardAnswers", [](frmBuild& b) { b.cmdFlash2().Push(); }, kFire, false, false, false},
+        {"ChapterText", drillButton("cmdPrint"), kFire, false, false, true},
+        {"ChapterWithoutFrame", drillButton("cmdPrint2"), kFire, false, false, true},
+    };
+}
+
+inline std::vector<Printout> framedPrintouts()
+{
+    std::vector<Printout> framed;
+    for (const Printout& p : everyPrintout())
+        if (p.framed)
+            framed.push_back(p);
+    return framed;
+}
+
 class DrillPrint : public drilltest::DrillTest {
 protected:
     frmBuild& center() { return plat::instance<frmBuild>(); }

@@ -267,8 +267,8 @@ TEST_F(PrintingCenter, CustomTestsPrintTheVocabularyListAndAnEmptyListPrintsNoth
 {
     frmBuild& w = open();
     w.cmCustomTest().Push();
-    EXPECT_EQ(fakes.printer->opened, 1);
-    EXPECT_TRUE(job().texts.empty());
+    EXPECT_EQ(fakes.printer->opened, 0);
+    EXPECT_EQ(fakes.messages->notices, QStringList{"There are no terms to print."});
 
     exec("INSERT INTO Vocab (Terms, Def, Extra) VALUES ('Flashover', 'Sudden full involvement', ''), "
          "('Backdraft', 'Explosive return of air', '')");
@@ -345,8 +345,6 @@ TEST_F(PrintingCenter, ASelectThatFailsPrintsAsAnEmptySet)
     w.cmdGlossary().Push();
     w.txtRanTest().setText(QStringLiteral("4"));
     w.cmdTermTest().Push();
-    EXPECT_EQ(fakes.printer->opened, 2);
-    for (const auto& j : fakes.printer->jobs)
-        EXPECT_TRUE(j->texts.empty());
-    EXPECT_TRUE(fakes.messages->notices.isEmpty());
+    EXPECT_EQ(fakes.printer->opened, 0);
+    EXPECT_EQ(fakes.messages->notices, QStringList(2, QStringLiteral("There are no terms to print.")));
 }

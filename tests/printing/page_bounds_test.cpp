@@ -10,16 +10,6 @@ using namespace drillprint;
 
 namespace {
 
-// A printout as the user starts it from the printing center or the contents
-// window, over the drill window on a chapter (the answer grids need the whole
-// bank for a second page).
-struct Printout {
-    const char* name;
-    std::function<void(frmBuild&)> start;
-    const char* chapter = kFire;
-};
-void PrintTo(const Printout& p, std::ostream* os) { *os << p.name; }
-
 // Where a drawn text's ink lies: from its first line's ascent to its last
 // line's descent.
 struct Ink {
@@ -47,38 +37,6 @@ double blankLine(const PrintedText& footer)
 }
 
 class PageBounds : public DrillPrint, public ::testing::WithParamInterface<Printout> {};
-
-void build(frmBuild& b, plat::RadioButton& (frmBuild::*option)() const)
-{
-    (b.*option)().setValue(true);
-    b.cmdBuild().Push();
-}
-
-const Printout kPrintouts[] = {
-    {"TestWithoutAnswers", [](frmBuild& b) { build(b, &frmBuild::optNoAnswers); }},
-    {"TestWithAnswers", [](frmBuild& b) { build(b, &frmBuild::optAnswers); }},
-    {"TestWithNotes", [](frmBuild& b) { build(b, &frmBuild::optNotes); }},
-    {"TestWithNotesAndAnswers", [](frmBuild& b) { build(b, &frmBuild::optNotesAnswers); }},
-    {"QuestionAndAnswer", [](frmBuild& b) { b.PushButton1().Push(); }},
-    {"QuestionAndAnswerInLargeType", [](frmBuild& b) { b.txtPrintFont().setText(QStringLiteral("24")); b.PushButton1().Push(); }},
-    {"QuestionsWithImages", [](frmBuild& b) { b.cmdPrintPictures().Push(); }},
-    {"AnswerKey", [](frmBuild& b) { b.cmdAnswers().Push(); }, "All"},
-    {"AnswerSheets", [](frmBuild& b) { b.cmdAnswerSheet().Push(); }, "All"},
-    {"CorrectionKey", [](frmBuild& b) { b.cmdCorrection().Push(); }, "All"},
-    {"Glossary", [](frmBuild& b) { b.chkNumbered().setValue(true); b.cmdGlossary().Push(); }},
-    {"CustomTest", [](frmBuild& b) { b.cmCustomTest().Push(); }},
-    {"CustomJeopardyTest", [](frmBuild& b) { b.cmdCustomJeopardy().Push(); }},
-    {"RandomTest", [](frmBuild& b) { b.txtRanTest().setText(QStringLiteral("40")); b.cmdTermTest().Push(); }},
-    {"RandomJeopardyTest", [](frmBuild& b) { b.txtJep().setText(QStringLiteral("40")); b.cmdRanJep().Push(); }},
-    {"SessionReport",
-     [](frmBuild&) {
-         frmContents& c = plat::instance<frmContents>();
-         c.chkQuestions().setValue(true);
-         c.cmdPrint().Push();
-     }},
-    {"IncorrectQuestionsReport", [](frmBuild&) { plat::instance<frmContents>().cmdReport2().Push(); }},
-    {"NotesPrintout", [](frmBuild&) { frmMainWindow().push(QStringLiteral("PushButton2")); }},
-};
 
 } // namespace
 
@@ -117,5 +75,5 @@ TEST_P(PageBounds, TheBodyStaysBetweenTheTitleAndTheFooterOnEveryPage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Printouts, PageBounds, ::testing::ValuesIn(kPrintouts),
+INSTANTIATE_TEST_SUITE_P(Printouts, PageBounds, ::testing::ValuesIn(framedPrintouts()),
                          [](const ::testing::TestParamInfo<Printout>& info) { return std::string(info.param.name); });

@@ -12,27 +12,35 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 namespace printtest {
 
-// The printer dialog answered with "Print to File": every job is a PDF file.
+// The printer dialog answered with "Print to File" on the paper chosen there:
+// every job is a PDF file.
 class PdfPrinter : public plat::PrinterService {
 public:
-    explicit PdfPrinter(QString path) : path_(std::move(path)) {}
+    PdfPrinter(QString path, QPageSize::PageSizeId paper, QPageLayout::Orientation orientation)
+        : path_(std::move(path)), paper_(paper), orientation_(orientation)
+    {
+    }
     std::unique_ptr<plat::Graphics> openPrinter() override
     {
         ++opened;
-        return plat::printToPdf(path_);
+        return plat::printToPdf(path_, paper_, orientation_);
     }
     int opened = 0;
 
 private:
     QString path_;
+    QPageSize::PageSizeId paper_;
+    QPageLayout::Orientation orientation_;
 };
 
-inline PdfPrinter* installPdfPrinter(const QString& path)
+inline PdfPrinter* installPdfPrinter(const QString& path, QPageSize::PageSizeId paper = QPageSize::Letter,
+                                     QPageLayout::Orientation orientation = QPageLayout::Portrait)
 {
-    auto printer = std::make_unique<PdfPrinter>(path);
+    auto printer = std::make_unique<PdfPrinter>(path, paper, orientation);
     PdfPrinter* p = printer.get();
     plat::services().printer = std::move(printer);
     return p;
@@ -68,6 +76,53 @@ inline QString pdfText(const QString& path, int page)
     return QString::fromUtf8(text.readAllStandardOutput());
 }
 
+// A word of a PDF page as pdftotext -bbox reads it, its box in points from
+// the page's top left corner.
+struct PdfWord {
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+struct PdfPage {
+    double width = 0, height = 0;
+    std::vector<PdfWord> words;
+    const PdfWord* find(const QString& text) const
+    {
+        for (const PdfWord& w : words)
+            if (w.text == text)
+                return &w;
+        return nullptr;
+    }
+};
+
+// Every page of a PDF file with the boxes of its words.
+inline std::vector<PdfPage> pdfWords(const QString& path)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    text.waitForFinished(60000);
+    const QString html = QString::fromUtf8(text.readAllStandardOutput());
+    static const QRegularExpression tag(
+        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|<word xMin=\"([0-9.-]+)\" "
+                       "yMin=\"([0-9.-]+)\" xMax=\"([0-9.-]+)\" yMax=\"([0-9.-]+)\">([^<]*)</word>"));
+    std::vector<PdfPage> pages;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            pages.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), {}});
+            continue;
+        }
+        if (pages.empty())
+            continue;
+        QString word = m.captured(7);
+        word.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
+        word.replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&amp;"), QLatin1String("&"));
+        // Ligatures ("ﬃ") read back as their letters.
+        pages.back().words.push_back({word.normalized(QString::NormalizationForm_KC), m.captured(3).toDouble(), m.captured(4).toDouble(),
+                                      m.captured(5).toDouble(), m.captured(6).toDouble()});
+    }
+    return pages;
+}
+
 // Page 1 of a recorded job as a PNG in /tmp, for a look (never into the tree).
 inline void savePageOne(const plat::testing::PrintJob& job, const QString& name)
 {
@@ -75,11 +130,11 @@ inline void savePageOne(const plat::testing::PrintJob& job, const QString& name)
 }
 
 // Renders a page of a PDF to a PNG in /tmp, where poppler's pdftoppm is at hand.
-inline void renderPage(const QString& path, int page, const QString& name)
+inline void renderPage(const QString& path, int page, const QString& name, int dpi = 60)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         return;
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
                                                    QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                                    QString::number(page), QStringLiteral("-singlefile"), path,
                                                    QStringLiteral("/tmp/tarvenor-print-") + name});
