@@ -61,9 +61,13 @@ void drill::showAnswerMode(frmMain& window, AnswerMode answerMode, bool optionTe
     window.cmdAnswer2().setVisible(row.answer);
     window.grp1().setVisible(row.scoreBox);
     window.cmdCheat().setVisible(row.cheat);
-    if (!optionTexts)
-        return;
-    if (answerMode == AnswerMode::ShowOnlyCorrect) {
+    if (optionTexts)
+        showOptionTexts(window);
+}
+
+void drill::showOptionTexts(frmMain& window)
+{
+    if (inMode(window, AnswerMode::ShowOnlyCorrect)) {
         window.CallAnswerShow();
         return;
     }

@@ -149,12 +149,7 @@ void frmMain::Event_Open()
 
     txtLastScore().setText(contents.txtLastScore().Text());
 
-    if (inMode(*this, AnswerMode::ShowOnlyCorrect)) {
-        CallAnswerShow();
-    } else {
-        for (const AreaAccessor text : kOptionTexts)
-            (this->*text)().setVisible(true);
-    }
+    showOptionTexts(*this);
 
     const bool review = !isAll(contents.txtChapter().Text());
     OptionsReviewMode().setVisible(review);

@@ -141,6 +141,10 @@ void recomputeScore(frmMain& window);
 // `optionTexts` also the option texts (all four shown, or only the correct one).
 void showAnswerMode(frmMain& window, AnswerMode answerMode, bool optionTexts);
 
+// Shows the option texts as the window's mode wants them: only the correct
+// one under Show Only Correct Answers, else all four.
+void showOptionTexts(frmMain& window);
+
 // Clears the choice of the question shown: no option chosen, the picture
 // radio buttons dark, the correct letter hidden and, unless kept, the verdict.
 void clearChoice(frmMain& window, bool keepVerdict);
