@@ -20,6 +20,13 @@
 
 namespace benchsupport {
 
+void require(bool done)
+{
+    if (!done)
+        qFatal("a bench's setting up was refused by the bank");
+}
+
+
 namespace {
 
 QTemporaryDir& folder()

@@ -11,6 +11,10 @@
 
 namespace benchsupport {
 
+// A step of a bench's own setting up (a connection, a statement) that must
+// succeed: a refusal ends the run with a failure rather than timing nothing.
+void require(bool done);
+
 // A generated bank in a temporary folder, made once per size.
 QString syntheticBank(int questions, int chapters);
 // A fresh copy of a bank file, written out to the disk, for a measurement

@@ -47,13 +47,15 @@ QString preparedBank(int questions, const QString& lastChapter)
 void addHistory(const QString& path, const QString& lastChapter)
 {
     data::Database db(path);
-    db.Connect();
-    db.SQLExecute(QStringLiteral("UPDATE Questions SET Remember = 'X' WHERE ID % 10 = 0"));
-    db.SQLExecute(QStringLiteral("UPDATE Questions SET X = 'X', Elephant = 'X' WHERE ID % 30 = 0"));
-    db.SQLExecute(QStringLiteral("UPDATE Settings1 SET Chapter = ?, Score = '72', skin = 'Quillmoor 2', "
-                                 "state = 'Use Answer Button'"),
-                  {lastChapter});
-    db.SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '85' WHERE Chapter = 'Chapter 7'"));
+    const bool written =
+        db.Connect() && db.SQLExecute(QStringLiteral("UPDATE Questions SET Remember = 'X' WHERE ID % 10 = 0"))
+        && db.SQLExecute(QStringLiteral("UPDATE Questions SET X = 'X', Elephant = 'X' WHERE ID % 30 = 0"))
+        && db.SQLExecute(QStringLiteral("UPDATE Settings1 SET Chapter = ?, Score = '72', skin = 'Quillmoor 2', "
+                                        "state = 'Use Answer Button'"),
+                         {lastChapter})
+        && db.SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '85' WHERE Chapter = 'Chapter 7'"));
+    if (!written)
+        qFatal("the bench bank's history could not be written: %s", qPrintable(db.ErrorMessage()));
 }
 
 void linkBank(const QString& file)

@@ -80,10 +80,10 @@ void wholeBankStatistics()
 {
     const QString bank = preparedBank(50000, kAll);
     auto db = std::make_shared<data::Database>(bank);
-    db->ConnectBank();
+    benchsupport::require(db->ConnectBank());
     PlainBank plain(bank);
     measure({"whole-bank statistics, 50000",
-             {[&db] { keep(QString::number(data::chapterStatistics(db, kAll, true).questions)); }},
+             {[&db] { keep(QString::number(data::chapterStatistics(db, kAll, true)->questions)); }},
              {[&plain] { plain.statistics(kAll); }}});
 }
 

@@ -25,7 +25,7 @@ struct BothSides {
     explicit BothSides(int questions)
         : bank(syntheticBank(questions, 20)), db(std::make_shared<data::Database>(bank)), plain(bank)
     {
-        db->Connect();
+        benchsupport::require(db->Connect());
     }
     QString bank;
     data::DatabasePtr db;
@@ -80,7 +80,7 @@ void writeOneRow(int questions)
              {[&] {
                   rs->Edit();
                   rs->setField(QStringLiteral("X"), (++oursFlip & 1) ? QStringLiteral("X") : QString());
-                  rs->Update();
+                  benchsupport::require(rs->Update());
               },
               [&] {
                   if (oursCopies >= kColdWrites && rs)
@@ -88,7 +88,7 @@ void writeOneRow(int questions)
                   rs.reset();
                   oursFlip = 0;
                   db = std::make_shared<data::Database>(copyOf(source, QStringLiteral("ours%1").arg(oursCopies++)));
-                  db->Connect();
+                  benchsupport::require(db->Connect());
                   rs = db->SQLSelect(QString::fromLatin1(kWholeBank));
                   rs->MoveLast();
               }},

@@ -40,7 +40,7 @@ void BM_RenumberOurs(benchmark::State& state)
     const bool cold = state.range(0) != 0;
     const QString path = bank();
     auto warm = std::make_shared<data::Database>(path);
-    warm->Connect();
+    benchsupport::require(warm->Connect());
     for (auto _ : state) {
         state.PauseTiming();
         scramble(path);
@@ -48,7 +48,7 @@ void BM_RenumberOurs(benchmark::State& state)
         auto db = warm;
         if (cold) {
             db = std::make_shared<data::Database>(path);
-            db->Connect();
+            benchsupport::require(db->Connect());
         }
         const bool ok = what == What::Bank ? data::renumberBank(db)
                                            : data::renumberChapter(db, QString::fromLatin1(kChapter));

@@ -45,18 +45,18 @@ QString glossaryBank(int terms)
     if (!QFile::exists(path)) {
         QFile::copy(benchsupport::syntheticBank(10, 1), path);
         data::Database db(path);
-        db.Connect();
-        db.SQLExecute(QStringLiteral("DELETE FROM Terms"));
-        db.SQLExecute(QStringLiteral("BEGIN"));
+        benchsupport::require(db.Connect());
+        benchsupport::require(db.SQLExecute(QStringLiteral("DELETE FROM Terms")));
+        benchsupport::require(db.SQLExecute(QStringLiteral("BEGIN")));
         for (int i = 0; i < terms; ++i) {
             const QString def = QStringLiteral("What the term %1 means on the fireground, in words of our own").arg(i) +
                                 (i % 3 == 0 ? QStringLiteral(", with a second clause that makes it wrap onto a line "
                                                              "of its own when printed at ten points.")
                                             : QStringLiteral("."));
-            db.SQLExecute(QStringLiteral("INSERT INTO Terms (terms, def, chapter) VALUES (?, ?, 'Chapter 1')"),
-                          {QStringLiteral("Term %1").arg(i, 5, 10, QLatin1Char('0')), def});
+            benchsupport::require(db.SQLExecute(QStringLiteral("INSERT INTO Terms (terms, def, chapter) VALUES (?, ?, 'Chapter 1')"),
+                          {QStringLiteral("Term %1").arg(i, 5, 10, QLatin1Char('0')), def}));
         }
-        db.SQLExecute(QStringLiteral("COMMIT"));
+        benchsupport::require(db.SQLExecute(QStringLiteral("COMMIT")));
     }
     return path;
 }

@@ -40,14 +40,14 @@ QString glossaryBank(int terms)
     if (!QFile::exists(path)) {
         QFile::copy(base, path);
         data::Database db(path);
-        db.Connect();
-        db.SQLExecute(QStringLiteral("DELETE FROM Terms"));
-        db.SQLExecute(QStringLiteral(
+        benchsupport::require(db.Connect());
+        benchsupport::require(db.SQLExecute(QStringLiteral("DELETE FROM Terms")));
+        benchsupport::require(db.SQLExecute(QStringLiteral(
                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                           "INSERT INTO Terms (terms, def, chapter) SELECT 'Term ' || ((i * 7919) % ?) || ' of ' || i, "
                           "'The definition of term number ' || i || ', long enough to read like one.', "
                           "'Chapter ' || (i % 20) FROM n"),
-                      {terms, terms});
+                      {terms, terms}));
     }
     return path;
 }

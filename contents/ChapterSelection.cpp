@@ -82,13 +82,13 @@ void frmContents::Event_Shown() { gatherWaitingStatistics(); }
 
 // The figures read apart serve once, and only for the key they were read for.
 // What that read met is told here, where a box may be shown.
-data::ChapterStatistics frmContents::statisticsOf(const QString& key, bool wholeBank)
+data::Read<data::ChapterStatistics> frmContents::statisticsOf(const QString& key, bool wholeBank)
 {
     if (opening_.valid()) {
         data::OpeningRead opening = opening_.get();
         data::reportBankTrouble(opening.trouble, data::bankPath(), opening.words);
         if (opening.statistics && opening.statistics->key == key)
-            return std::move(opening.statistics->figures);
+            return data::Read<data::ChapterStatistics>(std::move(opening.statistics->figures));
     }
     return data::chapterStatistics(QZ7CD, key, wholeBank);
 }
@@ -100,7 +100,11 @@ void frmContents::showStatistics(const QString& key, const QString& caption)
 {
     const bool wholeBank = isAllKey(key);
 
-    const data::ChapterStatistics figures = statisticsOf(key, wholeBank);
+    // Figures the bank would not give (it said why) leave those shown.
+    const data::Read<data::ChapterStatistics> read = statisticsOf(key, wholeBank);
+    if (!read)
+        return;
+    const data::ChapterStatistics& figures = *read;
     const long long bankCount = figures.bank;
     const long long chapterCount = figures.questions;
 

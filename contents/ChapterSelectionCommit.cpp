@@ -20,6 +20,18 @@ const QChar CR(13);
 
 bool answeredYes(const QString& question) { return plat::MsgBoxQuestion(question) == plat::kYes; }
 
+bool agreeToCopy(const QString& source, const QString& destination)
+{
+    return answeredYes(QStringLiteral("Are you sure you want to copy the questions from ") + source
+                       + QStringLiteral(" to ") + destination + QStringLiteral("?"));
+}
+
+bool agreeToMerge(const QString& source, const QString& destination)
+{
+    return answeredYes(QStringLiteral("Do you really want to merge chapter ") + source + QStringLiteral(" with ")
+                       + destination + QStringLiteral("? "));
+}
+
 // Moves every question of `source` into `destination`; the number of
 // questions moved. The caller's transaction makes it all or nothing.
 int moveQuestions(frmContents& window, const data::Transaction& batch, const QString& source,
@@ -48,43 +60,105 @@ bool refuseDestination(frmContents& window, const QString& emptyNotice)
 
 enum class Transfer { Merge, Copy };
 
-// Makes the destination chapter with the group's own Add New Chapter and
-// Save, then runs the merge or copy again, now into the chapter just made.
-// Its closing notice tells what was written: the new chapter, and the
-// questions only when the repeated run merged or copied some.
+// Copies every question of `source` into `destination`, each numbered after
+// the bank's highest: saved sessions and "All" find a question by that
+// number. The number copied; nothing when the bank refused the read (it said
+// why) or has no numbers left (`noNumber` then holds what to tell, once the
+// transaction is over). The caller's transaction makes it all or nothing. The
+// select holds the source's rows as they were: the copies made while walking
+// it are not copied again, also when copying a chapter into itself.
+std::optional<int> copyQuestions(frmContents& window, const data::Transaction& batch, const QString& source,
+                                 const data::ListedChapter& destination, QString& noNumber)
+{
+    window.rs = data::chapterQuestions(window.QZ7CD, source);
+    if (!window.rs)
+        return std::nullopt;
+    const data::Read<data::NewNumbers> numbers =
+        data::nextBankNumber(window.QZ7CD, std::max<qint64>(window.rs->RecordCount(), 1));
+    if (!numbers)
+        return std::nullopt;
+    if (!numbers->first) {
+        noNumber = data::noNumberLeftNotice(*numbers);
+        return std::nullopt;
+    }
+    qint64 bankNumber = *numbers->first;
+    int copied = 0;
+    for (; !window.rs->EOF_() && batch.ok(); window.rs->MoveNext()) {
+        if (data::insertQuestionCopy(window.QZ7CD, *window.rs, bankNumber++, destination))
+            ++copied;
+    }
+    return copied;
+}
+
+void tellCopied(const QString& source, const QString& destination, int copied)
+{
+    if (copied > 0)
+        plat::MsgBox(QStringLiteral("Mission Accomplished") + CR + QStringLiteral("All questions have been copied from ")
+                     + source + QStringLiteral(" to ") + destination + QStringLiteral("."));
+    else
+        plat::MsgBox(QStringLiteral("There are no questions in ") + source + QStringLiteral(" to copy."));
+}
+
+// Moves the questions of `source` into `destination` and numbers the
+// destination's questions 1 to n, as the editor and the navigation count
+// them; the number moved. The caller's transaction makes it all or nothing.
+int mergeQuestions(frmContents& window, const data::Transaction& batch, const QString& source,
+                   const data::ListedChapter& destination)
+{
+    const int moved = moveQuestions(window, batch, source, destination);
+    data::partOfStep(window.QZ7CD, data::renumberChapter(window.QZ7CD, destination.name()));
+    return moved;
+}
+
+// Makes the destination chapter the user agreed to, and merges or copies the
+// source's questions into it, as one step: a refusal, or the program ending
+// half way, leaves neither the chapter nor any question moved or copied. The
+// closing notice tells what was written: the new chapter, and the questions
+// when some were merged or copied. The merge or copy asks its own question
+// again, now of the chapter about to be made, before anything is written;
+// declined, the chapter is made alone (and a declined copy leaves its mode
+// chosen, as a copy declined at its question does).
 void createDestination(frmContents& window, Transfer transfer)
 {
     const QString source = chosenChapter(window);
     const QString destination = window.txtRename().Text();
-
-    window.cmdNew().setEnabled(true);
-    window.cmdSave().setEnabled(true);
-    window.cmdNew().Push();
-    window.txtNewChapter().setText(destination);
-    window.cmdSave().Push();
-    if (plat::quitRequested())
-        return;
-    window.CheckList();
-    if (window.txtCheck().Text().isEmpty())
-        return;   // nothing was made; Save has said why
-
-    plat::PushButton& mode = transfer == Transfer::Merge ? window.cmdMerge() : window.cmdCopy();
-    mode.setEnabled(true);
-    window.cmdInput().setEnabled(true);
-    window.txtNewChapter().setText(source);
-    mode.Push();
-
-    const long long before = data::countChapter(window.QZ7CD, destination);
-    window.cmdRename().Push();
-    const bool written = data::countChapter(window.QZ7CD, destination) > before;
+    const bool transferring =
+        transfer == Transfer::Copy ? agreeToCopy(source, destination) : agreeToMerge(source, destination);
+    int written = 0;
+    bool stored = false;
+    QString noNumber;
+    {
+        const WaitCursor busy(window);
+        data::Transaction batch(window.QZ7CD);
+        if (batch.ok()) {
+            const std::optional<data::ListedChapter> chapter = data::makeChapter(window.QZ7CD, destination);
+            std::optional<int> count = 0;
+            if (chapter && transferring)
+                count = transfer == Transfer::Merge ? mergeQuestions(window, batch, source, *chapter)
+                                                    : copyQuestions(window, batch, source, *chapter, noNumber);
+            written = count.value_or(0);
+            stored = chapter && count && batch.commit();
+        }
+    }
+    if (!noNumber.isEmpty())
+        plat::MsgBox(noNumber);
+    if (!stored) {
+        window.cmdCancel().Push();
+        return;   // nothing was made; the bank has said why
+    }
+    window.followBank();
+    if (transferring && transfer == Transfer::Copy)
+        tellCopied(source, destination, written);
 
     QString notice = QStringLiteral(" Chapter ") + destination + QStringLiteral(" has been created.");
-    if (written && transfer == Transfer::Merge)
+    if (written > 0 && transfer == Transfer::Merge)
         notice += CR + QStringLiteral("All ") + source + QStringLiteral(" questions have been merged with ") + destination
                 + QStringLiteral(" questions.");
-    else if (written)
+    else if (written > 0)
         notice += CR + QStringLiteral("All ") + source + QStringLiteral(" questions have been copied to ") + destination;
     plat::MsgBox(notice);
+    if (transferring || transfer == Transfer::Merge)
+        window.cmdCancel().Push();
 }
 
 void renameChapter(frmContents& window)
@@ -105,8 +179,9 @@ void renameChapter(frmContents& window)
         window.cmdInput().setEnabled(true);
         window.txtRename().setVisible(false);
         window.cmdRename().setVisible(false);
-        window.CheckList();
-        if (plat::sameText(window.txtCheck().Text(), destination)) {
+        if (window.CheckList().refused) {
+            // The bank would not say whether the name is taken, and has said why.
+        } else if (plat::sameText(window.txtCheck().Text(), destination)) {
             plat::MsgBox(QStringLiteral("You have a chapter named  ") + window.txtCheck().Text()
                          + QStringLiteral(" If you would like to merge these chapters, please click on the Merge Button."));
         } else {
@@ -143,20 +218,20 @@ void mergeChapter(frmContents& window)
 
     // Declined, nothing is merged into a name that no chapter list shows:
     // the mode stays, as for Copy.
+    // A lookup the bank refused (it said why) is no missing chapter.
     const data::ChapterLookup found = window.CheckList();
+    if (found.refused)
+        return;
     if (!found.chapter) {
         if (drill::agreeToMakeChapter(destination))
             createDestination(window, Transfer::Merge);
         return;
     }
-    if (answeredYes(QStringLiteral("Do you really want to merge chapter ") + source + QStringLiteral(" with ")
-                    + destination + QStringLiteral("? "))) {
+    if (agreeToMerge(source, destination)) {
         const WaitCursor busy(window);
         data::Transaction batch(window.QZ7CD);
         if (batch.ok()) {
-            moveQuestions(window, batch, source, *found.chapter);
-            // The editor and the navigation count a chapter's questions 1 to n.
-            data::renumberChapter(window.QZ7CD, found.chapter->name());
+            mergeQuestions(window, batch, source, *found.chapter);
             if (batch.commit())
                 window.followBank();
         }
@@ -186,8 +261,7 @@ void frmContents::CallCopy()
 {
     const QString source = chosenChapter(*this);
     const QString destination = txtRename().Text();
-    if (!answeredYes(QStringLiteral("Are you sure you want to copy the questions from ") + source
-                     + QStringLiteral(" to ") + destination + QStringLiteral("?")))
+    if (!agreeToCopy(source, destination))
         return;
     if (source.isEmpty()) {
         plat::MsgBox(QStringLiteral("Please select a chapter on the list to copy."));
@@ -196,48 +270,35 @@ void frmContents::CallCopy()
     if (refuseDestination(*this, QStringLiteral("Please type in your detination chapter.")))
         return;
 
+    // A lookup the bank refused (it said why) is no missing chapter.
     const data::ChapterLookup found = CheckList();
+    if (found.refused)
+        return;
     if (!found.chapter) {
         if (drill::agreeToMakeChapter(destination))
             createDestination(*this, Transfer::Copy);
         return;
     }
 
-    // The select holds the source's rows as they were: the copies made while
-    // walking it are not copied again, also when copying a chapter into itself.
     // The copies are made all or none: a refused write reports nothing as copied.
     int copied = 0;
     bool stored = false;
-    data::NewNumbers numbers;
-    std::optional<qint64> bankNumber;
+    QString noNumber;
     {
         const WaitCursor busy(*this);
         data::Transaction batch(QZ7CD);
-        const bool began = batch.ok();
-        rs = began ? data::chapterQuestions(QZ7CD, source) : nullptr;
-        // Each copy is a question of its own in the bank, numbered after the
-        // highest: saved sessions and "All" find a question by that number.
-        if (rs) {
-            numbers = data::nextBankNumber(QZ7CD, std::max<qint64>(rs->RecordCount(), 1));
-            bankNumber = numbers.first;
-        }
-        for (; bankNumber && !rs->EOF_() && batch.ok(); rs->MoveNext()) {
-            if (data::insertQuestionCopy(QZ7CD, *rs, (*bankNumber)++, *found.chapter))
-                ++copied;
-        }
-        stored = bankNumber && batch.commit();
+        const std::optional<int> count =
+            batch.ok() ? copyQuestions(*this, batch, source, *found.chapter, noNumber) : std::nullopt;
+        copied = count.value_or(0);
+        stored = count && batch.commit();
     }
-    if (rs && !bankNumber)
-        plat::MsgBox(data::noNumberLeftNotice(numbers));
+    if (!noNumber.isEmpty())
+        plat::MsgBox(noNumber);
     if (!stored) {
         cmdCancel().Push();
         return;
     }
     followBank();
-    if (copied > 0)
-        plat::MsgBox(QStringLiteral("Mission Accomplished") + CR + QStringLiteral("All questions have been copied from ")
-                     + source + QStringLiteral(" to ") + destination + QStringLiteral("."));
-    else
-        plat::MsgBox(QStringLiteral("There are no questions in ") + source + QStringLiteral(" to copy."));
+    tellCopied(source, destination, copied);
     cmdCancel().Push();
 }

@@ -55,10 +55,10 @@ void frmContents::cmdLoadAll_Action()
     // Answered questions are drilled again as well: only a bank without any
     // question has nothing to offer. One held by another program could not
     // be counted, and the user has been told.
-    const long long questions = data::countBank(QZ7CD);
-    if (data::lockedThisStep())
+    const data::Read<long long> questions = data::countBank(QZ7CD);
+    if (!questions)
         return;
-    if (questions == 0) {
+    if (*questions == 0) {
         cmdGet().Push();
         plat::MsgBox(QStringLiteral("Does not appear to be any questions available.  Please make sure you have "
                                     "created a chapter and have added questions."));

@@ -28,7 +28,13 @@ QString chosenChapter(const frmContents& window)
 
 bool refuseWhileDrilled(const QString& chapter)
 {
-    if (chapter.isEmpty() || !drill::drills(chapter))
+    if (chapter.isEmpty())
+        return false;
+    // The bank would not say (and has said why): the command is not done.
+    const std::optional<bool> drilled = drill::drills(chapter);
+    if (!drilled)
+        return true;
+    if (!*drilled)
         return false;
     plat::MsgBox(QStringLiteral("The chapter ") + chapter
                  + QStringLiteral(" is being drilled.  Please leave the drill window with Exit first, then delete, "
@@ -69,7 +75,10 @@ void frmContents::cmdSave_Action()
         txtNewChapter().SetFocus();
         return;
     }
-    if (const data::ChapterLookup existing = data::listedChapter(QZ7CD, name); existing.chapter) {
+    const data::ChapterLookup existing = data::listedChapter(QZ7CD, name);
+    if (existing.refused)
+        return;   // the bank would not say whether the name is taken, and has said why
+    if (existing.chapter) {
         plat::MsgBox(QStringLiteral("You already have a chapter named ") + existing.chapter->name()
                      + QStringLiteral("."));
         txtNewChapter().SetFocus();
@@ -120,9 +129,8 @@ void frmContents::cmdDelete_Action()
                 cs->MoveNext();
         }
         rs = data::chapterByName(QZ7CD, chapter);
-        if (rs && !rs->EOF_()) {
-            rs->DeleteRecord();
-        }
+        if (rs && !rs->EOF_())
+            data::partOfStep(*rs, rs->DeleteRecord());
         if (!batch.commit())
             return;   // nothing was deleted, and the list still shows the chapter
     }

@@ -27,8 +27,12 @@ void frmContents::cmdReset_Action()
     if (plat::MsgBoxQuestion(question) == plat::kYes) {
         // One statement over the rows: all of them or, should it fail, none.
         setMouseCursor(plat::Cursor::Wait);
-        data::resetStatistics(QZ7CD, txtK().Text(), wholeBank);
+        const bool reset = data::resetStatistics(QZ7CD, txtK().Text(), wholeBank);
         setMouseCursor(plat::Cursor::Arrow);
+        // Refused, nothing was reset and the bank has said why: the drill
+        // and the figures shown stay.
+        if (!reset)
+            return;
     }
     // Any drill session on screen ends unsaved: its figures no longer match.
     if (frmMain* drill = plat::ifOpen<frmMain>())

@@ -41,8 +41,9 @@ void frmContents::Event_Open()
     GetLastScore();
 
     // The first Recall row holds the window mode; a bank without one reads
-    // as no mode at all.
-    txtDetect().setText(data::windowMode(QZ7CD));
+    // as no mode at all, and so does one that would not be read (it said why).
+    const data::Read<QString> mode = data::windowMode(QZ7CD);
+    txtDetect().setText(mode ? *mode : QString());
     setTitle(Title() + QStringLiteral(" - ") + txtDetect().Text());
     applyWindowMode(txtDetect().Text());
 }
@@ -69,7 +70,11 @@ void frmContents::Timer2_Action()
 
 bool frmContents::_mnuMax_Action()
 {
-    txtDetect().setText(data::storeWindowMode(QZ7CD, QStringLiteral("Max")));
+    // Refused (the bank said why), the window keeps its mode.
+    const data::Read<QString> mode = data::storeWindowMode(QZ7CD, QStringLiteral("Max"));
+    if (!mode)
+        return false;
+    txtDetect().setText(*mode);
     setTitle(QString::fromLatin1(kModeTitle) + txtDetect().Text());
     Maximize();
     Refresh();
@@ -80,7 +85,10 @@ bool frmContents::_mnuMax_Action()
 
 bool frmContents::_mnuNormal_Action()
 {
-    txtDetect().setText(data::storeWindowMode(QZ7CD, QStringLiteral("Normal")));
+    const data::Read<QString> mode = data::storeWindowMode(QZ7CD, QStringLiteral("Normal"));
+    if (!mode)
+        return false;
+    txtDetect().setText(*mode);
     setTitle(QString::fromLatin1(kModeTitle) + txtDetect().Text());
     Restore();
     Refresh();

@@ -237,7 +237,7 @@ private:
     void waitWithStatistics();
     void gatherWaitingStatistics();
     void showStatistics(const QString& key, const QString& caption);
-    data::ChapterStatistics statisticsOf(const QString& key, bool wholeBank);
+    data::Read<data::ChapterStatistics> statisticsOf(const QString& key, bool wholeBank);
     bool statisticsWaiting_ = false;
     // The figures of the key the window opens on, read apart while it builds
     // itself; taken by the first statistics shown.

@@ -92,9 +92,9 @@ void frmContents::cmbSkin_Change()
     Refresh();
     UpdateNow();
     QTimer::singleShot(0, qApp, [window = QPointer<frmContents>(this), db = QZ7CD, skin = name.trimmed()] {
+        // Refused, the bank has said why; the skin shown lasts this session.
         data::RecordSetPtr row = data::settingsRow(db);
-        data::storeSettings(row, {.skin = skin});
-        if (window)
+        if (data::storeSettings(row, {.skin = skin}) && window)
             window->rs2 = row;
     });
 }

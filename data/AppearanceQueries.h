@@ -18,7 +18,7 @@ namespace data {
 struct SettingsRow {
     QString skin, face, size, printSize, textColour, titleColour, answerMode;
 };
-SettingsRow readSettings(const RecordSet* rs);
+[[nodiscard]] SettingsRow readSettings(const RecordSet* rs);
 
 // The columns one write stores: only those given are assigned.
 struct SettingsWrite {
@@ -28,7 +28,7 @@ struct SettingsWrite {
 
 // One row write of the settings row held in `row`: edit, the assignments,
 // update. Returns false, writing nothing, when there is no row.
-bool storeSettings(const RecordSetPtr& row, const SettingsWrite& columns);
+[[nodiscard]] bool storeSettings(const RecordSetPtr& row, const SettingsWrite& columns);
 
 // The settings row as last read through one connection, kept for a window
 // that shows it at every question: read again only once settings have been
@@ -37,7 +37,7 @@ bool storeSettings(const RecordSetPtr& row, const SettingsWrite& columns);
 class KeptSettings {
 public:
     // The row, or nullptr when the bank has none.
-    const SettingsRow* read(const DatabasePtr& db);
+    [[nodiscard]] const SettingsRow* read(const DatabasePtr& db);
 private:
     std::optional<SettingsRow> row_;
     bool kept_ = false;

@@ -9,20 +9,20 @@ namespace data {
 // database.  Aborting." and a sentence naming the cause and the file, the
 // program quits with a failure status and false comes back, so the caller
 // runs no further step.
-bool connectBankAtStart(DatabasePtr& property);
+[[nodiscard]] bool connectBankAtStart(DatabasePtr& property);
 // The same once the program runs (a window opened, a connection made anew),
 // except for a bank another program holds locked: that is a notice naming
 // it, the property keeps the connection it had, and false comes back so
 // that the caller does nothing of the user's command; the program goes on.
-bool connectBank(DatabasePtr& property);
+[[nodiscard]] bool connectBank(DatabasePtr& property);
 // Without a word on failure (the start-up window ignores the result).
 bool connectBankQuietly(DatabasePtr& property);
 
 // The notice for a failed connection on the bank at `path`; `cause` is the
 // connection's ErrorMessage().
-QString connectionNotice(BankTrouble trouble, const QString& path, const QString& cause);
+[[nodiscard]] QString connectionNotice(BankTrouble trouble, const QString& path, const QString& cause);
 // The notice for a bank whose Settings1 table has no row.
-QString noSettingsRowNotice(const QString& path);
+[[nodiscard]] QString noSettingsRowNotice(const QString& path);
 // Tells the user the bank at `path` is damaged and ends the program.
 void reportDamagedBank(const QString& path, const QString& cause);
 // Tells the user of the trouble a statement met on the bank at `path`

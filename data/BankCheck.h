@@ -25,7 +25,7 @@ enum class BankTrouble {
 // program reads, that this user may write the file and its folder, and that
 // no other program holds a lock on it.
 // On trouble, `error` gets the cause in SQLite's or our own words.
-BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString& error);
+[[nodiscard]] BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString& error);
 
 // What can be told of the bank's place before SQLite opens it, which would
 // already write (it rolls back a change left half made, and reads a
@@ -35,16 +35,16 @@ BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString
 // user may not write (the bank, its folder, its log or the log's shared
 // memory), or such a change waiting there. `error` gets the cause in our own
 // words: for the unwritable, what this user may not write.
-BankTrouble checkBankPlace(const QString& path, QString& error);
+[[nodiscard]] BankTrouble checkBankPlace(const QString& path, QString& error);
 
 // The trouble an SQLite result code stands for when a statement fails:
 // Damaged for a malformed file (and, while reading, an I/O error), InUse for
 // a lock held past the wait, None for anything else.
-BankTrouble troubleOf(int sqliteCode, bool reading);
+[[nodiscard]] BankTrouble troubleOf(int sqliteCode, bool reading);
 
 // Whether an SQLite result code says a write did not reach the bank for a
 // reason outside the program: a lock held past the wait, a full disk, an
 // I/O error, no permission.
-bool isWriteFailure(int sqliteCode);
+[[nodiscard]] bool isWriteFailure(int sqliteCode);
 
 } // namespace data

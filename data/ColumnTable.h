@@ -18,7 +18,7 @@ struct Column {
 // The row's texts from the current row of `rs`; every text empty with no set
 // or no current row.
 template <typename Row, std::size_t N>
-Row readColumns(const RecordSet* rs, const Column<Row, QString> (&columns)[N])
+[[nodiscard]] Row readColumns(const RecordSet* rs, const Column<Row, QString> (&columns)[N])
 {
     Row row;
     if (!rs)
@@ -32,7 +32,7 @@ Row readColumns(const RecordSet* rs, const Column<Row, QString> (&columns)[N])
 // `valueOf` gives a value, update. False, writing nothing, with no set or no
 // current row.
 template <typename Row, typename Member, std::size_t N, typename ValueOf>
-bool writeColumns(const RecordSetPtr& row, const Row& values, const Column<Row, Member> (&columns)[N], ValueOf valueOf)
+[[nodiscard]] bool writeColumns(const RecordSetPtr& row, const Row& values, const Column<Row, Member> (&columns)[N], ValueOf valueOf)
 {
     if (!row || row->EOF_())
         return false;

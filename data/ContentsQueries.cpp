@@ -10,10 +10,12 @@ namespace data {
 
 namespace {
 
-long long number(const DatabasePtr& db, const QString& sql, const Params& params = {})
+Read<long long> number(const DatabasePtr& db, const QString& sql, const Params& params = {})
 {
-    const RecordSetPtr row = db ? db->SQLSelect(sql, params) : nullptr;
-    return row ? static_cast<long long>(plat::Val(row->cell(0))) : 0;
+    if (!db)
+        return {};
+    const Read<std::int64_t> n = db->SQLNumber(sql, params);
+    return n ? Read<long long>(*n) : Read<long long>();
 }
 
 // One column of the current row: edit, assign, update; false, writing
@@ -29,9 +31,9 @@ bool storeColumn(const RecordSetPtr& row, const QString& column, const QString& 
 
 } // namespace
 
-long long countBank(const DatabasePtr& db) { return number(db, QStringLiteral("SELECT COUNT(*) AS n FROM Questions")); }
+Read<long long> countBank(const DatabasePtr& db) { return number(db, QStringLiteral("SELECT COUNT(*) AS n FROM Questions")); }
 
-long long countChapter(const DatabasePtr& db, const QString& chapter)
+Read<long long> countChapter(const DatabasePtr& db, const QString& chapter)
 {
     return number(db, QStringLiteral("SELECT COUNT(*) AS n FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {chapter});
 }
@@ -95,9 +97,10 @@ std::optional<ChapterStatistics> gatherStatistics(const DatabasePtr& db, const Q
 
 } // namespace
 
-ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, bool wholeBank)
+Read<ChapterStatistics> chapterStatistics(const DatabasePtr& db, const QString& key, bool wholeBank)
 {
-    return gatherStatistics(db, key, wholeBank).value_or(ChapterStatistics{});
+    std::optional<ChapterStatistics> figures = gatherStatistics(db, key, wholeBank);
+    return figures ? Read<ChapterStatistics>(std::move(*figures)) : Read<ChapterStatistics>();
 }
 
 std::future<OpeningRead> openingStatistics(const QString& bankPath, bool (*isWholeBank)(const QString& key))
@@ -166,18 +169,23 @@ RecordSetPtr recallRows(const DatabasePtr& db)
     return db ? db->SQLSelect(QStringLiteral("select * from Recall")) : nullptr;
 }
 
-QString windowMode(const DatabasePtr& db)
+Read<QString> windowMode(const DatabasePtr& db)
 {
     const RecordSetPtr recall = recallRows(db);
-    return recall ? recall->Field(QStringLiteral("Count")) : QString();
+    if (!recall)
+        return {};
+    return recall->Field(QStringLiteral("Count"));
 }
 
-QString storeWindowMode(const DatabasePtr& db, const QString& mode)
+Read<QString> storeWindowMode(const DatabasePtr& db, const QString& mode)
 {
     const RecordSetPtr recall = recallRows(db);
-    if (!recall || recall->EOF_())
+    if (!recall)
         return {};
-    storeColumn(recall, QStringLiteral("Count"), mode);
+    if (recall->EOF_())
+        return QString();
+    if (!storeColumn(recall, QStringLiteral("Count"), mode))
+        return {};
     return recall->Field(QStringLiteral("Count"));
 }
 

@@ -9,13 +9,15 @@
 #include <utility>
 
 // The statements of the contents window, as named queries over the bank.
+// A read gives its value or a refusal (Read, or nullptr for a record set),
+// never an empty answer for a bank that would not answer.
 // A chapter is named as the user sees it; names compare as
 // UPPER(Chapter) = UPPER(?), as the chapter key does everywhere.
 namespace data {
 
 // Counted by the database.
-long long countBank(const DatabasePtr& db);
-long long countChapter(const DatabasePtr& db, const QString& chapter);
+[[nodiscard]] Read<long long> countBank(const DatabasePtr& db);
+[[nodiscard]] Read<long long> countChapter(const DatabasePtr& db, const QString& chapter);
 
 // The figures the contents window shows of a chapter or of the whole bank.
 struct ChapterStatistics {
@@ -28,7 +30,7 @@ struct ChapterStatistics {
 };
 // Gathered in one statement: one pass over the questions (and a count of the
 // bank for a chapter).
-ChapterStatistics chapterStatistics(const DatabasePtr& db, const QString& key, bool wholeBank);
+[[nodiscard]] Read<ChapterStatistics> chapterStatistics(const DatabasePtr& db, const QString& key, bool wholeBank);
 
 // The last session's chapter (the key the contents window opens on) and its
 // figures, read on a connection and a thread of their own while the window
@@ -47,11 +49,11 @@ struct OpeningRead {
     BankTrouble trouble = BankTrouble::None;
     QString words;
 };
-std::future<OpeningRead> openingStatistics(const QString& bankPath, bool (*isWholeBank)(const QString& key));
+[[nodiscard]] std::future<OpeningRead> openingStatistics(const QString& bankPath, bool (*isWholeBank)(const QString& key));
 
 // "Reset Stats": every question of the chapter `key` (or of the bank)
 // unanswered again and out of the Question Memory.
-bool resetStatistics(const DatabasePtr& db, const QString& key, bool wholeBank);
+[[nodiscard]] bool resetStatistics(const DatabasePtr& db, const QString& key, bool wholeBank);
 
 // A chapter of the bank's list: the name its Chapters row bears, as stored.
 // Only a lookup among the Chapters rows, or the making or renaming of one,
@@ -76,58 +78,60 @@ struct ChapterLookup {
     std::optional<ListedChapter> chapter;
     bool refused = false;
 };
-ChapterLookup listedChapter(const DatabasePtr& db, const QString& name);
+[[nodiscard]] ChapterLookup listedChapter(const DatabasePtr& db, const QString& name);
 // Stores a new Chapters row named `name`; nothing when the bank refused it
 // (and said so).
-std::optional<ListedChapter> makeChapter(const DatabasePtr& db, const QString& name);
+[[nodiscard]] std::optional<ListedChapter> makeChapter(const DatabasePtr& db, const QString& name);
 // Gives the Chapters row of `chapter` (as listedChapter finds it) the name
 // `name`; nothing, writing nothing, when there is no such row or the bank
 // refused the write (and said so).
-std::optional<ListedChapter> renameChapter(const DatabasePtr& db, const QString& chapter, const QString& name);
+[[nodiscard]] std::optional<ListedChapter> renameChapter(const DatabasePtr& db, const QString& chapter, const QString& name);
 
 // The Chapters rows bearing a name, on the first of them.
-RecordSetPtr chaptersNamed(const DatabasePtr& db, const QString& name);
+[[nodiscard]] RecordSetPtr chaptersNamed(const DatabasePtr& db, const QString& name);
 // The same, standing on the row that bears the name exactly when there is
 // one (of two names differing only in letter case, the one the user chose),
 // else on the first; empty when none.
-RecordSetPtr chapterByName(const DatabasePtr& db, const QString& name);
+[[nodiscard]] RecordSetPtr chapterByName(const DatabasePtr& db, const QString& name);
 
 // The name in the current row of a set of Chapters or Questions rows; empty
 // with no set or no current row.
-QString chapterName(const RecordSet* rs);
+[[nodiscard]] QString chapterName(const RecordSet* rs);
 // Moves the current question of `row` into `chapter` (edit, assign,
 // update); false, writing nothing, when there is no current row.
-bool storeQuestionChapter(const RecordSetPtr& row, const ListedChapter& chapter);
+[[nodiscard]] bool storeQuestionChapter(const RecordSetPtr& row, const ListedChapter& chapter);
 // Stores a copy of the current question of `source` under `chapter`, numbered
 // `call` in the bank; false when the bank refused it (and said so).
-bool insertQuestionCopy(const DatabasePtr& db, const RecordSet& source, qint64 call, const ListedChapter& chapter);
+[[nodiscard]] bool insertQuestionCopy(const DatabasePtr& db, const RecordSet& source, qint64 call, const ListedChapter& chapter);
 
 // A chapter's high score as its Chapters row keeps it; empty with no set or
 // no current row.
-QString highScore(const RecordSet* rs);
+[[nodiscard]] QString highScore(const RecordSet* rs);
 // Stores the high score in the current Chapters row; false, writing nothing,
 // when there is no current row.
-bool storeHighScore(const RecordSetPtr& row, const QString& score);
+[[nodiscard]] bool storeHighScore(const RecordSetPtr& row, const QString& score);
 
 // The last session's figures as Settings1 keeps them.
-RecordSetPtr lastSession(const DatabasePtr& db);
+[[nodiscard]] RecordSetPtr lastSession(const DatabasePtr& db);
 // The same figures as the contents window shows them; empty texts with no
 // set or no current row.
 struct LastSessionRow {
     QString correct, incorrect, score, lastQuestion, total, chapter, duration, date, time, skin, firstName, user;
 };
-LastSessionRow readLastSession(const RecordSet* rs);
+[[nodiscard]] LastSessionRow readLastSession(const RecordSet* rs);
 // Stores the figures the drill window counts (all but the skin and the
 // user's names), trimmed, in the Settings1 row held in `row` (edit, assign,
 // update); false, writing nothing, when there is no current row.
-bool storeLastSession(const RecordSetPtr& row, const LastSessionRow& figures);
+[[nodiscard]] bool storeLastSession(const RecordSetPtr& row, const LastSessionRow& figures);
 
 // The Recall rows; the first holds the window mode.
-RecordSetPtr recallRows(const DatabasePtr& db);
-// The window mode the first Recall row holds; empty without one.
-QString windowMode(const DatabasePtr& db);
+[[nodiscard]] RecordSetPtr recallRows(const DatabasePtr& db);
+// The window mode the first Recall row holds; empty without one, refused
+// when the bank refused the read.
+[[nodiscard]] Read<QString> windowMode(const DatabasePtr& db);
 // Stores the mode in the first Recall row and reads it back, as the other
-// windows will when they open; empty, writing nothing, without that row.
-QString storeWindowMode(const DatabasePtr& db, const QString& mode);
+// windows will when they open; empty, writing nothing, without that row;
+// refused when the bank refused the read or the write.
+[[nodiscard]] Read<QString> storeWindowMode(const DatabasePtr& db, const QString& mode);
 
 } // namespace data

@@ -459,6 +459,14 @@ bool Database::inTransaction() const
     return db_ && !sqlite3_get_autocommit(db_);
 }
 
+Read<std::int64_t> Database::SQLNumber(const QString& sql, const Params& params)
+{
+    const std::shared_ptr<RecordSet> rs = SQLSelect(sql, params);
+    if (!rs)
+        return {};
+    return std::int64_t{rs->EOF_() ? 0 : rs->cell(0).toLongLong()};
+}
+
 bool Database::SQLExecute(const QString& sql, const Params& params)
 {
     if (!db_ || (writeFailed_ && scopes_ > 0))

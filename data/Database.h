@@ -8,12 +8,37 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace data {
+
+// What a read of the bank gives: the value read, or nothing when the bank
+// refused the read (locked past the wait, damaged, unreadable; the user has
+// been told). A refusal is never an empty answer: a count of 0, an empty
+// text or list is read, a refusal is not, and the value can only be taken
+// after asking which it is. Made with no value, a read is a refusal.
+// (A read that gives a record set says refused with nullptr, and an empty
+// answer with a set of no rows.)
+template <class T>
+class [[nodiscard]] Read {
+public:
+    Read() = default;
+    Read(T value) : value_(std::move(value)) {}
+    bool refused() const { return !value_.has_value(); }
+    explicit operator bool() const { return value_.has_value(); }
+    const T& operator*() const { return *value_; }
+    T& operator*() { return *value_; }
+    const T* operator->() const { return &*value_; }
+    T* operator->() { return &*value_; }
+
+private:
+    std::optional<T> value_;
+};
 
 // Values bound to the "?" placeholders of a statement, in order.
 using Params = std::vector<QVariant>;
@@ -56,27 +81,30 @@ public:
     Database& operator=(const Database&) = delete;
 
     const QString& path() const { return path_; }
-    bool Connect();
+    [[nodiscard]] bool Connect();
     // Connect(), and a file without the question bank's tables and columns
     // is a failed connection too.
-    bool ConnectBank();
+    [[nodiscard]] bool ConnectBank();
     bool connected() const { return db_ != nullptr; }
 
     // A select yields a record set on its first row, or nullptr when the
     // database rejects the statement.
-    std::shared_ptr<RecordSet> SQLSelect(const QString& sql, const Params& params = {});
+    [[nodiscard]] std::shared_ptr<RecordSet> SQLSelect(const QString& sql, const Params& params = {});
     // The rows SQLSelect gives for a statement that reads one whole table
     // ("select ... from T", no clauses), in the same order, read a page at a
     // time as the set's walk reaches them. A table without rowids is read whole.
-    std::shared_ptr<RecordSet> SQLSelectAsWalked(const QString& sql);
+    [[nodiscard]] std::shared_ptr<RecordSet> SQLSelectAsWalked(const QString& sql);
     // The rows SQLSelect gives for a statement that reads one whole table, in
     // the same order, all counted at once, but the cells of each row read only
     // when a move first reaches it, with the unread rows next to it: a set of
     // the whole bank shows its first question without copying every row.
     // A table without rowids is read whole.
-    std::shared_ptr<RecordSet> SQLSelectCellsWhenReached(const QString& sql);
-    bool SQLExecute(const QString& sql, const Params& params = {});
-    bool InsertRecord(const QString& table, const DatabaseRecord& record);
+    [[nodiscard]] std::shared_ptr<RecordSet> SQLSelectCellsWhenReached(const QString& sql);
+    // The first cell of a select's first row as a whole number (0 with no
+    // row or a null cell); refused when the bank refused the select.
+    [[nodiscard]] Read<std::int64_t> SQLNumber(const QString& sql, const Params& params = {});
+    [[nodiscard]] bool SQLExecute(const QString& sql, const Params& params = {});
+    [[nodiscard]] bool InsertRecord(const QString& table, const DatabaseRecord& record);
     QString ErrorMessage() const { return error_; }
     // Inside a transaction that has not ended yet.
     bool inTransaction() const;
@@ -86,15 +114,16 @@ public:
     // Runs a select and hands its rows to `each` one by one, in the order the
     // statement returns them, keeping none: a walk over many rows that needs
     // a few of their cells. False when the database rejects the statement.
-    bool SQLEach(const QString& sql, const Params& params, const std::function<void(const RowCells&)>& each);
+    [[nodiscard]] bool SQLEach(const QString& sql, const Params& params, const std::function<void(const RowCells&)>& each);
     // A number that changes whenever another connection, in this program or
     // another, has committed a change to the bank since it was last asked;
     // this connection's own writes leave it. -1 when it cannot be read.
-    std::int64_t othersVersion();
+    [[nodiscard]] std::int64_t othersVersion();
 
 private:
     friend class RecordSet;
     friend class Transaction;
+    friend void partOfStep(const std::shared_ptr<Database>& db, bool written);
     long long transactions_ = 0;   // transactions begun, so that each knows its own
     int scopes_ = 0;               // Transaction objects alive on this connection
     // A write of the operation under way failed and the user has been told:
@@ -143,19 +172,27 @@ private:
 
 using DatabasePtr = std::shared_ptr<Database>;
 
+// A write made inside an open transaction (data/Transaction.h), whose
+// commit() decides for the whole step: a write that says false fails the
+// step, so its later writes and its commit() fail too, and the step looks at
+// its commit, not at each write. (A refused write has been told already.) A
+// write made outside a transaction has to be looked at where it is made: one
+// handed here is a mistake of ours, and debug builds stop on it.
+void partOfStep(const DatabasePtr& db, bool written);
+
 // The question bank's fixed location: <Documents>/Quillmoor Data/QZ7CD.rsd.
-QString bankPath();
+[[nodiscard]] QString bankPath();
 
 // How long a connection made from now on waits for another program's lock
 // before the bank counts as locked: five seconds. Tests shorten it.
 void setLockWait(int milliseconds);
-int lockWait();
+[[nodiscard]] int lockWait();
 
 // A read or a connection refused because another program holds the bank
 // locked is told once in a step of the user's: the step's later reads,
 // writes and connections fail at once, untold, without another wait. The
 // next turn of the event loop starts afresh.
-bool lockedThisStep();
+[[nodiscard]] bool lockedThisStep();
 void foundLocked();
 
 } // namespace data

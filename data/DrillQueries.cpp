@@ -130,10 +130,12 @@ RecordSetPtr sessionMarks(const DatabasePtr& db)
 
 bool clearSessionMarks(const DatabasePtr& db) { return execute(db, "update Mark set XX='' WHERE XX <> ''"); }
 
-long long countSessionMarkRows(const DatabasePtr& db)
+Read<long long> countSessionMarkRows(const DatabasePtr& db)
 {
-    const RecordSetPtr count = select(db, "SELECT COUNT(*) AS n FROM Mark");
-    return count ? count->Field(QStringLiteral("n")).toLongLong() : 0;
+    if (!db)
+        return {};
+    const Read<std::int64_t> n = db->SQLNumber(QStringLiteral("SELECT COUNT(*) AS n FROM Mark"));
+    return n ? Read<long long>(*n) : Read<long long>();
 }
 
 bool addSessionMarkRows(const DatabasePtr& db, int first, int last)

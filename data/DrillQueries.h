@@ -18,16 +18,16 @@ struct QuestionShown {
     QString question, a, b, c, d, answer, chapter, qnum, call, level, notes, x, elephant, e, snoop, remember,
         teach, picture, video;
 };
-QuestionShown readQuestionShown(const RecordSet* rs);
+[[nodiscard]] QuestionShown readQuestionShown(const RecordSet* rs);
 // Assigns the session mark (XX) of the current row; the caller edits and updates.
 void assignSessionMark(RecordSet& rs, const QString& mark);
 
 // Every question, in the column order the drill window reads.
-RecordSetPtr wholeBank(const DatabasePtr& db);
+[[nodiscard]] RecordSetPtr wholeBank(const DatabasePtr& db);
 // Every question, all columns.
-RecordSetPtr allQuestions(const DatabasePtr& db);
+[[nodiscard]] RecordSetPtr allQuestions(const DatabasePtr& db);
 // The questions of one chapter.
-RecordSetPtr chapterQuestions(const DatabasePtr& db, const QString& key);
+[[nodiscard]] RecordSetPtr chapterQuestions(const DatabasePtr& db, const QString& key);
 
 // The named drill sets of the Questions menu and the contents window's entries.
 enum class DrillSet {
@@ -39,26 +39,26 @@ enum class DrillSet {
     RandomOrder,   // every question, shuffled
     Unanswered,    // not answered since the last reset (Remember 'R')
 };
-RecordSetPtr drillSetOfBank(const DatabasePtr& db, DrillSet set);
-RecordSetPtr drillSetOfChapter(const DatabasePtr& db, DrillSet set, const QString& key);
+[[nodiscard]] RecordSetPtr drillSetOfBank(const DatabasePtr& db, DrillSet set);
+[[nodiscard]] RecordSetPtr drillSetOfChapter(const DatabasePtr& db, DrillSet set, const QString& key);
 
 // The questions whose notes hold `marker`, over the whole bank.
-RecordSetPtr questionsTagged(const DatabasePtr& db, const QString& marker);
+[[nodiscard]] RecordSetPtr questionsTagged(const DatabasePtr& db, const QString& marker);
 // The questions whose text, options or notes hold `text` ("%" and "_" stay wildcards).
-RecordSetPtr searchQuestions(const DatabasePtr& db, const QString& text);
+[[nodiscard]] RecordSetPtr searchQuestions(const DatabasePtr& db, const QString& text);
 
 // Random tests of `count` questions.
-RecordSetPtr randomFromChapter(const DatabasePtr& db, const QString& key, int count);
-RecordSetPtr randomFromBank(const DatabasePtr& db, int count);
+[[nodiscard]] RecordSetPtr randomFromChapter(const DatabasePtr& db, const QString& key, int count);
+[[nodiscard]] RecordSetPtr randomFromBank(const DatabasePtr& db, int count);
 // From several chapters, matched without regard to letter case; none chosen is an empty test.
-RecordSetPtr randomFromChapters(const DatabasePtr& db, const QStringList& chapters, int count);
+[[nodiscard]] RecordSetPtr randomFromChapters(const DatabasePtr& db, const QStringList& chapters, int count);
 
 // --- the memories kept in the bank ---------------------------------------------------
-bool clearQuestionMemory(const DatabasePtr& db);   // every X emptied
-bool resetAnswerMarkers(const DatabasePtr& db);    // every question unanswered again
-bool clearHighScores(const DatabasePtr& db);       // every chapter's Line emptied
-bool clearElephantMemory(const DatabasePtr& db);
-bool clearSnoopMemory(const DatabasePtr& db);
+[[nodiscard]] bool clearQuestionMemory(const DatabasePtr& db);   // every X emptied
+[[nodiscard]] bool resetAnswerMarkers(const DatabasePtr& db);    // every question unanswered again
+[[nodiscard]] bool clearHighScores(const DatabasePtr& db);       // every chapter's Line emptied
+[[nodiscard]] bool clearElephantMemory(const DatabasePtr& db);
+[[nodiscard]] bool clearSnoopMemory(const DatabasePtr& db);
 
 // --- session marks: row k of Mark stands for position k of the drill set -------------
 // A Mark row as the drill window reads it: its identity and its mark (XX).
@@ -66,25 +66,25 @@ bool clearSnoopMemory(const DatabasePtr& db);
 struct SessionMark {
     QString id, mark;
 };
-SessionMark readSessionMark(const RecordSet* rs);
+[[nodiscard]] SessionMark readSessionMark(const RecordSet* rs);
 // The index of a Mark row's identity for RecordSet::cell, looked up once for a walk.
-int sessionMarkIdColumn(const RecordSet& rs);
+[[nodiscard]] int sessionMarkIdColumn(const RecordSet& rs);
 // Read as the cursor walks: a short drill set reads a page, not the table.
-RecordSetPtr sessionMarks(const DatabasePtr& db);
-long long countSessionMarkRows(const DatabasePtr& db);
+[[nodiscard]] RecordSetPtr sessionMarks(const DatabasePtr& db);
+[[nodiscard]] Read<long long> countSessionMarkRows(const DatabasePtr& db);
 // Unmarks the marked rows; the others are not written.
-bool clearSessionMarks(const DatabasePtr& db);
+[[nodiscard]] bool clearSessionMarks(const DatabasePtr& db);
 // Adds the unmarked rows numbered first to last; never more rows than the
 // bank has questions.
-bool addSessionMarkRows(const DatabasePtr& db, int first, int last);
+[[nodiscard]] bool addSessionMarkRows(const DatabasePtr& db, int first, int last);
 
 // --- settings and chapters ------------------------------------------------------------
 // The one Settings1 row: answer mode, text settings, skin, the last session.
-RecordSetPtr settingsRow(const DatabasePtr& db);
+[[nodiscard]] RecordSetPtr settingsRow(const DatabasePtr& db);
 // Every chapter: ID, Chapter, Line.
-RecordSetPtr chapterList(const DatabasePtr& db);
+[[nodiscard]] RecordSetPtr chapterList(const DatabasePtr& db);
 // The high score (Line) of the chapters bearing a key.
-RecordSetPtr chapterHighScore(const DatabasePtr& db, const QString& key);
+[[nodiscard]] RecordSetPtr chapterHighScore(const DatabasePtr& db, const QString& key);
 
 // --- saved sessions (Clone) and old ones (Recall) -------------------------------------
 // A saved-session row as the drill window reads it: the panel lists number,
@@ -94,18 +94,18 @@ RecordSetPtr chapterHighScore(const DatabasePtr& db, const QString& key);
 struct SavedSessionRow {
     QString bookmark, time, date, chapter, score, markLast, call, teach, right, wrong;
 };
-SavedSessionRow readSavedSessionRow(const RecordSet* rs);
+[[nodiscard]] SavedSessionRow readSavedSessionRow(const RecordSet* rs);
 
-RecordSetPtr savedSessionRows(const DatabasePtr& db);
+[[nodiscard]] RecordSetPtr savedSessionRows(const DatabasePtr& db);
 // The same with each row's last question shown (MarkLast), for the next session number.
-RecordSetPtr savedSessionNumbering(const DatabasePtr& db);
-RecordSetPtr savedSession(const DatabasePtr& db, const QString& id);
-bool deleteSavedSession(const DatabasePtr& db, const QString& id);
-bool deleteAllSavedSessions(const DatabasePtr& db);
-RecordSetPtr oldSession(const DatabasePtr& db, const QString& id);
+[[nodiscard]] RecordSetPtr savedSessionNumbering(const DatabasePtr& db);
+[[nodiscard]] RecordSetPtr savedSession(const DatabasePtr& db, const QString& id);
+[[nodiscard]] bool deleteSavedSession(const DatabasePtr& db, const QString& id);
+[[nodiscard]] bool deleteAllSavedSessions(const DatabasePtr& db);
+[[nodiscard]] RecordSetPtr oldSession(const DatabasePtr& db, const QString& id);
 // The number of the current row's question: in the bank (Call) or in its
 // chapter (QNUM); empty with no set or no current row.
-QString questionNumber(const RecordSet* rs, bool inBank);
+[[nodiscard]] QString questionNumber(const RecordSet* rs, bool inBank);
 // What a saved session's rows hold beside their question: the tally and the
 // moment of saving, the session number and the question last shown.
 struct SavedSessionTally {
@@ -113,6 +113,6 @@ struct SavedSessionTally {
 };
 // Adds the saved-session row of the current question of `question` (a drill
 // set's row of Questions), its texts trimmed.
-bool addSavedSessionRow(const DatabasePtr& db, const RecordSet& question, const SavedSessionTally& tally);
+[[nodiscard]] bool addSavedSessionRow(const DatabasePtr& db, const RecordSet& question, const SavedSessionTally& tally);
 
 } // namespace data

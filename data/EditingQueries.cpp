@@ -18,16 +18,21 @@ bool allQuestionColumns(const QuestionColumns& columns)
     return !columns.empty();
 }
 
-qint64 wholeNumber(const DatabasePtr& db, const char* sql, const Params& params = {})
+Read<qint64> wholeNumber(const DatabasePtr& db, const char* sql, const Params& params = {})
 {
-    auto rs = db ? db->SQLSelect(QString::fromLatin1(sql), params) : nullptr;
-    return rs && !rs->EOF_() ? rs->cell(0).toLongLong() : 0;
+    if (!db)
+        return {};
+    const Read<std::int64_t> n = db->SQLNumber(QString::fromLatin1(sql), params);
+    return n ? Read<qint64>(*n) : Read<qint64>();
 }
 
 // Numbers past 2,147,483,647 are read whole: cut to an int they would start
 // the numbering again at 1, beside the questions that already hold it.
-NewNumbers numbersAfter(qint64 highest, qint64 count, bool inChapter)
+Read<NewNumbers> numbersAfter(const Read<qint64>& read, qint64 count, bool inChapter)
 {
+    if (!read)
+        return {};
+    const qint64 highest = *read;
     NewNumbers numbers{.first = std::nullopt, .highest = highest, .count = count, .inChapter = inChapter};
     if (count >= 1 && highest <= std::numeric_limits<qint64>::max() - count)
         numbers.first = highest + 1;
@@ -88,14 +93,14 @@ bool deleteQuestion(const DatabasePtr& db, qint64 id)
     return db && db->SQLExecute(QStringLiteral("DELETE FROM Questions WHERE ID = ?"), {id});
 }
 
-NewNumbers nextChapterNumber(const DatabasePtr& db, const QString& chapter)
+Read<NewNumbers> nextChapterNumber(const DatabasePtr& db, const QString& chapter)
 {
     return numbersAfter(
         wholeNumber(db, "SELECT MAX(CAST(QNUM AS INTEGER)) FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter}),
         1, true);
 }
 
-NewNumbers nextBankNumber(const DatabasePtr& db, qint64 count)
+Read<NewNumbers> nextBankNumber(const DatabasePtr& db, qint64 count)
 {
     return numbersAfter(wholeNumber(db, "SELECT MAX(CAST(Call AS INTEGER)) FROM Questions"), count, false);
 }
@@ -120,10 +125,10 @@ QString noNumberLeftNotice(const NewNumbers& numbers)
          + renumber;
 }
 
-int chapterQuestionCount(const DatabasePtr& db, const QString& chapter)
+Read<int> chapterQuestionCount(const DatabasePtr& db, const QString& chapter)
 {
-    return static_cast<int>(
-        wholeNumber(db, "SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter}));
+    const Read<qint64> n = wholeNumber(db, "SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter});
+    return n ? Read<int>(static_cast<int>(*n)) : Read<int>();
 }
 
 bool renumberChapter(const DatabasePtr& db, const QString& chapter)

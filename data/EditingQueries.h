@@ -17,11 +17,11 @@ namespace data {
 // A new Questions row of `chapter`; its ID, or -1 when the bank refused it.
 // The ID is the bank's own and the chapter a listed one: columns naming
 // either are refused, as is a row of no other columns.
-qint64 insertQuestion(const DatabasePtr& db, const ListedChapter& chapter, const QuestionColumns& columns);
+[[nodiscard]] qint64 insertQuestion(const DatabasePtr& db, const ListedChapter& chapter, const QuestionColumns& columns);
 // The columns of the question with this ID; its chapter is not among them
 // (a question changes chapter only with its whole chapter).
-bool updateQuestion(const DatabasePtr& db, qint64 id, const QuestionColumns& columns);
-bool deleteQuestion(const DatabasePtr& db, qint64 id);
+[[nodiscard]] bool updateQuestion(const DatabasePtr& db, qint64 id, const QuestionColumns& columns);
+[[nodiscard]] bool deleteQuestion(const DatabasePtr& db, qint64 id);
 
 // The numbers new questions take: the first of `count` after the highest,
 // none when they would pass the largest whole number the bank holds.
@@ -34,17 +34,17 @@ struct NewNumbers {
 // A new question of a chapter takes the chapter's highest QNUM plus 1, and
 // the bank's highest Call plus 1 (the first of `count` numbers for as many
 // new questions).
-NewNumbers nextChapterNumber(const DatabasePtr& db, const QString& chapter);
-NewNumbers nextBankNumber(const DatabasePtr& db, qint64 count = 1);
+[[nodiscard]] Read<NewNumbers> nextChapterNumber(const DatabasePtr& db, const QString& chapter);
+[[nodiscard]] Read<NewNumbers> nextBankNumber(const DatabasePtr& db, qint64 count = 1);
 // What the user is told when the numbers are not left: the highest number
 // and, for several new questions, how many follow it.
-QString noNumberLeftNotice(const NewNumbers& numbers);
+[[nodiscard]] QString noNumberLeftNotice(const NewNumbers& numbers);
 // How many questions a chapter holds.
-int chapterQuestionCount(const DatabasePtr& db, const QString& chapter);
+[[nodiscard]] Read<int> chapterQuestionCount(const DatabasePtr& db, const QString& chapter);
 
 // QNUM numbered 1 to n over a chapter's questions in stored order.
-bool renumberChapter(const DatabasePtr& db, const QString& chapter);
+[[nodiscard]] bool renumberChapter(const DatabasePtr& db, const QString& chapter);
 // Call numbered 1 to N over the whole bank in stored order.
-bool renumberBank(const DatabasePtr& db);
+[[nodiscard]] bool renumberBank(const DatabasePtr& db);
 
 } // namespace data

@@ -10,10 +10,10 @@
 namespace data {
 
 // "select ID, terms, def, chapter from Terms order by terms"
-RecordSetPtr glossaryTerms(const DatabasePtr& db);
+[[nodiscard]] RecordSetPtr glossaryTerms(const DatabasePtr& db);
 // "select ID, Terms, Def, Extra from Vocab"
-RecordSetPtr vocabularyTest(const DatabasePtr& db);
+[[nodiscard]] RecordSetPtr vocabularyTest(const DatabasePtr& db);
 // "select * from Terms order by random() limit " and the count, bound.
-RecordSetPtr randomTerms(const DatabasePtr& db, int count);
+[[nodiscard]] RecordSetPtr randomTerms(const DatabasePtr& db, int count);
 
 } // namespace data

@@ -35,22 +35,22 @@ enum class QuestionColumn {
 };
 
 // The bank's name of the column, for the statements of this folder.
-QString questionColumnName(QuestionColumn column);
+[[nodiscard]] QString questionColumnName(QuestionColumn column);
 // The column of the current row; empty with no set or no current row.
-QString questionField(const RecordSet* rs, QuestionColumn column);
+[[nodiscard]] QString questionField(const RecordSet* rs, QuestionColumn column);
 // Assigns the column of the current row, which the caller edits and updates.
 void assignQuestionField(RecordSet& rs, QuestionColumn column, const QString& value);
 // The column's index for RecordSet::cell, looked up once for a walk; -1 when
 // the set lacks it.
-int questionColumnIndex(const RecordSet& rs, QuestionColumn column);
+[[nodiscard]] int questionColumnIndex(const RecordSet& rs, QuestionColumn column);
 // The option text of a letter A to D (any case); empty for any other text.
-QString optionText(const RecordSet& rs, const QString& letter);
+[[nodiscard]] QString optionText(const RecordSet& rs, const QString& letter);
 
 // The identity (ID) of the current row; -1 with no set, no current row or
 // no number there.
-qint64 questionId(const RecordSet* rs);
+[[nodiscard]] qint64 questionId(const RecordSet* rs);
 // The set holds a saved session's rows (Clone) rather than the bank's questions.
-bool isSavedSession(const RecordSet* rs);
+[[nodiscard]] bool isSavedSession(const RecordSet* rs);
 
 // Column and value pairs of one question, for a row stored or changed whole.
 using QuestionColumns = std::vector<std::pair<QuestionColumn, QString>>;

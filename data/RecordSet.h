@@ -59,8 +59,10 @@ public:
     // Editing the current row: Edit, assign fields, Update writes them.
     void Edit();
     void setField(const QString& column, const QString& value);
-    bool Update();
-    bool DeleteRecord();
+    [[nodiscard]] bool Update();
+    // The connection the set was read through, while it is open.
+    std::shared_ptr<Database> database() const { return db_.lock(); }
+    [[nodiscard]] bool DeleteRecord();
     bool editable() const { return !table_.isEmpty(); }
     // The table an editable set was read from; empty when not editable.
     const QString& tableName() const { return table_; }

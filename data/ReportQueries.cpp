@@ -29,7 +29,7 @@ RecordSetPtr chapterForPrint(const DatabasePtr& db, const QString& key)
     return db->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {key});
 }
 
-long long questionsOf(const DatabasePtr& db, const QString& key)
+Read<long long> questionsOf(const DatabasePtr& db, const QString& key)
 {
     return isWholeBankKey(key) ? countBank(db) : countChapter(db, key);
 }

@@ -9,14 +9,14 @@
 
 namespace data {
 
-bool isWholeBankKey(const QString& key);
+[[nodiscard]] bool isWholeBankKey(const QString& key);
 
 // The question memory (X = "X") of a chapter key:
 // "SELECT * FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ..."
-RecordSetPtr questionMemory(const DatabasePtr& db, const QString& key);
+[[nodiscard]] RecordSetPtr questionMemory(const DatabasePtr& db, const QString& key);
 // The questions of a chapter key, in the order the bank returns them.
-RecordSetPtr chapterForPrint(const DatabasePtr& db, const QString& key);
+[[nodiscard]] RecordSetPtr chapterForPrint(const DatabasePtr& db, const QString& key);
 // How many questions a chapter key holds.
-long long questionsOf(const DatabasePtr& db, const QString& key);
+[[nodiscard]] Read<long long> questionsOf(const DatabasePtr& db, const QString& key);
 
 } // namespace data

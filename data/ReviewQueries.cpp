@@ -25,11 +25,11 @@ RecordSetPtr reviewEntries(const DatabasePtr& db)
     return db->SQLSelect(QStringLiteral("select * from Recall WHERE %1").arg(QLatin1String(kNotModeRow)));
 }
 
-int countReviewEntries(const DatabasePtr& db)
+Read<int> countReviewEntries(const DatabasePtr& db)
 {
-    const RecordSetPtr rs =
-        db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Recall WHERE %1").arg(QLatin1String(kNotModeRow)));
-    return rs ? rs->cell(0).toInt() : 0;
+    const Read<std::int64_t> n =
+        db->SQLNumber(QStringLiteral("SELECT COUNT(*) FROM Recall WHERE %1").arg(QLatin1String(kNotModeRow)));
+    return n ? Read<int>(static_cast<int>(*n)) : Read<int>();
 }
 
 RecordSetPtr reviewEntry(const DatabasePtr& db, std::int64_t id)

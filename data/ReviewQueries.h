@@ -17,21 +17,21 @@ namespace data {
 struct ReviewEntryText {
     QString title, text;
 };
-ReviewEntryText readReviewEntry(const RecordSet* rs);
+[[nodiscard]] ReviewEntryText readReviewEntry(const RecordSet* rs);
 
 // The review entries: every Recall row but the first, in table order.
-RecordSetPtr reviewEntries(const DatabasePtr& db);
+[[nodiscard]] RecordSetPtr reviewEntries(const DatabasePtr& db);
 // The number of review entries the table holds.
-int countReviewEntries(const DatabasePtr& db);
+[[nodiscard]] Read<int> countReviewEntries(const DatabasePtr& db);
 // One entry by its identity; an empty set when no entry has it (the
 // window-mode row included).
-RecordSetPtr reviewEntry(const DatabasePtr& db, std::int64_t id);
+[[nodiscard]] RecordSetPtr reviewEntry(const DatabasePtr& db, std::int64_t id);
 // Stores a new entry; its identity, or 0 when the bank refused it. A table
 // without the window-mode row gets an empty one before the entry.
-std::int64_t insertReviewEntry(const DatabasePtr& db, const QString& title, const QString& text);
+[[nodiscard]] std::int64_t insertReviewEntry(const DatabasePtr& db, const QString& title, const QString& text);
 // Changes the title and text of an entry; false when no entry has that identity.
-bool updateReviewEntry(const DatabasePtr& db, std::int64_t id, const QString& title, const QString& text);
+[[nodiscard]] bool updateReviewEntry(const DatabasePtr& db, std::int64_t id, const QString& title, const QString& text);
 // Removes an entry; false when no entry has that identity.
-bool deleteReviewEntry(const DatabasePtr& db, std::int64_t id);
+[[nodiscard]] bool deleteReviewEntry(const DatabasePtr& db, std::int64_t id);
 
 } // namespace data

@@ -3,18 +3,25 @@
 
 namespace data {
 
-int walkAndPutBack(RecordSet& set, WalkFrom from, const std::function<bool(const RecordSet& row)>& each)
+std::optional<int> walkAndPutBack(RecordSet& set, WalkFrom from, const std::function<bool(const RecordSet& row)>& each)
 {
     const int stood = set.position();
     if (from == WalkFrom::FirstRow)
         set.MoveFirst();
     int walked = 0;
-    for (; !set.EOF_(); set.MoveNext()) {
+    bool refused = false;
+    for (; !set.EOF_() || set.readRefused(); set.MoveNext()) {
+        if (set.readRefused() || set.rowUnread()) {
+            refused = true;
+            break;
+        }
         ++walked;
         if (!each(set))
             break;
     }
     set.MoveTo(stood);
+    if (refused)
+        return std::nullopt;
     return walked;
 }
 

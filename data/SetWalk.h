@@ -5,6 +5,7 @@
 #include "data/RecordSet.h"
 
 #include <functional>
+#include <optional>
 
 namespace data {
 
@@ -12,7 +13,10 @@ enum class WalkFrom { FirstRow, CurrentRow };
 
 // Calls `each` with the set on every row from its first (or its current) row
 // to its end, until `each` gives false; then puts the set back on the row it
-// stood on (past either end included). Returns how often `each` was called.
-int walkAndPutBack(RecordSet& set, WalkFrom from, const std::function<bool(const RecordSet& row)>& each);
+// stood on (past either end included). Returns how often `each` was called;
+// nothing when a row could not be read (another program held the bank, and
+// the user has been told): the walk stops there, and an unread row is never
+// handed to `each` as if it were empty.
+[[nodiscard]] std::optional<int> walkAndPutBack(RecordSet& set, WalkFrom from, const std::function<bool(const RecordSet& row)>& each);
 
 } // namespace data

@@ -6,10 +6,10 @@
 namespace data {
 
 // A table or column name in double quotes, its own quotes doubled.
-QString quotedIdentifier(const QString& name);
+[[nodiscard]] QString quotedIdentifier(const QString& name);
 
 // Doubles every "'" of a text, for a text inside a single-quoted SQL
 // literal. Values the user types go in as bound parameters instead.
-QString EscapeSQLData(const QString& text);
+[[nodiscard]] QString EscapeSQLData(const QString& text);
 
 } // namespace data

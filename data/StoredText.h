@@ -10,7 +10,7 @@ namespace data {
 // written by some other program in another encoding) reads as the lone
 // surrogate U+DC00 + byte, and turns back into that byte: such a value can
 // be shown, held in a field and bound as a key that finds the stored value.
-QString fromStored(const char* bytes, qsizetype size);
-QByteArray toStored(const QString& text);
+[[nodiscard]] QString fromStored(const char* bytes, qsizetype size);
+[[nodiscard]] QByteArray toStored(const QString& text);
 
 } // namespace data

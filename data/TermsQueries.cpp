@@ -12,15 +12,15 @@ RecordSetPtr allTerms(const DatabasePtr& db)
     return db->SQLSelect(kAllTerms);
 }
 
-ListedTerms listTerms(const DatabasePtr& db)
+Read<ListedTerms> listTerms(const DatabasePtr& db)
 {
     ListedTerms listed;
-    db->SQLEach(kAllTerms, {}, [&listed](const RowCells& row) {
+    const bool read = db->SQLEach(kAllTerms, {}, [&listed](const RowCells& row) {
         if (listed.terms.isEmpty())
             listed.firstRow = row.rowid();
         listed.terms.append(row.text(1));
     });
-    return listed;
+    return read ? Read<ListedTerms>(std::move(listed)) : Read<ListedTerms>();
 }
 
 RecordSetPtr termRow(const DatabasePtr& db, std::int64_t rowid)
@@ -51,10 +51,10 @@ RecordSetPtr insertTerm(const DatabasePtr& db, const QString& term, const QStrin
     return db->SQLSelect(QStringLiteral("SELECT * FROM Terms WHERE rowid = last_insert_rowid()"));
 }
 
-long long countTerms(const DatabasePtr& db)
+Read<long long> countTerms(const DatabasePtr& db)
 {
-    const RecordSetPtr count = db->SQLSelect(QStringLiteral("SELECT COUNT(*) AS n FROM Terms"));
-    return count ? count->Field(QStringLiteral("n")).toLongLong() : 0;
+    const Read<std::int64_t> n = db->SQLNumber(QStringLiteral("SELECT COUNT(*) AS n FROM Terms"));
+    return n ? Read<long long>(*n) : Read<long long>();
 }
 
 RecordSetPtr vocabWords(const DatabasePtr& db)

@@ -17,13 +17,13 @@ namespace data {
 struct TermRow {
     QString term, definition;
 };
-TermRow readTerm(const RecordSet* rs);
+[[nodiscard]] TermRow readTerm(const RecordSet* rs);
 // Assigns the term and definition to the current row of an editable Terms
 // set, between the caller's Edit and Update.
 void assignTerm(RecordSet& rs, const TermRow& row);
 
 // Every term in the table's own order.
-RecordSetPtr allTerms(const DatabasePtr& db);
+[[nodiscard]] RecordSetPtr allTerms(const DatabasePtr& db);
 // The terms of allTerms as stored, read straight into texts, and the first
 // row's identity (0 with no rows): what a list of every term needs, without a
 // record set of every row.
@@ -31,25 +31,25 @@ struct ListedTerms {
     QStringList terms;
     std::int64_t firstRow = 0;
 };
-ListedTerms listTerms(const DatabasePtr& db);
+[[nodiscard]] Read<ListedTerms> listTerms(const DatabasePtr& db);
 // The Terms row with identity `rowid` (editable); no row when there is none.
-RecordSetPtr termRow(const DatabasePtr& db, std::int64_t rowid);
+[[nodiscard]] RecordSetPtr termRow(const DatabasePtr& db, std::int64_t rowid);
 // The Terms rows whose term equals `term`, letter case ignored.
-RecordSetPtr termsNamed(const DatabasePtr& db, const QString& term);
+[[nodiscard]] RecordSetPtr termsNamed(const DatabasePtr& db, const QString& term);
 // The Terms rows whose term matches `pattern` with LIKE ("%" and "_" are its
 // wildcards); a row equal to the pattern itself comes first, so that a term
 // that holds a wildcard character is still the one shown when typed in full.
-RecordSetPtr termsLike(const DatabasePtr& db, const QString& pattern);
+[[nodiscard]] RecordSetPtr termsLike(const DatabasePtr& db, const QString& pattern);
 // Inserts a term and returns its row (editable), or nullptr when the bank refused.
-RecordSetPtr insertTerm(const DatabasePtr& db, const QString& term, const QString& definition);
-long long countTerms(const DatabasePtr& db);
+[[nodiscard]] RecordSetPtr insertTerm(const DatabasePtr& db, const QString& term, const QString& definition);
+[[nodiscard]] Read<long long> countTerms(const DatabasePtr& db);
 
 // Every word of the custom test in the table's own order.
-RecordSetPtr vocabWords(const DatabasePtr& db);
+[[nodiscard]] RecordSetPtr vocabWords(const DatabasePtr& db);
 // The Vocab rows whose term equals `word`, letter case ignored.
-RecordSetPtr vocabNamed(const DatabasePtr& db, const QString& word);
-bool insertVocab(const DatabasePtr& db, const QString& term, const QString& definition);
+[[nodiscard]] RecordSetPtr vocabNamed(const DatabasePtr& db, const QString& word);
+[[nodiscard]] bool insertVocab(const DatabasePtr& db, const QString& term, const QString& definition);
 // Deletes the whole custom test in one statement.
-bool clearVocab(const DatabasePtr& db);
+[[nodiscard]] bool clearVocab(const DatabasePtr& db);
 
 } // namespace data

@@ -132,4 +132,16 @@ void Transaction::whenStored(std::function<void()> then)
         db_->whenStored_.push_back(std::move(then));
 }
 
+void partOfStep(const DatabasePtr& db, bool written)
+{
+    Q_ASSERT_X(db && db->inTransaction(), "data::partOfStep", "a write outside a transaction is looked at where it is made");
+    if (!written && db)
+        db->writeFailed_ = true;
+}
+
+void partOfStep(const RecordSet& rs, bool written)
+{
+    partOfStep(rs.database(), written);
+}
+
 } // namespace data

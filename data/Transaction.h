@@ -40,7 +40,7 @@ public:
     // true when its writes joined the outer transaction, which is not yet
     // the bank. A failed COMMIT or a failed write is rolled back, so the bank
     // is never left locked, and gives false.
-    bool commit();
+    [[nodiscard]] bool commit();
     // Runs `then` once the writes of this object are in the bank: at the
     // outermost commit that stores them, never when they are rolled back.
     void whenStored(std::function<void()> then);
@@ -64,5 +64,8 @@ private:
     size_t changedAtStart_ = 0;
     size_t waitingAtStart_ = 0;
 };
+
+// The same for a write through a record set's Update or DeleteRecord.
+void partOfStep(const RecordSet& rs, bool written);
 
 } // namespace data

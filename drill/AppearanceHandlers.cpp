@@ -121,7 +121,7 @@ void frmMain::cmb2_Change()
         return;
     txtFont().setText(face);
     rs2 = data::settingsRow(QZ7CD);
-    data::storeSettings(rs2, {.face = face, .size = txtFontSize().Text()});
+    storeTextSettings(*this, rs2, {.face = face, .size = txtFontSize().Text()});
 }
 
 // Return applies the size and is spent there: the window's default button
@@ -147,17 +147,18 @@ void frmMain::cmdColor_Action()
     if (!plat::services().dialogs->selectColor(chosen, QStringLiteral("Choose a color")))
         return;
     swatch(*this).setFillColor(chosen);
-    data::storeSettings(heldSettings(*this), {.textColour = appearance::storedColour(chosen)});
+    storeTextSettings(*this, heldSettings(*this), {.textColour = appearance::storedColour(chosen)});
 }
 
 void frmMain::cmdDefaults_Action()
 {
     swatch(*this).setFillColor(QColor(Qt::black));
-    data::storeSettings(heldSettings(*this),
-                        {.face = QStringLiteral("System"),
-                         .size = QStringLiteral("0"),
-                         .printSize = QStringLiteral("10"),
-                         .textColour = appearance::storedColour(swatch(*this).FillColor())});
+    if (!storeTextSettings(*this, heldSettings(*this),
+                           {.face = QStringLiteral("System"),
+                            .size = QStringLiteral("0"),
+                            .printSize = QStringLiteral("10"),
+                            .textColour = appearance::storedColour(swatch(*this).FillColor())}))
+        return;
     txtFont().setText(QStringLiteral("System"));
     txtFontSize().setText(QStringLiteral("0"));
     cmdOk().Push();

@@ -31,10 +31,12 @@ static_assert(std::size(kModes) == std::size(kModeTexts));
 bool chooseMode(frmMain& window, AnswerMode chosen)
 {
     window.rs2 = data::settingsRow(window.QZ7CD);
-    AnswerMode shown = chosen;
+    // A bank that would not be read (it said why) keeps the mode shown.
+    AnswerMode shown = window.rs2 ? chosen : mode(window);
     if (window.rs2 && !window.rs2->EOF_()) {
-        data::storeSettings(window.rs2, {.answerMode = QString::fromLatin1(modeText(chosen))});
-        shown = answerModeOf(data::readSettings(window.rs2.get()).answerMode);
+        // Stored or refused (the bank said why), the row holds the bank's mode.
+        const bool stored = data::storeSettings(window.rs2, {.answerMode = QString::fromLatin1(modeText(chosen))});
+        shown = stored ? chosen : answerModeOf(data::readSettings(window.rs2.get()).answerMode);
     }
     showAnswerMode(window, shown, true);
     return false;

@@ -115,6 +115,14 @@ void drill::applyTextSettings(frmMain& window)
         text->setTextColor(colour);
 }
 
+bool drill::storeTextSettings(frmMain& window, const data::RecordSetPtr& row, const data::SettingsWrite& columns)
+{
+    if (data::storeSettings(row, columns))
+        return true;
+    window.CallFonts();
+    return false;
+}
+
 void frmMain::CallFonts()
 {
     const data::SettingsRow* settings = textSettings.read(QZ7CD);
@@ -132,7 +140,8 @@ void frmMain::cmdOk_Action()
     canFont().setVisible(false);
     applyTextSettings(*this);
     rs2 = data::settingsRow(QZ7CD);
-    data::storeSettings(rs2, {.face = txtFont().Text(),
-                              .size = txtFontSize().Text(),
-                              .textColour = appearance::storedColour(recTextColor().FillColor())});
+    storeTextSettings(*this, rs2,
+                      {.face = txtFont().Text(),
+                       .size = txtFontSize().Text(),
+                       .textColour = appearance::storedColour(recTextColor().FillColor())});
 }

@@ -77,7 +77,8 @@ void frmMain::UpDateXX()
         rs->Edit();
         lblX().setText(QStringLiteral("X"));
         data::assignSessionMark(*rs, lblX().Text().trimmed());
-        rs->Update();
+        if (!rs->Update())
+            return;
     }
     const int call = plat::toWhole(plat::Val(txtCall().Text()));
     showChapterAt(*this, txtChapter().Text(), lblB().Text());

@@ -94,7 +94,7 @@ void drill::writeRow(frmMain& window, std::initializer_list<FieldToColumn> write
         shown.setText(write.value);
         data::assignQuestionField(*window.rs, write.column, shown.Text().trimmed());
     }
-    window.rs->Update();
+    data::partOfStep(*window.rs, window.rs->Update());
 }
 
 namespace {

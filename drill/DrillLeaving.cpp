@@ -28,7 +28,7 @@ void storeLastSession(frmMain& window)
     figures.time = window.lblTime().Text();
     figures.total = isAll(window.txtK().Text()) ? window.txtCall().Text() : window.txtQNUM().Text();
     figures.chapter = window.txtChapterLook().Text();
-    data::storeLastSession(window.rs2, figures);
+    data::partOfStep(window.QZ7CD, data::storeLastSession(window.rs2, figures));
 }
 
 // A window in which no answer was counted has no session of its own to
@@ -102,7 +102,7 @@ void leave(frmMain& window, bool passScore)
         ContentsHandOff handOff(contents);
         data::Transaction batch(window.QZ7CD);
         if (batch.ok()) {
-            data::clearSessionMarks(window.QZ7CD);
+            data::partOfStep(window.QZ7CD, data::clearSessionMarks(window.QZ7CD));
             plat::Speak(QStringLiteral(" "), true);
             window.txtChapterLook().setText(key);
             if (stored)

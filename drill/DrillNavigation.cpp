@@ -3,6 +3,7 @@
 // is shown with its choice cleared. Also the marking of a confirmed position.
 #include "appearance/PictureResources.h"
 #include "data/DrillQueries.h"
+#include "data/Transaction.h"
 #include "drill/DrillSupport.h"
 #include "platform/LongJob.h"
 #include "platform/Services.h"
@@ -192,7 +193,7 @@ void frmMain::UpDateMark()
     wq->Edit();
     lblX().setText(QStringLiteral("X"));
     data::assignSessionMark(*wq, lblX().Text().trimmed());
-    wq->Update();
+    data::partOfStep(*wq, wq->Update());
 
     const QString markId = txtIDKey().Text();
     if (data::readSessionMark(wq.get()).id != markId)

@@ -19,12 +19,15 @@ namespace {
 // Every position of the largest drill set needs its Mark row. A bank whose
 // questions have outgrown the table gets the missing rows, unmarked, so that
 // the session-mark cursor can follow the drill set to its last row.
-void addMissingMarkRows(frmMain& window, long long questions)
+// False when the bank refused the count or the rows (the user has been told).
+bool addMissingMarkRows(frmMain& window, long long questions)
 {
-    const long long rows = data::countSessionMarkRows(window.QZ7CD);
-    if (questions <= rows)
-        return;
-    data::addSessionMarkRows(window.QZ7CD, static_cast<int>(rows + 1), static_cast<int>(questions));
+    const data::Read<long long> rows = data::countSessionMarkRows(window.QZ7CD);
+    if (!rows)
+        return false;
+    if (questions <= *rows)
+        return true;
+    return data::addSessionMarkRows(window.QZ7CD, static_cast<int>(*rows + 1), static_cast<int>(questions));
 }
 
 // A chapter without questions: the editor opens on a new question of the
@@ -86,8 +89,13 @@ void frmMain::Event_Open()
     txtSet().setText(QStringLiteral("1"));
 
     // A session that ended without Exit left its marks behind; a new session
-    // counts every position afresh.
-    data::clearSessionMarks(QZ7CD);
+    // counts every position afresh. Marks the bank would not clear would
+    // keep the new session's answers from being counted: the drill does not
+    // open (the user has been told why).
+    if (!data::clearSessionMarks(QZ7CD)) {
+        Close();
+        return;
+    }
 
     cmdTransfer().setVisible(true);
 
@@ -113,11 +121,15 @@ void frmMain::Event_Open()
 
     // The bank is counted, not read: only the drill set's own rows are held.
     // One chapter is selected by its key, whatever its letter case or quotes.
+    // A read the bank refused is no empty chapter: the drill does not open.
     rs = all ? data::wholeBank(QZ7CD) : data::chapterQuestions(QZ7CD, key);
-    const long long bankCount = all && rs ? rs->RecordCount() : data::countBank(QZ7CD);
-    txtSqlCall().setText(plat::Str(bankCount));
-    addMissingMarkRows(*this, bankCount);
-    wq = data::sessionMarks(QZ7CD);
+    const data::Read<long long> bankCount =
+        !rs ? data::Read<long long>() : all ? data::Read<long long>(rs->RecordCount()) : data::countBank(QZ7CD);
+    if (!bankCount || !addMissingMarkRows(*this, *bankCount) || !(wq = data::sessionMarks(QZ7CD))) {
+        Close();
+        return;
+    }
+    txtSqlCall().setText(plat::Str(*bankCount));
 
     UpdateDisplay();
     cmdPicture().setVisible(!txtImage().Text().isEmpty());

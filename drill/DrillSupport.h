@@ -2,6 +2,7 @@
 // What the drill's handler files share: tables of the drill window's
 // controls, the answer-mode texts, and the few steps that several handlers
 // take alike. Only the drill's own .cpp files include it.
+#include "data/AppearanceQueries.h"
 #include "data/QuestionColumn.h"
 #include "drill/ContentsLink.h"
 #include "drill/frmMain.h"
@@ -156,6 +157,9 @@ void showChapterAt(frmMain& window, const QString& chapter, const QString& qnum)
 // The text face, size and colour held by the appearance panel, applied to
 // the question, option and notes texts.
 void applyTextSettings(frmMain& window);
+// Stores the appearance panel's choice in the settings row `row`. A store the
+// bank refused (it said why) shows what the bank holds again, and gives false.
+bool storeTextSettings(frmMain& window, const data::RecordSetPtr& row, const data::SettingsWrite& columns);
 
 // The verdict and the correct option of the question just answered, taken
 // before a confirmation moves on: the voice assist speaks them afterwards.

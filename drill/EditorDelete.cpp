@@ -29,8 +29,10 @@ void frmMain::cmdDelete_Action()
                      data::renumberBank(QZ7CD) && transaction.commit();
         }
         setMouseCursor(plat::Cursor::Arrow);
-        if (!stored && questionId >= 0)
-            plat::MsgBox(QStringLiteral("The question could not be deleted."));
+        // Refused, the bank has said why; the question stays, and so does
+        // everything shown.
+        if (!stored)
+            return;
         showDrillSetAt(*this, -1, position);
         recountBank(*this);
     }
@@ -53,8 +55,8 @@ bool frmMain::RenumberQuestions_Action()
 {
     if (refuseInSavedSession(*this))
         return false;
-    data::renumberChapter(QZ7CD, txtK().Text());
-    ReloadChapter();
+    if (data::renumberChapter(QZ7CD, txtK().Text()))
+        ReloadChapter();
     return false;
 }
 
@@ -64,9 +66,10 @@ bool frmMain::RenumberDatabase_Action()
     if (refuseInSavedSession(*this))
         return false;
     setMouseCursor(plat::Cursor::Wait);
-    data::renumberBank(QZ7CD);
+    const bool renumbered = data::renumberBank(QZ7CD);
     setMouseCursor(plat::Cursor::Arrow);
-    ReloadDatabase();
+    if (renumbered)
+        ReloadDatabase();
     return false;
 }
 

@@ -27,9 +27,10 @@ QString answerLetter(const frmMain& window)
 
 // A number proposed for a new question; empty when none is left, which
 // Save then says.
-void showNumber(plat::TextField& field, const data::NewNumbers& numbers)
+// A number the bank would not read shows as none, as one not left does.
+void showNumber(plat::TextField& field, const data::Read<data::NewNumbers>& numbers)
 {
-    field.setText(numbers.first ? plat::Str(*numbers.first) : QString());
+    field.setText(numbers && numbers->first ? plat::Str(*numbers->first) : QString());
 }
 
 // The shown fields a stored question takes, trimmed.
@@ -119,13 +120,14 @@ void storeShownQuestion(frmMain& window, const Source (&sources)[N], bool notes)
 }
 
 // The chapter a new question goes into: the one the window drills, named as
-// its Chapters row names it; none when the key names no chapter.
-std::optional<data::ListedChapter> newQuestionChapter(const frmMain& window)
+// its Chapters row names it; none when the key names no chapter, refused
+// when the bank would not say.
+data::ChapterLookup newQuestionChapter(const frmMain& window)
 {
     const QString key = window.txtK().Text().trimmed();
     if (key.isEmpty() || isAll(key))
-        return std::nullopt;
-    return data::listedChapter(window.QZ7CD, key).chapter;
+        return {};
+    return data::listedChapter(window.QZ7CD, key);
 }
 
 } // namespace
@@ -159,9 +161,14 @@ void frmMain::cmdNew_Action()
     txtCount().setText(plat::Str(rs ? rs->RecordCount() : 0));
     // The numbers proposed are those Save will give: after the chapter's
     // and the bank's highest.
-    const std::optional<data::ListedChapter> chapter = newQuestionChapter(*this);
-    showNumber(txtQNUM(), data::nextChapterNumber(QZ7CD, chapter ? chapter->name() : QString()));
-    showNumber(txtCall(), data::nextBankNumber(QZ7CD));
+    const data::ChapterLookup chapter = newQuestionChapter(*this);
+    if (chapter.refused) {
+        txtQNUM().setText(QString());
+        txtCall().setText(QString());
+    } else {
+        showNumber(txtQNUM(), data::nextChapterNumber(QZ7CD, chapter.chapter ? chapter.chapter->name() : QString()));
+        showNumber(txtCall(), data::nextBankNumber(QZ7CD));
+    }
     txtQuestion().SetFocus();
     if (cmdCopy().Visible())
         cmdCopy().setEnabled(false);
@@ -179,7 +186,10 @@ void frmMain::cmdSave_Action()
         txtAnswer().SetFocus();
         return;
     }
-    const std::optional<data::ListedChapter> chapter = newQuestionChapter(*this);
+    const data::ChapterLookup found = newQuestionChapter(*this);
+    if (found.refused)
+        return;   // the bank would not say, and the user has been told why
+    const std::optional<data::ListedChapter>& chapter = found.chapter;
     if (!chapter) {
         plat::MsgBox(QStringLiteral("The new question can only be stored in a chapter of the question bank, and ") +
                      txtK().Text() + QStringLiteral(" is none.  Please choose a chapter from the List Of Chapters."));
@@ -188,23 +198,22 @@ void frmMain::cmdSave_Action()
     txtAnswer().setText(letter);
     txtChapter().setText(chapter->name());
     txtTemp().setText(txtNotes().Text());
-    lblState().setText(QStringLiteral("Unlocked"));
-    cmdTeach().setVisible(true);
-    cmdSpell().setVisible(true);
 
     // The numbers are read when the question is stored, in the same
     // transaction, so that nothing stored meanwhile takes them too.
     qint64 storedId = -1;
     {
         data::Transaction transaction(QZ7CD);
-        const data::NewNumbers qnum = data::nextChapterNumber(QZ7CD, chapter->name());
-        const data::NewNumbers call = data::nextBankNumber(QZ7CD);
-        if (!qnum.first || !call.first) {
-            plat::MsgBox(data::noNumberLeftNotice(qnum.first ? call : qnum));
+        const data::Read<data::NewNumbers> qnum = data::nextChapterNumber(QZ7CD, chapter->name());
+        const data::Read<data::NewNumbers> call = qnum ? data::nextBankNumber(QZ7CD) : data::Read<data::NewNumbers>();
+        if (!qnum || !call)
+            return;   // refused, and told
+        if (!qnum->first || !call->first) {
+            plat::MsgBox(data::noNumberLeftNotice(qnum->first ? *call : *qnum));
             return;
         }
-        txtQNUM().setText(plat::Str(*qnum.first));
-        txtCall().setText(plat::Str(*call.first));
+        txtQNUM().setText(plat::Str(*qnum->first));
+        txtCall().setText(plat::Str(*call->first));
         data::QuestionColumns columns = columnsOf(*this, kNewColumns);
         if (!newPicture.isEmpty())
             columns.emplace_back(Col::Picture, newPicture);
@@ -214,10 +223,13 @@ void frmMain::cmdSave_Action()
         if (storedId < 0 || !transaction.commit())
             storedId = -1;
     }
-    if (storedId < 0) {
-        plat::MsgBox(QStringLiteral("The question could not be stored."));
+    // Refused, the bank has said why, and nothing was stored: the new
+    // question waits, still new, for Save to be tried again.
+    if (storedId < 0)
         return;
-    }
+    lblState().setText(QStringLiteral("Unlocked"));
+    cmdTeach().setVisible(true);
+    cmdSpell().setVisible(true);
     rs = SelectChapterOrBank(txtK().Text());
     showDrillSetAt(*this, storedId, rs ? rs->RecordCount() : 1);
     recountBank(*this);
@@ -297,5 +309,7 @@ void drill::showDrillSetAt(frmMain& window, qint64 questionId, int fallback)
 
 void drill::recountBank(frmMain& window)
 {
-    window.txtSqlCall().setText(plat::Str(data::countBank(window.QZ7CD)));
+    // A count the bank refused leaves the figure shown; its notice said why.
+    if (const data::Read<long long> questions = data::countBank(window.QZ7CD))
+        window.txtSqlCall().setText(plat::Str(*questions));
 }

@@ -82,13 +82,16 @@ void frmMain::cmdAdd_Action()
             found.chapter ? found.chapter : data::makeChapter(QZ7CD, typed);
         if (!destination)
             return;   // the bank refused the new chapter, and the user has been told
-        const data::NewNumbers call = data::nextBankNumber(QZ7CD);
-        if (!call.first) {
-            plat::MsgBox(data::noNumberLeftNotice(call));
+        const data::Read<data::NewNumbers> call = data::nextBankNumber(QZ7CD);
+        const data::Read<int> held = call ? data::chapterQuestionCount(QZ7CD, destination->name()) : data::Read<int>();
+        if (!call || !held)
+            return;   // refused, and told
+        if (!call->first) {
+            plat::MsgBox(data::noNumberLeftNotice(*call));
             return;
         }
-        txtAddChapter().setText(plat::Str(data::chapterQuestionCount(QZ7CD, destination->name()) + 1));
-        txtAddData().setText(plat::Str(*call.first));
+        txtAddChapter().setText(plat::Str(*held + 1));
+        txtAddData().setText(plat::Str(*call->first));
         using Col = data::QuestionColumn;
         const data::QuestionColumns copy = {
             {Col::Question, txtQuestion().Text().trimmed()},

@@ -3,6 +3,7 @@
 // of that chapter it drills and what it does with the window. Every window
 // that starts a drill builds one and hands it to drill::launch.
 #include <QString>
+#include <optional>
 
 namespace drill {
 
@@ -44,7 +45,8 @@ bool launch(const Launch& request);
 bool drillOpen();
 // An open drill window drills questions of this chapter: its key names the
 // chapter or the whole bank, or its drill set holds a question of it.
-bool drills(const QString& chapter);
+// Nothing when the bank would not give the drill set's rows (it said why).
+std::optional<bool> drills(const QString& chapter);
 // Leaves an open drill window as its Exit does: the session stored as the
 // last session, a better score kept as the chapter's high score. False when
 // the user kept a new question typed there, and the window with it.

@@ -83,7 +83,7 @@ bool launch(const Launch& request)
 
 bool drillOpen() { return plat::ifOpen<frmMain>() != nullptr; }
 
-bool drills(const QString& chapter)
+std::optional<bool> drills(const QString& chapter)
 {
     const frmMain* window = plat::ifOpen<frmMain>();
     if (!window)
@@ -95,10 +95,13 @@ bool drills(const QString& chapter)
         return false;
     // The set is walked and put back on the row shown.
     bool found = false;
-    data::walkAndPutBack(*window->rs, data::WalkFrom::FirstRow, [&](const data::RecordSet& row) {
-        found = plat::sameText(data::chapterName(&row), chapter);
-        return !found;
-    });
+    const std::optional<int> walked =
+        data::walkAndPutBack(*window->rs, data::WalkFrom::FirstRow, [&](const data::RecordSet& row) {
+            found = plat::sameText(data::chapterName(&row), chapter);
+            return !found;
+        });
+    if (!walked)
+        return std::nullopt;
     return found;
 }
 

@@ -3,6 +3,7 @@
 #include "data/ContentsQueries.h"
 #include "data/DrillQueries.h"
 #include "drill/DrillSupport.h"
+#include "drill/Editor.h"
 #include "drill/frmMain.h"
 #include "platform/Text.h"
 
@@ -21,12 +22,18 @@ void frmMain::cmb1_Change()
 
 void drill::switchChapter(frmMain& window, const QString& chosen)
 {
+    // A chapter the bank would not read (it said why) leaves the drill on
+    // the chapter it had.
+    const QString drilled = window.txtK().Text();
+    window.txtK().setText(chosen);
+    if (!window.ReplaceDrillSet(window.SelectChapterOrBank(chosen))) {
+        window.txtK().setText(drilled);
+        return;
+    }
     window.txtAnswer().setVisible(false);
     window.txtSA().setVisible(false);
     window.lblX().setText(QString());
-    window.txtK().setText(chosen);
-    window.txtSqlCall().setText(plat::Str(data::countBank(window.QZ7CD)));
-    window.ReplaceDrillSet(window.SelectChapterOrBank(chosen));
+    drill::recountBank(window);
     window.txtCount().setText(plat::Str(window.rs ? window.rs->RecordCount() : 0));
 
     window.QuestionsLockQuestions().setVisible(false);

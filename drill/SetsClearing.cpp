@@ -77,7 +77,7 @@ bool clearRows(frmMain& window, Memory memory)
             storeThroughField(window, &frmMain::txtRemember, data::QuestionColumn::Remember, QStringLiteral("R"));
             break;
         }
-        window.rs->Update();
+        data::partOfStep(*window.rs, window.rs->Update());
         if (memory == Memory::Question)
             window.UpdateDisplay();
     }

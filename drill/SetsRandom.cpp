@@ -98,9 +98,13 @@ void frmMain::CallRandomAll()
     int count = 0;
     if (!typedCount(*this, &count))
         return;
+    // Refused (the bank said why), the drill keeps its set and its key.
+    const QString drilled = txtK().Text();
     txtK().setText(QStringLiteral("All"));
     if (ReplaceDrillSet(data::randomFromBank(QZ7CD, count)))
         tellWhenEmpty(*this);
+    else
+        txtK().setText(drilled);
 }
 
 // Hidden and never pushed: a test of 10 at once, replaced by the size the
@@ -108,5 +112,6 @@ void frmMain::CallRandomAll()
 void frmMain::cmdInput_Action()
 {
     askForCount("1");
-    ReplaceDrillSet(data::randomFromChapter(QZ7CD, chapterKey(*this), 10));
+    if (!ReplaceDrillSet(data::randomFromChapter(QZ7CD, chapterKey(*this), 10)))
+        return;   // refused, and told: the drill keeps its set
 }

@@ -115,10 +115,10 @@ void frmMain::cmdCreate_Action()
     QStringList chapters;
     for (int row = 0; row < right.ListCount(); ++row)
         chapters << right.List(row);
-    if (!ReplaceDrillSet(data::randomFromChapters(QZ7CD, chapters, count))) {
-        plat::MsgBox(QStringLiteral("Error: Record Set returns NIL"));
+    // Refused, the bank has said why: nothing more is said, and the drill
+    // keeps its set.
+    if (!ReplaceDrillSet(data::randomFromChapters(QZ7CD, chapters, count)))
         return;
-    }
     tellWhenEmpty(*this);
     Show();
     Canvas1().setVisible(true);

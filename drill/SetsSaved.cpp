@@ -74,12 +74,14 @@ void frmMain::cmdClone_Action()
                                         lblTime().Text(),    txtScore().Text(),     cloneNum.Text(),
                                         lastClone.Text()};
     data::Transaction batch(QZ7CD);
-    data::walkAndPutBack(*rs, data::WalkFrom::FirstRow, [&](const data::RecordSet&) {
+    const std::optional<int> walked = data::walkAndPutBack(*rs, data::WalkFrom::FirstRow, [&](const data::RecordSet&) {
         if (!batch.ok())
             return false;
-        data::addSavedSessionRow(QZ7CD, *rs, tally);
+        data::partOfStep(QZ7CD, data::addSavedSessionRow(QZ7CD, *rs, tally));
         return true;
     });
+    // A set the bank would not give whole saves no part of the session.
+    data::partOfStep(QZ7CD, walked.has_value());
     const bool stored = batch.commit();
     ShowDrillSetPosition();
     if (stored)
@@ -159,9 +161,12 @@ void frmMain::cmdLoad_Action()
     if (plat::MsgBoxQuestion(QStringLiteral("Are you sure you would like to resume Saved Session ") + sessionId +
                              QStringLiteral("? ")) != plat::kYes)
         return;
+    const QString tell = txtCloneTell().Text();
     txtCloneTell().setText(QStringLiteral("Clone"));
-    if (!ReplaceDrillSet(data::savedSession(QZ7CD, sessionId)))
+    if (!ReplaceDrillSet(data::savedSession(QZ7CD, sessionId))) {
+        txtCloneTell().setText(tell);
         return;
+    }
     const QString shownWhenSaved = data::readSavedSessionRow(rs.get()).markLast;
     while (!rs->EOF_() && data::readSavedSessionRow(rs.get()).call != shownWhenSaved)
         rs->MoveNext();
@@ -181,7 +186,8 @@ void frmMain::cmdDelete2_Action()
     if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete Session ID ") + sessionId +
                              QStringLiteral("? ")) != plat::kYes)
         return;
-    data::deleteSavedSession(QZ7CD, sessionId);
+    if (!data::deleteSavedSession(QZ7CD, sessionId))
+        return;   // refused, and told: the session stays listed
     auto& list = sessions(*this);
     for (int row = list.ListCount() - 1; row >= 0; --row)
         if (plat::sameText(list.Cell(row, 0), sessionId))
@@ -193,7 +199,8 @@ void frmMain::cmdDeleteAll_Action()
 {
     if (plat::MsgBoxQuestion(QStringLiteral("Do you really want to delete all save Sessions? ")) != plat::kYes)
         return;
-    data::deleteAllSavedSessions(QZ7CD);
+    if (!data::deleteAllSavedSessions(QZ7CD))
+        return;   // refused, and told: the sessions stay listed
     sessions(*this).DeleteAllRows();
     chooseSession(*this, QString(), QString());
 }

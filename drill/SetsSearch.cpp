@@ -29,15 +29,17 @@ bool frmMain::txtInput_KeyDown(const QString& key)
     auto& search = txtInput();
     // The typed text keeps its own "%" and "_" as wildcards; LIKE ignores the
     // letter case of ASCII letters.
-    ReplaceDrillSet(data::searchQuestions(QZ7CD, search.Text()));
+    // A search the bank refused (it said why) keeps the set and the typed text.
+    if (!ReplaceDrillSet(data::searchQuestions(QZ7CD, search.Text())))
+        return true;
     search.setText(QString());
     search.setVisible(false);
     cmdSearch().setEnabled(true);
     cmdFirst().Push();
     // Nothing found: the chapter (or the bank) comes back rather than an
     // empty window; Timer5 then shows its first question.
-    if (rs && rs->RecordCount() == 0)
-        ReplaceDrillSet(SelectChapterOrBank(txtK().Text()));
+    if (rs && rs->RecordCount() == 0 && !ReplaceDrillSet(SelectChapterOrBank(txtK().Text())))
+        return true;
     Timer5().setMode(1);
     return true;
 }

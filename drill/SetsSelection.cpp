@@ -90,9 +90,15 @@ bool frmMain::ReplaceDrillSet(data::RecordSetPtr set)
 {
     if (!set)
         return false;
+    // Marks the bank would not clear (it said why) would keep the new set's
+    // answers from being counted: the drill goes on with the set it had.
+    if (!data::clearSessionMarks(QZ7CD))
+        return false;
+    data::RecordSetPtr marks = data::sessionMarks(QZ7CD);
+    if (!marks)
+        return false;
     rs = std::move(set);
-    data::clearSessionMarks(QZ7CD);
-    wq = data::sessionMarks(QZ7CD);
+    wq = std::move(marks);
     rs->MoveFirst();
     drill::clearChoice(*this, false);
     ShowDrillSetPosition();
@@ -221,7 +227,8 @@ void frmMain::cmdElephant_Action()
         return;
     plat::MsgBox(QStringLiteral("You have no Elephant Memory questions currently stored.\r\r"
                                 "Question Database Resetting."));
-    ReplaceDrillSet(all ? data::wholeBank(QZ7CD) : data::chapterQuestions(QZ7CD, key));
+    if (!ReplaceDrillSet(all ? data::wholeBank(QZ7CD) : data::chapterQuestions(QZ7CD, key)))
+        return;
     contentsWindow().Show();
 }
 

@@ -132,7 +132,8 @@ void frmImage::store(Kind kind, const QString& name)
         if (questionId_ < 0)
             return;
         const data::QuestionColumn column = picture ? data::QuestionColumn::Picture : data::QuestionColumn::Video;
-        data::updateQuestion(drill->QZ7CD, questionId_, {{column, name}});
+        if (!data::updateQuestion(drill->QZ7CD, questionId_, {{column, name}}))
+            return;   // refused, and told
         // The drill window shows the change only while it shows that question.
         if (drill::shownQuestionId(*drill) != questionId_)
             return;

@@ -282,7 +282,7 @@ public:
     // marks cleared, the mark cursor and the position on its first row, the
     // display updated and the progress bar sized to the set. A failed select
     // (nullptr) keeps the drill set as it was and gives false.
-    bool ReplaceDrillSet(data::RecordSetPtr set);
+    [[nodiscard]] bool ReplaceDrillSet(data::RecordSetPtr set);
     // The drill set's current row becomes the position shown: txtSet, the
     // mark cursor and the progress bar follow it and the display is updated.
     // Past the last row the walk goes back to the first.

@@ -71,7 +71,9 @@ void frmTeach::cmdSave_Action()
             drill->cmdSave2().setEnabled(true);
             drill->cmdSave2().Push();
         } else {
-            data::updateQuestion(drill->QZ7CD, questionId_, {{data::QuestionColumn::Teach, text.trimmed()}});
+            // Refused (the bank said why), the window stays open with the text.
+            if (!data::updateQuestion(drill->QZ7CD, questionId_, {{data::QuestionColumn::Teach, text.trimmed()}}))
+                return;
         }
     }
     Close();

@@ -46,13 +46,19 @@ void printSessionReport(frmMain& w)
     const data::LastSessionRow last = data::readLastSession(data::lastSession(db).get());
     const QString key = last.chapter;
     const data::RecordSetPtr questions = data::questionMemory(db, key);
+    if (!questions)
+        return;   // refused, and told
 
     PrintRun run(ToPrint::chapter(db, key));
     if (!run)
         return;
 
     const long long answered = plat::toWhole(plat::Val(last.incorrect)) + plat::toWhole(plat::Val(last.correct));
-    const long long count = data::questionsOf(db, key);
+    const data::Read<long long> counted = data::questionsOf(db, key);
+    const data::Read<long long> bank = counted ? data::countBank(db) : data::Read<long long>();
+    if (!bank)
+        return;   // refused, and told
+    const long long count = *counted;
     const QStringList lines = {
         QStringLiteral("Chapter Name: ") + key + CR,
         QStringLiteral("Date Of Access:  ") + last.date,
@@ -67,7 +73,7 @@ void printSessionReport(frmMain& w)
         key + QStringLiteral(" Has A Total Of ") + plat::Str(count) + QStringLiteral(" Questions."),
         QStringLiteral("Total Number Of Incorrectly Answered Questions Since Last Reset: ") +
             plat::Str(questions ? questions->RecordCount() : 0) + CR,
-        QStringLiteral("Total Number Of Questions In Application:") + plat::Str(data::countBank(db)),
+        QStringLiteral("Total Number Of Questions In Application:") + plat::Str(*bank),
     };
 
     PageStream pages(run.surface(), reportStyle());

@@ -10,7 +10,6 @@
 #include "printing/frmBuild.h"
 
 #include <QPointer>
-#include <type_traits>
 
 namespace printing {
 
@@ -19,24 +18,19 @@ namespace {
 const char* const kNoQuestions = "There are no questions to print.  Please load a chapter first.";
 const char* const kNoTerms = "There are no terms to print.";
 
-long long rowsOf(const data::RecordSet* rows) { return rows ? rows->RecordCount() : 0; }
-
-// A count as read; one that could not be read counts as none.
-template <class Count>
-long long countOf(const Count& count)
-{
-    if constexpr (std::is_integral_v<Count>)
-        return count;
-    else
-        return count.value_or(0);
-}
-
 } // namespace
+
+ToPrint ToPrint::refusal(Kind kind)
+{
+    ToPrint what(kind, 0);
+    what.refused_ = true;
+    return what;
+}
 
 ToPrint ToPrint::drillSet()
 {
     if (const frmMain* drill = plat::ifOpen<frmMain>())
-        return {Kind::Questions, rowsOf(drill->rs.get())};
+        return questions(drill->rs.get());
     // Without the printing center there is no connection to count on; the
     // walk reaches the drill window, which opens on the key and tells.
     const frmBuild* center = plat::ifOpen<frmBuild>();
@@ -45,12 +39,22 @@ ToPrint ToPrint::drillSet()
     return chapter(center->QZ7CD, drill::contentsWindow().txtK().Text());
 }
 
-ToPrint ToPrint::questions(const data::RecordSet* rows) { return {Kind::Questions, rowsOf(rows)}; }
-ToPrint ToPrint::terms(const data::RecordSet* rows) { return {Kind::Terms, rowsOf(rows)}; }
+ToPrint ToPrint::rowsOf(Kind kind, const data::RecordSet* rows)
+{
+    if (rows)
+        return {kind, rows->RecordCount()};
+    return data::lockedThisStep() ? refusal(kind) : ToPrint(kind, 0);
+}
+
+ToPrint ToPrint::questions(const data::RecordSet* rows) { return rowsOf(Kind::Questions, rows); }
+ToPrint ToPrint::terms(const data::RecordSet* rows) { return rowsOf(Kind::Terms, rows); }
 
 ToPrint ToPrint::chapter(const data::DatabasePtr& db, const QString& key)
 {
-    return {Kind::Questions, key.isEmpty() || !db ? 0 : countOf(data::questionsOf(db, key))};
+    if (key.isEmpty() || !db)
+        return {Kind::Questions, 0};
+    const data::Read<long long> count = data::questionsOf(db, key);
+    return count ? ToPrint(Kind::Questions, *count) : refusal(Kind::Questions);
 }
 
 ToPrint ToPrint::key(const QString& key) { return {Kind::Questions, key.isEmpty() ? 0 : 1}; }
@@ -59,6 +63,8 @@ QString ToPrint::notice() const { return QString::fromLatin1(kind_ == Kind::Term
 
 bool somethingToPrint(const ToPrint& what)
 {
+    if (what.refused())
+        return false;
     if (!what.empty())
         return true;
     plat::MsgBox(what.notice());
@@ -84,7 +90,8 @@ int walkDrillSet(const std::function<void(const data::RecordSet& row, int number
     const int progressShown = drill.ProgressBar1().Value();
     const bool follow = fields == DrillFields::Follow;
     int walked = 0;
-    data::walkAndPutBack(*drillSet, data::WalkFrom::FirstRow, [&](const data::RecordSet& row) {
+    // A row the bank would not give (it said why) ends the job there.
+    const std::optional<int> rows = data::walkAndPutBack(*drillSet, data::WalkFrom::FirstRow, [&](const data::RecordSet& row) {
         ++walked;
         if (follow && stillOpen)
             stillOpen->txtN().setText(plat::Str(walked));
@@ -95,6 +102,7 @@ int walkDrillSet(const std::function<void(const data::RecordSet& row, int number
         plat::RuntimeBackgroundTask();
         return true;
     });
+    Q_UNUSED(rows);
     if (stillOpen)
         stillOpen->ProgressBar1().setValue(progressShown);
     return walked;

@@ -20,28 +20,37 @@ public:
     // The drill window's drill set; with no drill window open, the set it
     // would open on: the questions of the contents window's chapter key.
     static ToPrint drillSet();
-    // Questions or terms a job selected itself; nullptr, a select that
-    // failed, prints as an empty set.
+    // Questions or terms a job selected itself. nullptr, a select that
+    // failed, prints as an empty set, unless the bank was found held by
+    // another program in this step: that has been told, and nothing more is
+    // said or printed.
     static ToPrint questions(const data::RecordSet* rows);
     static ToPrint terms(const data::RecordSet* rows);
     // A report of a chapter key (or "All"): the questions the key names. An
-    // empty key, as on a bank without a last session, names none.
+    // empty key, as on a bank without a last session, names none; a count the
+    // bank refused (and said why) prints nothing and is not called empty.
     static ToPrint chapter(const data::DatabasePtr& db, const QString& key);
     // A key that names no chapter at all, known without reading the bank.
     static ToPrint key(const QString& key);
 
     bool empty() const { return count_ <= 0; }
+    // The bank refused to say what there is; the user has been told why.
+    bool refused() const { return refused_; }
     // What the user is told when it is empty.
     QString notice() const;
 
 private:
     enum class Kind { Questions, Terms };
     ToPrint(Kind kind, long long count) : kind_(kind), count_(count) {}
+    static ToPrint refusal(Kind kind);
+    static ToPrint rowsOf(Kind kind, const data::RecordSet* rows);
     Kind kind_;
     long long count_;
+    bool refused_ = false;
 };
 
-// Whether there is anything to print; when not, the user has been told so.
+// Whether there is anything to print; when not, the user has been told so
+// (or, when the bank refused to say, why).
 // A job that opens a window on its way to the printer (the reports, which
 // print from the drill window) asks this of its key before it opens one: the
 // window tells of a bank it cannot read, which a count here could not.

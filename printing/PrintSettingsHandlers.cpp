@@ -55,27 +55,20 @@ void frmBuild::popFont_Change()
     if (popFont().ListIndex() <= 0)
         return;
     txtFont().setText(popFont().Text());
-    rs = data::settingsRow(QZ7CD);
-    data::storeSettings(rs, {.face = txtFont().Text(), .size = txtFontSize().Text()});
+    storeChoice({.face = txtFont().Text(), .size = txtFontSize().Text()});
 }
 
 void frmBuild::cmdRestore_Action()
 {
-    rs = data::settingsRow(QZ7CD);
-    data::storeSettings(rs, {.face = QStringLiteral("System"),
-                             .size = QStringLiteral("0"),
-                             .printSize = QStringLiteral("10")});
     txtFont().setText(QStringLiteral("System"));
     txtFontSize().setText(QStringLiteral("0"));
     txtPrintFont().setText(QStringLiteral("10"));
+    storeChoice({.face = QStringLiteral("System"), .size = QStringLiteral("0"), .printSize = QStringLiteral("10")});
 }
 
 void frmBuild::cmdChange_Action()
 {
-    rs = data::settingsRow(QZ7CD);
-    data::storeSettings(rs, {.face = txtFont().Text(),
-                             .size = txtFontSize().Text(),
-                             .printSize = txtPrintFont().Text()});
+    storeChoice({.face = txtFont().Text(), .size = txtFontSize().Text(), .printSize = txtPrintFont().Text()});
 }
 
 void frmBuild::chooseColour(plat::Rectangle& swatch, std::optional<QString> data::SettingsWrite::*column)
@@ -88,7 +81,7 @@ void frmBuild::chooseColour(plat::Rectangle& swatch, std::optional<QString> data
     swatch.setFillColor(colour);
     data::SettingsWrite write;
     write.*column = appearance::storedColour(colour);
-    data::storeSettings(rs, write);
+    storeChoice(write);
 }
 
 void frmBuild::cmdTitleColor_Action() { chooseColour(recTitleColor(), &data::SettingsWrite::titleColour); }

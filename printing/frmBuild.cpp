@@ -29,19 +29,31 @@ void frmBuild::Event_Open()
     txtTestTitle().setText(data::isWholeBankKey(key) ? QStringLiteral("All Chapters") : key);
 
     rs = data::settingsRow(QZ7CD);
-    if (rs && !rs->EOF_()) {
-        const data::SettingsRow settings = data::readSettings(rs.get());
-        recTitleColor().setFillColor(appearance::readColour(settings.titleColour));
-        recTextColor().setFillColor(appearance::readColour(settings.textColour));
-        txtFont().setText(settings.face);
-        txtFontSize().setText(settings.size);
-        txtPrintFont().setText(settings.printSize);
-    }
+    showStoredSettings();
 
     if (plat::sameText(drill::contentsWindow().txtDetect().Text(), "Max"))
         Maximize();
     else
         Restore();
+}
+
+void frmBuild::showStoredSettings()
+{
+    if (!rs || rs->EOF_())
+        return;
+    const data::SettingsRow settings = data::readSettings(rs.get());
+    recTitleColor().setFillColor(appearance::readColour(settings.titleColour));
+    recTextColor().setFillColor(appearance::readColour(settings.textColour));
+    txtFont().setText(settings.face);
+    txtFontSize().setText(settings.size);
+    txtPrintFont().setText(settings.printSize);
+}
+
+void frmBuild::storeChoice(const data::SettingsWrite& write)
+{
+    rs = data::settingsRow(QZ7CD);
+    if (!data::storeSettings(rs, write))
+        showStoredSettings();
 }
 
 void frmBuild::Event_Paint(plat::Graphics& surface)

@@ -142,6 +142,11 @@ private:
     void CreateControls();
     // One colour chooser: the swatch takes the colour and `column` stores it.
     void chooseColour(plat::Rectangle& swatch, std::optional<QString> data::SettingsWrite::*column);
+    // The settings row's colours, face and sizes, shown in the panel.
+    void showStoredSettings();
+    // Stores the panel's choice in the settings row read afresh; a store the
+    // bank refused (it said why) shows what the bank holds again.
+    void storeChoice(const data::SettingsWrite& write);
     // The terminology jobs share these steps (TermPrintouts.cpp).
     struct TermJob;
     void printTerms(const TermJob& job, data::RecordSetPtr rows);

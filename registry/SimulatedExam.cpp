@@ -48,25 +48,35 @@ void frmNR::Event_Open()
     txtK().setText(drill::contentsWindow().txtK().Text());
     for (const Category& category : kCategories)
         List1().AddRow((this->*category.label)().Text());
-    GetScore();
+    // Scores the bank would not give are not shown as none: the window does not open.
+    if (!GetScore())
+        Close();
 }
 
 void frmNR::List1_Change()
 {
     txtChapter().setText(List1().Text());
     txtK().setText(txtChapter().Text());
+    // Refused, the scores shown stay; the bank has said why.
     GetScore();
 }
 
-void frmNR::GetScore()
+bool frmNR::GetScore()
 {
     if (!data::connectBank(QZ7CD))
-        return;
+        return false;
+    // Every score is read before any is shown: a refusal half way shows none.
+    QStringList scores;
     for (const Category& category : kCategories) {
         rs = data::categoryChapter(QZ7CD, (this->*category.label)().Text());
+        if (!rs)
+            return false;
         // A category the bank lacks shows no score, as one never drilled.
-        (this->*category.score)().setText(data::highScore(rs.get()));
+        scores << data::highScore(rs.get());
     }
+    qsizetype row = 0;
+    for (const Category& category : kCategories)
+        (this->*category.score)().setText(scores.at(row++));
 
     long long sum = 0;
     for (const Category& category : std::span(kCategories).first<kSubjects>())
@@ -78,6 +88,7 @@ void frmNR::GetScore()
     const QString wholeTest = txtScore1().Text();
     const int total = wholeTest.isEmpty() ? subjects : dropFraction((subjects + wholeValue(wholeTest)) / 2.0);
     txtTotal().setText(plat::Format(total, 1));
+    return true;
 }
 
 void frmNR::cmdLaunch_Action()

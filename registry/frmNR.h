@@ -69,7 +69,9 @@ public:
     void cmdRead_Action();
 
     // --- methods
-    void GetScore();
+    // False when the bank would not give the scores (it said why): the
+    // figures shown stay as they were.
+    bool GetScore();
 
 private:
     void launch();

@@ -1,6 +1,7 @@
 // Review mode's handlers: the text built at opening and rebuilt by "Number",
 // "Don't Number", "Show Me All Answers" and "Read", speech stopped by "Stop"
 // and "Exit".
+#include "data/Database.h"
 #include "data/SetWalk.h"
 #include "platform/Services.h"
 #include "platform/SpellTextArea.h"
@@ -26,7 +27,9 @@ void frmRead::Event_Open()
     txtV().SetFocus();
     setReviewTitle();
     txtRead().setText(QString());
-    build(Form::Numbered, false);
+    // A review the bank would not give is not opened empty or cut short.
+    if (!build(Form::Numbered, false))
+        Close();
 }
 
 void frmRead::setReviewTitle()
@@ -40,21 +43,21 @@ void frmRead::setReviewTitle()
 // mirror. The drill set then goes back to the row it stood on, so that it
 // stays with the drill window's position, progress bar and session-mark
 // cursor, which the walk does not move.
-void frmRead::build(Form form, bool speak)
+bool frmRead::build(Form form, bool speak)
 {
     if (plat::longJobRunning())
-        return;
+        return true;
     review::DrillLink* link = review::drillLink();
     const data::RecordSetPtr drillSet = link ? link->drillSet() : nullptr;
     if (!drillSet) {
         txtRead().setText(QString());
-        return;
+        return true;
     }
     const review::QuestionColumns columns(*drillSet);
     QString text;
     int number = 0;
     // The shown question first, as the drill window's fields show it.
-    data::walkAndPutBack(*drillSet, data::WalkFrom::CurrentRow, [&](const data::RecordSet& row) {
+    const std::optional<int> walked = data::walkAndPutBack(*drillSet, data::WalkFrom::CurrentRow, [&](const data::RecordSet& row) {
         const review::ReviewQuestion reviewed = number == 0 ? link->shownQuestion() : columns.questionOf(row);
         ++number;
         const QString entry = review::reviewEntry(form, plat::Str(number), reviewed);
@@ -63,11 +66,16 @@ void frmRead::build(Form form, bool speak)
             plat::Speak(entry, false);
         return true;
     });
+    if (!walked)
+        return false;
     if (number > 0)
         link->setItemNumber(plat::Str(number));
     // The text area breaks lines at LF; the entries keep their CRs.
     txtRead().setReadingText(std::move(text.replace(QChar(13), QChar(10))));
     link->updateDisplay();
+    // The drill window's display read the bank again; found held by another
+    // program (and told), the review is not given as if the step were done.
+    return !data::lockedThisStep();
 }
 
 // What every spoken rebuild starts with: the form marker, speech cut off,

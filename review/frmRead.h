@@ -46,6 +46,8 @@ public:
 private:
     void setReviewTitle();
     void beginRebuild(const QString& guide, bool numbered);
-    // Rebuilds the review text from the drill set's current row to its end.
-    void build(review::Form form, bool speak);
+    // Rebuilds the review text from the drill set's current row to its end;
+    // false when the bank would not give the set's rows (it said why), the
+    // text shown staying as it was.
+    bool build(review::Form form, bool speak);
 };

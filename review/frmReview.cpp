@@ -58,7 +58,12 @@ int frmReview::rowOf(std::int64_t id) const
 
 bool frmReview::newMode() const { return txtLook().Text() == kNew; }
 
-void frmReview::recount() { txtCount().setText(plat::Str(data::countReviewEntries(QZ7CD))); }
+void frmReview::recount()
+{
+    // A count the bank refused leaves the figure shown; its notice said why.
+    if (const data::Read<int> entries = data::countReviewEntries(QZ7CD))
+        txtCount().setText(plat::Str(*entries));
+}
 
 void frmReview::disableWithoutEntry()
 {

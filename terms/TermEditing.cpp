@@ -40,7 +40,9 @@ void frmTerms::endInsertMode()
 
 void frmTerms::recount()
 {
-    txtCount().setText(plat::Str(data::countTerms(QZ7CD)));
+    // A count the bank refused leaves the figure shown; its notice said why.
+    if (const data::Read<long long> terms = data::countTerms(QZ7CD))
+        txtCount().setText(plat::Str(*terms));
 }
 
 // The list row of a stored term: the chosen row when it holds that term, else

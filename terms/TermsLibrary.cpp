@@ -18,7 +18,14 @@ void frmTerms::Event_Open()
     txtTerm().setReadOnly(false);
     // The list needs the terms alone; the record set holds the first row,
     // the term on show, which Update and Delete find by its identity.
-    data::ListedTerms listed = data::listTerms(QZ7CD);
+    // A library the bank would not read (it said why) is no empty one: the
+    // window does not open.
+    data::Read<data::ListedTerms> read = data::listTerms(QZ7CD);
+    if (!read) {
+        Close();
+        return;
+    }
+    data::ListedTerms& listed = *read;
     const qsizetype count = listed.terms.size();
     rs = count > 0 ? data::termRow(QZ7CD, listed.firstRow) : nullptr;
     listQuiet_ = true;
@@ -40,7 +47,11 @@ void frmTerms::List1_Change()
     cmdDelete().setEnabled(true);
     txtK().setText(List1().Text());
     endInsertMode();
-    rs = data::termsNamed(QZ7CD, txtK().Text());
+    // A term the bank would not read (it said why) leaves the term shown.
+    data::RecordSetPtr named = data::termsNamed(QZ7CD, txtK().Text());
+    if (!named)
+        return;
+    rs = std::move(named);
     UpDateDisplay();
 }
 

@@ -25,7 +25,14 @@ void frmVocab::Event_Open()
         Close();
         return;
     }
+    // Lists the bank would not give (it said why) are not shown empty: the
+    // window does not open.
     rs = data::allTerms(QZ7CD);
+    cs = rs ? data::vocabWords(QZ7CD) : nullptr;
+    if (!rs || !cs) {
+        Close();
+        return;
+    }
     QStringList terms;
     for (; rs && !rs->EOF_(); rs->MoveNext())
         terms.append(data::readTerm(rs.get()).term);
@@ -34,7 +41,6 @@ void frmVocab::Event_Open()
     List1().setSortedColumn(0);
     List1().Sort();
 
-    cs = data::vocabWords(QZ7CD);
     QStringList words;
     for (; cs && !cs->EOF_(); cs->MoveNext())
         words.append(data::readTerm(cs.get()).term);
@@ -63,7 +69,10 @@ void frmVocab::List1_DoubleClick()
     const QString word = List1().Text();
     txtK().setText(word);
 
+    // A read the bank refused (it said why) adds nothing and says no more.
     rs = data::vocabNamed(QZ7CD, word);
+    if (!rs)
+        return;
     txtCheck().setText(data::readTerm(rs.get()).term);
     if (rs && !rs->EOF_() && plat::sameText(txtCheck().Text(), txtK().Text())
         && plat::MsgBoxQuestion(QStringLiteral("You already have the word ") + txtCheck().Text()
@@ -72,9 +81,11 @@ void frmVocab::List1_DoubleClick()
         return;
 
     cs = data::termsNamed(QZ7CD, word);
+    if (!cs)
+        return;
     // A word deleted from the glossary since this window opened has no
     // definition to add: the test gets no empty item.
-    if (!cs || cs->EOF_()) {
+    if (cs->EOF_()) {
         plat::MsgBox(QStringLiteral("The word ") + word
                      + QStringLiteral(" is no longer in the terminology library, so it was not added to your test."));
         return;

@@ -42,10 +42,10 @@ bool looksDrawn(const QImage& shot)
 TEST_F(Render, StartUpAboutAndContentsWindows)
 {
     plat::installSystemFont();
-    testenv::openBank()->SQLExecute(
+    EXPECT_TRUE(testenv::openBank()->SQLExecute(
         "UPDATE Settings1 SET Chapter = 'Ventilation', Correct = '7', Incorrect = '3', Score = '70', Count = '10', "
-        "Date1 = 'Thursday, March 14, 2024', Time1 = '9:26:53 AM', balloon = '04:05', skin = 'Quillmoor 2'");
-    testenv::openBank()->SQLExecute("UPDATE Chapters SET Line = '85' WHERE Chapter = 'Ventilation'");
+        "Date1 = 'Thursday, March 14, 2024', Time1 = '9:26:53 AM', balloon = '04:05', skin = 'Quillmoor 2'"));
+    EXPECT_TRUE(testenv::openBank()->SQLExecute("UPDATE Chapters SET Line = '85' WHERE Chapter = 'Ventilation'"));
     app::openProgram();
     frmSplash& splash = *plat::ifOpen<frmSplash>();
     const QImage start = shoot(splash, "splash.png");

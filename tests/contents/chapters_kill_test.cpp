@@ -1,6 +1,8 @@
 // A rename of a large chapter killed half-way: the bank is found wholly as it
 // was before the rename (or wholly after), never with the chapter's
 // questions split between two names or left without their Chapters row.
+// A copy or merge into a chapter made on the way, killed once the chapter
+// is made and the questions start to move: no empty new chapter is left.
 #include "chapters_support.h"
 
 #include <QCoreApplication>
@@ -16,13 +18,17 @@ using chapterstest::rows;
 
 constexpr int kQuestions = 500;
 constexpr const char* kChildHome = "TARVENOR_RENAME_CHILD_HOME";
+// Copy or Merge: the command a transferring child runs.
+constexpr const char* kTransferChild = "TARVENOR_TRANSFER_CHILD";
 
-// Kills the process on the 250th row the program changes in Questions: an
-// update hook on every connection the process opens.
+// Kills the process on the `killAt`th row the program changes in Questions
+// (by default half-way through the large chapter): an update hook on every
+// connection the process opens.
 int rowsChanged = 0;
+int killAt = kQuestions / 2;
 void countRow(void*, int, const char*, const char* table, sqlite3_int64)
 {
-    if (qstrcmp(table, "Questions") == 0 && ++rowsChanged == kQuestions / 2)
+    if (qstrcmp(table, "Questions") == 0 && ++rowsChanged == killAt)
         std::raise(SIGKILL);
 }
 int hookConnection(sqlite3* db, char**, const sqlite3_api_routines*)
@@ -31,17 +37,47 @@ int hookConnection(sqlite3* db, char**, const sqlite3_api_routines*)
     return SQLITE_OK;
 }
 
+// Runs this test program again as the child `test`, on this test's home
+// (and `command` for a transferring child); true when it was killed.
+bool killedChild(const QString& test, const QString& command = {})
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString home = QString::fromLocal8Bit(qgetenv("HOME"));
+    env.insert(QString::fromLatin1(kChildHome), home);
+    if (!command.isEmpty())
+        env.insert(QString::fromLatin1(kTransferChild), command);
+    // The killed child cannot remove its own temporary folders; made inside
+    // this test's home, they go when the home does.
+    const QString childTemp = home + QStringLiteral("/child-temp");
+    EXPECT_TRUE(QDir().mkpath(childTemp));
+    env.insert(QStringLiteral("TMPDIR"), childTemp);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
+    EXPECT_TRUE(child.waitForFinished(240'000));
+    return child.exitStatus() == QProcess::CrashExit;
+}
+
 class RenameKilled : public ChaptersTest {};
 
-// The child's part, in the program the test below starts again with the
-// parent's home in kChildHome; only there is it a test at all.
-class RenamingChild : public ChaptersTest {
-public:
-    void TestBody() override
+// A child: the program a test below starts again with the parent's home in
+// kChildHome; only there is it a test at all. Its contents window opens on
+// that home's bank with every connection hooked.
+class KilledChild : public ChaptersTest {
+protected:
+    frmContents& openHooked()
     {
         qputenv("HOME", qgetenv(kChildHome));
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(&hookConnection));
-        frmContents& w = open();
+        return open();
+    }
+};
+
+class RenamingChild : public KilledChild {
+public:
+    void TestBody() override
+    {
+        frmContents& w = openHooked();
         choose(w, QStringLiteral("Large Chapter"));
         w.cmdInput().Push();
         w.txtRename().setText(QStringLiteral("Renamed Chapter"));
@@ -51,6 +87,7 @@ public:
     }
 };
 [[maybe_unused]] const bool childRegistered = qEnvironmentVariableIsSet(kChildHome)
+                          && !qEnvironmentVariableIsSet(kTransferChild)
                           && ::testing::RegisterTest("RenamingChild", "RenamesTheLargeChapter", nullptr, nullptr,
                                                      __FILE__, __LINE__, [] { return new RenamingChild; });
 
@@ -63,20 +100,7 @@ TEST_F(RenameKilled, KilledHalfWayLeavesTheBankWhollyBeforeOrAfter)
          {kQuestions});
     const int bank = bankSize();
 
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QString home = QString::fromLocal8Bit(qgetenv("HOME"));
-    env.insert(QString::fromLatin1(kChildHome), home);
-    // The killed child cannot remove its own temporary folders; made inside
-    // this test's home, they go when the home does.
-    const QString childTemp = home + QStringLiteral("/child-temp");
-    ASSERT_TRUE(QDir().mkpath(childTemp));
-    env.insert(QStringLiteral("TMPDIR"), childTemp);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=RenamingChild.RenamesTheLargeChapter")});
-    ASSERT_TRUE(child.waitForFinished(240'000));
-    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "the child was not killed half-way";
+    ASSERT_TRUE(killedChild(QStringLiteral("RenamingChild.RenamesTheLargeChapter"))) << "the child was not killed half-way";
 
     EXPECT_EQ(value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     EXPECT_EQ(bankSize(), bank);
@@ -91,5 +115,47 @@ TEST_F(RenameKilled, KilledHalfWayLeavesTheBankWhollyBeforeOrAfter)
                                            << chapterRows(QStringLiteral("Large Chapter")) << " old, "
                                            << chapterRows(QStringLiteral("Renamed Chapter")) << " new";
 }
+
+// The child's part: Ventilation copied or merged into "Roof Work", which
+// the bank does not have, Yes to every question; killed at the first
+// question written.
+class TransferringChild : public KilledChild {
+public:
+    void TestBody() override
+    {
+        frmContents& w = openHooked();
+        choose(w, QStringLiteral("Ventilation"));
+        (qgetenv(kTransferChild) == "Merge" ? w.cmdMerge() : w.cmdCopy()).Push();
+        w.txtRename().setText(QStringLiteral("Roof Work"));
+        killAt = rowsChanged + 1;
+        w.cmdRename().Push();
+        FAIL() << "the command ran to its end: " << rowsChanged << " rows";
+    }
+};
+[[maybe_unused]] const bool transferRegistered = qEnvironmentVariableIsSet(kChildHome)
+                          && qEnvironmentVariableIsSet(kTransferChild)
+                          && ::testing::RegisterTest("TransferringChild", "IntoANewChapter", nullptr, nullptr,
+                                                     __FILE__, __LINE__, [] { return new TransferringChild; });
+
+class TransferKilled : public ChaptersTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TransferKilled, BetweenTheNewChapterAndItsQuestionsLeavesAllOrNothing)
+{
+    const int bank = bankSize();
+    ASSERT_TRUE(killedChild(QStringLiteral("TransferringChild.IntoANewChapter"), QString::fromLatin1(GetParam())))
+        << "the child was not killed";
+
+    EXPECT_EQ(value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    const bool merge = QLatin1String(GetParam()) == QLatin1String("Merge");
+    const int made = chapterRows(QStringLiteral("Roof Work"));
+    const int moved = questionsOf(QStringLiteral("Roof Work"));
+    const int left = questionsOf(QStringLiteral("Ventilation"));
+    const bool nothing = made == 0 && moved == 0 && left == 20 && bankSize() == bank;
+    const bool all = made == 1 && moved == 20 && left == (merge ? 0 : 20);
+    EXPECT_TRUE(nothing || all) << "Roof Work: " << made << " Chapters rows, " << moved << " questions; "
+                                << left << " questions left in Ventilation";
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, TransferKilled, ::testing::Values("Copy", "Merge"), testenv::CaseName());
 
 } // namespace

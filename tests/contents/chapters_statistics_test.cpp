@@ -146,7 +146,9 @@ TEST_F(ChaptersTest, FiguresReadApartAtOpeningAreThoseReadInPlace)
         ASSERT_TRUE(apart);
         EXPECT_EQ(apart->key, QString::fromUtf8(key));
         const bool whole = contents::isAllKey(apart->key);
-        const data::ChapterStatistics inPlace = data::chapterStatistics(testenv::openBank(), apart->key, whole);
+        const data::Read<data::ChapterStatistics> read = data::chapterStatistics(testenv::openBank(), apart->key, whole);
+        ASSERT_TRUE(read);
+        const data::ChapterStatistics& inPlace = *read;
         EXPECT_EQ(apart->figures.bank, inPlace.bank);
         EXPECT_EQ(apart->figures.questions, inPlace.questions);
         EXPECT_EQ(apart->figures.unanswered, inPlace.unanswered);

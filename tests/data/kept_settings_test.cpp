@@ -48,14 +48,14 @@ TEST_F(KeptSettingsTest, EveryChangeToTheRowShowsAtTheNextRead)
         QString face;
     } cases[] = {
         {"stored through the same connection",
-         [&] { data::storeSettings(data::settingsRow(window), {.face = QStringLiteral("Courier")}); }, "Courier"},
+         [&] { EXPECT_TRUE(data::storeSettings(data::settingsRow(window), {.face = QStringLiteral("Courier")})); }, "Courier"},
         {"stored through another connection of the program",
-         [&] { data::storeSettings(data::settingsRow(other), {.face = QStringLiteral("Times")}); }, "Times"},
+         [&] { EXPECT_TRUE(data::storeSettings(data::settingsRow(other), {.face = QStringLiteral("Times")})); }, "Times"},
         {"written by another connection",
-         [&] { other->SQLExecute(QStringLiteral("UPDATE Settings1 SET fontmain = 'Verdana'")); }, "Verdana"},
+         [&] { EXPECT_TRUE(other->SQLExecute(QStringLiteral("UPDATE Settings1 SET fontmain = 'Verdana'"))); }, "Verdana"},
         {"the row deleted by another connection",
-         [&] { other->SQLExecute(QStringLiteral("DELETE FROM Settings1")); }, "<no row>"},
-        {"a row added again", [&] { other->SQLExecute(QStringLiteral("INSERT INTO Settings1 (fontmain) VALUES ('Georgia')")); },
+         [&] { EXPECT_TRUE(other->SQLExecute(QStringLiteral("DELETE FROM Settings1"))); }, "<no row>"},
+        {"a row added again", [&] { EXPECT_TRUE(other->SQLExecute(QStringLiteral("INSERT INTO Settings1 (fontmain) VALUES ('Georgia')"))); },
          "Georgia"},
     };
     for (const auto& c : cases) {

@@ -223,9 +223,9 @@ TEST_F(RecordSetTest, ACopyKeepsItsUpdatesToItself)
 // unmarked, numbered on from the last, the marked ones left as they are.
 TEST_F(RecordSetTest, TheMissingMarkRowsAreAddedUnmarkedAndNumbered)
 {
-    ASSERT_EQ(data::countSessionMarkRows(conn), 2);
+    ASSERT_EQ(*data::countSessionMarkRows(conn), 2);
     ASSERT_TRUE(data::addSessionMarkRows(conn, 3, 4));
-    EXPECT_EQ(data::countSessionMarkRows(conn), 4);
+    EXPECT_EQ(*data::countSessionMarkRows(conn), 4);
     auto rows = conn->SQLSelect(QStringLiteral("SELECT ID, XX FROM Mark ORDER BY rowid"));
     QStringList seen;
     for (; !rows->EOF_(); rows->MoveNext())
@@ -243,9 +243,9 @@ TEST_F(RecordSetTest, NoCallAddsMoreMarkRowsThanTheBankHasQuestions)
         {std::numeric_limits<int>::min(), 0, 4},
     };
     for (const Case& c : cases) {
-        const long long before = data::countSessionMarkRows(conn);
+        const long long before = *data::countSessionMarkRows(conn);
         ASSERT_TRUE(data::addSessionMarkRows(conn, c.first, c.last)) << c.first << ".." << c.last;
-        EXPECT_EQ(data::countSessionMarkRows(conn) - before, c.added) << c.first << ".." << c.last;
+        EXPECT_EQ(*data::countSessionMarkRows(conn) - before, c.added) << c.first << ".." << c.last;
     }
 }
 
@@ -424,12 +424,13 @@ TEST_F(RecordSetTest, AWalkPutsTheSetBackWhereItStood)
         ASSERT_TRUE(rs);
         rs->MoveTo(c.stood);
         QStringList read;
-        const int walked = data::walkAndPutBack(*rs, c.from, [&](const data::RecordSet& row) {
+        const std::optional<int> walked = data::walkAndPutBack(*rs, c.from, [&](const data::RecordSet& row) {
             read << row.Field(QStringLiteral("Question"));
             return read.back() != QLatin1String(c.stopAt);
         });
         EXPECT_EQ(read.join(QLatin1Char(' ')), QLatin1String(c.read)) << c.stood;
-        EXPECT_EQ(walked, read.size());
+        ASSERT_TRUE(walked);
+        EXPECT_EQ(*walked, read.size());
         EXPECT_EQ(rs->position(), c.stood);
     }
 }
@@ -461,7 +462,7 @@ TEST_F(RecordSetTest, TransactionNotCommittedIsRolledBack)
 {
     {
         data::Transaction batch(conn);
-        conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T'"));
+        EXPECT_TRUE(conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T'")));
     }
     EXPECT_FALSE(conn->inTransaction());
     EXPECT_EQ(snoopRows(path, "T"), 0);
@@ -474,11 +475,11 @@ TEST_F(RecordSetTest, InnerCommitLeavesTheDecisionToTheOuter)
 {
     {
         data::Transaction outer(conn);
-        conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q1'"));
+        EXPECT_TRUE(conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q1'")));
         {
             data::Transaction inner(conn);
             EXPECT_FALSE(inner.began());
-            conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q3'"));
+            EXPECT_TRUE(conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q3'")));
             EXPECT_TRUE(inner.commit());
         }
         EXPECT_TRUE(conn->inTransaction());
@@ -492,10 +493,10 @@ TEST_F(RecordSetTest, InnerCommitLeavesTheDecisionToTheOuter)
 TEST_F(RecordSetTest, InnerObjectNotCommittedTakesBackOnlyItsOwnWrites)
 {
     data::Transaction outer(conn);
-    conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q1'"));
+    EXPECT_TRUE(conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q1'")));
     {
         data::Transaction inner(conn);
-        conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q3'"));
+        EXPECT_TRUE(conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T' WHERE Question = 'Q3'")));
     }
     EXPECT_TRUE(conn->inTransaction());
     EXPECT_TRUE(outer.commit());
@@ -511,8 +512,8 @@ TEST_F(RecordSetTest, RefusedCommitIsReportedAndRolledBack)
         QStringLiteral("CREATE TABLE C (p INTEGER REFERENCES P(id) DEFERRABLE INITIALLY DEFERRED)")));
     ASSERT_TRUE(conn->SQLExecute(QStringLiteral("PRAGMA foreign_keys = ON")));
     data::Transaction batch(conn);
-    conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T'"));
-    conn->SQLExecute(QStringLiteral("INSERT INTO C (p) VALUES (99)"));
+    EXPECT_TRUE(conn->SQLExecute(QStringLiteral("UPDATE Questions SET Snoop = 'T'")));
+    EXPECT_TRUE(conn->SQLExecute(QStringLiteral("INSERT INTO C (p) VALUES (99)")));
     EXPECT_FALSE(batch.commit());
     EXPECT_FALSE(conn->inTransaction());
     EXPECT_EQ(snoopRows(path, "T"), 0);

@@ -196,7 +196,9 @@ ShortLockWait::~ShortLockWait()
 OtherProgram::OtherProgram(Hold hold)
 {
     EXPECT_EQ(sqlite3_open(data::bankPath().toUtf8().constData(), &db_), SQLITE_OK);
-    const char* take = hold == Hold::Reading ? "BEGIN; SELECT COUNT(*) FROM Questions;" : "BEGIN EXCLUSIVE";
+    const char* take = hold == Hold::Reading   ? "BEGIN; SELECT COUNT(*) FROM Questions;"
+                     : hold == Hold::Writing ? "BEGIN IMMEDIATE"
+                                             : "BEGIN EXCLUSIVE";
     EXPECT_EQ(sqlite3_exec(db_, take, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
 }
 

@@ -63,10 +63,11 @@ private:
 
 // Another program holding the bank for as long as it lives (or until
 // release()): in the middle of a read, which lets the program read and
-// begin writing but not commit, or holding the whole bank for itself.
+// begin writing but not commit; in the middle of a write, which lets the
+// program read but not begin writing; or holding the whole bank for itself.
 class OtherProgram {
 public:
-    enum class Hold { Reading, Exclusive };
+    enum class Hold { Reading, Writing, Exclusive };
     explicit OtherProgram(Hold hold);
     ~OtherProgram();
     OtherProgram(const OtherProgram&) = delete;
