@@ -69,7 +69,8 @@ double timedMs(const Side& side, std::vector<double>& cpu)
     side.run();
     const auto end = std::chrono::steady_clock::now();
     cpu.push_back(cpuMs() - cpuStart);
-    const double ended = side.ended ? side.ended() - wallStart : -1;
+    const double started = side.started && side.started() > 0 ? side.started() : wallStart;
+    const double ended = side.ended ? side.ended() - started : -1;
     side.finish();
     return side.ended ? ended : std::chrono::duration<double, std::milli>(end - start).count();
 }

@@ -26,12 +26,15 @@ void installBank(const QString& file);
 // One side of a measurement: `prepare` and `finish` run untimed around the
 // timed `run` (opening a bank copy, closing a window). With `ended`, the
 // figure ends when it says (a window's last paint, in wall-clock ms since the
-// epoch, as wallMs gives it) rather than when `run` returns.
+// epoch, as wallMs gives it) rather than when `run` returns; with `started`
+// it starts when that says (a click's press) rather than when `run` is called.
 struct Side {
     std::function<void()> run;
     std::function<void()> prepare = [] {};
     std::function<void()> finish = [] {};
     std::function<double()> ended = nullptr;
+    // With `started`, from when it says (0: when `run` was called).
+    std::function<double()> started = nullptr;
 };
 
 // Our code against its baseline. The two sides alternate, so both see the
@@ -115,6 +118,7 @@ struct Ratio {
     double target;
 };
 // Runs the benchmarks and prints the ratios; summary() ends the program.
-void runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
+// Where none of them is a "Cold" one, `coldFirst` false says so.
+void runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios, bool coldFirst = true);
 
 } // namespace benchsupport

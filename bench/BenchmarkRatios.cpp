@@ -47,7 +47,7 @@ bool given(int argc, char** argv, const char* flag)
 
 } // namespace
 
-void runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
+void runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios, bool coldFirst)
 {
     // Repetitions run in a random order across the benchmarks, so that ours
     // and the plain one alternate in time; a benchmark that must stay cold
@@ -64,7 +64,7 @@ void runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
     benchmark::Initialize(&count, args.data());
     CollectingReporter reporter;
     size_t ran = 0;
-    if (given(argc, argv, "--benchmark_filter")) {
+    if (given(argc, argv, "--benchmark_filter") || !coldFirst) {
         ran = benchmark::RunSpecifiedBenchmarks(&reporter);
     } else {
         // The cold benchmarks run before anything has warmed what they use.

@@ -6,7 +6,10 @@
 //                                   the program as main.cpp starts it, real
 //                                   services and all, on the bank in HOME: the
 //                                   start window's "Launch Program" pushed at
-//                                   once, then a skin chosen in the popup that
+//                                   once, then the contents window made active
+//                                   and its chapter list clicked a row at a
+//                                   time (pressed on the display as the mouse
+//                                   presses), then a skin chosen in the popup that
 //                                   the run has not shown yet, then the stored
 //                                   one again, then "Load All Chapters" (or
 //                                   the chapter chosen and "Load Chapter"),
@@ -72,10 +75,6 @@ void report(const char* key, double value) { std::printf("%s=%.2f\n", key, value
 
 PaintLog paints;
 
-// How long a window must stay unpainted before its step counts as done.
-constexpr int kQuietMs = 400;
-// The drill window's stopwatch, which shows each second whatever the step.
-const QStringList kStopwatch = {QStringLiteral("txtTimer2")};
 
 void reportPasses(const char* key, const PaintLog::Passes& passes)
 {
@@ -173,6 +172,54 @@ void skinChange(frmContents& contents, const QString& name, const char* key, std
     });
 }
 
+// The rows of the chapter list clicked in turn after start: the first click,
+// then the later ones.
+const int kClickedRows[] = {2, 9, 4, 15, 11, 18, 6};
+
+// The chapter list clicked as the user clicks it (see clickAt), a row at a
+// time, each click timed from the press to the window's last paint.
+void chapterClicks(frmContents& contents, size_t next, std::vector<double> later, std::function<void()> then)
+{
+    if (next == std::size(kClickedRows)) {
+        std::sort(later.begin(), later.end());
+        const size_t n = later.size();
+        report("click_later_ms", n % 2 ? later[n / 2] : (later[n / 2 - 1] + later[n / 2]) / 2);
+        report("click_later_max_ms", later.back());
+        then();
+        return;
+    }
+    paints.watch(&contents);
+    const double pressed = clickRow(contents.List1(), kClickedRows[next]);
+    paints.whenQuiet(kQuietMs, [&contents, next, later, pressed,
+                                then = std::move(then)](const PaintLog::Passes& passes) mutable {
+        if (next == 0) {
+            report("click_first_ms", passes.lastEnd - pressed);
+            reportPasses("click_first_paints", passes);
+        } else {
+            later.push_back(passes.lastEnd - pressed);
+        }
+        chapterClicks(contents, next + 1, std::move(later), std::move(then));
+    });
+}
+
+// The window made active as a window manager makes a window it maps (a
+// display without one leaves it inactive, and so would the drill window's
+// first paint, opened from it), then the chapter clicks.
+void activeThenClicked(frmContents& contents, std::function<void()> then)
+{
+    contents.activateWindow();
+    auto* timer = new QTimer(qApp);
+    const double asked = wallMs();
+    QObject::connect(timer, &QTimer::timeout, [timer, &contents, asked, then] {
+        if (QApplication::activeWindow() != &contents && wallMs() - asked < 2000)
+            return;
+        timer->deleteLater();
+        // Its repaint in the active colours is done before the first click.
+        QTimer::singleShot(kQuietMs, [&contents, then] { chapterClicks(contents, 0, {}, then); });
+    });
+    timer->start(1);
+}
+
 void loadAndAnswer(frmContents& contents, const QString& chapter, int answers, int idleSeconds)
 {
     paints.watchNamed(QString::fromLatin1(frmMain::kClassName));
@@ -213,9 +260,11 @@ int program(int argc, char** argv, const QString& chapter, int answers, int idle
             report("rss_contents_mb", residentMB());
             frmContents& contents = plat::instance<frmContents>();
             const QString stored = contents.txtSkin().Text();
-            skinChange(contents, kOtherSkin, "skin_new", [&contents, stored, chapter, answers, idleSeconds] {
-                skinChange(contents, stored, "skin_kept", [&contents, chapter, answers, idleSeconds] {
-                    loadAndAnswer(contents, chapter, answers, idleSeconds);
+            activeThenClicked(contents, [&contents, stored, chapter, answers, idleSeconds] {
+                skinChange(contents, kOtherSkin, "skin_new", [&contents, stored, chapter, answers, idleSeconds] {
+                    skinChange(contents, stored, "skin_kept", [&contents, chapter, answers, idleSeconds] {
+                        loadAndAnswer(contents, chapter, answers, idleSeconds);
+                    });
                 });
             });
         });

@@ -11,6 +11,13 @@
 #include "platform/testing/Headless.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTreeWidget>
+#include <QtGui/qguiapplication_platform.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +34,7 @@
 #include <cstdio>
 #include <memory>
 #include <csignal>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,6 +88,106 @@ void chooseSkin(frmContents& contents, const QString& name)
             popup.setListIndex(i);
 }
 
+namespace {
+
+// The X server's test extension, reached where the program runs on X: its
+// library has no header here, so its two calls are declared as it declares
+// them, and Xlib's flush beside them.
+struct XTest {
+    using Motion = int (*)(Display*, int screen, int x, int y, unsigned long delay);
+    using Button = int (*)(Display*, unsigned button, int press, unsigned long delay);
+    using Flush = int (*)(Display*);
+    Display* display = nullptr;
+    Motion motion = nullptr;
+    Button button = nullptr;
+    Flush flush = nullptr;
+};
+
+const XTest& xtest()
+{
+    static const XTest found = [] {
+        XTest x;
+        const auto* native = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        void* library = native ? ::dlopen("libXtst.so.6", RTLD_NOW) : nullptr;
+        void* xlib = native ? ::dlopen("libX11.so.6", RTLD_NOW) : nullptr;
+        if (!library || !xlib)
+            return x;
+        x.motion = reinterpret_cast<XTest::Motion>(::dlsym(library, "XTestFakeMotionEvent"));
+        x.button = reinterpret_cast<XTest::Button>(::dlsym(library, "XTestFakeButtonEvent"));
+        x.flush = reinterpret_cast<XTest::Flush>(::dlsym(xlib, "XFlush"));
+        if (x.motion && x.button && x.flush)
+            x.display = native->display();
+        return x;
+    }();
+    return found;
+}
+
+// Notes the release of a click on the widget.
+class ReleaseSeen : public QObject {
+public:
+    explicit ReleaseSeen(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    ~ReleaseSeen() override
+    {
+        if (widget_)
+            widget_->removeEventFilter(this);
+    }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            seen = true;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> widget_;
+};
+
+} // namespace
+
+double clickAt(QWidget* widget, QPoint at)
+{
+    const ReleaseSeen release(widget);
+    double pressed = 0;
+    if (const XTest& x = xtest(); x.display) {
+        const QPoint onScreen = widget->mapToGlobal(at) * widget->devicePixelRatio();
+        x.motion(x.display, -1, onScreen.x(), onScreen.y(), 0);
+        x.flush(x.display);
+        // The pointer is over the widget before the press, as the hand brings it there.
+        QElapsedTimer moving;
+        moving.start();
+        while (!widget->underMouse() && moving.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        QCoreApplication::processEvents();
+        pressed = wallMs();
+        x.button(x.display, 1, 1, 0);
+        x.button(x.display, 1, 0, 0);
+        x.flush(x.display);
+    } else {
+        const QPointF local(at);
+        const QPointF global(widget->mapToGlobal(at));
+        pressed = wallMs();
+        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton,
+                                                            Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, local, local, global,
+                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (!release.seen && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return pressed;
+}
+
+double clickRow(plat::Listbox& list, int row)
+{
+    QTreeWidget* tree = list.tree();
+    const QRect place = tree->visualItemRect(tree->topLevelItem(row));
+    return clickAt(tree->viewport(), place.center());
+}
+
 void dropClosedWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -119,21 +227,74 @@ void BareWindow::paintEvent(QPaintEvent* event)
     painter.drawImage(rect(), picture_);
 }
 
+namespace {
+std::unique_ptr<QWidget> floorShown;
+} // namespace
+
+void showBareWindow(PaintLog& log, int width, int height, const QStringList& rows)
+{
+    floorShown = std::make_unique<BareWindow>(width, height, rows);
+    log.watch(floorShown.get());
+    floorShown->show();
+}
+
+void showEmptyWindow(PaintLog& log, int width, int height)
+{
+    floorShown = std::make_unique<QWidget>();
+    floorShown->resize(width, height);
+    log.watch(floorShown.get());
+    floorShown->show();
+}
+
+void closeFloor()
+{
+    floorShown.reset();
+    QCoreApplication::processEvents();
+}
+
 void bareWindow(int width, int height, const QStringList& rows)
 {
-    auto window = std::make_unique<BareWindow>(width, height, rows);
-    window->show();
-    QCoreApplication::processEvents();
-    window->repaint();
+    PaintLog log;
+    showBareWindow(log, width, height, rows);
+    log.settle();
+    closeFloor();
 }
 
 void emptyWindow(int width, int height)
 {
-    QWidget window;
-    window.resize(width, height);
-    window.show();
-    QCoreApplication::processEvents();
-    window.repaint();
+    PaintLog log;
+    showEmptyWindow(log, width, height);
+    log.settle();
+    closeFloor();
+}
+
+void makeActive(QWidget* window)
+{
+    window->activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::activeWindow() != window && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+}
+
+Side untilPainted(std::function<double(PaintLog&)> step, std::function<void()> prepare, std::function<void()> finish)
+{
+    auto log = std::make_shared<PaintLog>();
+    auto passes = std::make_shared<PaintLog::Passes>();
+    auto started = std::make_shared<double>(0);
+    Side side;
+    side.run = [log, passes, started, step = std::move(step)] {
+        *started = step(*log);
+        const double returned = wallMs();
+        *passes = log->settle();
+        if (passes->count == 0)
+            passes->lastEnd = returned;
+    };
+    side.prepare = std::move(prepare);
+    side.finish = std::move(finish);
+    side.ended = [passes] { return passes->lastEnd; };
+    side.started = [started] { return *started; };
+    return side;
 }
 
 void PaintLog::watch(QWidget* window)
@@ -169,15 +330,21 @@ void PaintLog::whenPainted(std::function<void(const Passes&)> then)
     quietMs_ = -1;
 }
 
-PaintLog::Passes PaintLog::settleNow()
+PaintLog::Passes PaintLog::settle(int quietMs)
 {
-    for (int before = -1; before != passes_.count;) {
-        before = passes_.count;
-        QCoreApplication::processEvents();
-    }
-    isWindow_ = nullptr;
-    qApp->removeEventFilter(this);
-    return passes_;
+    QEventLoop loop;
+    Passes seen;
+    bool done = false;
+    whenQuiet(quietMs, [&](const Passes& passes) {
+        seen = passes;
+        done = true;
+        loop.quit();
+    });
+    if (passes_.count == 0)
+        restartQuiet();
+    if (!done)
+        loop.exec();
+    return seen;
 }
 
 bool PaintLog::eventFilter(QObject* object, QEvent* event)

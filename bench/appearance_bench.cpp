@@ -85,8 +85,10 @@ void skinChange()
 {
     const QString kStored = QStringLiteral("Quillmoor 2");   // as the prepared bank holds it
     linkBank(preparedBank(50000, QStringLiteral("Chapter 7")));
+    PaintLog opening;
+    opening.watchNamed(QString::fromLatin1(frmContents::kClassName));
     frmContents& contents = plat::instance<frmContents>();
-    paintNow(contents);
+    opening.settle();
     QStringList chapters;
     for (int i = 1; i <= kChapters; ++i)
         chapters << QStringLiteral("Chapter %1").arg(i);
@@ -100,26 +102,20 @@ void skinChange()
     std::map<QString, QImage> kept;
     int oursStep = 0;
     int plainStep = 0;
-    PaintLog paints;
-    PaintLog::Passes passes;
-    // The end of the last paint; a change that painted nothing ends where it returned.
-    const auto lastPaint = [&passes] { return passes.count > 0 ? passes.lastEnd : wallMs(); };
     measure({"skin chosen, contents window, 50000",
-             {[&] {
-                  paints.watch(&contents);
-                  chooseSkin(contents, order.at(oursStep++));
-                  passes = paints.settleNow();
-              },
-              [] {}, [] {}, lastPaint},
-             {[&] {
-                  const QString& skin = order.at(plainStep);
-                  const QImage picture = order.firstUse(plainStep++) ? kept[skin] = readPicture(skin) : kept[skin];
-                  const appearance::ListColours colours = appearance::listColours(skin);
-                  paints.watch(&bare);
-                  bare.setSkin(picture, colours.row, colours.text);
-                  passes = paints.settleNow();
-              },
-              [] {}, [] {}, lastPaint},
+             untilPainted([&](PaintLog& paints) {
+                 paints.watch(&contents);
+                 chooseSkin(contents, order.at(oursStep++));
+                 return 0.0;
+             }),
+             untilPainted([&](PaintLog& paints) {
+                 const QString& skin = order.at(plainStep);
+                 const QImage picture = order.firstUse(plainStep++) ? kept[skin] = readPicture(skin) : kept[skin];
+                 const appearance::ListColours colours = appearance::listColours(skin);
+                 paints.watch(&bare);
+                 bare.setSkin(picture, colours.row, colours.text);
+                 return 0.0;
+             }),
              2.0, 0, order.firstUses() + kWarmPairs, order.firstUses()});
     bare.hide();
     contents.Hide();

@@ -3,11 +3,15 @@
 // - start-up at 50,000 (the last session on a chapter, then on "All") against
 //   the plain SQLite reads it needs plus a bare Qt window (a button, a line
 //   edit, a list of the chapters) shown and painted (target 1.5x);
-// - a click on a chapter in the chapter list, statistics and high score
-//   shown and the window painted, at 1,000, 10,000 and 50,000 (target 30 ms),
-//   beside the plain reads of the same figures;
-// - "Reset Stats" on the whole bank at 50,000 against one plain UPDATE of
-//   the same rows (target 2x).
+// - a click on a chapter in the chapter list, pressed on the display as the
+//   mouse presses, from the press to the window's last paint, at 1,000,
+//   10,000 and 50,000 (target 30 ms); the cold figure is the first click in
+//   a window just opened; beside the plain reads of the same figures;
+// - "Reset Stats" on the whole bank at 50,000, to the window's last paint,
+//   against one plain UPDATE of the same rows (target 2x).
+// Every window figure ends with the window's last paint (none for 0.4 s
+// after it), on a virtual X display where Xvfb is installed, else offscreen,
+// which the first line says.
 #include "BenchSupport.h"
 #include "PlainBank.h"
 #include "WindowBench.h"
@@ -25,10 +29,14 @@ namespace {
 const QString kChapter7 = QStringLiteral("Chapter 7");
 const QString kAll = QStringLiteral("All");
 
+// Opens the contents window as the program does at start and waits for its
+// last paint.
 frmContents& openContents()
 {
+    PaintLog paints;
+    paints.watchNamed(QString::fromLatin1(frmContents::kClassName));
     frmContents& w = plat::instance<frmContents>();
-    paintNow(w);
+    paints.settle();
     return w;
 }
 
@@ -41,34 +49,52 @@ void closeContents()
     dropClosedWindows();
 }
 
+QStringList chapterNames()
+{
+    QStringList chapters;
+    for (int i = 1; i <= kChapters; ++i)
+        chapters << QStringLiteral("Chapter %1").arg(i);
+    return chapters;
+}
+
 void startUp(const QString& last)
 {
     const QString big = preparedBank(50000, last);
     PlainBank plain(big);
-    QStringList chapters;
-    for (int i = 1; i <= kChapters; ++i)
-        chapters << QStringLiteral("Chapter %1").arg(i);
     measure({"contents start-up, 50000, last " + last.toStdString(),
-             {[] { keep(openContents().staCount().Text()); }, [big] { linkBank(big); }, closeContents},
-             {[&plain, &chapters, last] {
-                 plain.startUp(last);
-                 bareWindow(1280, 778, chapters);
-             }},
+             untilPainted(
+                 [](PaintLog& paints) {
+                     paints.watchNamed(QString::fromLatin1(frmContents::kClassName));
+                     keep(plat::instance<frmContents>().staCount().Text());
+                     return 0.0;
+                 },
+                 [big] { linkBank(big); }, closeContents),
+             untilPainted(
+                 [&plain, last](PaintLog& paints) {
+                     plain.startUp(last);
+                     showBareWindow(paints, 1280, 778, chapterNames());
+                     return 0.0;
+                 },
+                 [] {}, closeFloor),
              1.5});
 }
 
+// A chapter clicked in the list as the user clicks it, from the press to the
+// window's last paint; the first click in a window just opened is the cold
+// figure.
 void chapterClick(int questions)
 {
     const QString bank = preparedBank(questions, kChapter7);
     linkBank(bank);
     frmContents& w = openContents();
+    makeActive(&w);
     PlainBank plain(bank);
     int row = 0;
     measure({"chapter click, " + std::to_string(questions),
-             {[&] {
-                 w.List1().setListIndex(row = (row + 1) % kChapters);
-                 paintNow(w);
-             }},
+             untilPainted([&](PaintLog& paints) {
+                 paints.watch(&w);
+                 return clickRow(w.List1(), row = (row + 1) % kChapters);
+             }),
              {[&] { plain.statistics(w.List1().List(row)); }},
              0, 30});
     closeContents();
@@ -93,12 +119,18 @@ void resetStats()
     QString bank;
     PlainBank* plain = nullptr;
     measure({"Reset Stats, whole bank, 50000",
-             {[] { plat::instance<frmContents>().push(QStringLiteral("cmdReset")); },
-              [&] {
-                  linkBank(bank = copyOf(prepared, QStringLiteral("reset")));
-                  openContents();
-              },
-              closeContents},
+             untilPainted(
+                 [](PaintLog& paints) {
+                     frmContents& w = plat::instance<frmContents>();
+                     paints.watch(&w);
+                     w.push(QStringLiteral("cmdReset"));
+                     return 0.0;
+                 },
+                 [&] {
+                     linkBank(bank = copyOf(prepared, QStringLiteral("reset")));
+                     openContents();
+                 },
+                 closeContents),
              {[&] { plain->exec("UPDATE Questions SET X = '', Remember = 'R'"); },
               [&] { plain = new PlainBank(bank = copyOf(prepared, QStringLiteral("plainreset"))); },
               [&] { delete plain; }},
@@ -109,7 +141,7 @@ void resetStats()
 
 int main(int argc, char** argv)
 {
-    startHeadless(argc, argv);
+    std::printf("%s\n", startHeadless(argc, argv, true).c_str());
     // Qt's first window, fonts and pictures are paid here, untimed, on both
     // sides, so that each cold figure below is the bank's (whole_program.sh
     // times a start from nothing).

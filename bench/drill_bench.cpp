@@ -1,17 +1,20 @@
 // The drill window on generated banks in 20 chapters, each figure paired in
 // one run with its plain baseline:
-// - "Load All Chapters" clicked in the contents window until the drill window
-//   is painted on the whole bank, against the plain select of the bank plus
-//   an empty window of the same size shown and painted (target 1.5x);
+// - "Load All Chapters" pushed in the active contents window to the drill
+//   window's last paint on the whole bank (none for 0.4 s after it, its
+//   stopwatch aside), against the plain select of the bank plus an empty
+//   window of the same size shown and painted to its last (target 1.5x);
 // - "Load Chapter" on one chapter of 2,500 questions, and the resident
 //   memory of the process once it is open, before any whole-bank drill has
-//   grown the heap (offscreen: the program under X holds more, which
-//   whole_program.sh measures against the 75 MB limit);
+//   grown the heap (whole_program.sh measures the program's own against the
+//   75 MB limit);
 // - the chapter popup switching to another chapter;
 // - an answer in the default mode "Use Answer Button" (an option chosen,
 //   then Answer: the verdict and the choice written to the question's row,
 //   the position marked) against the same three row writes in plain SQLite,
 //   committed as the drill window commits them.
+// On a virtual X display where Xvfb is installed, else offscreen, which the
+// first line says.
 #include "BenchSupport.h"
 #include "PlainBank.h"
 #include "WindowBench.h"
@@ -56,24 +59,33 @@ frmMain& paintedDrill()
     return w;
 }
 
+// Load All pushed in the active contents window, to the drill window's last
+// paint (its stopwatch aside); the floor's empty window likewise.
 void loadAll()
 {
     const QString big = preparedBank(kQuestions, kAll);
     PlainBank plain(big);
     measure({"Load All to the drill window painted, 50000",
-             {[] {
-                  contents().push(QStringLiteral("cmdLoadAll"));
-                  keep(paintedDrill().txtQuestion().Text());
-              },
-              [big] {
-                  linkBank(big);
-                  contents();
-              },
-              closeAll},
-             {[&plain] {
-                 keep(plain.run(kWholeBank));
-                 emptyWindow(frmMain::kDesignWidth, frmMain::kDesignHeight);
-             }},
+             untilPainted(
+                 [](PaintLog& paints) {
+                     paints.watchNamed(QString::fromLatin1(frmMain::kClassName));
+                     paints.ignore(kStopwatch);
+                     plat::instance<frmContents>().push(QStringLiteral("cmdLoadAll"));
+                     keep(frmMainWindow().txtQuestion().Text());
+                     return 0.0;
+                 },
+                 [big] {
+                     linkBank(big);
+                     makeActive(&contents());
+                 },
+                 closeAll),
+             untilPainted(
+                 [&plain](PaintLog& paints) {
+                     keep(plain.run(kWholeBank));
+                     showEmptyWindow(paints, frmMain::kDesignWidth, frmMain::kDesignHeight);
+                     return 0.0;
+                 },
+                 [] {}, closeFloor),
              1.5});
 }
 
@@ -97,7 +109,7 @@ void loadChapter()
               },
               [&first] {
                   if (first)
-                      printMemory("drill on one chapter of 2500 (offscreen)");
+                      printMemory("drill on one chapter of 2500");
                   first = false;
                   closeAll();
               }},
@@ -160,7 +172,7 @@ void answer()
 
 int main(int argc, char** argv)
 {
-    startHeadless(argc, argv);
+    std::printf("%s\n", startHeadless(argc, argv, true).c_str());
     // Qt's first windows, fonts and pictures are paid here, untimed, on both
     // sides, so that each cold figure below is the bank's.
     linkBank(preparedBank(100, kAll));

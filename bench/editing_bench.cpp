@@ -94,6 +94,6 @@ int main(int argc, char** argv)
         for (const char* arg : {"1", "0"})
             ratios.push_back({std::string("BM_RenumberOurs<") + what + ">/" + arg,
                               std::string("BM_RenumberPlain<") + what + ">/" + arg, 2.0});
-    benchsupport::runWithRatios(argc, argv, ratios);
+    benchsupport::runWithRatios(argc, argv, ratios, false);
     benchsupport::summary();
 }

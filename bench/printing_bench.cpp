@@ -236,7 +236,8 @@ int main(int argc, char** argv)
     if (argc == 3 && QByteArray(argv[1]).startsWith("--memory="))
         measureOnce(QByteArray(argv[1]).mid(9).toInt(), QByteArray(argv[2]) == "rows");
     benchsupport::runWithRatios(argc, argv, {{"BM_GlossaryOurs/0", "BM_GlossaryPlain/0", 1.5},
-                                             {"BM_GlossaryOurs/1", "BM_GlossaryPlain/1", 1.5}});
+                                             {"BM_GlossaryOurs/1", "BM_GlossaryPlain/1", 1.5}},
+                                 false);
     const Measured small = measureInChild(1000, false), smallRows = measureInChild(1000, true);
     const Measured large = measureInChild(5000, false), largeRows = measureInChild(5000, true);
     const long smallPages = small.kb - smallRows.kb;

@@ -2,10 +2,11 @@
 // sort, count, first term) and a search, each against its plain floor. The
 // opening's floor is the plain SQLite select of the glossary, its terms put
 // in the locale's order and filled into a QListView shown and painted.
-// Cold (the first opening of the process) beside warm (opened again), in the
-// C locale, then in a second process of this program on a desktop set to US
-// English, where the list sorts in that language's collation. Target: at
-// most twice the floor.
+// Warm (opened again and again) and cold: the median of 5 first openings,
+// each in a fresh process of this program, alternated with as many first
+// plain lists, each in a fresh process too. In the C locale, then in a
+// second process of this program on a desktop set to US English, where the
+// list sorts in that language's collation. Target: at most twice the floor.
 #include "BenchSupport.h"
 #include "WindowBench.h"
 #include "data/Database.h"
@@ -25,7 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <malloc.h>
+#include <vector>
 #include <sqlite3.h>
 
 namespace {
@@ -133,25 +134,66 @@ void openRounds(benchmark::State& state, Open open)
     }
 }
 
-// Cold: the first opening over the big glossary, and the first plain list
-// on a new connection. Each cold side starts with the heap's free memory
-// handed back to the system, so that the side run second does not find the
-// memory the first one freed already in place.
-void BM_TermsOpenCold(benchmark::State& state)
-{
-    malloc_trim(0);
-    benchsupport::installBank(glossaryBank(kTerms));
-    openRounds(state, openAndClose);
-}
+// The cold figure: the first opening over the big glossary, and the first
+// plain list on a new connection, each the first of a fresh process of this
+// program (its heap and the bank's pages not yet read in by it), the two
+// alternating, the order swapping from one pair to the next; the median of
+// kColdPairs pairs.
+constexpr int kColdPairs = 5;
+const char* const kColdOurs = "--cold-ours";
+const char* const kColdPlain = "--cold-plain";
 
-void BM_TermsListCold(benchmark::State& state)
+// In the process of its own: the one cold opening, timed, its figure on the
+// last line.
+[[noreturn]] void coldRun(bool ours)
 {
     const QString big = glossaryBank(kTerms);
-    malloc_trim(0);
-    openRounds(state, [&big] {
+    if (ours)
+        benchsupport::installBank(big);
+    const double started = benchsupport::wallMs();
+    if (ours) {
+        openAndClose();
+    } else {
         Plain plain(big);
         plainList(plain);
-    });
+    }
+    std::printf("%.3f\n", benchsupport::wallMs() - started);
+    benchsupport::leave(0);
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void coldPairs(const QStringList& arguments)
+{
+    std::vector<double> ours, plain;
+    const auto run = [&arguments](const char* side, std::vector<double>& into) {
+        const QStringList last = benchsupport::lastLineOfRun(QStringList(arguments) << QString::fromLatin1(side), 120000);
+        if (!last.isEmpty())
+            into.push_back(last.first().toDouble());
+    };
+    for (int i = 0; i < kColdPairs; ++i) {
+        if (i % 2 == 0) {
+            run(kColdOurs, ours);
+            run(kColdPlain, plain);
+        } else {
+            run(kColdPlain, plain);
+            run(kColdOurs, ours);
+        }
+    }
+    const double a = median(ours);
+    const double b = median(plain);
+    const bool ok = b > 0 && a / b <= 2.0;
+    std::printf("%-40s %8.2fx %9s %7.2fx %5zu %s  (cold: the medians of %zu first openings, %.1f ms, and %zu first "
+                "plain lists, %.1f ms, each in a fresh process, alternated)\n",
+                "BM_TermsOpen, cold", b > 0 ? a / b : 0.0, "", 2.0, std::min(ours.size(), plain.size()),
+                ok ? "ok" : "OVER", ours.size(), a, plain.size(), b);
+    std::fflush(stdout);
+    benchsupport::countFigures(1, ok ? 0 : 1);
 }
 
 void BM_TermsOpen(benchmark::State& state)
@@ -189,8 +231,6 @@ void BM_TermsSearchBaseline(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_TermsOpenCold)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TermsListCold)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TermsOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TermsList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TermsSearch)->Unit(benchmark::kMillisecond);
@@ -199,26 +239,44 @@ BENCHMARK(BM_TermsSearchBaseline)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     // The second run: this program again, its default locale US English.
-    const bool english = argc > 1 && std::strcmp(argv[argc - 1], "--english") == 0;
-    if (english) {
-        --argc;
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Its own cold runs carry the flag on.
+    QStringList own;
+    for (int i = 1; i < argc; ++i)
+        own << QString::fromLocal8Bit(argv[i]);
+    const bool english = own.contains(QStringLiteral("--english"));
+    const bool coldOurs = own.contains(QString::fromLatin1(kColdOurs));
+    const bool coldPlain = own.contains(QString::fromLatin1(kColdPlain));
+    std::vector<char*> kept;
+    for (int i = 0; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a != QLatin1String("--english") && a != QLatin1String(kColdOurs) && a != QLatin1String(kColdPlain))
+            kept.push_back(argv[i]);
     }
+    argc = static_cast<int>(kept.size());
+    kept.push_back(nullptr);
+    argv = kept.data();
+    if (english)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     benchsupport::startHeadless(argc, argv);
     {   // Qt's first window and fonts, paid on neither side
         QListView first;
         first.show();
         first.repaint();
     }
+    if (coldOurs || coldPlain)
+        coldRun(coldOurs);
     std::printf("\n== %s\n", english ? "US English" : "C locale");
     std::fflush(stdout);
-    benchsupport::runWithRatios(argc, argv, {{"BM_TermsOpenCold", "BM_TermsListCold", 2.0},
-                                             {"BM_TermsOpen", "BM_TermsList", 2.0},
-                                             {"BM_TermsSearch", "BM_TermsSearchBaseline", 2.0}});
+    benchsupport::runWithRatios(argc, argv, {{"BM_TermsOpen", "BM_TermsList", 2.0},
+                                             {"BM_TermsSearch", "BM_TermsSearchBaseline", 2.0}},
+                                 false);
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (english)
+        args << QStringLiteral("--english");
+    coldPairs(args);
     if (!english) {
-        QStringList args;
-        for (int i = 1; i < argc; ++i)
-            args << QString::fromLocal8Bit(argv[i]);
         if (const int status = QProcess::execute(QCoreApplication::applicationFilePath(), args << QStringLiteral("--english")))
             benchsupport::failedElsewhere("the US English run", status);
         std::printf("\n== C locale, again");

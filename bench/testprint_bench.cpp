@@ -241,7 +241,8 @@ int main(int argc, char** argv)
     if (argc == 2 && QByteArray(argv[1]).startsWith("--memory="))
         measureOnce(QByteArray(argv[1]).mid(9).toInt());
     benchsupport::runWithRatios(argc, argv, {{"BM_TestOurs/0", "BM_TestPlain/0", 1.5},
-                                             {"BM_TestOurs/1", "BM_TestPlain/1", 1.5}});
+                                             {"BM_TestOurs/1", "BM_TestPlain/1", 1.5}},
+                                 false);
     const auto [smallKb, smallPages] = measureInChild(5000);
     const auto [largeKb, largePages] = measureInChild(50000);
     std::printf("\npeak memory one test with answers adds: %ld KB for %d pages (5,000 questions), "

@@ -11,7 +11,9 @@
 # Printed per size, with the load average: start to the contents window
 # painted, against a bare Qt window (a button, a line edit, a list) plus the
 # plain statistics reads (target 1.5x at 50,000), with the number of times the
-# window was painted on the way; a skin chosen in the contents window's popup
+# window was painted on the way; the chapter list's first click after start
+# and the later ones, each pressed on the display as the mouse presses, from
+# the press to the window's last paint (target 30 ms); a skin chosen in the contents window's popup
 # to the window's last paint, first a skin not shown yet in the run (its
 # picture read from disk) and then the stored one again (its picture kept),
 # against the bare window given the same picture and list colours and
@@ -92,7 +94,7 @@ for size in "${sizes[@]}"; do
     # The program writes to its bank (answers, the last session): a fresh copy each run.
     cp "$work/bank-$size.rsd" "$big_home/Documents/Quillmoor Data/QZ7CD.rsd"
     out="$(run "$big_home" program "" 20)"
-    for k in start_to_contents_ms contents_paints skin_new_ms skin_kept_ms skin_new_paints skin_kept_paints \
+    for k in start_to_contents_ms contents_paints click_first_ms click_first_paints click_later_ms click_later_max_ms skin_new_ms skin_kept_ms skin_new_paints skin_kept_paints \
              load_to_drill_ms drill_paints per_answer_ms rss_contents_mb rss_drill_mb peak_mb; do
       series[$k]+="$(value $k "$out") "
     done
@@ -155,6 +157,13 @@ for size in "${sizes[@]}"; do
   line "" "cold" "warm" "floor cold" "floor warm" "ratio cold / warm"
   line "start to contents painted" "$sc" "$sw" "$bc" "$bw" "$(ratio "$sc" "$bc") / $(ratio "$sw" "$bw")  target 1.5x $(at_size verdict "$sc" "$bc" "$sw" "$bw" 1.5)"
   line "  times painted, run by run" "" "" "" "" "$(each contents_paints)  (one)"
+  read -r fcc fcw <<<"$(cw click_first_ms)"
+  read -r lcc lcw <<<"$(cw click_later_ms)"
+  read -r mcc mcw <<<"$(cw click_later_max_ms)"
+  line "first chapter click, press to painted" "$fcc" "$fcw" "" "" "target 30 ms $(within "$fcc" "$fcw" 30)"
+  line "  times painted, run by run" "" "" "" "" "$(each click_first_paints)"
+  line "later chapter clicks, median of 6" "$lcc" "$lcw" "" "" "target 30 ms $(within "$lcc" "$lcw" 30)"
+  line "later chapter clicks, slowest of 6" "$mcc" "$mcw" "" "" ""
   line "skin chosen, not shown yet" "$nc" "$nw" "$fnc" "$fnw" "$(ratio "$nc" "$fnc") / $(ratio "$nw" "$fnw")  target 2x $(verdict "$nc" "$fnc" "$nw" "$fnw" 2)"
   line "  times painted, run by run" "" "" "" "" "$(each skin_new_paints)"
   line "skin chosen, the stored one again" "$kc" "$kw" "$fkc" "$fkw" "$(ratio "$kc" "$fkc") / $(ratio "$kw" "$fkw")  target 2x $(verdict "$kc" "$fkc" "$kw" "$fkw" 2)"

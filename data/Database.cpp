@@ -5,6 +5,7 @@
 #include "data/StoredText.h"
 #include "platform/Files.h"
 #include "platform/GuiThread.h"
+#include "platform/LargePages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <atomic>
 #include <sqlite3.h>
+#include <system_error>
+#include <thread>
 
 namespace data {
 
@@ -149,6 +152,34 @@ namespace {
 int lockWaitMs = 5000;
 // Read by connections on other threads too.
 std::atomic<bool> lockedInStep = false;
+// Each connection keeps up to 2 MB of the bank's pages in memory. Taken from
+// fresh memory, every 4 KB of it first written costs the kernel a fault: the
+// contents window's first chapter statistics filled its connection's cache
+// with some 500 pages and paid twice what the later clicks did. The pages
+// come instead from one pool of large pages shared by the connections, laid
+// in by a helper while the program starts (past the pool SQLite takes its
+// own memory, as before). SQLite takes such a pool only before its first
+// connection; where it is already running, nothing changes.
+void givePageCacheItsPool()
+{
+    constexpr std::size_t kPoolBytes = 2 * plat::kLargePage;
+    constexpr int kPageBytes = 4096;   // the bank's page size
+    int header = 0;
+    if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header) != SQLITE_OK)
+        return;
+    const int slot = (kPageBytes + header + 7) / 8 * 8;
+    static const plat::LargeBlock pool = plat::mapLargePages(kPoolBytes);
+    if (!pool.memory
+        || sqlite3_config(SQLITE_CONFIG_PAGECACHE, pool.memory.get(), slot, int(pool.length / std::size_t(slot)))
+               != SQLITE_OK)
+        return;
+    try {
+        std::thread([] { plat::layInLargePages(pool, 0); }).detach();
+    } catch (const std::system_error&) {
+        // No helper to be had: the pages are laid in as they are first used.
+    }
+}
+
 } // namespace
 
 void setLockWait(int milliseconds) { lockWaitMs = milliseconds; }
@@ -202,6 +233,8 @@ bool Database::connect(bool bankTables)
         error_ = QString::fromUtf8(sqlite3_errstr(SQLITE_BUSY));
         return false;
     }
+    static const bool pooled = (givePageCacheItsPool(), true);
+    (void)pooled;
     sqlite3* db = nullptr;
     const QByteArray file = path_.toUtf8();
     int rc = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
