@@ -10,14 +10,6 @@ namespace data {
 
 namespace {
 
-Read<long long> number(const DatabasePtr& db, const QString& sql, const Params& params = {})
-{
-    if (!db)
-        return {};
-    const Read<std::int64_t> n = db->SQLNumber(sql, params);
-    return n ? Read<long long>(*n) : Read<long long>();
-}
-
 // One column of the current row: edit, assign, update; false, writing
 // nothing, when there is no current row.
 bool storeColumn(const RecordSetPtr& row, const QString& column, const QString& value)
@@ -31,11 +23,11 @@ bool storeColumn(const RecordSetPtr& row, const QString& column, const QString& 
 
 } // namespace
 
-Read<long long> countBank(const DatabasePtr& db) { return number(db, QStringLiteral("SELECT COUNT(*) AS n FROM Questions")); }
+Read<long long> countBank(const DatabasePtr& db) { return readNumber(db, QStringLiteral("SELECT COUNT(*) AS n FROM Questions")); }
 
 Read<long long> countChapter(const DatabasePtr& db, const QString& chapter)
 {
-    return number(db, QStringLiteral("SELECT COUNT(*) AS n FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {chapter});
+    return readNumber(db, QStringLiteral("SELECT COUNT(*) AS n FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {chapter});
 }
 
 namespace {

@@ -492,12 +492,12 @@ bool Database::inTransaction() const
     return db_ && !sqlite3_get_autocommit(db_);
 }
 
-Read<std::int64_t> Database::SQLNumber(const QString& sql, const Params& params)
+Read<long long> readNumber(const DatabasePtr& db, const QString& sql, const Params& params)
 {
-    const std::shared_ptr<RecordSet> rs = SQLSelect(sql, params);
+    const std::shared_ptr<RecordSet> rs = db ? db->SQLSelect(sql, params) : nullptr;
     if (!rs)
         return {};
-    return std::int64_t{rs->EOF_() ? 0 : rs->cell(0).toLongLong()};
+    return rs->EOF_() ? 0LL : rs->cell(0).toLongLong();
 }
 
 bool Database::SQLExecute(const QString& sql, const Params& params)

@@ -100,9 +100,6 @@ public:
     // the whole bank shows its first question without copying every row.
     // A table without rowids is read whole.
     [[nodiscard]] std::shared_ptr<RecordSet> SQLSelectCellsWhenReached(const QString& sql);
-    // The first cell of a select's first row as a whole number (0 with no
-    // row or a null cell); refused when the bank refused the select.
-    [[nodiscard]] Read<std::int64_t> SQLNumber(const QString& sql, const Params& params = {});
     [[nodiscard]] bool SQLExecute(const QString& sql, const Params& params = {});
     [[nodiscard]] bool InsertRecord(const QString& table, const DatabaseRecord& record);
     QString ErrorMessage() const { return error_; }
@@ -171,6 +168,11 @@ private:
 };
 
 using DatabasePtr = std::shared_ptr<Database>;
+
+// The first cell of a select's first row as a whole number (0 with no row or
+// a null cell); refused when the bank refused the select, or with no
+// connection.
+[[nodiscard]] Read<long long> readNumber(const DatabasePtr& db, const QString& sql, const Params& params = {});
 
 // A write made inside an open transaction (data/Transaction.h), whose
 // commit() decides for the whole step: a write that says false fails the

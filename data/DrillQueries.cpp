@@ -132,10 +132,7 @@ bool clearSessionMarks(const DatabasePtr& db) { return execute(db, "update Mark 
 
 Read<long long> countSessionMarkRows(const DatabasePtr& db)
 {
-    if (!db)
-        return {};
-    const Read<std::int64_t> n = db->SQLNumber(QStringLiteral("SELECT COUNT(*) AS n FROM Mark"));
-    return n ? Read<long long>(*n) : Read<long long>();
+    return readNumber(db, QStringLiteral("SELECT COUNT(*) AS n FROM Mark"));
 }
 
 bool addSessionMarkRows(const DatabasePtr& db, int first, int last)

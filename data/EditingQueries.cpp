@@ -18,17 +18,9 @@ bool allQuestionColumns(const QuestionColumns& columns)
     return !columns.empty();
 }
 
-Read<qint64> wholeNumber(const DatabasePtr& db, const char* sql, const Params& params = {})
-{
-    if (!db)
-        return {};
-    const Read<std::int64_t> n = db->SQLNumber(QString::fromLatin1(sql), params);
-    return n ? Read<qint64>(*n) : Read<qint64>();
-}
-
 // Numbers past 2,147,483,647 are read whole: cut to an int they would start
 // the numbering again at 1, beside the questions that already hold it.
-Read<NewNumbers> numbersAfter(const Read<qint64>& read, qint64 count, bool inChapter)
+Read<NewNumbers> numbersAfter(const Read<long long>& read, qint64 count, bool inChapter)
 {
     if (!read)
         return {};
@@ -96,13 +88,14 @@ bool deleteQuestion(const DatabasePtr& db, qint64 id)
 Read<NewNumbers> nextChapterNumber(const DatabasePtr& db, const QString& chapter)
 {
     return numbersAfter(
-        wholeNumber(db, "SELECT MAX(CAST(QNUM AS INTEGER)) FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter}),
+        readNumber(db, QStringLiteral("SELECT MAX(CAST(QNUM AS INTEGER)) FROM Questions WHERE UPPER(Chapter) = UPPER(?)"),
+                   {chapter}),
         1, true);
 }
 
 Read<NewNumbers> nextBankNumber(const DatabasePtr& db, qint64 count)
 {
-    return numbersAfter(wholeNumber(db, "SELECT MAX(CAST(Call AS INTEGER)) FROM Questions"), count, false);
+    return numbersAfter(readNumber(db, QStringLiteral("SELECT MAX(CAST(Call AS INTEGER)) FROM Questions")), count, false);
 }
 
 QString noNumberLeftNotice(const NewNumbers& numbers)
@@ -125,11 +118,6 @@ QString noNumberLeftNotice(const NewNumbers& numbers)
          + renumber;
 }
 
-Read<int> chapterQuestionCount(const DatabasePtr& db, const QString& chapter)
-{
-    const Read<qint64> n = wholeNumber(db, "SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter});
-    return n ? Read<int>(static_cast<int>(*n)) : Read<int>();
-}
 
 bool renumberChapter(const DatabasePtr& db, const QString& chapter)
 {

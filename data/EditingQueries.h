@@ -39,8 +39,6 @@ struct NewNumbers {
 // What the user is told when the numbers are not left: the highest number
 // and, for several new questions, how many follow it.
 [[nodiscard]] QString noNumberLeftNotice(const NewNumbers& numbers);
-// How many questions a chapter holds.
-[[nodiscard]] Read<int> chapterQuestionCount(const DatabasePtr& db, const QString& chapter);
 
 // QNUM numbered 1 to n over a chapter's questions in stored order.
 [[nodiscard]] bool renumberChapter(const DatabasePtr& db, const QString& chapter);

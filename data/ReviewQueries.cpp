@@ -25,11 +25,9 @@ RecordSetPtr reviewEntries(const DatabasePtr& db)
     return db->SQLSelect(QStringLiteral("select * from Recall WHERE %1").arg(QLatin1String(kNotModeRow)));
 }
 
-Read<int> countReviewEntries(const DatabasePtr& db)
+Read<long long> countReviewEntries(const DatabasePtr& db)
 {
-    const Read<std::int64_t> n =
-        db->SQLNumber(QStringLiteral("SELECT COUNT(*) FROM Recall WHERE %1").arg(QLatin1String(kNotModeRow)));
-    return n ? Read<int>(static_cast<int>(*n)) : Read<int>();
+    return readNumber(db, QStringLiteral("SELECT COUNT(*) FROM Recall WHERE %1").arg(QLatin1String(kNotModeRow)));
 }
 
 RecordSetPtr reviewEntry(const DatabasePtr& db, std::int64_t id)

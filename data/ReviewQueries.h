@@ -22,7 +22,7 @@ struct ReviewEntryText {
 // The review entries: every Recall row but the first, in table order.
 [[nodiscard]] RecordSetPtr reviewEntries(const DatabasePtr& db);
 // The number of review entries the table holds.
-[[nodiscard]] Read<int> countReviewEntries(const DatabasePtr& db);
+[[nodiscard]] Read<long long> countReviewEntries(const DatabasePtr& db);
 // One entry by its identity; an empty set when no entry has it (the
 // window-mode row included).
 [[nodiscard]] RecordSetPtr reviewEntry(const DatabasePtr& db, std::int64_t id);

@@ -53,8 +53,7 @@ RecordSetPtr insertTerm(const DatabasePtr& db, const QString& term, const QStrin
 
 Read<long long> countTerms(const DatabasePtr& db)
 {
-    const Read<std::int64_t> n = db->SQLNumber(QStringLiteral("SELECT COUNT(*) AS n FROM Terms"));
-    return n ? Read<long long>(*n) : Read<long long>();
+    return readNumber(db, QStringLiteral("SELECT COUNT(*) AS n FROM Terms"));
 }
 
 RecordSetPtr vocabWords(const DatabasePtr& db)

@@ -123,9 +123,11 @@ void frmMain::Event_Open()
     // One chapter is selected by its key, whatever its letter case or quotes.
     // A read the bank refused is no empty chapter: the drill does not open.
     rs = all ? data::wholeBank(QZ7CD) : data::chapterQuestions(QZ7CD, key);
-    const data::Read<long long> bankCount =
-        !rs ? data::Read<long long>() : all ? data::Read<long long>(rs->RecordCount()) : data::countBank(QZ7CD);
-    if (!bankCount || !addMissingMarkRows(*this, *bankCount) || !(wq = data::sessionMarks(QZ7CD))) {
+    data::Read<long long> bankCount;
+    if (rs)
+        bankCount = all ? data::Read<long long>(rs->RecordCount()) : data::countBank(QZ7CD);
+    wq = bankCount && addMissingMarkRows(*this, *bankCount) ? data::sessionMarks(QZ7CD) : nullptr;
+    if (!wq) {
         Close();
         return;
     }

@@ -162,13 +162,9 @@ void frmMain::cmdNew_Action()
     // The numbers proposed are those Save will give: after the chapter's
     // and the bank's highest.
     const data::ChapterLookup chapter = newQuestionChapter(*this);
-    if (chapter.refused) {
-        txtQNUM().setText(QString());
-        txtCall().setText(QString());
-    } else {
-        showNumber(txtQNUM(), data::nextChapterNumber(QZ7CD, chapter.chapter ? chapter.chapter->name() : QString()));
-        showNumber(txtCall(), data::nextBankNumber(QZ7CD));
-    }
+    const QString name = chapter.chapter ? chapter.chapter->name() : QString();
+    showNumber(txtQNUM(), chapter.refused ? data::Read<data::NewNumbers>() : data::nextChapterNumber(QZ7CD, name));
+    showNumber(txtCall(), chapter.refused ? data::Read<data::NewNumbers>() : data::nextBankNumber(QZ7CD));
     txtQuestion().SetFocus();
     if (cmdCopy().Visible())
         cmdCopy().setEnabled(false);

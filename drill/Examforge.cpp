@@ -83,7 +83,8 @@ void frmMain::cmdAdd_Action()
         if (!destination)
             return;   // the bank refused the new chapter, and the user has been told
         const data::Read<data::NewNumbers> call = data::nextBankNumber(QZ7CD);
-        const data::Read<int> held = call ? data::chapterQuestionCount(QZ7CD, destination->name()) : data::Read<int>();
+        const data::Read<long long> held =
+            call ? data::countChapter(QZ7CD, destination->name()) : data::Read<long long>();
         if (!call || !held)
             return;   // refused, and told
         if (!call->first) {

@@ -46,19 +46,17 @@ void printSessionReport(frmMain& w)
     const data::LastSessionRow last = data::readLastSession(data::lastSession(db).get());
     const QString key = last.chapter;
     const data::RecordSetPtr questions = data::questionMemory(db, key);
-    if (!questions)
+    const data::Read<long long> bank = questions ? data::countBank(db) : data::Read<long long>();
+    if (!bank)
         return;   // refused, and told
 
-    PrintRun run(ToPrint::chapter(db, key));
+    const ToPrint what = ToPrint::chapter(db, key);
+    PrintRun run(what);
     if (!run)
         return;
 
     const long long answered = plat::toWhole(plat::Val(last.incorrect)) + plat::toWhole(plat::Val(last.correct));
-    const data::Read<long long> counted = data::questionsOf(db, key);
-    const data::Read<long long> bank = counted ? data::countBank(db) : data::Read<long long>();
-    if (!bank)
-        return;   // refused, and told
-    const long long count = *counted;
+    const long long count = what.count();
     const QStringList lines = {
         QStringLiteral("Chapter Name: ") + key + CR,
         QStringLiteral("Date Of Access:  ") + last.date,
@@ -72,7 +70,7 @@ void printSessionReport(frmMain& w)
         QStringLiteral("Last Question Answered:  ") + last.lastQuestion + CR,
         key + QStringLiteral(" Has A Total Of ") + plat::Str(count) + QStringLiteral(" Questions."),
         QStringLiteral("Total Number Of Incorrectly Answered Questions Since Last Reset: ") +
-            plat::Str(questions ? questions->RecordCount() : 0) + CR,
+            plat::Str(questions->RecordCount()) + CR,
         QStringLiteral("Total Number Of Questions In Application:") + plat::Str(*bank),
     };
 

@@ -34,6 +34,8 @@ public:
     static ToPrint key(const QString& key);
 
     bool empty() const { return count_ <= 0; }
+    // How many questions or terms there are to print.
+    long long count() const { return count_; }
     // The bank refused to say what there is; the user has been told why.
     bool refused() const { return refused_; }
     // What the user is told when it is empty.

@@ -61,7 +61,7 @@ bool frmReview::newMode() const { return txtLook().Text() == kNew; }
 void frmReview::recount()
 {
     // A count the bank refused leaves the figure shown; its notice said why.
-    if (const data::Read<int> entries = data::countReviewEntries(QZ7CD))
+    if (const data::Read<long long> entries = data::countReviewEntries(QZ7CD))
         txtCount().setText(plat::Str(*entries));
 }
 

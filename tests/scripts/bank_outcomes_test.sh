@@ -11,7 +11,7 @@ root="${1:?source folder}"
 # Results a caller may leave: a connection made only to be at hand later.
 may_drop='\bconnectBankQuietly\('
 # The members that run a statement or read rows.
-members='\b(SQLSelect[A-Za-z]*|SQLExecute|SQLNumber|SQLEach|InsertRecord|Connect|ConnectBank|othersVersion|Update|DeleteRecord|commit|read)\('
+members='\b(SQLSelect[A-Za-z]*|SQLExecute|SQLEach|InsertRecord|Connect|ConnectBank|othersVersion|Update|DeleteRecord|commit|read)\('
 
 missing=$(
   {
