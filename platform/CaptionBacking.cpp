@@ -299,6 +299,53 @@ qsizetype paragraphEnd(const QString& text, qsizetype at, qsizetype most)
     return stop;
 }
 
+// Whether `text` holds anything but blanks from `at` on, looked for no
+// further than `most` characters (beyond them, it is taken to).
+bool moreFrom(QStringView text, qsizetype at, qsizetype most)
+{
+    const qsizetype stop = std::min(text.size(), at + most);
+    for (qsizetype i = at; i < stop; ++i)
+        if (!text[i].isSpace())
+            return true;
+    return stop < text.size();
+}
+
+// Whether `line` takes a single line of `width` laid out with `option`.
+bool oneLine(const QString& line, const QFont& font, qreal width, const QTextOption& option)
+{
+    QTextLayout layout(line, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    first.setLineWidth(width);
+    const bool whole = first.textStart() + first.textLength() >= line.size();
+    layout.endLayout();
+    return whole;
+}
+
+// `line` ended with the cut mark on the same line: its last words give way
+// to the mark (a wrapping line), else its last characters.
+QString markedCut(QString line, const QFont& font, qreal width, const QTextOption& option, bool wrap)
+{
+    for (;;) {
+        const QString marked = line + kCutMark;
+        if (line.isEmpty() || oneLine(marked, font, width, option))
+            return marked;
+        qsizetype blank = -1;
+        if (wrap)
+            for (qsizetype i = line.size() - 1; i > 0 && blank < 0; --i)
+                if (line[i].isSpace())
+                    blank = i;
+        if (blank > 0) {
+            line.truncate(blank);
+            while (!line.isEmpty() && line.back().isSpace())
+                line.chop(1);
+        } else {
+            line.chop(line.size() > 1 && line.back().isLowSurrogate() ? 2 : 1);
+        }
+    }
+}
+
 } // namespace
 
 QString shownText(const QFont& font, const QRect& box, int flags, const QString& text)
@@ -318,6 +365,7 @@ QString shownText(const QFont& font, const QRect& box, int flags, const QString&
     QStringList lines;
     qreal height = 0;
     bool full = false;
+    bool cut = false;   // the text goes on past what is shown
     for (qsizetype at = 0; !full;) {
         const qsizetype end = paragraphEnd(text, at, budget);
         const QStringView paragraph = QStringView(text).mid(at, end - at);
@@ -335,6 +383,7 @@ QString shownText(const QFont& font, const QRect& box, int flags, const QString&
                 const qreal below = std::ceil(bottom + leading) + line.height();
                 if (below > box.height() && !(lines.isEmpty() && found.isEmpty())) {
                     full = true;
+                    cut = moreFrom(text, at + line.textStart(), budget);
                     break;
                 }
                 const bool last = line.textStart() + line.textLength() >= n;
@@ -350,8 +399,11 @@ QString shownText(const QFont& font, const QRect& box, int flags, const QString&
                 found << piece.toString();
                 bottom = below;
                 // A line that does not wrap shows what fits of it.
-                if (!wrap)
+                if (!wrap) {
+                    if (moreFrom(paragraph.left(n), line.textStart() + line.textLength(), n))
+                        found.back() = markedCut(found.back(), font, width, option, wrap);
                     break;
+                }
             }
             layout.endLayout();
             if (more)
@@ -361,10 +413,16 @@ QString shownText(const QFont& font, const QRect& box, int flags, const QString&
             break;
         }
         budget -= end - at + 1;
-        if (end >= text.size() || budget <= 0)
+        if (end >= text.size())
             break;
+        if (budget <= 0) {
+            cut = moreFrom(text, end, qsizetype(width) + 1);
+            break;
+        }
         at = end + (text[end] == QLatin1Char('\r') && end + 1 < text.size() && text[end + 1] == QLatin1Char('\n') ? 2 : 1);
     }
+    if (cut && !lines.isEmpty() && !lines.back().endsWith(kCutMark))
+        lines.back() = markedCut(lines.back(), font, width, option, wrap);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -30,9 +30,13 @@ std::vector<QRect> textLines(const QFont& font, const QRect& box, int flags, con
 // lines that fit whole in its height, the first line always, joined by LF.
 // A wrapping box breaks a word wider than itself where the box ends; one
 // that does not wrap keeps of each line the characters that fit its width.
-// Only the start of the text that can show is laid out, so the work and the
-// text handed back grow with the box, not with the text.
+// Where the box shows less than the text, the line where the text is cut
+// ends with kCutMark (words, else characters, giving way to it), so a cut
+// text never passes for a whole one. Only the start of the text that can
+// show is laid out, so the work and the text handed back grow with the box,
+// not with the text.
 QString shownText(const QFont& font, const QRect& box, int flags, const QString& text);
+inline constexpr QChar kCutMark{0x2026};   // "…"
 
 // The lines a label's text or a radio button's or check box's caption takes
 // in the widget; none for other widgets and for blank texts.

@@ -69,16 +69,13 @@ frmTerms::frmTerms() : plat::Window(QString::fromLatin1(kClassName), 1115, 566)
     setTitle(QString::fromLatin1(kTitle));
     plat::buildWindow(*this, plat::FrameSpec{}, kControls, kBindings);
     // The definition reaches past the picture on both sides; its lines keep
-    // within the picture, a little in from its edges. The heading reaches
-    // into the picture's top; its lines keep above it, a little clear.
+    // within the picture, a little in from its edges. The heading keeps its
+    // whole height, the picture's top included, for two lines of a term.
     constexpr int kMargin = 6;
-    constexpr int kClear = 2;
     plat::Label& def = lblDef();
     const plat::Canvas& picture = Canvas1();
     def.setTextInset(picture.Left() - def.Left() + kMargin, 0,
                      def.Left() + def.Width() - picture.Left() - picture.Width() + kMargin, 0);
-    plat::Label& heading = lblTerm();
-    heading.setTextInset(0, 0, 0, heading.Top() + heading.Height() - picture.Top() + kClear);
     txtTerm().speller()->setCheckSpellingAsYouType(true);
     txtDef().speller()->setCheckSpellingAsYouType(true);
 }

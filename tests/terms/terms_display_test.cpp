@@ -1,7 +1,8 @@
 // The large display over the picture column: whatever the term and its
 // definition hold, typed, pasted or stored, the two labels show whole lines
-// only, the heading keeps off the picture, and a label and the backing
-// behind its text cost no more than the label's own area.
+// only, the heading shows its term whole or two lines of it ending with the
+// mark of the cut, and a label and the backing behind its text cost no more
+// than the label's own area.
 #include "platform/CaptionBacking.h"
 #include "platform/ControlWidgets.h"
 #include "terms_fixture.h"
@@ -45,6 +46,13 @@ QString noBlanks(int length) { return QString(length, QLatin1Char('x')); }
 // The text a label shows, without its blanks and line breaks.
 QString inkOf(const QString& text) { return QString(text).remove(QRegularExpression(QStringLiteral("\\s"))); }
 
+QString withoutMark(QString shown)
+{
+    if (shown.endsWith(plat::kCutMark))
+        shown.chop(1);
+    return shown;
+}
+
 // What is wrong with a label's display of its text: a line reaching past
 // the label's text box, a shown text that is not the start of the whole, a
 // label holding more than a box of its size could show at one character to
@@ -60,7 +68,7 @@ std::string problemsOf(plat::Label& control)
     for (const QRect& line : plat::captionLines(label))
         if (!box.contains(line))
             out += name + ": a line cut by the label's edge; ";
-    if (!inkOf(whole).startsWith(inkOf(label->text())))
+    if (!inkOf(whole).startsWith(inkOf(withoutMark(label->text()))))
         out += name + ": shows what is not the start of its text; ";
     if (label->text().size() > mostCharacters)
         out += name + ": holds " + std::to_string(label->text().size()) + " characters; ";
@@ -77,19 +85,24 @@ std::string problemsOf(plat::Label& control)
     return out;
 }
 
-// The heading's lines lie wholly above the picture column.
-std::string headingOverPicture(frmTerms& w)
+// What is wrong with the heading: its lines joined with blanks are the term
+// on show, or, for a term that needs more lines than the two the heading
+// holds, its two lines are the term's start and end with the mark of the cut.
+std::string headingProblems(frmTerms& w)
 {
-    QLabel* heading = w.lblTerm().label();
-    const QRect picture = w.Canvas1().widget()->geometry();
+    const QString term = w.lblTerm().Text().simplified();
+    const QString shown = w.lblTerm().label()->text();
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    if (lines.join(QLatin1Char(' ')) == term)
+        return "";
     std::string out;
-    for (const QRect& line : plat::captionLines(heading)) {
-        const QRect onWindow(heading->mapTo(w.surface(), line.topLeft()), line.size());
-        if (onWindow.intersects(picture))
-            out += "a heading line reaches " + std::to_string(onWindow.bottom() - picture.top() + 1)
-                   + " px into the picture; ";
-    }
-    return out;
+    if (lines.size() != 2)
+        out += std::to_string(lines.size()) + " lines, not the two it holds; ";
+    if (!shown.endsWith(plat::kCutMark))
+        out += "no mark of the cut; ";
+    else if (!inkOf(term).startsWith(inkOf(withoutMark(shown))))
+        out += "not the start of the term; ";
+    return out.empty() ? out : "\"" + shown.toStdString() + "\" heads \"" + term.toStdString() + "\": " + out;
 }
 
 struct Lengths {
@@ -109,7 +122,7 @@ protected:
         keep(*w.surface(), std::string("terms-") + GetParam().name + "-" + at);
         EXPECT_EQ(problemsOf(w.lblTerm()), "") << at;
         EXPECT_EQ(problemsOf(w.lblDef()), "") << at;
-        EXPECT_EQ(headingOverPicture(w), "") << at;
+        EXPECT_EQ(headingProblems(w), "") << at;
         // The fields beside hold all of it.
         const auto noCR = [](const QString& text) { return QString(text).remove(QLatin1Char('\r')); };
         EXPECT_EQ(noCR(w.txtTerm().Text()), noCR(w.lblTerm().Text())) << at;
@@ -148,6 +161,27 @@ TEST_P(Lengthy, PastedTextsShowWholeLinesOnly)
     EXPECT_EQ(QString(w.lblDef().Text()).remove(QLatin1Char('\r')).size(),
               QString(c.definition).remove(QLatin1Char('\r')).size());
     expectShownWhole(w, "designed");
+}
+
+// Fault: the heading kept its lines above the picture, which left it one
+// line: "Personnel accountability report" read "Personnel accountability",
+// with nothing to show that words were missing. Every term of the sample
+// glossary, chosen in the list, heads the display whole (none needs more
+// than the heading's two lines).
+TEST_F(TermsTest, EverySampleTermHeadsTheDisplayWhole)
+{
+    frmTerms& w = open();
+    const QStringList terms = rows(w.List1());
+    ASSERT_GE(terms.size(), 80);
+    for (const QString& term : terms) {
+        click(w.List1(), term);
+        testenv::processEvents();
+        ASSERT_EQ(w.txtTerm().Text(), term);
+        EXPECT_EQ(w.lblTerm().label()->text().split(QLatin1Char('\n')).join(QLatin1Char(' ')), term);
+    }
+    click(w.List1(), QStringLiteral("Personnel accountability report"));
+    w.surface()->repaint();
+    keep(*w.surface(), "terms-heading-sample");
 }
 
 const Lengths kLengths[] = {
