@@ -95,12 +95,13 @@ void frmContents::List2_DoubleClick()
 
 void frmContents::cmdReLoad_Action() { launchDrill(LaunchSet::LastSession, false); }
 
-// The reports print from the drill window: a report of no chapter (no last
-// session, none chosen) says so before one is opened for it.
+// The reports print from the drill window: one with nothing to print (no
+// chapter chosen, no last session, a chapter without questions or no longer
+// there) says so before any window is opened for it.
 void frmContents::cmdPrint_Action()
 {
     const QString key = txtChapterLook().Text();
-    if (!printing::somethingToPrint(printing::ToPrint::key(key)))
+    if (!printing::somethingToPrint(printing::ToPrint::chapter(QZ7CD, key)))
         return;
     if (txtN().Text().isEmpty())
         chkQuestions().setValue(false);
@@ -110,7 +111,7 @@ void frmContents::cmdPrint_Action()
 void frmContents::cmdReport2_Action()
 {
     const QString key = isAllKey(txtK().Text()) ? QStringLiteral("All") : txtChapter().Text();
-    if (!printing::somethingToPrint(printing::ToPrint::key(key)))
+    if (!printing::somethingToPrint(printing::ToPrint::chapter(QZ7CD, key)))
         return;
     drill::launch({key, LaunchSet::Chapter, LaunchMode::IncorrectReport});
 }

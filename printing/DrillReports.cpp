@@ -87,12 +87,16 @@ void printIncorrectReport(frmMain& w)
 {
     if (plat::longJobRunning())
         return;
-    // The questions of the report become the drill set before the printer is
-    // asked, so a cancelled report leaves them there too.
+    // The questions of the report become the drill set once it is known
+    // there is something to print, and before the printer is asked, so a
+    // cancelled report leaves them there too.
     const QString key = w.txtK().Text();
+    const ToPrint what = ToPrint::chapter(w.QZ7CD, key);
+    if (!somethingToPrint(what))
+        return;
     const std::unique_ptr<data::RecordSet> questions = takeAsDrillSet(w, data::questionMemory(w.QZ7CD, key));
 
-    PrintRun run(ToPrint::chapter(w.QZ7CD, key));
+    PrintRun run(what);
     if (!run)
         return;
     drill::ContentsLink& contents = drill::contentsWindow();

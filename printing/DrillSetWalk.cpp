@@ -2,6 +2,7 @@
 #include "printing/DrillSetWalk.h"
 #include "drill/ContentsLink.h"
 #include "drill/frmMain.h"
+#include "data/Bank.h"
 #include "data/QuestionColumn.h"
 #include "data/ReportQueries.h"
 #include "data/SetWalk.h"
@@ -31,12 +32,13 @@ ToPrint ToPrint::drillSet()
 {
     if (const frmMain* drill = plat::ifOpen<frmMain>())
         return questions(drill->rs.get());
-    // Without the printing center there is no connection to count on; the
-    // walk reaches the drill window, which opens on the key and tells.
-    const frmBuild* center = plat::ifOpen<frmBuild>();
-    if (!center)
-        return {Kind::Questions, 1};
-    return chapter(center->QZ7CD, drill::contentsWindow().txtK().Text());
+    const QString key = drill::contentsWindow().txtK().Text();
+    if (const frmBuild* center = plat::ifOpen<frmBuild>())
+        return chapter(center->QZ7CD, key);
+    data::DatabasePtr db;
+    if (!data::connectBank(db))
+        return refusal(Kind::Questions);
+    return chapter(db, key);
 }
 
 ToPrint ToPrint::rowsOf(Kind kind, const data::RecordSet* rows)
@@ -54,12 +56,22 @@ ToPrint ToPrint::chapter(const data::DatabasePtr& db, const QString& key)
     if (key.isEmpty() || !db)
         return {Kind::Questions, 0};
     const data::Read<long long> count = data::questionsOf(db, key);
-    return count ? ToPrint(Kind::Questions, *count) : refusal(Kind::Questions);
+    if (!count)
+        return refusal(Kind::Questions);
+    ToPrint what(Kind::Questions, *count);
+    if (!data::isWholeBankKey(key))
+        what.chapter_ = key;
+    return what;
 }
 
-ToPrint ToPrint::key(const QString& key) { return {Kind::Questions, key.isEmpty() ? 0 : 1}; }
-
-QString ToPrint::notice() const { return QString::fromLatin1(kind_ == Kind::Terms ? kNoTerms : kNoQuestions); }
+QString ToPrint::notice() const
+{
+    if (kind_ == Kind::Terms)
+        return QString::fromLatin1(kNoTerms);
+    if (!chapter_.isEmpty())
+        return QStringLiteral("There are no questions in Chapter ") + chapter_ + QStringLiteral(" to print.");
+    return QString::fromLatin1(kNoQuestions);
+}
 
 bool somethingToPrint(const ToPrint& what)
 {

@@ -12,13 +12,16 @@
 
 namespace printing {
 
-// What a print job prints, counted before anything is asked of the user:
-// every job hands one to its PrintRun, which refuses a job with nothing to
-// print before the printer dialog.
+// What a print job prints, counted before anything is asked of the user or
+// opened for the job: every job hands one to its PrintRun, which refuses a
+// job with nothing to print before the printer dialog. A ToPrint is made
+// only by counting what the job will print.
 class ToPrint {
 public:
     // The drill window's drill set; with no drill window open, the set it
-    // would open on: the questions of the contents window's chapter key.
+    // would open on: the questions of the contents window's chapter key,
+    // counted on the printing center's connection, or on one of the count's
+    // own where the center is not open either.
     static ToPrint drillSet();
     // Questions or terms a job selected itself. nullptr, a select that
     // failed, prints as an empty set, unless the bank was found held by
@@ -28,10 +31,9 @@ public:
     static ToPrint terms(const data::RecordSet* rows);
     // A report of a chapter key (or "All"): the questions the key names. An
     // empty key, as on a bank without a last session, names none; a count the
-    // bank refused (and said why) prints nothing and is not called empty.
+    // bank refused (and said why) prints nothing and is not called empty. A
+    // chapter without questions (or no longer there) is named in the notice.
     static ToPrint chapter(const data::DatabasePtr& db, const QString& key);
-    // A key that names no chapter at all, known without reading the bank.
-    static ToPrint key(const QString& key);
 
     bool empty() const { return count_ <= 0; }
     // How many questions or terms there are to print.
@@ -49,13 +51,13 @@ private:
     Kind kind_;
     long long count_;
     bool refused_ = false;
+    QString chapter_;   // the chapter counted, when one was named
 };
 
 // Whether there is anything to print; when not, the user has been told so
-// (or, when the bank refused to say, why).
-// A job that opens a window on its way to the printer (the reports, which
-// print from the drill window) asks this of its key before it opens one: the
-// window tells of a bank it cannot read, which a count here could not.
+// (or, when the bank refused to say, why). A job that opens a window on its
+// way to the printer (the reports, which print from the drill window) asks
+// this of its count before it opens one.
 bool somethingToPrint(const ToPrint& what);
 
 // A print job's start: the job slot claimed, then, when there is something
