@@ -96,11 +96,10 @@ double PageStream::bodyRoom() const
     return bodyBottom() - (firstLine() - surface_.TextAscent());
 }
 
+double PageStream::roomLeft() const { return bodyBottom() - (y_ - surface_.TextAscent()); }
+
 bool PageStream::roomFor(double height) const
 {
-    // A block measured whole and then drawn line by line adds the same
-    // heights in another order: a rounding apart is no overflow.
-    constexpr double kRounding = 1e-6;
     return y_ - surface_.TextAscent() + height <= bodyBottom() + kRounding;
 }
 
@@ -146,7 +145,7 @@ void PageStream::drawFrame()
     useBody();
 }
 
-void PageStream::item(const std::vector<BodyLine>& lines, double keepLines)
+void PageStream::item(const std::vector<BodyLine>& lines, double keepLines, double keepBelow)
 {
     if (lines.empty())
         return;
@@ -160,33 +159,79 @@ void PageStream::item(const std::vector<BodyLine>& lines, double keepLines)
         heights.push_back(surface_.StringHeight(lines[i].text, lines[i].wrap));
         whole += heights.back() + (i + 1 < lines.size() ? lines[i].linesAfter * lineStep : 0);
     }
+    const double below = keepBelow > 0 ? lines.back().linesAfter * lineStep + keepBelow : 0;
     // The break test is made once, before the item's first line: its first
     // line with keepLines lines of room below the page's height, and the
-    // whole item above the footer.
-    if (!atTopOfPage() && (surface_.Height() < y_ + heights.front() + keepLines * lineStep || !roomFor(whole)))
+    // whole item (and the room it keeps below) above the footer.
+    if (!atTopOfPage() && (surface_.Height() < y_ + heights.front() + keepLines * lineStep || !roomFor(whole + below)))
         newPage();
-    const bool fits = roomFor(whole);
+    if (!roomFor(whole + below)) {
+        flowLines(lines, keepBelow);
+        return;
+    }
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (fits) {
-            surface_.DrawString(lines[i].text, kLeft, y_, lines[i].wrap);
-            y_ += heights[i];
-        } else {
-            flowLines(lines[i].text, lines[i].wrap);
-        }
-        y_ += lines[i].linesAfter * lineStep;
+        surface_.DrawString(lines[i].text, kLeft, y_, lines[i].wrap);
+        y_ += heights[i] + lines[i].linesAfter * lineStep;
         bodyEmpty_ = false;
     }
 }
 
-void PageStream::flowLines(const QString& text, double wrap)
+void PageStream::flowLines(const std::vector<BodyLine>& lines, double keepBelow)
 {
     const double lineStep = lineHeight();
-    for (const QString& line : surface_.wrapLines(text, wrap)) {
-        if (!atTopOfPage() && !roomFor(lineStep))
+    struct Run {
+        QString text;
+        double after;   // the room below the line
+    };
+    std::vector<Run> runs;
+    std::size_t firstRuns = 0;   // the lines of the item's first text
+    for (const BodyLine& line : lines) {
+        const QStringList wrapped = surface_.wrapLines(line.text, line.wrap);
+        for (qsizetype j = 0; j < wrapped.size(); ++j)
+            runs.push_back({wrapped[j], j + 1 == wrapped.size() ? line.linesAfter * lineStep : 0});
+        if (firstRuns == 0)
+            firstRuns = runs.size();
+    }
+    // rest[k]: the height of the lines from k to the item's end.
+    std::vector<double> rest(runs.size() + 1, 0);
+    for (std::size_t k = runs.size(); k-- > 0;)
+        rest[k] = rest[k + 1] + lineStep + runs[k].after;
+    // The latest line from `from` to `to` from which a page holds the rest
+    // of the item and the room below it.
+    const auto latestBreak = [&](std::size_t from, std::size_t to) -> std::optional<std::size_t> {
+        for (std::size_t j = to + 1; j-- > from;)
+            if (rest[j] + keepBelow <= bodyRoom())
+                return j;
+        return std::nullopt;
+    };
+    for (std::size_t k = 0; k < runs.size();) {
+        // The lines from k this page holds; the first line of a page always.
+        std::size_t end = k;
+        for (double used = 0; end < runs.size() && (used + lineStep <= roomLeft() + kRounding || (end == k && atTopOfPage()));
+             ++end)
+            used += lineStep + runs[end].after;
+        std::size_t next = end;
+        const bool lastPage = end == runs.size() && roomFor(rest[k] + keepBelow);
+        if (keepBelow > 0 && !lastPage && (end == runs.size() || rest[end] + keepBelow <= bodyRoom())) {
+            // The next page is the item's last and keeps the room below it:
+            // this one ends as late as may be, the last words of the item's
+            // first text going over with the texts after it where a page
+            // holds them all.
+            const std::size_t latest = std::min(end, runs.size() - 1);
+            std::optional<std::size_t> from = latestBreak(k, std::min(latest, firstRuns - 1));
+            if (!from)
+                from = latestBreak(k, latest);
+            next = from.value_or(end);
+        }
+        if (next == k && atTopOfPage())
+            next = std::max(end, k + 1);
+        for (; k < next; ++k) {
+            surface_.DrawString(runs[k].text, kLeft, y_);
+            y_ += lineStep + runs[k].after;
+            bodyEmpty_ = false;
+        }
+        if (k < runs.size())
             newPage();
-        surface_.DrawString(line, kLeft, y_);
-        y_ += lineStep;
-        bodyEmpty_ = false;
     }
 }
 

@@ -74,6 +74,8 @@ public:
     double bodyBottom() const;
     // The height of a page's body, from its first line's top to bodyBottom().
     double bodyRoom() const;
+    // The room left on this page, from y down to bodyBottom().
+    double roomLeft() const;
     // The footer's baseline and the page number's left edge on this page.
     double footerY() const;
     double numberX() const;
@@ -88,8 +90,12 @@ public:
     // stays whole: when its first line and `keepLines` more lines of room do
     // not fit on the page, or the whole item does not fit above the footer,
     // it begins on a new page. An item taller than a whole page runs on over
-    // as many pages as it needs, line by line.
-    void item(const std::vector<BodyLine>& lines, double keepLines);
+    // as many pages as it needs, line by line. `keepBelow` is room the page
+    // of the item's last line keeps below it (after that line's own room):
+    // an item that does not fit with it begins a new page, and one that runs
+    // over pages goes on to the next page early enough for its last page to
+    // keep that room.
+    void item(const std::vector<BodyLine>& lines, double keepLines, double keepBelow = 0);
     void item(const QString& text, double linesAfter, double keepLines, double wrap = kWrap)
     {
         item({BodyLine{text, linesAfter, wrap}}, keepLines);
@@ -117,6 +123,9 @@ private:
     void drawFrame();
     void useBody();
     bool roomFor(double height) const;    // from y down, above bodyBottom
+    // A block measured whole and then drawn line by line adds the same
+    // heights in another order: a rounding apart is no overflow.
+    static constexpr double kRounding = 1e-6;
     // The frame's lines in the page's typeface, measured once: the title's
     // ascent and line height, where the footer's line begins, and the blank
     // line the body keeps clear of each (one line of the footer's size).
@@ -131,7 +140,7 @@ private:
     // The baseline of a page's first body line, at the body size.
     double firstLine() const;
     bool atTopOfPage() const { return bodyEmpty_; }
-    void flowLines(const QString& text, double wrap);
+    void flowLines(const std::vector<BodyLine>& lines, double keepBelow);
 
     plat::Graphics& surface_;
     PageStyle style_;

@@ -9,11 +9,16 @@
 #include "drill/frmMain.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+
 namespace printing {
 
 namespace {
 
 constexpr double kLinesAfterPicture = 3;
+// The least a picture is printed at, as a share of the page body's height
+// (or its own size, fitted to the body's width, when that is smaller).
+constexpr double kLeastPictureShare = 1.0 / 3;
 
 // The picture a question names, from the Pictures folder only: a name with a
 // path in it, or a file that is no picture, gives none, and the block is
@@ -47,16 +52,19 @@ void printPictureTest()
         const std::vector<BodyLine> lines = blockLines(Block::Plain, plat::Str(number), row);
         // One picture at a time: the previous row's goes with this one.
         const plat::PicturePtr picture = questionPicture(data::questionField(&row, data::QuestionColumn::Picture));
-        // The question and its options, the line under them included, and
-        // the picture in the room they leave on a page, kept on one page.
+        // The picture goes on the page of its question's last line, in the
+        // room the question and its options leave on a page of their own,
+        // never below the least size: a question that leaves less begins a
+        // new page, and one too tall for that runs on until a page keeps it.
         const double text = pages.height(lines);
-        const double room = pages.bodyRoom() - text;
-        const double pictureHeight = room > 0 ? room : -1;
-        const double block = text + pages.pictureSize(picture, PageStream::kWrap, pictureHeight).height();
-        pages.keepTogether(block);
-        pages.item(lines, 0);
+        const double body = pages.bodyRoom();
+        const double whole = pages.pictureSize(picture, PageStream::kWrap, body).height();   // 0: none
+        const double least = std::min(whole, kLeastPictureShare * body);
+        const double keep = text + least <= body ? std::min(whole, body - text) : least;
+        pages.keepTogether(text + keep);
+        pages.item(lines, 0, keep);
         if (picture)
-            pages.picture(picture, PageStream::kWrap, kLinesAfterPicture, pictureHeight);
+            pages.picture(picture, PageStream::kWrap, kLinesAfterPicture, pages.roomLeft());
     });
 }
 

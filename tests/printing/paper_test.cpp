@@ -179,3 +179,111 @@ TEST_P(PicturesOnPaper, APortraitPictureEndsAboveTheFooter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, PicturesOnPaper, ::testing::ValuesIn(kPapers), testenv::CaseName{});
+
+namespace {
+
+// A question of the picture test: its text's length, and its picture.
+struct PictureQuestion {
+    int row;            // the chapter's k-th question
+    int length;         // characters of question text
+    QSize picture;      // in pixels, a point each at full size
+};
+
+const PictureQuestion kPictureQuestions[] = {
+    {2, 700, {600, 1500}},   // long text, tall picture
+    {4, 250, {500, 1000}},
+    {6, 1100, {800, 800}},
+    {8, 450, {1000, 1250}},
+    {10, 60, {1600, 400}},   // wide: fitted to the body's width
+    {12, 900, {600, 1500}},
+    {14, 1500, {700, 1400}},
+};
+
+QString wordsOfLength(int length)
+{
+    static const QString source = QStringLiteral(
+        "When the first engine arrives the officer sizes up the building, the smoke and the exposures, "
+        "then gives a short report on the radio and names the strategy the crews will follow. ");
+    return source.repeated(length / source.size() + 1).left(length).trimmed();
+}
+
+using SizeOnPaper = std::tuple<int, Paper>;
+class PictureSizes : public DrillPrint, public ::testing::WithParamInterface<SizeOnPaper> {};
+
+} // namespace
+
+// Fault: at print size 24 a long question's last options went to a nearly
+// empty page and its picture alone to the next; at size 18 on landscape
+// paper a picture was squeezed into the room the text left, down to 12 x 35
+// points. Read back from the PDF: every picture stands on the page of its
+// question's last line, at no less than a third of the page body's height
+// (or its own size fitted to the body's width, when that is smaller).
+TEST_P(PictureSizes, EveryPictureOnThePageOfItsQuestionAndLargeEnoughToSee)
+{
+    if (!printtest::canReadPdfText() || !printtest::canReadPdfImages())
+        GTEST_SKIP() << "pdftotext or pdfimages is not at hand";
+    const auto& [size, paper] = GetParam();
+    QTemporaryDir app;
+    QDir(app.path()).mkdir(QStringLiteral("Pictures"));
+    int shade = 0;
+    for (const PictureQuestion& q : kPictureQuestions) {
+        const QString file = QStringLiteral("picture%1.png").arg(q.row);
+        QImage picture(q.picture, QImage::Format_RGB32);
+        picture.fill(QColor(40 + 25 * shade++, 120, 40));
+        ASSERT_TRUE(picture.save(app.filePath(QStringLiteral("Pictures/") + file)));
+        // Option D ends with a word of the question's own: where its last line is.
+        setRow(kFire, q.row, "Picture = ?, Question = ?, D = ?",
+               {file, wordsOfLength(q.length), QStringLiteral("Ventilate the roof at its highest point, end%1").arg(q.row)});
+    }
+    plat::files::setApplicationFolder(app.path());
+    open(kFire);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pictures.pdf"));
+    printtest::installPdfPrinter(pdf, paper.size, paper.orientation);
+    center().txtPrintFont().setText(QString::number(size));
+    center().cmdPrintPictures().Push();
+    plat::files::setApplicationFolder({});
+
+    const std::vector<PdfPage> pages = printtest::pdfWords(pdf);
+    const std::vector<printtest::PdfImage> images = printtest::pdfImages(pdf);
+    ASSERT_FALSE(pages.empty());
+    // The questions' last lines in the order printed, and the body's height:
+    // from the first question's top to a blank line above the footer.
+    std::vector<std::pair<int, double>> lastLines;   // page, the word's top
+    std::vector<const PictureQuestion*> printed;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        for (const PdfWord& w : pages[i].words)
+            for (const PictureQuestion& q : kPictureQuestions)
+                if (w.text == QStringLiteral("end%1").arg(q.row)) {
+                    lastLines.emplace_back(int(i) + 1, w.yMin);
+                    printed.push_back(&q);
+                }
+    const PdfWord* first = pages.front().find(QStringLiteral("1)"));
+    const PdfWord* footer = pages.front().find(QStringLiteral("Quillmoor"));
+    ASSERT_TRUE(first && footer);
+    const double body = footer->yMin - (footer->yMax - footer->yMin) - first->yMin;
+    ASSERT_EQ(printed.size(), std::size(kPictureQuestions));
+    ASSERT_EQ(images.size(), printed.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const PictureQuestion& q = *printed[i];
+        const printtest::PdfImage& image = images[i];
+        SCOPED_TRACE("question " + std::to_string(q.row) + ", picture " + std::to_string(image.width) + " x "
+                     + std::to_string(image.height) + " pt on page " + std::to_string(image.page));
+        EXPECT_EQ(image.page, lastLines[i].first) << "its question's last line is on page " << lastLines[i].first;
+        const double fitted = q.picture.height() * std::min({1.0, 468.0 / q.picture.width(),
+                                                             body / q.picture.height()});
+        EXPECT_GE(image.height, std::min(fitted, body / 3) - 2) << "the page body is " << body << " pt";
+        EXPECT_NEAR(image.width / image.height, double(q.picture.width()) / q.picture.height(), 0.02);
+    }
+    for (std::size_t i = 0; i < images.size(); ++i)
+        if (printed[i]->row == 2)
+            printtest::renderPage(pdf, images[i].page,
+                                  QStringLiteral("pictures-%1-%2").arg(size).arg(QLatin1String(paper.name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PictureSizes,
+                         ::testing::Combine(::testing::Values(10, 18, 24), ::testing::ValuesIn(kPapers)),
+                         [](const ::testing::TestParamInfo<SizeOnPaper>& info) {
+                             return "Size" + std::to_string(std::get<0>(info.param)) + "_"
+                                    + std::get<1>(info.param).name;
+                         });

@@ -123,6 +123,40 @@ inline std::vector<PdfPage> pdfWords(const QString& path)
     return pages;
 }
 
+// Reading a PDF's pictures back needs poppler's pdfimages.
+inline bool canReadPdfImages()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty();
+}
+
+// A picture drawn on a PDF page, as pdfimages -list reads it: its page (1
+// up) and the size it is drawn at, in points.
+struct PdfImage {
+    int page = 0;
+    double width = 0, height = 0;
+};
+
+// Every picture of a PDF file in the order it is drawn.
+inline std::vector<PdfImage> pdfImages(const QString& path)
+{
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    list.waitForFinished(60000);
+    std::vector<PdfImage> out;
+    for (const QString& line : QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QStringList f = line.simplified().split(QLatin1Char(' '));
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
+        if (f.size() < 14 || f[2] != QLatin1String("image"))
+            continue;
+        bool ok = false;
+        const int page = f[0].toInt(&ok);
+        if (!ok)
+            continue;
+        out.push_back({page, f[3].toDouble() * 72 / f[12].toDouble(), f[4].toDouble() * 72 / f[13].toDouble()});
+    }
+    return out;
+}
+
 // Page 1 of a recorded job as a PNG in /tmp, for a look (never into the tree).
 inline void savePageOne(const plat::testing::PrintJob& job, const QString& name)
 {
