@@ -84,10 +84,11 @@ bool frmMain::OptionsDontTell_Action() { return chooseMode(*this, AnswerMode::Do
 bool frmMain::OptionShowCorrect_Action() { return chooseMode(*this, AnswerMode::ShowOnlyCorrect); }
 
 // Only the correct option's text stays in view; "All the above" and "All of
-// the above" answers need all four, and so does a question being edited.
+// the above" answers need all four, and so does a question that can be
+// edited: unlocked, new or changed.
 void frmMain::CallAnswerShow()
 {
-    if (drill::editingQuestion(*this)) {
+    if (drill::questionEditable(*this)) {
         for (const AreaAccessor text : kOptionTexts)
             (this->*text)().setVisible(true);
         return;

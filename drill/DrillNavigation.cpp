@@ -150,12 +150,7 @@ void navigate(frmMain& window, Move move)
     window.cmdPicture().setVisible(!window.txtImage().Text().isEmpty());
     window.mov1().setVisible(false);
     window.cmdVideo().setVisible(!window.txtVideo().Text().isEmpty());
-    if (inMode(window, AnswerMode::ShowOnlyCorrect)) {
-        window.CallAnswerShow();
-    } else {
-        for (const AreaAccessor text : kOptionTexts)
-            (window.*text)().setVisible(true);
-    }
+    showOptionTexts(window);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "data/DrillQueries.h"
 #include "data/Bank.h"
 #include "drill/DrillSupport.h"
+#include "drill/Editor.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 
@@ -37,14 +38,10 @@ void openEditorOnEmptyChapter(frmMain& window)
     window.cmdNew().setEnabled(true);
     window.txtChapter().setText(window.txtK().Text());
     window.txtQuestion().SetFocus();
-    for (plat::TextArea* text : questionTexts(window))
-        text->setReadOnly(false);
-    window.txtAnswer().setReadOnly(false);
-    window.txtLevel().setReadOnly(false);
+    setQuestionEditable(window, true);
     window.QuestionsUnlockQuestions().setVisible(false);
     window.QuestionsLockQuestions().setVisible(true);
     window.txtAnswer().setVisible(true);
-    window.lblState().setText(QStringLiteral("Unlocked"));
     window.cmdNew().Push();
     window.Timer8().setMode(1);
 }

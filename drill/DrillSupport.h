@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <utility>
@@ -76,6 +77,22 @@ inline bool isAll(const QString& key) { return plat::sameText(key, "All"); }
 inline std::array<plat::TextArea*, 6> questionTexts(const frmMain& window)
 {
     return {&window.txtQuestion(), &window.txtA(), &window.txtB(), &window.txtC(), &window.txtD(), &window.txtNotes()};
+}
+// The fields of the question shown, its texts and its answer letter and
+// level: the editor unlocks them, any change of them is an edit, and they are
+// the only fields from which Return reaches the window's default button.
+struct QuestionFields {
+    std::array<plat::TextArea*, 6> texts;
+    std::array<plat::TextField*, 2> letterAndLevel;
+    bool holds(const plat::Control& control) const
+    {
+        return std::find(texts.begin(), texts.end(), &control) != texts.end() ||
+               std::find(letterAndLevel.begin(), letterAndLevel.end(), &control) != letterAndLevel.end();
+    }
+};
+inline QuestionFields questionFields(const frmMain& window)
+{
+    return {questionTexts(window), {&window.txtAnswer(), &window.txtLevel()}};
 }
 
 // The drill set has a question to write to: one that was read.

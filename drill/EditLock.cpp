@@ -1,5 +1,5 @@
 // The edit lock: "Locked", "Unlocked" and "New" in lblState, the two layouts
-// of the editor bar, the key that starts an edit and the level check.
+// of the editor bar, what starts an edit and the level check.
 #include "drill/DrillSupport.h"
 #include "drill/Editor.h"
 #include "platform/Menu.h"
@@ -19,14 +19,6 @@ const char* const kAllRefused =
     "single chapter to edit add or delete questions.";
 
 QString state(const frmMain& window) { return window.lblState().Text(); }
-
-void setFieldsReadOnly(frmMain& window, bool on)
-{
-    for (plat::TextArea* text : questionTexts(window))
-        text->setReadOnly(on);
-    window.txtAnswer().setReadOnly(on);
-    window.txtLevel().setReadOnly(on);
-}
 
 // New and Delete are offered only while the label says "Unlocked", Delete
 // only with a question shown to delete.
@@ -98,8 +90,7 @@ void discardEdit(frmMain& window)
 void unlock(frmMain& window)
 {
     dropNewQuestion(window);
-    window.lblState().setText(QStringLiteral("Unlocked"));
-    setFieldsReadOnly(window, false);
+    setQuestionEditable(window, true);
     for (plat::PushButton* editorButton : {&window.cmdTeach(), &window.cmdSpell(), &window.cmdImage()})
         editorButton->setVisible(true);
     showLockItems(window, true);
@@ -110,11 +101,10 @@ void unlock(frmMain& window)
 
 void lock(frmMain& window)
 {
-    setFieldsReadOnly(window, true);
+    setQuestionEditable(window, false);
     for (plat::PushButton* editorButton : {&window.cmdTeach(), &window.cmdSpell(), &window.cmdImage()})
         editorButton->setVisible(false);
     showLockItems(window, false);
-    window.lblState().setText(QStringLiteral("Locked"));
     setEditorButtons(window);
     applyCopyButtonRule(window);
 }
@@ -132,8 +122,12 @@ bool newQuestionTyped(const frmMain& window)
            !window.newVideo.isEmpty();
 }
 
-// A key in any editable field, before the field takes it.
-bool editKey(frmMain& window)
+// A key in one of the question's fields (before the field takes it, a key
+// that changes nothing too), or a change of one however it was made: the
+// stored question's edit takes the editing layout, a new question's keeps
+// the user on it until Save or a word to leave it. While locked nothing is
+// edited.
+void startEdit(frmMain& window)
 {
     if (plat::sameText(state(window), "Unlocked"))
         window.LockStuff();
@@ -143,6 +137,11 @@ bool editKey(frmMain& window)
         window.cmdSave().setEnabled(true);
         window.cmdSave2().setVisible(false);
     }
+}
+
+bool keyStartsEdit(frmMain& window)
+{
+    startEdit(window);
     return false;
 }
 
@@ -156,6 +155,31 @@ bool isNumber(const QString& text)
 } // namespace
 
 bool drill::editingQuestion(const frmMain& window) { return window.AddMode || window.editPending; }
+
+bool drill::questionEditable(const frmMain& window) { return !plat::sameText(state(window), "Locked"); }
+
+void drill::setQuestionEditable(frmMain& window, bool editable)
+{
+    window.lblState().setText(QLatin1String(editable ? "Unlocked" : "Locked"));
+    const QuestionFields fields = questionFields(window);
+    for (plat::TextArea* text : fields.texts)
+        text->setReadOnly(!editable);
+    for (plat::TextField* field : fields.letterAndLevel)
+        field->setReadOnly(!editable);
+    showOptionTexts(window);
+}
+
+// Not only keys: a paste, a cut or a clear from the Edit menu or the
+// right-click menu, a drop, a spelling suggestion or the spell check's
+// Change is an edit as a typed key is.
+void drill::watchQuestionFields(frmMain& window)
+{
+    const QuestionFields fields = questionFields(window);
+    for (plat::TextArea* text : fields.texts)
+        text->setEditedHandler([&window] { startEdit(window); });
+    for (plat::TextField* field : fields.letterAndLevel)
+        field->setEditedHandler([&window] { startEdit(window); });
+}
 
 // Discard first; kept, it may be stored now; else the user stays with it.
 // Storing goes through the editor's own button, whose refusals say why.
@@ -219,14 +243,15 @@ bool frmMain::QuestionsLockQuestions_Action()
     return false;
 }
 
-bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(const QString&) { return editKey(*this); }
-bool frmMain::txtA_MagicSpellerTA_KeyDown(const QString&) { return editKey(*this); }
-bool frmMain::txtB_MagicSpellerTA_KeyDown(const QString&) { return editKey(*this); }
-bool frmMain::txtC_MagicSpellerTA_KeyDown(const QString&) { return editKey(*this); }
-bool frmMain::txtD_MagicSpellerTA_KeyDown(const QString&) { return editKey(*this); }
-bool frmMain::txtNotes_MagicSpellerTA_KeyDown(const QString&) { return editKey(*this); }
-bool frmMain::txtAnswer_KeyDown(const QString&) { return editKey(*this); }
-bool frmMain::txtLevel_KeyDown(const QString&) { return editKey(*this); }
+// Every key goes on into the field.
+bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(const QString&) { return keyStartsEdit(*this); }
+bool frmMain::txtA_MagicSpellerTA_KeyDown(const QString&) { return keyStartsEdit(*this); }
+bool frmMain::txtB_MagicSpellerTA_KeyDown(const QString&) { return keyStartsEdit(*this); }
+bool frmMain::txtC_MagicSpellerTA_KeyDown(const QString&) { return keyStartsEdit(*this); }
+bool frmMain::txtD_MagicSpellerTA_KeyDown(const QString&) { return keyStartsEdit(*this); }
+bool frmMain::txtNotes_MagicSpellerTA_KeyDown(const QString&) { return keyStartsEdit(*this); }
+bool frmMain::txtAnswer_KeyDown(const QString&) { return keyStartsEdit(*this); }
+bool frmMain::txtLevel_KeyDown(const QString&) { return keyStartsEdit(*this); }
 
 // Only the levels 1 and 2 are kept; anything else goes back to "1".
 void frmMain::txtLevel_KeyUp(const QString&)

@@ -2,7 +2,9 @@
 // changed and not yet updated -- the drill window's gate lets through only
 // what editing it needs: its fields, Save or Update, Spell, Teach, the
 // picture and video of the question, the notes and the lock label, and the
-// Edit menu's text commands. Every other command of the window, listed
+// Edit menu's text commands; and what changes neither the question nor which
+// question is shown (the window's look, the Examforge destination, the
+// voice, the stopwatch). Every other command of the window, listed
 // nowhere, first ends the edit (leaveEditedQuestion: stored or discarded
 // only with the user's word), or, where it would grade, copy or store the
 // question behind the new one, is refused. The launches from other windows,
@@ -31,6 +33,26 @@ const AnyAccessor kEditingControls[] = {
 const MenuAccessor kEditingItems[] = {
     &frmMain::EditUndo,  &frmMain::EditCut,       &frmMain::EditCopy,   &frmMain::EditPaste,
     &frmMain::EditClear, &frmMain::EditSelectAll, &frmMain::SpellCheck,
+};
+
+// What changes neither the question nor which question is shown, and so
+// passes without a word: the appearance panel and its openers (the hidden
+// Update in it stores the question, and is no part of it here), the Examforge
+// panel shown or hidden and its destination chosen, the voice, the stopwatch
+// and the Cheat button.
+const AnyAccessor kBesideTheQuestion[] = {
+    anyControl<&frmMain::lblFont>,      anyControl<&frmMain::txtFont>,     anyControl<&frmMain::txtFontSize>,
+    anyControl<&frmMain::cmb2>,         anyControl<&frmMain::recTextColor>, anyControl<&frmMain::cmdColor>,
+    anyControl<&frmMain::cmdOk>,        anyControl<&frmMain::cmdDefaults>, anyControl<&frmMain::cmdTransfer>,
+    anyControl<&frmMain::cmdCancel>,    anyControl<&frmMain::List1>,       anyControl<&frmMain::txtSelectChapter>,
+    anyControl<&frmMain::cmdRead>,      anyControl<&frmMain::cmdStop>,     anyControl<&frmMain::lblSpeak>,
+    anyControl<&frmMain::cmdTeach2>,    anyControl<&frmMain::PopupArrow1>, anyControl<&frmMain::PopupArrow2>,
+    anyControl<&frmMain::GroupBox1>,    anyControl<&frmMain::cmdCheat>,
+};
+const MenuAccessor kBesideTheQuestionItems[] = {
+    &frmMain::ChangeType,           &frmMain::OptionsStartStopwatch,          &frmMain::OptionsStopStopwatch,
+    &frmMain::OptionsResetStopwatch, &frmMain::HelpQuillmoorWebsite,          &frmMain::HelpDownloadQuillmoorUserGuide,
+    &frmMain::Help_Videos,          &frmMain::HelpAboutPellwick102,
 };
 
 const char* const kNotSaved = "The new question has not been saved yet.  Press Save to store it first.";
@@ -107,6 +129,14 @@ bool editingNeeds(const frmMain& window, const plat::Control& control)
     return !window.AddMode && (&control == &window.cmdSave2() || &control == &window.cmdCopy());
 }
 
+bool besideTheQuestion(const frmMain& window, const plat::Control& control)
+{
+    for (const AnyAccessor beside : kBesideTheQuestion)
+        if (&beside(window) == &control)
+            return true;
+    return false;
+}
+
 const Refusal* refusalOf(const frmMain& window, const plat::Control& control)
 {
     for (const Refusal& refusal : kRefusals)
@@ -129,7 +159,7 @@ bool passes(frmMain& window, plat::Control& control, Ev event)
             refusal->takeBack(window);
         return false;
     }
-    if (leaveEditedQuestion(window))
+    if (besideTheQuestion(window, control) || leaveEditedQuestion(window))
         return true;
     if (&control == &window.cmb1())
         showDrilledChapter(window);
@@ -142,6 +172,9 @@ bool passesMenu(frmMain& window, const QString& item)
         return true;
     for (const MenuAccessor editing : kEditingItems)
         if ((window.*editing)().Name() == item)
+            return true;
+    for (const MenuAccessor beside : kBesideTheQuestionItems)
+        if ((window.*beside)().Name() == item)
             return true;
     return leaveEditedQuestion(window);
 }

@@ -41,6 +41,27 @@ void applyCopyButtonRule(frmMain& window);
 // shown changed and not yet updated.
 bool editingQuestion(const frmMain& window);
 
+// The question's fields take typing: the editor is unlocked, or a new
+// question is typed. All four option fields are in view then, in every
+// answer mode.
+bool questionEditable(const frmMain& window);
+// The one switch of the editor between "Locked" and "Unlocked": the label,
+// the question's fields read-only or not, and the option fields shown as
+// the state and the answer mode want them.
+void setQuestionEditable(frmMain& window, bool editable);
+// Any change of the question's fields, however it is made (typed, pasted,
+// cut, cleared, dropped, a spelling replaced), is an edit: installed once,
+// when the window is built (EditLock.cpp).
+void watchQuestionFields(frmMain& window);
+
+// Return in a field of the window (ReturnKey.cpp): the question's fields
+// hand it to the default button in view, a few fields do their own work,
+// and every other field does nothing.
+void routeReturn(frmMain& window);
+// Return in the Examforge destination field takes the typed name as a
+// chosen row is taken: its counts shown and Add offered (Examforge.cpp).
+void takeTypedDestination(frmMain& window);
+
 // What every command that leaves the question being edited goes through
 // first. True when the command may go on: nothing is edited, or the edit was
 // ended here -- stored (Save or Update) or discarded, each with the user's

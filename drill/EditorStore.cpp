@@ -136,6 +136,7 @@ data::ChapterLookup newQuestionChapter(const frmMain& window)
 void frmMain::cmdNew_Action()
 {
     lblState().setText(QStringLiteral("New"));
+    showOptionTexts(*this);
     cmdTeach().setVisible(false);
     cmdTeach2().setVisible(false);
     AddMode = true;

@@ -125,6 +125,15 @@ void frmMain::cmdAdd_Action()
     cmdSave2().Push();
 }
 
+void drill::takeTypedDestination(frmMain& window)
+{
+    if (window.txtSelectChapter().Text().trimmed().isEmpty())
+        return;
+    showReady(window);
+    window.GetDataBaseNumber();
+    window.cmdAdd().setEnabled(true);
+}
+
 void frmMain::Timer2_Action() { showReady(*this); }
 
 void frmMain::cmdCancel_Action() { grpExamforge().setVisible(false); }

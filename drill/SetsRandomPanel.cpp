@@ -94,8 +94,7 @@ void frmMain::cmdCancel1_Action()
 {
     canChapters().setVisible(false);
     Canvas1().setVisible(true);
-    for (const AreaAccessor text : kOptionTexts)
-        (this->*text)().setVisible(true);
+    showOptionTexts(*this);
 }
 
 // A test needs a whole number of questions above 0. The chosen chapters are

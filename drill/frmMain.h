@@ -298,7 +298,8 @@ public:
     // its Save stores them with it.
     QString newPicture;
     QString newVideo;
-    // The stored question shown has been typed into and not yet updated.
+    // The stored question shown has been changed (typed into, pasted into...)
+    // and not yet updated.
     bool editPending = false;
 };
 

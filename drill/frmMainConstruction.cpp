@@ -5,7 +5,9 @@
 
 // Construction runs in the designed order: Layout (backdrop, menu bar, window
 // properties), the controls with their events, the menu handlers; then the
-// gate that holds back what editing a question does not need. The open
+// watch on the question's fields that makes any change of them an edit, the
+// gate that holds back what editing a question does not need, and the rule
+// of the Return key. The open
 // step (controls' Open events, Event_Open, the first proportional pass, show)
 // follows when frmMainWindow() registers the new window.
 frmMain::frmMain() : plat::Window(kClassName, kDesignWidth, kDesignHeight)
@@ -13,7 +15,9 @@ frmMain::frmMain() : plat::Window(kClassName, kDesignWidth, kDesignHeight)
     Layout();
     CreateControls();
     AddMenuHandlers();
+    drill::watchQuestionFields(*this);
     drill::guardEditing(*this);
+    drill::routeReturn(*this);
 }
 
 // The record sets go before the connection they were read through.

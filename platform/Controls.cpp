@@ -69,7 +69,12 @@ void PushButton::setDefault(bool on)
 TextField::TextField(Window* w, const QString& name, QWidget* parent)
     : Control(w, name, Kind::TextField), edit_(place(this, new QLineEdit(parent), name))
 {
-    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { if (Change) Change(); });
+    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] {
+        if (!showing_ && edited_)
+            edited_();
+        if (Change)
+            Change();
+    });
     // A NUL ends a text for SQLite's own functions and for other programs
     // reading the bank: one typed or pasted is dropped, the rest kept.
     QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& text) {
@@ -90,7 +95,9 @@ void TextField::setText(const QString& text)
 {
     if (limit_ <= 0)
         edit_->setMaxLength(int(std::max<qsizetype>(kMostInLine, text.size())));
+    showing_ = true;
     edit_->setText(text);
+    showing_ = false;
 }
 QColor TextField::TextColor() const { return edit_->palette().color(QPalette::Text); }
 void TextField::setTextColor(const QColor& c)
@@ -276,6 +283,8 @@ TextArea::TextArea(Window* w, const QString& name, QWidget* parent, Kind kind)
             return;
         if (!multiline_ && !shownAsSet_)
             joinLines();
+        if (!shownAsSet_)
+            noteEdit();
         if (Change)
             Change();
     });
@@ -298,8 +307,27 @@ void TextArea::setText(const QString& text)
     }
     edit_->setPlainText(text);
     shownAsSet_ = false;
+    if (edited_)
+        held_ = edit_->toPlainText();
     if (colour_ != Qt::black)
         setTextColor(colour_);
+}
+void TextArea::setEditedHandler(std::function<void()> handler)
+{
+    edited_ = std::move(handler);
+    held_ = edited_ ? edit_->toPlainText() : QString();
+}
+// The text view reports a change of formats (the spelling marks) as a
+// change of its contents too: only a text that differs is an edit.
+void TextArea::noteEdit()
+{
+    if (!edited_)
+        return;
+    QString now = edit_->toPlainText();
+    if (now == held_)
+        return;
+    held_ = std::move(now);
+    edited_();
 }
 // A line typed, pasted or added that cannot be wrapped in time unwraps the
 // area until the program sets its text again. This runs before the change

@@ -66,10 +66,15 @@ public:
     QString SelText() const;
     void setSelection(int start, int length);
     void SelectAll();
+    // Runs after each change of the text that setText did not make: typed,
+    // pasted, cut, cleared, undone, dropped or written by a tool.
+    void setEditedHandler(std::function<void()> handler) { edited_ = std::move(handler); }
     QLineEdit* edit() const { return edit_; }
 private:
     QLineEdit* edit_;
     int limit_ = 0;   // LimitText: 0 for none of its own
+    std::function<void()> edited_;
+    bool showing_ = false;   // setText is filling the field
 };
 
 class Label : public Control {
@@ -190,6 +195,10 @@ public:
     void Copy();
     void Paste();
     void ScrollToTop();
+    // Runs after each change of the text that setText did not make: typed,
+    // pasted, cut, cleared, undone, dropped, a spelling replaced. A change
+    // of the text's look alone (the spelling marks) is none.
+    void setEditedHandler(std::function<void()> handler);
     QTextEdit* edit() const { return edit_; }
 protected:
     QTextEdit* edit_;
@@ -198,6 +207,9 @@ protected:
 private:
     void joinLines();
     void unwrapLongLines(int position, int added);
+    void noteEdit();
+    std::function<void()> edited_;
+    QString held_;              // the text as last set or edited, kept only for edited_
     bool multiline_ = true;
     bool shownAsSet_ = false;   // setText is filling the area
     bool joining_ = false;

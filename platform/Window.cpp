@@ -474,6 +474,25 @@ bool Window::surfaceMouseDown(int x, int y, bool contextual)
     return taken;
 }
 
+Control* Window::focusedTextControl() const
+{
+    const QWidget* focus = focusWidget();
+    for (; focus && focus != surface_; focus = focus->parentWidget()) {
+        for (const auto& control : controls_) {
+            if (control->widget() != focus)
+                continue;
+            switch (control->kind()) {
+            case Kind::TextField:
+            case Kind::TextArea:
+            case Kind::MagicSpellerTA:
+            case Kind::ComboBox: return control.get();
+            default: return nullptr;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void Window::keyPressEvent(QKeyEvent* event)
 {
     const QString key = event->text();
@@ -481,6 +500,10 @@ void Window::keyPressEvent(QKeyEvent* event)
         return;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool escape = event->key() == Qt::Key_Escape;
+    if (enter && returnRule_) {
+        if (Control* field = focusedTextControl(); field && !returnRule_(*field))
+            return;
+    }
     if (enter || escape) {
         for (auto& control : controls_) {
             auto* button = dynamic_cast<PushButton*>(control.get());

@@ -95,6 +95,13 @@ public:
     void setEventGate(ControlGate controls, MenuGate menus);
     bool allows(Control& control, Ev event) const { return !controlGate_ || controlGate_(control, event); }
 
+    // --- Return: one that no control spent pushes the first default button
+    // in view. From a control that takes text (a field, a text area, a combo
+    // box) it does so only when the window's Return rule says so; the rule
+    // may do the field's own work instead. Without a rule, from every field.
+    using ReturnRule = std::function<bool(Control& field)>;
+    void setReturnRule(ReturnRule rule) { returnRule_ = std::move(rule); }
+
     // --- proportional resizing (resize mode 0)
     void setElastic(bool on) { elastic_ = on; }
     bool elastic() const { return elastic_; }
@@ -135,6 +142,8 @@ private:
     [[noreturn]] void controlLookupFailed(const QString& name, const char* type, Control* found) const;
     void rescale();
     void settleBeforeFirstPaint();
+    // The control taking text that holds the keyboard focus, if any.
+    Control* focusedTextControl() const;
 
     QString className_;
     int designWidth_;
@@ -147,6 +156,7 @@ private:
     std::map<QString, std::function<bool()>> menuHandlers_;
     ControlGate controlGate_;
     MenuGate menuGate_;
+    ReturnRule returnRule_;
     bool elastic_ = false;
     bool opened_ = false;
     bool opening_ = false;

@@ -1,9 +1,10 @@
 // A question being edited -- a new one typed, or a stored one changed and not
 // yet updated -- against every control and menu item of the drill window, as
-// the window's own event and menu tables list them: each is tried as a user
-// would, every question answered No, and the edit must still be on screen
-// with nothing stored or graded. Then the doors that once stood open.
-#include "editing_fixture.h"
+// the window's own event and menu tables list them, each tried from the
+// situations in which the user reaches it (an answer mode, a panel open) as
+// a user would, every question answered No: the edit must still be on
+// screen with nothing stored or graded. Then the doors that once stood open.
+#include "editing_situations.h"
 
 #include "drill/frmImage.h"
 #include "drill/frmMainTables.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <QDir>
@@ -26,10 +28,6 @@ namespace {
 
 using namespace editingtest;
 using plat::Ev;
-
-const char* const kPump = "Pump Operations";
-const char* const kLadder = "Ladder Work";
-const char* const kBypass = "Bypass Answer Button";
 
 const char* eventName(Ev event)
 {
@@ -63,18 +61,25 @@ void PrintTo(const Door& d, std::ostream* os)
     else
         *os << d.name << "_" << eventName(d.event);
 }
+std::string doorName(const Door& d) { return ::testing::PrintToString(d); }
+
+const plat::ControlSpec* specOf(const char* control)
+{
+    static const auto controls = frmMainControls();
+    const auto spec = std::find_if(controls.begin(), controls.end(), [&](const plat::ControlSpec& c) {
+        return std::strcmp(c.name, control) == 0;
+    });
+    return spec != controls.end() ? &*spec : nullptr;
+}
 
 // Every bound event of every control but the timers (the window's own
 // clock, no door), and every menu item that is not a menu or a separator.
 std::vector<Door> everyDoor()
 {
     std::vector<Door> doors;
-    const auto controls = frmMainControls();
     for (const auto& binding : frmMainBindings()) {
-        const auto spec = std::find_if(controls.begin(), controls.end(), [&](const plat::ControlSpec& c) {
-            return std::strcmp(c.name, binding.control) == 0;
-        });
-        if (spec != controls.end() && spec->kind != plat::Kind::Timer)
+        const plat::ControlSpec* spec = specOf(binding.control);
+        if (spec && spec->kind != plat::Kind::Timer)
             doors.push_back({binding.control, binding.event, false});
     }
     const auto bar = MenuBar2();
@@ -88,83 +93,38 @@ std::vector<Door> everyDoor()
     return doors;
 }
 
-enum class Edit { NewQuestion, StoredQuestion };
-void PrintTo(const Edit& e, std::ostream* os) { *os << (e == Edit::NewQuestion ? "New" : "Changed"); }
-
-class EditingGuard : public EditingTest {
-protected:
-    void SetUp() override
-    {
-        EditingTest::SetUp();
-        addStudyChapters();
-    }
-    // Pump Operations, graded as soon as an option is chosen, question 2
-    // shown, with the Examforge panel and the notes open.
-    void openPump()
-    {
-        open(QString::fromLatin1(kPump), QString::fromLatin1(kBypass));
-        chooseDestination(QString::fromLatin1(kLadder));
-        push("cmdNotes");
-        next(1);
-    }
-    void startEdit(Edit edit)
-    {
-        unlock();
-        if (edit == Edit::NewQuestion) {
-            push("cmdNew");
-            type("txtQuestion", "Half typed");
-            type("txtA", "Option A");
-        } else {
-            type("txtA", "Option A changed");
-        }
-    }
-    // What a click leaves for a moment later (a chosen picture, a cleared choice).
-    void settle()
-    {
-        if (!plat::ifOpen<frmMain>())
-            return;
-        for (const char* later : {"Timer3", "Timer4"})
-            if (w().ctl<plat::Timer>(QLatin1String(later)).Mode() != 0)
-                w().ctl<plat::Timer>(QLatin1String(later)).fire();
-        testenv::processEvents();
-    }
-    bool onScreen(const char* name) const
-    {
-        QWidget* widget = w().findControl(QLatin1String(name))->widget();
-        return widget && widget->isVisible();
-    }
-    bool offered(const char* name) const
-    {
-        QWidget* widget = w().findControl(QLatin1String(name))->widget();
-        return widget && widget->isVisible() && widget->isEnabled();
-    }
-    void expectStillEdited(Edit edit)
-    {
-        ASSERT_EQ(plat::ifOpen<frmMain>(), drill) << "the drill window went";
-        if (edit == Edit::NewQuestion) {
-            EXPECT_EQ(state(), "New");
-            EXPECT_TRUE(w().AddMode);
-            EXPECT_EQ(text("txtQuestion"), "Half typed");
-            EXPECT_EQ(text("txtA"), "Option A");
-            EXPECT_TRUE(offered("cmdSave")) << "no way to store the new question";
-        } else {
-            EXPECT_EQ(state(), "Unlocked");
-            EXPECT_TRUE(w().editPending);
-            EXPECT_EQ(text("txtA"), "Option A changed");
-            EXPECT_TRUE(offered("cmdSave2")) << "no way to store the change";
-        }
-        EXPECT_TRUE(onScreen("txtQuestion"));
-        EXPECT_TRUE(onScreen("txtA"));
-        EXPECT_EQ(text("txtK"), kPump);
-        EXPECT_EQ(text("txtCorrect"), "0");
-        EXPECT_EQ(text("txtIncorrect"), "0");
-    }
+// The doors no user reaches while a question is edited, in any situation,
+// and why. The walk checks that no situation offers them, and fires them
+// anyway as the platform would deliver them.
+struct OutOfReach {
+    const char* door;
+    const char* why;
 };
+const OutOfReach kOutOfReach[] = {
+    {"radA_MouseDown", "nothing shows the picture radio buttons"},
+    {"radB_MouseDown", "nothing shows the picture radio buttons"},
+    {"radC_MouseDown", "nothing shows the picture radio buttons"},
+    {"radD_MouseDown", "nothing shows the picture radio buttons"},
+    {"recTextColor_MouseDown", "the window's opening hides and disables the colour swatch for good"},
+    {"txtInput_KeyDown", "the search field closes as the focus leaves it for the edit, and Search asks first"},
+    {"txtInput_LostFocus", "the search field closes as the focus leaves it for the edit, and Search asks first"},
+    {"Menu_RenumberDatabase", "it is offered only while the whole bank is drilled, where nothing is edited"},
+};
+const OutOfReach* outOfReach(const Door& door)
+{
+    for (const OutOfReach& listed : kOutOfReach)
+        if (doorName(door) == listed.door)
+            return &listed;
+    return nullptr;
+}
+
+class EditingGuard : public EditingSituations {};
 
 // ---- the walk -----------------------------------------------------------------
 
-class EveryDoor : public EditingGuard, public ::testing::WithParamInterface<std::tuple<Edit, Door>> {
+class DoorWalk : public EditingGuard {
 protected:
+
     // Fires the door as the user reaches it: a click, a key, a choice in a
     // popup or list, a menu command; the rest as the platform raises them.
     void fire(const Door& door)
@@ -225,22 +185,21 @@ protected:
         default: FAIL() << "no way to fire this event";
         }
     }
-    // The doors offered while editing, found once for each kind of edit on
-    // the same window: a door not offered is skipped before it is set up.
-    bool offeredWhileEditing(Edit edit, const Door& door)
+    // The program and the other windows push buttons and menu items hidden
+    // or disabled alike: a push reaches them where the user does not.
+    void pushDoor(const Door& door)
     {
-        static std::map<Edit, std::set<std::string>> offeredDoors;
-        if (!offeredDoors.count(edit)) {
-            openPump();
-            startEdit(edit);
-            std::set<std::string>& doors = offeredDoors[edit];
-            for (const Door& each : everyDoor())
-                if (reachable(each))
-                    doors.insert(::testing::PrintToString(each));
-            plat::closeAllWindows();
-            testenv::processEvents();
-        }
-        return offeredDoors[edit].count(::testing::PrintToString(door)) != 0;
+        if (door.menuItem)
+            w().menuItem(QLatin1String(door.name)).Push();
+        else
+            plat::Push(*w().findControl(QLatin1String(door.name)));
+    }
+    static bool pushable(const Door& door)
+    {
+        if (door.menuItem)
+            return true;
+        const plat::ControlSpec* spec = specOf(door.name);
+        return spec && spec->kind == plat::Kind::PushButton && door.event == Ev::Action;
     }
     bool reachable(const Door& door) const
     {
@@ -253,21 +212,97 @@ protected:
     }
 };
 
+class EveryDoor : public DoorWalk, public ::testing::WithParamInterface<std::tuple<Edit, Door>> {
+protected:
+    void SetUp() override
+    {
+        DoorWalk::SetUp();
+        giveAttachments(app);
+    }
+    AppFolder app;
+
+    void closeWindows()
+    {
+        plat::closeAllWindows();
+        testenv::processEvents();
+    }
+    // The first situation whose edit of this kind offers the door, left open
+    // with the edit going on; none when no situation does.
+    std::optional<size_t> openWhereOffered(Edit edit, const Door& door)
+    {
+        for (size_t at = 0; at < std::size(kSituations); ++at) {
+            openIn(kSituations[at]);
+            startEdit(edit, kSituations[at]);
+            if (reachable(door))
+                return at;
+            closeWindows();
+        }
+        return std::nullopt;
+    }
+    // The user reaches the door outside this edit, in some situation:
+    // locked, unlocked, New not yet typed, or during the other kind of edit
+    // (the editing layout took it away).
+    bool offeredOutsideTheEdit(Edit edit, const Door& door)
+    {
+        for (const Situation& situation : kSituations) {
+            openIn(situation);
+            bool offered = reachable(door);
+            unlock();
+            offered = offered || reachable(door);
+            push("cmdNew");
+            offered = offered || reachable(door);
+            const Edit other = edit == Edit::NewQuestion ? Edit::StoredQuestion : Edit::NewQuestion;
+            if (!offered && other == Edit::NewQuestion) {
+                typeEdit(other, situation);
+                offered = reachable(door);
+            } else if (!offered) {
+                closeWindows();
+                openIn(situation);
+                startEdit(other, situation);
+                offered = reachable(door);
+            }
+            closeWindows();
+            if (offered)
+                return true;
+        }
+        return false;
+    }
+};
+
 // Whatever the door, answered No: the edit stays on screen as typed, the
 // label still says what is edited, a way to store it is offered, and the
-// bank holds exactly what it held.
+// bank holds exactly what it held. Each door is tried from the first
+// situation in which the user reaches it while the edit goes on. A button or
+// menu item none offers then, that the user reaches outside it (the editing
+// layout takes it away) or that nothing ever shows, is pushed as the program
+// pushes it. A door reached in no situation fails, unless it is listed as
+// out of every user's reach.
 TEST_P(EveryDoor, KeepsTheEditWhenTheUserSaysNo)
 {
     const auto& [edit, door] = GetParam();
-    if (!offeredWhileEditing(edit, door))
-        GTEST_SKIP() << "not shown or not enabled while editing";
-    openPump();
-    startEdit(edit);
-    ASSERT_TRUE(reachable(door));
+    const OutOfReach* listed = outOfReach(door);
+    const std::optional<size_t> during = openWhereOffered(edit, door);
+    if (listed && during)
+        FAIL() << doorName(door) << " is listed as out of reach (" << listed->why << "), but the situation "
+               << kSituations[*during].name << " offers it: walk it from there";
+    bool pushed = false;
+    if (!during) {
+        const plat::ControlSpec* spec = door.menuItem ? nullptr : specOf(door.name);
+        const bool designedHidden = spec && !spec->visible;
+        pushed = pushable(door) && (designedHidden || offeredOutsideTheEdit(edit, door));
+        if (!pushed && !listed)
+            FAIL() << doorName(door) << " is reached in no situation: add the one in which the user reaches it";
+        openIn(kSituations[0]);
+        startEdit(edit, kSituations[0]);
+    }
+    const Situation& situation = kSituations[during.value_or(0)];
     const QString bank = bankDigest();
     fakes.messages->answer = [](const QString&) { return plat::kNo; };
 
-    fire(door);
+    if (pushed)
+        pushDoor(door);
+    else
+        fire(door);
     settle();
     if (edit == Edit::StoredQuestion && !door.menuItem && std::strcmp(door.name, "cmdSave2") == 0) {
         // Update, the way out, stores the change and nothing else.
@@ -275,7 +310,7 @@ TEST_P(EveryDoor, KeepsTheEditWhenTheUserSaysNo)
         EXPECT_EQ(columnOf(shownId(), "A"), "Option A changed");
         return;
     }
-    expectStillEdited(edit);
+    expectStillEdited(edit, situation);
     EXPECT_EQ(bankDigest(), bank) << "stored or graded";
 }
 
@@ -462,8 +497,8 @@ TEST_F(Media, APictureWindowOpenedForANewQuestionActsOnNoOtherQuestion)
 // ---- the font-size box and Show Only Correct Answers -----------------------------
 
 // Return in the font-size box applies the size and nothing else: no
-// question is stored, none is moved to. (While New the box is no field of
-// the question: it asks first, and No keeps the question typed.)
+// question is stored, none is moved to. While New the box, which changes
+// only how the window looks, asks nothing and leaves the question typed.
 TEST_F(EditingGuard, ReturnInTheFontSizeBoxOnlyAppliesTheSize)
 {
     open(QString::fromLatin1(kPump));
@@ -484,10 +519,58 @@ TEST_F(EditingGuard, ReturnInTheFontSizeBoxOnlyAppliesTheSize)
         QTest::keyClick(w().txtFontSize().edit(), Qt::Key_Return);
         EXPECT_EQ(bankDigest(), bank) << "a question was stored";
         EXPECT_EQ(position(), at) << "moved on";
+        EXPECT_FALSE(shown("canFont"));
+        EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
         if (edit == Edit::NewQuestion) {
             EXPECT_EQ(state(), "New");
+            EXPECT_EQ(text("txtQuestion"), "Whole question");
         }
     }
+}
+
+// Each control of the appearance panel, and its two openers, changes how
+// the window looks, not the question nor which question is shown: while a
+// question is edited each passes without a question, typed keys in the
+// size box included, and the edit stays as it was.
+TEST_F(DoorWalk, TheAppearancePanelPassesWithoutAQuestion)
+{
+    const Situation& appearance = *std::find_if(std::begin(kSituations), std::end(kSituations),
+                                                [](const Situation& s) { return std::strcmp(s.name, "Appearance") == 0; });
+    const auto inPanel = [](const char* control) {
+        for (const plat::ControlSpec* spec = specOf(control); spec && *spec->parent; spec = specOf(spec->parent))
+            if (std::strcmp(spec->parent, "canFont") == 0)
+                return true;
+        return false;
+    };
+    std::vector<Door> doors = {{"lblFont", Ev::MouseDown, false}, {"ChangeType", Ev::Action, true}};
+    for (const Door& door : everyDoor())
+        if (!door.menuItem && inPanel(door.name))
+            doors.push_back(door);
+    int walked = 0;
+    for (const Edit edit : {Edit::NewQuestion, Edit::StoredQuestion})
+        for (const Door& door : doors) {
+            SCOPED_TRACE(::testing::PrintToString(edit) + " " + doorName(door));
+            openIn(appearance);
+            startEdit(edit, appearance);
+            if (!reachable(door)) {
+                plat::closeAllWindows();
+                testenv::processEvents();
+                continue;
+            }
+            fakes.messages->questions.clear();
+            fakes.messages->answer = [](const QString&) { return plat::kNo; };
+            const QString bank = bankDigest();
+            fire(door);
+            if (door.event == Ev::KeyDown)
+                QTest::keyClicks(editor(door.name), QStringLiteral("14"));
+            EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
+            expectStillEdited(edit, appearance);
+            EXPECT_EQ(bankDigest(), bank);
+            plat::closeAllWindows();
+            testenv::processEvents();
+            ++walked;
+        }
+    EXPECT_GE(walked, 2 * 6) << "the panel's doors were not reached";
 }
 
 // Show Only Correct Answers while a new question is typed leaves its four

@@ -9,7 +9,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <cstring>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -65,6 +70,8 @@ const plat::ControlSpec kProbeControls[] = {
     {Kind::Listbox, "List1", "", 10, 330, 200, 100, 9, "", true, true,
      "ColumnCount=3; ColumnWidths=\"100, 50, 50\"; HasHeading"},
     {Kind::Timer, "Timer1", "", 0, 0, 0, 0, 0, "", true, true, "Mode=0; Period=20"},
+    {Kind::TextField, "txtOther", "", 420, 300, 150, 22, 10, "", true, true, ""},
+    {Kind::TextArea, "txtNotes", "", 420, 330, 100, 60, 11, "", true, true, ""},
 };
 
 const plat::Binding<frmProbe> kProbeBindings[] = {
@@ -211,6 +218,69 @@ TEST_F(WindowTest, ReturnAndEscapePushDefaultAndCancel)
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_TRUE(w.log.contains(QStringLiteral("ok")));
     EXPECT_TRUE(w.log.contains(QStringLiteral("cancel")));
+}
+
+// With a Return rule, Return reaches the default button from the fields the
+// rule names; from another it does what the rule does instead.
+TEST_F(WindowTest, TheReturnRuleDecidesWhichFieldsReachTheDefaultButton)
+{
+    auto& w = plat::instance<frmProbe>();
+    QStringList asked;
+    w.setReturnRule([&asked](plat::Control& field) {
+        asked << field.Name();
+        return field.Name() == QLatin1String("txtName");
+    });
+    for (const char* name : {"txtOther", "txtName"}) {
+        w.log.clear();
+        QWidget* field = w.ctl<plat::TextField>(QLatin1String(name)).edit();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(w.log.contains(QStringLiteral("ok")), std::strcmp(name, "txtName") == 0) << name;
+    }
+    EXPECT_EQ(asked, (QStringList{"txtOther", "txtName"}));
+    // Escape and the buttons are no field's: the cancel button answers as ever.
+    w.log.clear();
+    QTest::keyClick(w.ctl<plat::TextField>(QStringLiteral("txtOther")).edit(), Qt::Key_Escape);
+    EXPECT_TRUE(w.log.contains(QStringLiteral("cancel")));
+}
+
+// A field's and an area's edited handler hear every change the program's
+// setText did not make -- keys, a paste, a tool's write -- and no change of
+// the text's look alone.
+TEST_F(WindowTest, TheEditedHandlerHearsTheUserNotTheProgram)
+{
+    auto& w = plat::instance<frmProbe>();
+    auto& field = w.ctl<plat::TextField>(QStringLiteral("txtOther"));
+    auto& area = w.ctl<plat::TextArea>(QStringLiteral("txtNotes"));
+    int fieldEdits = 0;
+    int areaEdits = 0;
+    field.setEditedHandler([&fieldEdits] { ++fieldEdits; });
+    area.setEditedHandler([&areaEdits] { ++areaEdits; });
+
+    field.setText(QStringLiteral("shown"));
+    area.setText(QStringLiteral("shown"));
+    QTextCursor all(area.edit()->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat red;
+    red.setForeground(Qt::red);
+    all.mergeCharFormat(red);
+    EXPECT_EQ(fieldEdits, 0);
+    EXPECT_EQ(areaEdits, 0);
+
+    QTest::keyClick(field.edit(), Qt::Key_A);
+    QTest::keyClick(area.edit(), Qt::Key_A);
+    EXPECT_EQ(fieldEdits, 1);
+    EXPECT_EQ(areaEdits, 1);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    field.edit()->paste();
+    area.edit()->paste();
+    QTextCursor word(area.edit()->document());
+    word.setPosition(0);
+    word.setPosition(2, QTextCursor::KeepAnchor);
+    word.insertText(QStringLiteral("Sh"));
+    EXPECT_EQ(fieldEdits, 2);
+    EXPECT_EQ(areaEdits, 3);
 }
 
 TEST_F(WindowTest, KeyDownCanSwallowAKey)
