@@ -93,9 +93,9 @@ void frmContents::cmbSkin_Change()
     UpdateNow();
     QTimer::singleShot(0, qApp, [window = QPointer<frmContents>(this), db = QZ7CD, skin = name.trimmed()] {
         // Refused, the bank has said why; the skin shown lasts this session.
-        data::RecordSetPtr row = data::settingsRow(db);
-        if (data::storeSettings(row, {.skin = skin}) && window)
-            window->rs2 = row;
+        const data::Read<data::RecordSet> row = data::settingsRow(db);
+        if (row && data::storeSettings(row.set(), {.skin = skin}) && window)
+            window->rs2 = row.set();
     });
 }
 
