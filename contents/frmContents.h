@@ -4,9 +4,11 @@
 #include "data/Database.h"
 #include "data/RecordSet.h"
 #include "drill/Launch.h"
+#include "platform/Bindings.h"
 #include "platform/Controls.h"
 #include "platform/Window.h"
 
+#include <span>
 #include <vector>
 
 // The table of contents: the user's home window. It lists the chapters,
@@ -262,3 +264,6 @@ private:
     bool paintListRow(plat::Graphics& g, const plat::Listbox& list, int row);
     bool colourListText(plat::Graphics& g);
 };
+
+// The window's control event bindings, as built.
+std::span<const plat::Binding<frmContents>> frmContentsBindings();
