@@ -327,6 +327,9 @@ public:
     void setListIndex(int row);           // raises Change
     // Chooses a row without a Change: a row shown, not a choice made.
     void showRow(int row);
+    // The row chosen as of the last choice or row shown: while a Change
+    // handler runs, the one chosen before.
+    int chosenRow() const { return chosen_; }
     // From a Change handler: the row chosen before this choice is chosen
     // again, without a Change (see Listbox::takeBackChoice).
     void takeBackChoice();

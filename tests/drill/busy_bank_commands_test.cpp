@@ -845,10 +845,9 @@ protected:
             testenv::rawExec(data::bankPath(), drop + QStringLiteral("COMMIT;"));
             return;
         }
-        {
-            OtherProgram other(refusal == Refused::HeldWhole ? Hold::Exclusive : Hold::Reading);
-            fire(door);
-        }
+        // Held through what the command leaves for a moment later too.
+        OtherProgram other(refusal == Refused::HeldWhole ? Hold::Exclusive : Hold::Reading);
+        fire(door);
         settle();
     }
     static const char* causeOf(Refused refusal)
