@@ -89,7 +89,7 @@ void writeOneRow(int questions)
                   oursFlip = 0;
                   db = std::make_shared<data::Database>(copyOf(source, QStringLiteral("ours%1").arg(oursCopies++)));
                   benchsupport::require(db->Connect());
-                  rs = db->SQLSelect(QString::fromLatin1(kWholeBank));
+                  rs = db->SQLSelect(QString::fromLatin1(kWholeBank)).set();
                   rs->MoveLast();
               }},
              {[&] { plain->update("UPDATE Questions SET X = ? WHERE rowid = ?", {(++plainFlip & 1) ? "X" : ""}, last); },

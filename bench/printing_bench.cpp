@@ -198,7 +198,7 @@ void BM_GlossaryPlain(benchmark::State& state)
     frmBuild& w = printingCenter();
     long kb = 0;
     if (rowsOnly)
-        kb = benchsupport::peakKb([&] { w.rs = data::glossaryTerms(w.QZ7CD); });
+        kb = benchsupport::peakKb([&] { w.rs = data::glossaryTerms(w.QZ7CD).set(); });
     else
         kb = benchsupport::peakKb([&] { w.cmdGlossary().Push(); });
     std::printf("%ld %d\n", kb, rowsOnly ? 0 : w.txtP().Text().toInt());

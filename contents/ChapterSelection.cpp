@@ -18,12 +18,26 @@ const QChar CR(13);
 
 } // namespace
 
+// The chosen chapter's figures and high score are read before anything
+// shows the choice: a chapter the bank would not read (it said why) is not
+// chosen, and the list, the key and the figures stay on the one shown, so
+// that choosing it again once the bank is free is a choice again.
 void frmContents::List1_Change()
 {
     const QString chosen = List1().Text();
+    const bool wholeBank = isAllKey(chosen);
+    const bool waiting = opening_.valid() && !isVisible();
+    const data::Read<data::ChapterStatistics> figures = waiting ? data::Read<data::ChapterStatistics>()
+                                                                : statisticsOf(chosen, wholeBank);
+    const data::Read<data::RecordSet> named =
+        waiting || figures ? data::chaptersNamed(QZ7CD, chosen) : data::Read<data::RecordSet>();
+    if (!named) {
+        List1().takeBackChoice();
+        return;
+    }
     // A bank made before such names were refused may hold one; renaming it
     // makes the chapter drillable on its own.
-    if (isAllKey(chosen))
+    if (wholeBank)
         plat::MsgBox(QStringLiteral("The chapter ") + chosen
                      + QStringLiteral(" bears the name that stands for all chapters together, so choosing it "
                                       "chooses the whole bank.  To drill the chapter on its own, rename it."));
@@ -32,16 +46,29 @@ void frmContents::List1_Change()
     cmdDelete().setEnabled(!txtChapter().Text().isEmpty());
     cmdLoadChapter().setEnabled(!isAllKey(txtChapter().Text()));
     txtK().setText(chosen);
-    cmdGet().Push();
-    GetLastScore();
+    if (waiting) {
+        waitWithStatistics();
+    } else {
+        statisticsWaiting_ = false;
+        showFigures(*figures, wholeBank, chosen);
+    }
+    showHighScore(named.set());
 }
 
+// The whole bank chosen; refused (the bank said why), the key and the
+// figures stay on the chapter shown.
 bool frmContents::Reset_MouseDown(int, int)
 {
-    cmdLoadChapter().setEnabled(false);
+    const QString key = txtK().Text();
+    const QString caption = txtChapter().Text();
     txtK().setText(QStringLiteral("All"));
     txtChapter().setText(QStringLiteral("All"));
-    cmdGet().Push();
+    if (!refreshStatistics()) {
+        txtK().setText(key);
+        txtChapter().setText(caption);
+        return false;
+    }
+    cmdLoadChapter().setEnabled(false);
     return false;
 }
 
@@ -51,16 +78,18 @@ void frmContents::List1_MouseEnter()
         list->setCursor(Qt::PointingHandCursor);
 }
 
-void frmContents::cmdGet_Action()
+void frmContents::cmdGet_Action() { refreshStatistics(); }
+
+bool frmContents::refreshStatistics()
 {
     // While the window opens, the figures read apart since it was built are
     // shown once it is shown, or as soon as one of them is read.
     if (opening_.valid() && !isVisible()) {
         waitWithStatistics();
-        return;
+        return true;
     }
     statisticsWaiting_ = false;
-    showStatistics(txtK().Text(), txtChapter().Text());
+    return showStatistics(txtK().Text(), txtChapter().Text());
 }
 
 void frmContents::waitWithStatistics()
@@ -96,15 +125,20 @@ data::Read<data::ChapterStatistics> frmContents::statisticsOf(const QString& key
 // The statistics of the chapter key: gathered by the database in one pass,
 // never by walking the bank; only the incorrectly answered questions' texts
 // come back, as List2 shows them.
-void frmContents::showStatistics(const QString& key, const QString& caption)
+bool frmContents::showStatistics(const QString& key, const QString& caption)
 {
     const bool wholeBank = isAllKey(key);
 
     // Figures the bank would not give (it said why) leave those shown.
     const data::Read<data::ChapterStatistics> read = statisticsOf(key, wholeBank);
     if (!read)
-        return;
-    const data::ChapterStatistics& figures = *read;
+        return false;
+    showFigures(*read, wholeBank, caption);
+    return true;
+}
+
+void frmContents::showFigures(const data::ChapterStatistics& figures, bool wholeBank, const QString& caption)
+{
     const long long bankCount = figures.bank;
     const long long chapterCount = figures.questions;
 

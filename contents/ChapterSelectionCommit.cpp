@@ -38,8 +38,15 @@ int moveQuestions(frmContents& window, const data::Transaction& batch, const QSt
                   const data::ListedChapter& destination)
 {
     int moved = 0;
-    window.cs = data::chapterQuestions(window.QZ7CD, source);
-    for (; window.cs && !window.cs->EOF_() && batch.ok(); window.cs->MoveNext()) {
+    // Questions the bank would not give (it said why) fail the step: no
+    // chapter is renamed or merged without them.
+    const data::Read<data::RecordSet> questions = data::chapterQuestions(window.QZ7CD, source);
+    if (!questions) {
+        data::partOfStep(window.QZ7CD, false);
+        return 0;
+    }
+    window.cs = questions.set();
+    for (; !window.cs->EOF_() && batch.ok(); window.cs->MoveNext()) {
         if (data::storeQuestionChapter(window.cs, destination))
             ++moved;
     }
@@ -70,9 +77,10 @@ enum class Transfer { Merge, Copy };
 std::optional<int> copyQuestions(frmContents& window, const data::Transaction& batch, const QString& source,
                                  const data::ListedChapter& destination, QString& noNumber)
 {
-    window.rs = data::chapterQuestions(window.QZ7CD, source);
-    if (!window.rs)
+    const data::Read<data::RecordSet> questions = data::chapterQuestions(window.QZ7CD, source);
+    if (!questions)
         return std::nullopt;
+    window.rs = questions.set();
     const data::Read<data::NewNumbers> numbers =
         data::nextBankNumber(window.QZ7CD, std::max<qint64>(window.rs->RecordCount(), 1));
     if (!numbers)
@@ -142,9 +150,12 @@ void createDestination(frmContents& window, Transfer transfer)
     }
     if (!noNumber.isEmpty())
         plat::MsgBox(noNumber);
+    // Nothing was made. Refused (the bank said why), the mode and the
+    // destination stay for Commit to be pressed again.
     if (!stored) {
-        window.cmdCancel().Push();
-        return;   // nothing was made; the bank has said why
+        if (!noNumber.isEmpty())
+            window.cmdCancel().Push();
+        return;
     }
     window.followBank();
     if (transferring && transfer == Transfer::Copy)
@@ -179,9 +190,13 @@ void renameChapter(frmContents& window)
         window.cmdInput().setEnabled(true);
         window.txtRename().setVisible(false);
         window.cmdRename().setVisible(false);
-        if (window.CheckList().refused) {
-            // The bank would not say whether the name is taken, and has said why.
-        } else if (plat::sameText(window.txtCheck().Text(), destination)) {
+        if (!window.CheckList()) {
+            // The bank would not say whether the name is taken, and has said
+            // why: the mode and the new name stay.
+            window.cmdInput().Push();
+            return;
+        }
+        if (plat::sameText(window.txtCheck().Text(), destination)) {
             plat::MsgBox(QStringLiteral("You have a chapter named  ") + window.txtCheck().Text()
                          + QStringLiteral(" If you would like to merge these chapters, please click on the Merge Button."));
         } else {
@@ -197,9 +212,13 @@ void renameChapter(frmContents& window)
                     moveQuestions(window, batch, source, *chapter);
                 renamed = chapter && batch.commit();
             }
-            // Refused, nothing was renamed: the list stays as it is.
-            if (renamed)
-                window.followBank(frmContents::Renamed{source, destination});
+            // Refused, nothing was renamed: the list stays as it is, and so
+            // do the mode and the new name.
+            if (!renamed) {
+                window.cmdInput().Push();
+                return;
+            }
+            window.followBank(frmContents::Renamed{source, destination});
         }
     }
     window.cmdCancel().Push();
@@ -220,9 +239,9 @@ void mergeChapter(frmContents& window)
     // the mode stays, as for Copy.
     // A lookup the bank refused (it said why) is no missing chapter.
     const data::ChapterLookup found = window.CheckList();
-    if (found.refused)
+    if (!found)
         return;
-    if (!found.chapter) {
+    if (!*found) {
         if (drill::agreeToMakeChapter(destination))
             createDestination(window, Transfer::Merge);
         return;
@@ -230,11 +249,12 @@ void mergeChapter(frmContents& window)
     if (agreeToMerge(source, destination)) {
         const WaitCursor busy(window);
         data::Transaction batch(window.QZ7CD);
-        if (batch.ok()) {
-            mergeQuestions(window, batch, source, *found.chapter);
-            if (batch.commit())
-                window.followBank();
-        }
+        if (!batch.ok())
+            return;   // refused, and told: the mode and the destination stay
+        mergeQuestions(window, batch, source, **found);
+        if (!batch.commit())
+            return;
+        window.followBank();
     }
     window.cmdCancel().Push();
 }
@@ -272,9 +292,9 @@ void frmContents::CallCopy()
 
     // A lookup the bank refused (it said why) is no missing chapter.
     const data::ChapterLookup found = CheckList();
-    if (found.refused)
+    if (!found)
         return;
-    if (!found.chapter) {
+    if (!*found) {
         if (drill::agreeToMakeChapter(destination))
             createDestination(*this, Transfer::Copy);
         return;
@@ -288,14 +308,16 @@ void frmContents::CallCopy()
         const WaitCursor busy(*this);
         data::Transaction batch(QZ7CD);
         const std::optional<int> count =
-            batch.ok() ? copyQuestions(*this, batch, source, *found.chapter, noNumber) : std::nullopt;
+            batch.ok() ? copyQuestions(*this, batch, source, **found, noNumber) : std::nullopt;
         copied = count.value_or(0);
         stored = count && batch.commit();
     }
     if (!noNumber.isEmpty())
         plat::MsgBox(noNumber);
+    // Refused (the bank said why), the mode and the destination stay.
     if (!stored) {
-        cmdCancel().Push();
+        if (!noNumber.isEmpty())
+            cmdCancel().Push();
         return;
     }
     followBank();

@@ -49,6 +49,15 @@ void frmContents::cmdLoadChapter_Action()
 
 void frmContents::cmdLoadAll_Action()
 {
+    // Refused (the bank said why), the window stays on the chapter it showed.
+    const QString key = txtK().Text();
+    const QString caption = txtChapter().Text();
+    const bool loadChapter = cmdLoadChapter().Enabled();
+    const auto putBack = [&] {
+        txtK().setText(key);
+        txtChapter().setText(caption);
+        cmdLoadChapter().setEnabled(loadChapter);
+    };
     cmdLoadChapter().setEnabled(false);
     txtK().setText(QStringLiteral("All"));
     txtChapter().setText(QStringLiteral("All"));
@@ -57,15 +66,16 @@ void frmContents::cmdLoadAll_Action()
     // be counted, and the user has been told.
     const data::Read<long long> questions = data::countBank(QZ7CD);
     if (!questions)
-        return;
+        return putBack();
     if (*questions == 0) {
         cmdGet().Push();
         plat::MsgBox(QStringLiteral("Does not appear to be any questions available.  Please make sure you have "
                                     "created a chapter and have added questions."));
         return;
     }
-    txtK().setText(QStringLiteral("All"));
-    launchDrill(LaunchSet::Chapter, true);
+    if (!drill::launch({QStringLiteral("All"), LaunchSet::Chapter}))
+        return putBack();
+    hideBehindDrill();
     // The whole bank's statistics wait while this window is hidden.
     if (isVisible())
         cmdGet().Push();

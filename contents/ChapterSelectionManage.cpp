@@ -76,10 +76,10 @@ void frmContents::cmdSave_Action()
         return;
     }
     const data::ChapterLookup existing = data::listedChapter(QZ7CD, name);
-    if (existing.refused)
+    if (!existing)
         return;   // the bank would not say whether the name is taken, and has said why
-    if (existing.chapter) {
-        plat::MsgBox(QStringLiteral("You already have a chapter named ") + existing.chapter->name()
+    if (*existing) {
+        plat::MsgBox(QStringLiteral("You already have a chapter named ") + (*existing)->name()
                      + QStringLiteral("."));
         txtNewChapter().SetFocus();
         return;
@@ -123,14 +123,21 @@ void frmContents::cmdDelete_Action()
         data::Transaction batch(QZ7CD);
         if (!batch.ok())
             return;
-        cs = data::chapterQuestions(QZ7CD, chapter);
-        while (cs && !cs->EOF_() && batch.ok()) {
-            if (!cs->DeleteRecord())
-                cs->MoveNext();
+        // Rows the bank would not give (it said why) fail the step.
+        const data::Read<data::RecordSet> questions = data::chapterQuestions(QZ7CD, chapter);
+        const data::Read<data::RecordSet> row = questions ? data::chapterByName(QZ7CD, chapter) : data::Read<data::RecordSet>();
+        if (!row) {
+            data::partOfStep(QZ7CD, false);
+        } else {
+            cs = questions.set();
+            while (!cs->EOF_() && batch.ok()) {
+                if (!cs->DeleteRecord())
+                    cs->MoveNext();
+            }
+            rs = row.set();
+            if (!rs->EOF_())
+                data::partOfStep(*rs, rs->DeleteRecord());
         }
-        rs = data::chapterByName(QZ7CD, chapter);
-        if (rs && !rs->EOF_())
-            data::partOfStep(*rs, rs->DeleteRecord());
         if (!batch.commit())
             return;   // nothing was deleted, and the list still shows the chapter
     }
@@ -180,18 +187,19 @@ void frmContents::cmdCancel_Action()
 void frmContents::LoadList()
 {
     const QSignalBlocker quiet(List1().tree());
-    rs = data::chapterList(QZ7CD);
-    if (!rs)
+    const data::Read<data::RecordSet> chapters = data::chapterList(QZ7CD);
+    if (!chapters)
         return;
+    rs = chapters.set();
     List1().DeleteAllRows();
-    for (; rs && !rs->EOF_(); rs->MoveNext())
+    for (; !rs->EOF_(); rs->MoveNext())
         List1().AddRow(data::chapterName(rs.get()));
 }
 
 data::ChapterLookup frmContents::CheckList()
 {
     data::ChapterLookup found = data::listedChapter(QZ7CD, txtRename().Text().trimmed());
-    txtCheck().setText(found.chapter ? found.chapter->name() : QString());
+    txtCheck().setText(found && *found ? (*found)->name() : QString());
     return found;
 }
 
@@ -223,9 +231,9 @@ void frmContents::followBank(const std::optional<Renamed>& renamed)
             continue;
         }
         const data::ChapterLookup found = data::listedChapter(QZ7CD, shown);
-        if (found.refused)
+        if (!found)
             return;
-        if (!found.chapter)
+        if (!*found)
             field->setText(QString());
     }
     cmdLoadChapter().setEnabled(!contents::isAllKey(txtChapter().Text()));

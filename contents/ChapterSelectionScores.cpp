@@ -11,8 +11,11 @@ const QChar CR(13);
 
 void frmContents::GetScore()
 {
-    const data::RecordSetPtr stored = data::lastSession(QZ7CD);
-    const data::LastSessionRow last = data::readLastSession(stored.get());
+    // Refused (the bank said why), the figures and the key shown stay.
+    const data::Read<data::RecordSet> stored = data::lastSession(QZ7CD);
+    if (!stored)
+        return;
+    const data::LastSessionRow last = data::readLastSession(&*stored);
     txtCorrect().setText(last.correct);
     txtIncorrect().setText(last.incorrect);
     txtScore().setText(last.score);
@@ -44,9 +47,18 @@ void frmContents::GetScore()
 }
 
 // The high score is that of the first Chapters row bearing the key's name.
-void frmContents::GetLastScore()
+bool frmContents::GetLastScore()
 {
-    rs = data::chaptersNamed(QZ7CD, txtK().Text());
+    const data::Read<data::RecordSet> named = data::chaptersNamed(QZ7CD, txtK().Text());
+    if (!named)
+        return false;
+    showHighScore(named.set());
+    return true;
+}
+
+void frmContents::showHighScore(const data::RecordSetPtr& named)
+{
+    rs = named;
     txtLastScore().setText(data::highScore(rs.get()));
     const bool has = !txtLastScore().Text().isEmpty();
     lblScore().setText(has ? QStringLiteral("High Score -->") : QString());
@@ -59,7 +71,15 @@ void frmContents::SaveLastScore() { SaveLastScore(QZ7CD); }
 
 void frmContents::SaveLastScore(const data::DatabasePtr& through)
 {
-    rs = data::chaptersNamed(through, txtK().Text());
+    // A read the bank refused (it said why) fails a step it is part of: the
+    // better score is kept with the rest of that step, or not at all.
+    const data::Read<data::RecordSet> named = data::chaptersNamed(through, txtK().Text());
+    if (!named) {
+        if (through->inTransaction())
+            data::partOfStep(through, false);
+        return;
+    }
+    rs = named.set();
     if (data::storeHighScore(rs, txtLastScore().Text().trimmed()))
         lblScore().setText(QStringLiteral("New High Score --> "));
 }

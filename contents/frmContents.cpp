@@ -21,11 +21,20 @@ void frmContents::Event_Open()
 
     // Without its settings row the bank keeps no setting and no last session:
     // said once, at start, rather than lost unawares at every Exit.
-    if (const data::RecordSetPtr settings = data::lastSession(QZ7CD); settings && settings->EOF_())
+    // A bank that would not be read (it said why) is no bank without chapters:
+    // as one that would not open, it ends the program.
+    const data::Read<data::RecordSet> settings = data::lastSession(QZ7CD);
+    const data::Read<data::RecordSet> chapters = settings ? data::chapterList(QZ7CD) : data::Read<data::RecordSet>();
+    if (!chapters) {
+        plat::QuitOnFailure();
+        Close();
+        return;
+    }
+    if (settings->EOF_())
         plat::MsgBox(data::noSettingsRowNotice(QZ7CD->path()));
 
-    rs = data::chapterList(QZ7CD);
-    for (; rs && !rs->EOF_(); rs->MoveNext())
+    rs = chapters.set();
+    for (; !rs->EOF_(); rs->MoveNext())
         List1().AddRow(data::chapterName(rs.get()));
 
     GetScore();

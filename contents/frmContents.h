@@ -4,9 +4,11 @@
 #include "data/Database.h"
 #include "data/RecordSet.h"
 #include "drill/Launch.h"
+#include "platform/Bindings.h"
 #include "platform/Controls.h"
 #include "platform/Window.h"
 
+#include <span>
 #include <vector>
 
 // The table of contents: the user's home window. It lists the chapters,
@@ -215,7 +217,9 @@ public:
     // The same through another window's connection (the drill window's,
     // which stores a better score in the same step as its last session).
     void SaveLastScore(const data::DatabasePtr& through);
-    void GetLastScore();
+    // The high score of the key; false, leaving the one shown, when the bank
+    // refused the read (it said why).
+    bool GetLastScore();
     // Quits, leaving an open drill window through its Exit first.
     void quitProgram();
 
@@ -236,8 +240,14 @@ private:
     }
     void waitWithStatistics();
     void gatherWaitingStatistics();
-    void showStatistics(const QString& key, const QString& caption);
+    // The statistics of the key (or, while the window opens unseen, waiting
+    // for it); false, leaving those shown, when the bank refused the read.
+    bool refreshStatistics();
+    bool showStatistics(const QString& key, const QString& caption);
+    void showFigures(const data::ChapterStatistics& figures, bool wholeBank, const QString& caption);
     data::Read<data::ChapterStatistics> statisticsOf(const QString& key, bool wholeBank);
+    // The Chapters rows whose first row's Line is the key's high score, shown.
+    void showHighScore(const data::RecordSetPtr& named);
     bool statisticsWaiting_ = false;
     // The figures of the key the window opens on, read apart while it builds
     // itself; taken by the first statistics shown.
@@ -254,3 +264,6 @@ private:
     bool paintListRow(plat::Graphics& g, const plat::Listbox& list, int row);
     bool colourListText(plat::Graphics& g);
 };
+
+// The window's control event bindings, as built.
+std::span<const plat::Binding<frmContents>> frmContentsBindings();

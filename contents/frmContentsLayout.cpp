@@ -153,6 +153,8 @@ const plat::MenuHandler<frmContents> kMenuHandlers[] = {
 
 } // namespace
 
+std::span<const plat::Binding<frmContents>> frmContentsBindings() { return kBindings; }
+
 frmContents::frmContents() : plat::Window(QString::fromLatin1(kClassName), 1280, 778)
 {
     // The figures of the last session's chapter take longer to read than the

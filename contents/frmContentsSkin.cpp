@@ -20,6 +20,23 @@ void colourLabels(const frmContents& window, appearance::LabelColours colours)
         (window.*skinLabel.label)().setTextColor(appearance::labelColour(colours, skinLabel.chapterManagement));
 }
 
+// What the window shows of a skin: put back when the bank refuses to keep
+// the one chosen since.
+struct SkinShown {
+    QString name;
+    int row;
+    plat::PicturePtr picture;
+    std::vector<QColor> colours;
+};
+
+SkinShown skinShown(const frmContents& window)
+{
+    SkinShown shown{window.txtSkin().Text(), window.cmbSkin().chosenRow(), window.Backdrop(), {}};
+    for (const frmContents::SkinLabel& skinLabel : frmContents::skinLabels())
+        shown.colours.push_back((window.*skinLabel.label)().TextColor());
+    return shown;
+}
+
 } // namespace
 
 const std::vector<frmContents::SkinLabel>& frmContents::skinLabels()
@@ -78,6 +95,7 @@ void frmContents::cmbSkin_Change()
     const QString name = cmbSkin().Text();
     if (name == QLatin1String("Available Skins"))
         return;
+    SkinShown before = skinShown(*this);
     if (const appearance::ContentsSkin* skin = appearance::findContentsSkin(name)) {
         setBackdrop(skin->picture());
         applyLabelColours(skin->onChoice);
@@ -91,11 +109,26 @@ void frmContents::cmbSkin_Change()
     // made whether or not the window is still open then.
     Refresh();
     UpdateNow();
-    QTimer::singleShot(0, qApp, [window = QPointer<frmContents>(this), db = QZ7CD, skin = name.trimmed()] {
-        // Refused, the bank has said why; the skin shown lasts this session.
-        data::RecordSetPtr row = data::settingsRow(db);
-        if (data::storeSettings(row, {.skin = skin}) && window)
-            window->rs2 = row;
+    QTimer::singleShot(0, qApp, [window = QPointer<frmContents>(this), db = QZ7CD, skin = name.trimmed(),
+                                 before = std::move(before)] {
+        // Refused (the bank said why), the skin it keeps shows again. A bank
+        // without its settings row keeps none: the skin chosen lasts the
+        // session.
+        const data::Read<data::RecordSet> row = data::settingsRow(db);
+        const bool kept = row && (row->EOF_() || data::storeSettings(row.set(), {.skin = skin}));
+        if (!window)
+            return;
+        if (kept) {
+            window->rs2 = row.set();
+            return;
+        }
+        window->setBackdrop(before.picture);
+        for (size_t at = 0; at < before.colours.size(); ++at)
+            (window->*frmContents::skinLabels()[at].label)().setTextColor(before.colours[at]);
+        window->txtSkin().setText(before.name);
+        window->cmbSkin().showRow(before.row);
+        window->redrawLists();
+        window->Refresh();
     });
 }
 

@@ -43,23 +43,37 @@ bool storeSettings(const RecordSetPtr& row, const SettingsWrite& columns)
     return writeColumns(row, columns, kWriteColumns, [](const std::optional<QString>& value) { return value; });
 }
 
-const SettingsRow* KeptSettings::read(const DatabasePtr& db)
+Read<std::optional<SettingsRow>> KeptSettings::read(const DatabasePtr& db)
 {
     if (!db)
-        return nullptr;
+        return {};
     const std::uint64_t stores = settingsStores;
+    const bool current = kept_ && from_.lock() == db && stores == stores_;
+    // While another program holds the bank the version cannot be read: the
+    // row kept serves when no store of ours has changed it since, and
+    // otherwise nothing is read (it would be refused too) and nothing said,
+    // for a step that only shows a question has nothing to be refused.
     const std::int64_t othersVersion = db->othersVersion();
-    if (!kept_ || from_.lock() != db || stores != stores_ || othersVersion != othersVersion_ || othersVersion < 0) {
-        const RecordSetPtr rs = settingsRow(db);
+    if (othersVersion < 0) {
+        if (current)
+            return row_;
+        kept_ = false;
+        return {};
+    }
+    if (!current || othersVersion != othersVersion_) {
+        const Read<RecordSet> rs = settingsRow(db);
+        kept_ = false;
+        if (!rs)
+            return {};
         row_.reset();
-        if (rs && !rs->EOF_())
-            row_ = readSettings(rs.get());
+        if (!rs->EOF_())
+            row_ = readSettings(&*rs);
         kept_ = true;
         from_ = db;
         stores_ = stores;
         othersVersion_ = othersVersion;
     }
-    return row_ ? &*row_ : nullptr;
+    return row_;
 }
 
 } // namespace data

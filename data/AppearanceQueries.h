@@ -36,8 +36,12 @@ struct SettingsWrite {
 // connection has changed the bank since.
 class KeptSettings {
 public:
-    // The row, or nullptr when the bank has none.
-    [[nodiscard]] const SettingsRow* read(const DatabasePtr& db);
+    // The row, none when the bank has none, or a refusal when the bank
+    // refused the read, or when another program holds it and a store of
+    // ours changed the row since it was kept (nothing is read then, and
+    // nothing said): the window keeps what it shows, and the row is read
+    // again the next time.
+    [[nodiscard]] Read<std::optional<SettingsRow>> read(const DatabasePtr& db);
 private:
     std::optional<SettingsRow> row_;
     bool kept_ = false;

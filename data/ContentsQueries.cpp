@@ -69,7 +69,7 @@ std::optional<ChapterStatistics> gatherStatistics(const DatabasePtr& db, const Q
         params.emplace_back(key);
     }
     ChapterStatistics s;
-    const RecordSetPtr row = db ? db->SQLSelect(sql, params) : nullptr;
+    const Read<RecordSet> row = db ? db->SQLSelect(sql, params) : Read<RecordSet>();
     if (!row)
         return std::nullopt;
     if (row->EOF_())
@@ -102,11 +102,11 @@ std::future<OpeningRead> openingStatistics(const QString& bankPath, bool (*isWho
         const auto failed = [&db] { return OpeningRead{std::nullopt, db->trouble(), db->ErrorMessage()}; };
         if (!db->Connect())
             return failed();
-        const RecordSetPtr stored = lastSession(db);
+        const Read<RecordSet> stored = lastSession(db);
         if (!stored)
             return failed();
         OpeningStatistics opening;
-        opening.key = readLastSession(stored.get()).chapter;
+        opening.key = readLastSession(&*stored).chapter;
         std::optional<ChapterStatistics> figures = gatherStatistics(db, opening.key, isWholeBank(opening.key));
         if (!figures)
             return failed();
@@ -130,40 +130,40 @@ bool resetStatistics(const DatabasePtr& db, const QString& key, bool wholeBank)
                           {key});
 }
 
-RecordSetPtr chaptersNamed(const DatabasePtr& db, const QString& name)
+Read<RecordSet> chaptersNamed(const DatabasePtr& db, const QString& name)
 {
     return db ? db->SQLSelect(QStringLiteral("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)"), {name})
-              : nullptr;
+              : Read<RecordSet>();
 }
 
-RecordSetPtr chapterByName(const DatabasePtr& db, const QString& name)
+Read<RecordSet> chapterByName(const DatabasePtr& db, const QString& name)
 {
-    RecordSetPtr rows = chaptersNamed(db, name);
+    const Read<RecordSet> rows = chaptersNamed(db, name);
     if (!rows)
         return rows;
     for (rows->MoveFirst(); !rows->EOF_(); rows->MoveNext())
-        if (chapterName(rows.get()) == name)
+        if (chapterName(&*rows) == name)
             return rows;
     rows->MoveFirst();
     return rows;
 }
 
-RecordSetPtr lastSession(const DatabasePtr& db)
+Read<RecordSet> lastSession(const DatabasePtr& db)
 {
     return db ? db->SQLSelect(QStringLiteral(
                     "SELECT Correct, Incorrect, Score, Count, Total, Chapter, balloon, Date1, Time1, skin, First, User "
                     "FROM Settings1"))
-              : nullptr;
+              : Read<RecordSet>();
 }
 
-RecordSetPtr recallRows(const DatabasePtr& db)
+Read<RecordSet> recallRows(const DatabasePtr& db)
 {
-    return db ? db->SQLSelect(QStringLiteral("select * from Recall")) : nullptr;
+    return db ? db->SQLSelect(QStringLiteral("select * from Recall")) : Read<RecordSet>();
 }
 
 Read<QString> windowMode(const DatabasePtr& db)
 {
-    const RecordSetPtr recall = recallRows(db);
+    const Read<RecordSet> recall = recallRows(db);
     if (!recall)
         return {};
     return recall->Field(QStringLiteral("Count"));
@@ -171,12 +171,12 @@ Read<QString> windowMode(const DatabasePtr& db)
 
 Read<QString> storeWindowMode(const DatabasePtr& db, const QString& mode)
 {
-    const RecordSetPtr recall = recallRows(db);
+    const Read<RecordSet> recall = recallRows(db);
     if (!recall)
         return {};
     if (recall->EOF_())
         return QString();
-    if (!storeColumn(recall, QStringLiteral("Count"), mode))
+    if (!storeColumn(recall.set(), QStringLiteral("Count"), mode))
         return {};
     return recall->Field(QStringLiteral("Count"));
 }
@@ -220,12 +220,12 @@ struct ChapterRows {
 
 ChapterLookup listedChapter(const DatabasePtr& db, const QString& name)
 {
-    const RecordSetPtr row = chapterByName(db, name);
+    const Read<RecordSet> row = chapterByName(db, name);
     if (!row)
-        return {std::nullopt, true};
-    if (row->EOF_())
         return {};
-    return {ChapterRows::listed(chapterName(row.get())), false};
+    if (row->EOF_())
+        return std::optional<ListedChapter>();
+    return std::optional<ListedChapter>(ChapterRows::listed(chapterName(&*row)));
 }
 
 std::optional<ListedChapter> makeChapter(const DatabasePtr& db, const QString& name)
@@ -241,7 +241,8 @@ std::optional<ListedChapter> makeChapter(const DatabasePtr& db, const QString& n
 
 std::optional<ListedChapter> renameChapter(const DatabasePtr& db, const QString& chapter, const QString& name)
 {
-    if (!storeColumn(chapterByName(db, chapter), QStringLiteral("Chapter"), name))
+    const Read<RecordSet> row = chapterByName(db, chapter);
+    if (!row || !storeColumn(row.set(), QStringLiteral("Chapter"), name))
         return std::nullopt;
     return ChapterRows::listed(name);
 }

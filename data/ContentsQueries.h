@@ -9,8 +9,8 @@
 #include <utility>
 
 // The statements of the contents window, as named queries over the bank.
-// A read gives its value or a refusal (Read, or nullptr for a record set),
-// never an empty answer for a bank that would not answer.
+// A read gives its value or a refusal (Read), never an empty answer for a
+// bank that would not answer.
 // A chapter is named as the user sees it; names compare as
 // UPPER(Chapter) = UPPER(?), as the chapter key does everywhere.
 namespace data {
@@ -72,12 +72,9 @@ private:
 
 // What the Chapters rows say of a name, matched as the chapter lists match
 // names: letter case aside, the row bearing the name exactly first. No
-// chapter when none bears it; `refused` when the bank refused the read (the
+// chapter when none bears it; a refusal when the bank refused the read (the
 // user has been told), which says nothing of whether one does.
-struct ChapterLookup {
-    std::optional<ListedChapter> chapter;
-    bool refused = false;
-};
+using ChapterLookup = Read<std::optional<ListedChapter>>;
 [[nodiscard]] ChapterLookup listedChapter(const DatabasePtr& db, const QString& name);
 // Stores a new Chapters row named `name`; nothing when the bank refused it
 // (and said so).
@@ -88,11 +85,11 @@ struct ChapterLookup {
 [[nodiscard]] std::optional<ListedChapter> renameChapter(const DatabasePtr& db, const QString& chapter, const QString& name);
 
 // The Chapters rows bearing a name, on the first of them.
-[[nodiscard]] RecordSetPtr chaptersNamed(const DatabasePtr& db, const QString& name);
+[[nodiscard]] Read<RecordSet> chaptersNamed(const DatabasePtr& db, const QString& name);
 // The same, standing on the row that bears the name exactly when there is
 // one (of two names differing only in letter case, the one the user chose),
 // else on the first; empty when none.
-[[nodiscard]] RecordSetPtr chapterByName(const DatabasePtr& db, const QString& name);
+[[nodiscard]] Read<RecordSet> chapterByName(const DatabasePtr& db, const QString& name);
 
 // The name in the current row of a set of Chapters or Questions rows; empty
 // with no set or no current row.
@@ -112,7 +109,7 @@ struct ChapterLookup {
 [[nodiscard]] bool storeHighScore(const RecordSetPtr& row, const QString& score);
 
 // The last session's figures as Settings1 keeps them.
-[[nodiscard]] RecordSetPtr lastSession(const DatabasePtr& db);
+[[nodiscard]] Read<RecordSet> lastSession(const DatabasePtr& db);
 // The same figures as the contents window shows them; empty texts with no
 // set or no current row.
 struct LastSessionRow {
@@ -125,7 +122,7 @@ struct LastSessionRow {
 [[nodiscard]] bool storeLastSession(const RecordSetPtr& row, const LastSessionRow& figures);
 
 // The Recall rows; the first holds the window mode.
-[[nodiscard]] RecordSetPtr recallRows(const DatabasePtr& db);
+[[nodiscard]] Read<RecordSet> recallRows(const DatabasePtr& db);
 // The window mode the first Recall row holds; empty without one, refused
 // when the bank refused the read.
 [[nodiscard]] Read<QString> windowMode(const DatabasePtr& db);

@@ -296,26 +296,26 @@ sqlite3_stmt* Database::prepareSelect(const QString& sql, const Params& params, 
     return stmt;
 }
 
-std::shared_ptr<RecordSet> Database::SQLSelect(const QString& sql, const Params& params)
+Read<RecordSet> Database::SQLSelect(const QString& sql, const Params& params)
 {
     if (!db_)
-        return nullptr;
+        return {};
     const QString table = singleTableOf(sql);
     bool hasRowid = false;
     sqlite3_stmt* stmt = prepareSelect(sql, params, table, hasRowid);
     if (!stmt)
-        return nullptr;
+        return {};
 
     auto rs = emptySetOf(stmt, hasRowid);
     const int rc = readRows(stmt, *rs, hasRowid);
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) {
         failed(rc, true);
-        return nullptr;
+        return {};
     }
     if (hasRowid)
         rs->table_ = table;
-    return rs;
+    return Read<RecordSet>(std::move(rs));
 }
 
 std::shared_ptr<RecordSet> Database::emptySetOf(sqlite3_stmt* stmt, bool hasRowid)
@@ -328,22 +328,32 @@ std::shared_ptr<RecordSet> Database::emptySetOf(sqlite3_stmt* stmt, bool hasRowi
     return rs;
 }
 
-std::shared_ptr<RecordSet> Database::SQLSelectAsWalked(const QString& sql)
+Read<RecordSet> Database::SQLSelectAsWalked(const QString& sql)
 {
     const QString table = wholeTableOf(sql);
     if (!db_ || table.isEmpty())
         return SQLSelect(sql);
+    // Prepared and not run: whether the table has rowids to page by.
+    bool hasRowid = false;
+    sqlite3_stmt* stmt = prepareSelect(sql, {}, table, hasRowid);
+    if (!stmt)
+        return {};
+    sqlite3_finalize(stmt);
+    if (!hasRowid)
+        return SQLSelect(sql);
     // The plain statement scans the table in rowid order: pages follow it.
     const QString paged = sql + QStringLiteral(" WHERE rowid > ?1 ORDER BY rowid LIMIT ?2");
-    auto rs = SQLSelect(paged, {0, RecordSet::Pages{}.size});
-    if (!rs || !rs->editable())
+    const Read<RecordSet> rs = SQLSelect(paged, {0, RecordSet::Pages{}.size});
+    if (!rs)
+        return rs;
+    if (!rs->editable())
         return SQLSelect(sql);
     rs->pages_.sql = withRowid(paged).toUtf8();
     rs->pageRead(rs->rows_.size());
     return rs;
 }
 
-std::shared_ptr<RecordSet> Database::SQLSelectCellsWhenReached(const QString& sql)
+Read<RecordSet> Database::SQLSelectCellsWhenReached(const QString& sql)
 {
     const QString table = wholeTableOf(sql);
     if (!db_ || table.isEmpty())
@@ -352,7 +362,7 @@ std::shared_ptr<RecordSet> Database::SQLSelectCellsWhenReached(const QString& sq
     bool hasRowid = false;
     sqlite3_stmt* stmt = prepareSelect(sql, {}, table, hasRowid);
     if (!stmt)
-        return nullptr;
+        return {};
     auto rs = emptySetOf(stmt, hasRowid);
     sqlite3_finalize(stmt);
     if (!hasRowid)
@@ -363,14 +373,14 @@ std::shared_ptr<RecordSet> Database::SQLSelectCellsWhenReached(const QString& sq
     std::vector<std::int64_t> rowids;
     if (!SQLEach(QStringLiteral("SELECT rowid FROM ") + table, {},
                  [&rowids](const RowCells& row) { rowids.push_back(row.rowid()); }))
-        return nullptr;
+        return {};
     std::sort(rowids.begin(), rowids.end());
     for (const std::int64_t rowid : rowids)
         rs->rows_.push_back({rowid, nullptr});
     rs->table_ = table;
     rs->cells_.sql = (withRowid(sql) + QStringLiteral(" WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")).toUtf8();
     rs->readCells(0);
-    return rs;
+    return Read<RecordSet>(std::move(rs));
 }
 
 class Database::RowCopier {
@@ -492,9 +502,14 @@ bool Database::inTransaction() const
     return db_ && !sqlite3_get_autocommit(db_);
 }
 
+void refusalTaken()
+{
+    qFatal("a read the bank refused was taken as its value");
+}
+
 Read<long long> readNumber(const DatabasePtr& db, const QString& sql, const Params& params)
 {
-    const std::shared_ptr<RecordSet> rs = db ? db->SQLSelect(sql, params) : nullptr;
+    const Read<RecordSet> rs = db ? db->SQLSelect(sql, params) : Read<RecordSet>();
     if (!rs)
         return {};
     return rs->EOF_() ? 0LL : rs->cell(0).toLongLong();
@@ -531,7 +546,12 @@ bool Database::SQLExecute(const QString& sql, const Params& params)
 void Database::failed(int rc, bool reading)
 {
     error_ = QString::fromUtf8(sqlite3_errmsg(db_));
-    const BankTrouble trouble = troubleOf(rc, reading);
+    // A read refused for any cause but a lock (a table or column the program
+    // reads gone since it connected, say) leaves no bank it can show: told as
+    // a damaged bank, never taken for one without rows.
+    BankTrouble trouble = troubleOf(rc, reading);
+    if (reading && trouble == BankTrouble::None)
+        trouble = BankTrouble::Damaged;
     // Off the GUI thread nothing is told: the connection keeps what its
     // statement met (trouble()) for the work to hand back to the GUI thread.
     if (!plat::isGuiThread()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/BankCheck.h"
+#include "data/Read.h"
 #include "data/RecordSet.h"
 
 #include <QString>
@@ -16,29 +17,6 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace data {
-
-// What a read of the bank gives: the value read, or nothing when the bank
-// refused the read (locked past the wait, damaged, unreadable; the user has
-// been told). A refusal is never an empty answer: a count of 0, an empty
-// text or list is read, a refusal is not, and the value can only be taken
-// after asking which it is. Made with no value, a read is a refusal.
-// (A read that gives a record set says refused with nullptr, and an empty
-// answer with a set of no rows.)
-template <class T>
-class [[nodiscard]] Read {
-public:
-    Read() = default;
-    Read(T value) : value_(std::move(value)) {}
-    bool refused() const { return !value_.has_value(); }
-    explicit operator bool() const { return value_.has_value(); }
-    const T& operator*() const { return *value_; }
-    T& operator*() { return *value_; }
-    const T* operator->() const { return &*value_; }
-    T* operator->() { return &*value_; }
-
-private:
-    std::optional<T> value_;
-};
 
 // Values bound to the "?" placeholders of a statement, in order.
 using Params = std::vector<QVariant>;
@@ -87,19 +65,19 @@ public:
     [[nodiscard]] bool ConnectBank();
     bool connected() const { return db_ != nullptr; }
 
-    // A select yields a record set on its first row, or nullptr when the
+    // A select yields a record set on its first row, or a refusal when the
     // database rejects the statement.
-    [[nodiscard]] std::shared_ptr<RecordSet> SQLSelect(const QString& sql, const Params& params = {});
+    [[nodiscard]] Read<RecordSet> SQLSelect(const QString& sql, const Params& params = {});
     // The rows SQLSelect gives for a statement that reads one whole table
     // ("select ... from T", no clauses), in the same order, read a page at a
     // time as the set's walk reaches them. A table without rowids is read whole.
-    [[nodiscard]] std::shared_ptr<RecordSet> SQLSelectAsWalked(const QString& sql);
+    [[nodiscard]] Read<RecordSet> SQLSelectAsWalked(const QString& sql);
     // The rows SQLSelect gives for a statement that reads one whole table, in
     // the same order, all counted at once, but the cells of each row read only
     // when a move first reaches it, with the unread rows next to it: a set of
     // the whole bank shows its first question without copying every row.
     // A table without rowids is read whole.
-    [[nodiscard]] std::shared_ptr<RecordSet> SQLSelectCellsWhenReached(const QString& sql);
+    [[nodiscard]] Read<RecordSet> SQLSelectCellsWhenReached(const QString& sql);
     [[nodiscard]] bool SQLExecute(const QString& sql, const Params& params = {});
     [[nodiscard]] bool InsertRecord(const QString& table, const DatabaseRecord& record);
     QString ErrorMessage() const { return error_; }

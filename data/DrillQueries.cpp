@@ -5,9 +5,9 @@ namespace data {
 
 namespace {
 
-RecordSetPtr select(const DatabasePtr& db, const char* sql, const Params& params = {})
+Read<RecordSet> select(const DatabasePtr& db, const char* sql, const Params& params = {})
 {
-    return db ? db->SQLSelect(QString::fromLatin1(sql), params) : nullptr;
+    return db ? db->SQLSelect(QString::fromLatin1(sql), params) : Read<RecordSet>();
 }
 
 bool execute(const DatabasePtr& db, const char* sql, const Params& params = {})
@@ -58,29 +58,29 @@ SetStatements statementsOf(DrillSet set)
 
 // The drill's largest set: its first question is shown long before a walk
 // could reach its last.
-RecordSetPtr wholeBank(const DatabasePtr& db)
+Read<RecordSet> wholeBank(const DatabasePtr& db)
 {
-    return db ? db->SQLSelectCellsWhenReached(QString::fromLatin1(kWholeBank)) : nullptr;
+    return db ? db->SQLSelectCellsWhenReached(QString::fromLatin1(kWholeBank)) : Read<RecordSet>();
 }
-RecordSetPtr allQuestions(const DatabasePtr& db) { return select(db, "SELECT * FROM Questions"); }
-RecordSetPtr chapterQuestions(const DatabasePtr& db, const QString& key) { return select(db, kChapter, {key}); }
+Read<RecordSet> allQuestions(const DatabasePtr& db) { return select(db, "SELECT * FROM Questions"); }
+Read<RecordSet> chapterQuestions(const DatabasePtr& db, const QString& key) { return select(db, kChapter, {key}); }
 
-RecordSetPtr drillSetOfBank(const DatabasePtr& db, DrillSet set)
+Read<RecordSet> drillSetOfBank(const DatabasePtr& db, DrillSet set)
 {
     return set == DrillSet::Stored ? wholeBank(db) : select(db, statementsOf(set).bank);
 }
 
-RecordSetPtr drillSetOfChapter(const DatabasePtr& db, DrillSet set, const QString& key)
+Read<RecordSet> drillSetOfChapter(const DatabasePtr& db, DrillSet set, const QString& key)
 {
     return select(db, statementsOf(set).chapter, {key});
 }
 
-RecordSetPtr questionsTagged(const DatabasePtr& db, const QString& marker)
+Read<RecordSet> questionsTagged(const DatabasePtr& db, const QString& marker)
 {
     return select(db, "SELECT * FROM Questions WHERE (Memo) Like ?", {QLatin1Char('%') + marker + QLatin1Char('%')});
 }
 
-RecordSetPtr searchQuestions(const DatabasePtr& db, const QString& text)
+Read<RecordSet> searchQuestions(const DatabasePtr& db, const QString& text)
 {
     return select(db,
                   "SELECT * FROM Questions WHERE (Question) Like ?1 Or (A) Like ?1 Or (B) Like ?1 "
@@ -88,18 +88,18 @@ RecordSetPtr searchQuestions(const DatabasePtr& db, const QString& text)
                   {QLatin1Char('%') + text + QLatin1Char('%')});
 }
 
-RecordSetPtr randomFromChapter(const DatabasePtr& db, const QString& key, int count)
+Read<RecordSet> randomFromChapter(const DatabasePtr& db, const QString& key, int count)
 {
     return select(db, "select * from Questions WHERE UPPER(Chapter) = UPPER(?) order by random() limit ?",
                   {key, count});
 }
 
-RecordSetPtr randomFromBank(const DatabasePtr& db, int count)
+Read<RecordSet> randomFromBank(const DatabasePtr& db, int count)
 {
     return select(db, "select * from Questions order by random() limit ?", {count});
 }
 
-RecordSetPtr randomFromChapters(const DatabasePtr& db, const QStringList& chapters, int count)
+Read<RecordSet> randomFromChapters(const DatabasePtr& db, const QStringList& chapters, int count)
 {
     Params params;
     QStringList marks;
@@ -114,7 +114,7 @@ RecordSetPtr randomFromChapters(const DatabasePtr& db, const QStringList& chapte
     params.emplace_back(count);
     const QString sql = QStringLiteral("select * from questions where UPPER(chapter) in (") +
                         marks.join(QLatin1Char(',')) + QStringLiteral(") order by random() limit ?");
-    return db ? db->SQLSelect(sql, params) : nullptr;
+    return db ? db->SQLSelect(sql, params) : Read<RecordSet>();
 }
 
 bool clearQuestionMemory(const DatabasePtr& db) { return execute(db, "update Questions set X=''"); }
@@ -123,9 +123,9 @@ bool clearHighScores(const DatabasePtr& db) { return execute(db, "update Chapter
 bool clearElephantMemory(const DatabasePtr& db) { return execute(db, "update Questions set Elephant=''"); }
 bool clearSnoopMemory(const DatabasePtr& db) { return execute(db, "update Questions set Snoop=''"); }
 
-RecordSetPtr sessionMarks(const DatabasePtr& db)
+Read<RecordSet> sessionMarks(const DatabasePtr& db)
 {
-    return db ? db->SQLSelectAsWalked(QStringLiteral("select ID, Key, XX from Mark")) : nullptr;
+    return db ? db->SQLSelectAsWalked(QStringLiteral("select ID, Key, XX from Mark")) : Read<RecordSet>();
 }
 
 bool clearSessionMarks(const DatabasePtr& db) { return execute(db, "update Mark set XX='' WHERE XX <> ''"); }
@@ -147,10 +147,10 @@ bool addSessionMarkRows(const DatabasePtr& db, int first, int last)
                    {first, last});
 }
 
-RecordSetPtr settingsRow(const DatabasePtr& db) { return select(db, "SELECT * FROM Settings1"); }
-RecordSetPtr chapterList(const DatabasePtr& db) { return select(db, "select ID, Chapter, Line from Chapters"); }
+Read<RecordSet> settingsRow(const DatabasePtr& db) { return select(db, "SELECT * FROM Settings1"); }
+Read<RecordSet> chapterList(const DatabasePtr& db) { return select(db, "select ID, Chapter, Line from Chapters"); }
 
-RecordSetPtr chapterHighScore(const DatabasePtr& db, const QString& key)
+Read<RecordSet> chapterHighScore(const DatabasePtr& db, const QString& key)
 {
     return select(db, "SELECT Line FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {key});
 }
@@ -196,7 +196,7 @@ SavedSessionRow readSavedSessionRow(const RecordSet* rs)
             read("Right"),    read("Wrong")};
 }
 
-RecordSetPtr savedSessionRows(const DatabasePtr& db)
+Read<RecordSet> savedSessionRows(const DatabasePtr& db)
 {
     return select(db,
                   "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, "
@@ -204,7 +204,7 @@ RecordSetPtr savedSessionRows(const DatabasePtr& db)
                   "Teach, Remember, XX from Clone");
 }
 
-RecordSetPtr savedSessionNumbering(const DatabasePtr& db)
+Read<RecordSet> savedSessionNumbering(const DatabasePtr& db)
 {
     return select(db,
                   "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, "
@@ -212,7 +212,7 @@ RecordSetPtr savedSessionNumbering(const DatabasePtr& db)
                   "Teach, Remember, XX, MarkLast from Clone");
 }
 
-RecordSetPtr savedSession(const DatabasePtr& db, const QString& id)
+Read<RecordSet> savedSession(const DatabasePtr& db, const QString& id)
 {
     return select(db, "SELECT * FROM Clone WHERE UPPER(Bookmark) = UPPER(?)", {id});
 }
@@ -224,7 +224,7 @@ bool deleteSavedSession(const DatabasePtr& db, const QString& id)
 
 bool deleteAllSavedSessions(const DatabasePtr& db) { return execute(db, "DELETE FROM Clone"); }
 
-RecordSetPtr oldSession(const DatabasePtr& db, const QString& id)
+Read<RecordSet> oldSession(const DatabasePtr& db, const QString& id)
 {
     return select(db, "SELECT * FROM Recall WHERE UPPER(ID) = UPPER(?)", {id});
 }

@@ -8,7 +8,7 @@
 // The statements of the drill window, as named queries over the bank. Every
 // value goes in as a bound parameter; chapter keys compare as
 // UPPER(Chapter) = UPPER(?), so letter case and quotes in a name are safe.
-// A select gives nullptr when the bank rejects it; a write gives false.
+// A select gives its rows or a refusal when the bank rejects it; a write gives false.
 namespace data {
 
 // --- questions ---------------------------------------------------------------------
@@ -23,11 +23,11 @@ struct QuestionShown {
 void assignSessionMark(RecordSet& rs, const QString& mark);
 
 // Every question, in the column order the drill window reads.
-[[nodiscard]] RecordSetPtr wholeBank(const DatabasePtr& db);
+[[nodiscard]] Read<RecordSet> wholeBank(const DatabasePtr& db);
 // Every question, all columns.
-[[nodiscard]] RecordSetPtr allQuestions(const DatabasePtr& db);
+[[nodiscard]] Read<RecordSet> allQuestions(const DatabasePtr& db);
 // The questions of one chapter.
-[[nodiscard]] RecordSetPtr chapterQuestions(const DatabasePtr& db, const QString& key);
+[[nodiscard]] Read<RecordSet> chapterQuestions(const DatabasePtr& db, const QString& key);
 
 // The named drill sets of the Questions menu and the contents window's entries.
 enum class DrillSet {
@@ -39,19 +39,19 @@ enum class DrillSet {
     RandomOrder,   // every question, shuffled
     Unanswered,    // not answered since the last reset (Remember 'R')
 };
-[[nodiscard]] RecordSetPtr drillSetOfBank(const DatabasePtr& db, DrillSet set);
-[[nodiscard]] RecordSetPtr drillSetOfChapter(const DatabasePtr& db, DrillSet set, const QString& key);
+[[nodiscard]] Read<RecordSet> drillSetOfBank(const DatabasePtr& db, DrillSet set);
+[[nodiscard]] Read<RecordSet> drillSetOfChapter(const DatabasePtr& db, DrillSet set, const QString& key);
 
 // The questions whose notes hold `marker`, over the whole bank.
-[[nodiscard]] RecordSetPtr questionsTagged(const DatabasePtr& db, const QString& marker);
+[[nodiscard]] Read<RecordSet> questionsTagged(const DatabasePtr& db, const QString& marker);
 // The questions whose text, options or notes hold `text` ("%" and "_" stay wildcards).
-[[nodiscard]] RecordSetPtr searchQuestions(const DatabasePtr& db, const QString& text);
+[[nodiscard]] Read<RecordSet> searchQuestions(const DatabasePtr& db, const QString& text);
 
 // Random tests of `count` questions.
-[[nodiscard]] RecordSetPtr randomFromChapter(const DatabasePtr& db, const QString& key, int count);
-[[nodiscard]] RecordSetPtr randomFromBank(const DatabasePtr& db, int count);
+[[nodiscard]] Read<RecordSet> randomFromChapter(const DatabasePtr& db, const QString& key, int count);
+[[nodiscard]] Read<RecordSet> randomFromBank(const DatabasePtr& db, int count);
 // From several chapters, matched without regard to letter case; none chosen is an empty test.
-[[nodiscard]] RecordSetPtr randomFromChapters(const DatabasePtr& db, const QStringList& chapters, int count);
+[[nodiscard]] Read<RecordSet> randomFromChapters(const DatabasePtr& db, const QStringList& chapters, int count);
 
 // --- the memories kept in the bank ---------------------------------------------------
 [[nodiscard]] bool clearQuestionMemory(const DatabasePtr& db);   // every X emptied
@@ -70,7 +70,7 @@ struct SessionMark {
 // The index of a Mark row's identity for RecordSet::cell, looked up once for a walk.
 [[nodiscard]] int sessionMarkIdColumn(const RecordSet& rs);
 // Read as the cursor walks: a short drill set reads a page, not the table.
-[[nodiscard]] RecordSetPtr sessionMarks(const DatabasePtr& db);
+[[nodiscard]] Read<RecordSet> sessionMarks(const DatabasePtr& db);
 [[nodiscard]] Read<long long> countSessionMarkRows(const DatabasePtr& db);
 // Unmarks the marked rows; the others are not written.
 [[nodiscard]] bool clearSessionMarks(const DatabasePtr& db);
@@ -80,11 +80,11 @@ struct SessionMark {
 
 // --- settings and chapters ------------------------------------------------------------
 // The one Settings1 row: answer mode, text settings, skin, the last session.
-[[nodiscard]] RecordSetPtr settingsRow(const DatabasePtr& db);
+[[nodiscard]] Read<RecordSet> settingsRow(const DatabasePtr& db);
 // Every chapter: ID, Chapter, Line.
-[[nodiscard]] RecordSetPtr chapterList(const DatabasePtr& db);
+[[nodiscard]] Read<RecordSet> chapterList(const DatabasePtr& db);
 // The high score (Line) of the chapters bearing a key.
-[[nodiscard]] RecordSetPtr chapterHighScore(const DatabasePtr& db, const QString& key);
+[[nodiscard]] Read<RecordSet> chapterHighScore(const DatabasePtr& db, const QString& key);
 
 // --- saved sessions (Clone) and old ones (Recall) -------------------------------------
 // A saved-session row as the drill window reads it: the panel lists number,
@@ -96,13 +96,13 @@ struct SavedSessionRow {
 };
 [[nodiscard]] SavedSessionRow readSavedSessionRow(const RecordSet* rs);
 
-[[nodiscard]] RecordSetPtr savedSessionRows(const DatabasePtr& db);
+[[nodiscard]] Read<RecordSet> savedSessionRows(const DatabasePtr& db);
 // The same with each row's last question shown (MarkLast), for the next session number.
-[[nodiscard]] RecordSetPtr savedSessionNumbering(const DatabasePtr& db);
-[[nodiscard]] RecordSetPtr savedSession(const DatabasePtr& db, const QString& id);
+[[nodiscard]] Read<RecordSet> savedSessionNumbering(const DatabasePtr& db);
+[[nodiscard]] Read<RecordSet> savedSession(const DatabasePtr& db, const QString& id);
 [[nodiscard]] bool deleteSavedSession(const DatabasePtr& db, const QString& id);
 [[nodiscard]] bool deleteAllSavedSessions(const DatabasePtr& db);
-[[nodiscard]] RecordSetPtr oldSession(const DatabasePtr& db, const QString& id);
+[[nodiscard]] Read<RecordSet> oldSession(const DatabasePtr& db, const QString& id);
 // The number of the current row's question: in the bank (Call) or in its
 // chapter (QNUM); empty with no set or no current row.
 [[nodiscard]] QString questionNumber(const RecordSet* rs, bool inBank);

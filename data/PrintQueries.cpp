@@ -3,19 +3,19 @@
 
 namespace data {
 
-RecordSetPtr glossaryTerms(const DatabasePtr& db)
+Read<RecordSet> glossaryTerms(const DatabasePtr& db)
 {
-    return db ? db->SQLSelect(QStringLiteral("select ID, terms, def, chapter from Terms order by terms")) : nullptr;
+    return db ? db->SQLSelect(QStringLiteral("select ID, terms, def, chapter from Terms order by terms")) : Read<RecordSet>();
 }
 
-RecordSetPtr vocabularyTest(const DatabasePtr& db)
+Read<RecordSet> vocabularyTest(const DatabasePtr& db)
 {
-    return db ? db->SQLSelect(QStringLiteral("select ID, Terms, Def, Extra from Vocab")) : nullptr;
+    return db ? db->SQLSelect(QStringLiteral("select ID, Terms, Def, Extra from Vocab")) : Read<RecordSet>();
 }
 
-RecordSetPtr randomTerms(const DatabasePtr& db, int count)
+Read<RecordSet> randomTerms(const DatabasePtr& db, int count)
 {
-    return db ? db->SQLSelect(QStringLiteral("select * from Terms order by random() limit ?"), {count}) : nullptr;
+    return db ? db->SQLSelect(QStringLiteral("select * from Terms order by random() limit ?"), {count}) : Read<RecordSet>();
 }
 
 } // namespace data

@@ -10,10 +10,10 @@
 namespace data {
 
 // "select ID, terms, def, chapter from Terms order by terms"
-[[nodiscard]] RecordSetPtr glossaryTerms(const DatabasePtr& db);
+[[nodiscard]] Read<RecordSet> glossaryTerms(const DatabasePtr& db);
 // "select ID, Terms, Def, Extra from Vocab"
-[[nodiscard]] RecordSetPtr vocabularyTest(const DatabasePtr& db);
+[[nodiscard]] Read<RecordSet> vocabularyTest(const DatabasePtr& db);
 // "select * from Terms order by random() limit " and the count, bound.
-[[nodiscard]] RecordSetPtr randomTerms(const DatabasePtr& db, int count);
+[[nodiscard]] Read<RecordSet> randomTerms(const DatabasePtr& db, int count);
 
 } // namespace data

@@ -3,10 +3,10 @@
 
 namespace data {
 
-RecordSetPtr categoryChapter(const DatabasePtr& db, const QString& category)
+Read<RecordSet> categoryChapter(const DatabasePtr& db, const QString& category)
 {
     if (!db)
-        return nullptr;
+        return {};
     return db->SQLSelect(QStringLiteral("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)"), {category});
 }
 

@@ -10,6 +10,6 @@ namespace data {
 
 // The Chapters rows bearing a category's name, letter case aside, on the
 // first of them; empty when the bank has no such chapter.
-[[nodiscard]] RecordSetPtr categoryChapter(const DatabasePtr& db, const QString& category);
+[[nodiscard]] Read<RecordSet> categoryChapter(const DatabasePtr& db, const QString& category);
 
 } // namespace data

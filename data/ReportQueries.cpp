@@ -10,20 +10,20 @@ bool isWholeBankKey(const QString& key)
     return plat::sameText(key, "All");
 }
 
-RecordSetPtr questionMemory(const DatabasePtr& db, const QString& key)
+Read<RecordSet> questionMemory(const DatabasePtr& db, const QString& key)
 {
     if (!db)
-        return nullptr;
+        return {};
     if (isWholeBankKey(key))
         return db->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(X) = 'X' "));
     return db->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = UPPER(?)"),
                          {key});
 }
 
-RecordSetPtr chapterForPrint(const DatabasePtr& db, const QString& key)
+Read<RecordSet> chapterForPrint(const DatabasePtr& db, const QString& key)
 {
     if (!db)
-        return nullptr;
+        return {};
     if (isWholeBankKey(key))
         return db->SQLSelect(QStringLiteral("SELECT * FROM Questions"));
     return db->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {key});

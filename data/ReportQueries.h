@@ -13,9 +13,9 @@ namespace data {
 
 // The question memory (X = "X") of a chapter key:
 // "SELECT * FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ..."
-[[nodiscard]] RecordSetPtr questionMemory(const DatabasePtr& db, const QString& key);
+[[nodiscard]] Read<RecordSet> questionMemory(const DatabasePtr& db, const QString& key);
 // The questions of a chapter key, in the order the bank returns them.
-[[nodiscard]] RecordSetPtr chapterForPrint(const DatabasePtr& db, const QString& key);
+[[nodiscard]] Read<RecordSet> chapterForPrint(const DatabasePtr& db, const QString& key);
 // How many questions a chapter key holds.
 [[nodiscard]] Read<long long> questionsOf(const DatabasePtr& db, const QString& key);
 

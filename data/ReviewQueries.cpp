@@ -13,14 +13,14 @@ constexpr const char* kNotModeRow = "rowid > (SELECT MIN(rowid) FROM Recall)";
 // What the connection's last statement did, asked on the same connection.
 qlonglong lastResult(const DatabasePtr& db, const char* function)
 {
-    const RecordSetPtr rs = db->SQLSelect(QStringLiteral("SELECT %1()").arg(QLatin1String(function)));
+    const Read<RecordSet> rs = db->SQLSelect(QStringLiteral("SELECT %1()").arg(QLatin1String(function)));
     return rs ? rs->cell(0).toLongLong() : 0;
 }
 int changes(const DatabasePtr& db) { return static_cast<int>(lastResult(db, "changes")); }
 
 } // namespace
 
-RecordSetPtr reviewEntries(const DatabasePtr& db)
+Read<RecordSet> reviewEntries(const DatabasePtr& db)
 {
     return db->SQLSelect(QStringLiteral("select * from Recall WHERE %1").arg(QLatin1String(kNotModeRow)));
 }
@@ -30,7 +30,7 @@ Read<long long> countReviewEntries(const DatabasePtr& db)
     return readNumber(db, QStringLiteral("SELECT COUNT(*) FROM Recall WHERE %1").arg(QLatin1String(kNotModeRow)));
 }
 
-RecordSetPtr reviewEntry(const DatabasePtr& db, std::int64_t id)
+Read<RecordSet> reviewEntry(const DatabasePtr& db, std::int64_t id)
 {
     return db->SQLSelect(QStringLiteral("SELECT * FROM Recall WHERE rowid = ? AND %1").arg(QLatin1String(kNotModeRow)),
                          {static_cast<qlonglong>(id)});

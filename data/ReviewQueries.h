@@ -20,12 +20,12 @@ struct ReviewEntryText {
 [[nodiscard]] ReviewEntryText readReviewEntry(const RecordSet* rs);
 
 // The review entries: every Recall row but the first, in table order.
-[[nodiscard]] RecordSetPtr reviewEntries(const DatabasePtr& db);
+[[nodiscard]] Read<RecordSet> reviewEntries(const DatabasePtr& db);
 // The number of review entries the table holds.
 [[nodiscard]] Read<long long> countReviewEntries(const DatabasePtr& db);
 // One entry by its identity; an empty set when no entry has it (the
 // window-mode row included).
-[[nodiscard]] RecordSetPtr reviewEntry(const DatabasePtr& db, std::int64_t id);
+[[nodiscard]] Read<RecordSet> reviewEntry(const DatabasePtr& db, std::int64_t id);
 // Stores a new entry; its identity, or 0 when the bank refused it. A table
 // without the window-mode row gets an empty one before the entry.
 [[nodiscard]] std::int64_t insertReviewEntry(const DatabasePtr& db, const QString& title, const QString& text);

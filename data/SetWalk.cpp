@@ -3,7 +3,7 @@
 
 namespace data {
 
-std::optional<int> walkAndPutBack(RecordSet& set, WalkFrom from, const std::function<bool(const RecordSet& row)>& each)
+Read<int> walkAndPutBack(RecordSet& set, WalkFrom from, const std::function<bool(const RecordSet& row)>& each)
 {
     const int stood = set.position();
     if (from == WalkFrom::FirstRow)
@@ -21,7 +21,7 @@ std::optional<int> walkAndPutBack(RecordSet& set, WalkFrom from, const std::func
     }
     set.MoveTo(stood);
     if (refused)
-        return std::nullopt;
+        return {};
     return walked;
 }
 

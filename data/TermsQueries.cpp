@@ -7,7 +7,7 @@ namespace {
 const QString kAllTerms = QStringLiteral("select ID, terms, def, chapter from Terms");
 } // namespace
 
-RecordSetPtr allTerms(const DatabasePtr& db)
+Read<RecordSet> allTerms(const DatabasePtr& db)
 {
     return db->SQLSelect(kAllTerms);
 }
@@ -23,30 +23,30 @@ Read<ListedTerms> listTerms(const DatabasePtr& db)
     return read ? Read<ListedTerms>(std::move(listed)) : Read<ListedTerms>();
 }
 
-RecordSetPtr termRow(const DatabasePtr& db, std::int64_t rowid)
+Read<RecordSet> termRow(const DatabasePtr& db, std::int64_t rowid)
 {
     return db->SQLSelect(QStringLiteral("SELECT * FROM Terms WHERE rowid = ?"), {QVariant(qlonglong(rowid))});
 }
 
-RecordSetPtr termsNamed(const DatabasePtr& db, const QString& term)
+Read<RecordSet> termsNamed(const DatabasePtr& db, const QString& term)
 {
     return db->SQLSelect(QStringLiteral("SELECT * FROM Terms WHERE UPPER(terms) = UPPER(?)"), {term});
 }
 
-RecordSetPtr termsLike(const DatabasePtr& db, const QString& pattern)
+Read<RecordSet> termsLike(const DatabasePtr& db, const QString& pattern)
 {
     return db->SQLSelect(QStringLiteral("SELECT * FROM Terms WHERE UPPER(terms) Like UPPER(?1) "
                                         "ORDER BY UPPER(terms) = UPPER(?1) DESC, rowid"),
                          {pattern});
 }
 
-RecordSetPtr insertTerm(const DatabasePtr& db, const QString& term, const QString& definition)
+Read<RecordSet> insertTerm(const DatabasePtr& db, const QString& term, const QString& definition)
 {
     DatabaseRecord record;
     record.Column(QStringLiteral("Terms"), term);
     record.Column(QStringLiteral("Def"), definition);
     if (!db->InsertRecord(QStringLiteral("Terms"), record))
-        return nullptr;
+        return {};
     // last_insert_rowid() belongs to this connection, so no other writer can slip in between.
     return db->SQLSelect(QStringLiteral("SELECT * FROM Terms WHERE rowid = last_insert_rowid()"));
 }
@@ -56,12 +56,12 @@ Read<long long> countTerms(const DatabasePtr& db)
     return readNumber(db, QStringLiteral("SELECT COUNT(*) AS n FROM Terms"));
 }
 
-RecordSetPtr vocabWords(const DatabasePtr& db)
+Read<RecordSet> vocabWords(const DatabasePtr& db)
 {
     return db->SQLSelect(QStringLiteral("select ID, Terms, Def, Extra from Vocab"));
 }
 
-RecordSetPtr vocabNamed(const DatabasePtr& db, const QString& word)
+Read<RecordSet> vocabNamed(const DatabasePtr& db, const QString& word)
 {
     return db->SQLSelect(QStringLiteral("SELECT * FROM Vocab WHERE UPPER(terms) = UPPER(?)"), {word});
 }

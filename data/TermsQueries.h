@@ -23,7 +23,7 @@ struct TermRow {
 void assignTerm(RecordSet& rs, const TermRow& row);
 
 // Every term in the table's own order.
-[[nodiscard]] RecordSetPtr allTerms(const DatabasePtr& db);
+[[nodiscard]] Read<RecordSet> allTerms(const DatabasePtr& db);
 // The terms of allTerms as stored, read straight into texts, and the first
 // row's identity (0 with no rows): what a list of every term needs, without a
 // record set of every row.
@@ -33,21 +33,21 @@ struct ListedTerms {
 };
 [[nodiscard]] Read<ListedTerms> listTerms(const DatabasePtr& db);
 // The Terms row with identity `rowid` (editable); no row when there is none.
-[[nodiscard]] RecordSetPtr termRow(const DatabasePtr& db, std::int64_t rowid);
+[[nodiscard]] Read<RecordSet> termRow(const DatabasePtr& db, std::int64_t rowid);
 // The Terms rows whose term equals `term`, letter case ignored.
-[[nodiscard]] RecordSetPtr termsNamed(const DatabasePtr& db, const QString& term);
+[[nodiscard]] Read<RecordSet> termsNamed(const DatabasePtr& db, const QString& term);
 // The Terms rows whose term matches `pattern` with LIKE ("%" and "_" are its
 // wildcards); a row equal to the pattern itself comes first, so that a term
 // that holds a wildcard character is still the one shown when typed in full.
-[[nodiscard]] RecordSetPtr termsLike(const DatabasePtr& db, const QString& pattern);
-// Inserts a term and returns its row (editable), or nullptr when the bank refused.
-[[nodiscard]] RecordSetPtr insertTerm(const DatabasePtr& db, const QString& term, const QString& definition);
+[[nodiscard]] Read<RecordSet> termsLike(const DatabasePtr& db, const QString& pattern);
+// Inserts a term and returns its row (editable), or a refusal when the bank refused.
+[[nodiscard]] Read<RecordSet> insertTerm(const DatabasePtr& db, const QString& term, const QString& definition);
 [[nodiscard]] Read<long long> countTerms(const DatabasePtr& db);
 
 // Every word of the custom test in the table's own order.
-[[nodiscard]] RecordSetPtr vocabWords(const DatabasePtr& db);
+[[nodiscard]] Read<RecordSet> vocabWords(const DatabasePtr& db);
 // The Vocab rows whose term equals `word`, letter case ignored.
-[[nodiscard]] RecordSetPtr vocabNamed(const DatabasePtr& db, const QString& word);
+[[nodiscard]] Read<RecordSet> vocabNamed(const DatabasePtr& db, const QString& word);
 [[nodiscard]] bool insertVocab(const DatabasePtr& db, const QString& term, const QString& definition);
 // Deletes the whole custom test in one statement.
 [[nodiscard]] bool clearVocab(const DatabasePtr& db);

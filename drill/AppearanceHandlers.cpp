@@ -34,11 +34,9 @@ const char* const kFacePrompt = "Select A New Type Face";
 plat::Rectangle& swatch(const frmMain& window) { return window.recTextColor(); }
 
 // The row read last, or the settings row afresh when the window has none yet.
-data::RecordSetPtr& heldSettings(frmMain& window)
+data::Read<data::RecordSet> heldSettings(frmMain& window)
 {
-    if (!window.rs2)
-        window.rs2 = data::settingsRow(window.QZ7CD);
-    return window.rs2;
+    return window.rs2 ? data::Read<data::RecordSet>(window.rs2) : data::settingsRow(window.QZ7CD);
 }
 
 } // namespace
@@ -117,11 +115,14 @@ void frmMain::cmb2_Change()
     bool listed = false;
     for (int row = 0; row < faces.ListCount() && !listed; ++row)
         listed = faces.List(row) == face;
-    if (!listed || face == QLatin1String(kFacePrompt))
+    // The popup raises a change for the box's text as well as for the row
+    // chosen: the face applied already is not stored again.
+    if (!listed || face == QLatin1String(kFacePrompt) || face == txtFont().Text())
         return;
     txtFont().setText(face);
-    rs2 = data::settingsRow(QZ7CD);
-    storeTextSettings(*this, rs2, {.face = face, .size = txtFontSize().Text()});
+    // Refused (the bank said why), the list shows the face stored, as the field does.
+    if (!storeTextSettings(*this, data::settingsRow(QZ7CD), {.face = face, .size = txtFontSize().Text()}))
+        faces.takeBackChoice();
 }
 
 // Return applies the size and is spent there: the window's default button

@@ -30,10 +30,12 @@ static_assert(std::size(kModes) == std::size(kModeTexts));
 // Stores the mode, and sets the window for the mode the bank holds then.
 bool chooseMode(frmMain& window, AnswerMode chosen)
 {
-    window.rs2 = data::settingsRow(window.QZ7CD);
+    const data::Read<data::RecordSet> row = data::settingsRow(window.QZ7CD);
     // A bank that would not be read (it said why) keeps the mode shown.
-    AnswerMode shown = window.rs2 ? chosen : mode(window);
-    if (window.rs2 && !window.rs2->EOF_()) {
+    AnswerMode shown = row ? chosen : mode(window);
+    if (row)
+        window.rs2 = row.set();
+    if (row && !row->EOF_()) {
         // Stored or refused (the bank said why), the row holds the bank's mode.
         const bool stored = data::storeSettings(window.rs2, {.answerMode = QString::fromLatin1(modeText(chosen))});
         shown = stored ? chosen : answerModeOf(data::readSettings(window.rs2.get()).answerMode);

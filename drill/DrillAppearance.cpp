@@ -115,33 +115,48 @@ void drill::applyTextSettings(frmMain& window)
         text->setTextColor(colour);
 }
 
-bool drill::storeTextSettings(frmMain& window, const data::RecordSetPtr& row, const data::SettingsWrite& columns)
+bool drill::storeTextSettings(frmMain& window, const data::Read<data::RecordSet>& row, const data::SettingsWrite& columns)
 {
-    if (data::storeSettings(row, columns))
-        return true;
-    window.CallFonts();
+    if (row) {
+        window.rs2 = row.set();
+        // Without a settings row the choice holds until the window closes.
+        if (window.rs2->EOF_() || data::storeSettings(window.rs2, columns))
+            return true;
+    }
+    // Refused (the bank said why): the row the window holds, as last read
+    // or stored, is what the bank holds.
+    if (window.rs2 && !window.rs2->EOF_())
+        showTextSettings(window, data::readSettings(window.rs2.get()));
+    else
+        window.CallFonts();
     return false;
+}
+
+void drill::showTextSettings(frmMain& window, const data::SettingsRow& settings)
+{
+    window.recTextColor().setFillColor(appearance::readColour(settings.textColour));
+    window.txtFont().setText(settings.face);
+    window.txtFontSize().setText(settings.size);
+    applyTextSettings(window);
 }
 
 void frmMain::CallFonts()
 {
-    const data::SettingsRow* settings = textSettings.read(QZ7CD);
-    if (!settings)
-        return;
-    recTextColor().setFillColor(appearance::readColour(settings->textColour));
-    txtFont().setText(settings->face);
-    txtFontSize().setText(settings->size);
-    applyTextSettings(*this);
+    // Not read (the bank refused, and said why, or is held and nothing was
+    // read), the settings shown stay.
+    const data::Read<std::optional<data::SettingsRow>> read = textSettings.read(QZ7CD);
+    if (read && *read)
+        showTextSettings(*this, **read);
 }
 
 // "Ok" closes the appearance panel and keeps its face, size and colour.
+// Refused (the bank said why), the panel stays open on the stored settings.
 void frmMain::cmdOk_Action()
 {
-    canFont().setVisible(false);
     applyTextSettings(*this);
-    rs2 = data::settingsRow(QZ7CD);
-    storeTextSettings(*this, rs2,
-                      {.face = txtFont().Text(),
-                       .size = txtFontSize().Text(),
-                       .textColour = appearance::storedColour(recTextColor().FillColor())});
+    if (storeTextSettings(*this, data::settingsRow(QZ7CD),
+                          {.face = txtFont().Text(),
+                           .size = txtFontSize().Text(),
+                           .textColour = appearance::storedColour(recTextColor().FillColor())}))
+        canFont().setVisible(false);
 }

@@ -87,9 +87,13 @@ void frmMain::UpDateXX()
 
 void drill::showChapterAt(frmMain& window, const QString& chapter, const QString& qnum)
 {
+    // Refused (the bank said why), the drill set stays as it was.
+    const data::Read<data::RecordSet> questions = data::chapterQuestions(window.QZ7CD, chapter);
+    if (!questions)
+        return;
     window.setMouseCursor(plat::Cursor::Wait);
-    window.rs = data::chapterQuestions(window.QZ7CD, chapter);
-    while (window.rs && !window.rs->EOF_() && data::questionNumber(window.rs.get(), false) != qnum)
+    window.rs = questions.set();
+    while (!window.rs->EOF_() && data::questionNumber(window.rs.get(), false) != qnum)
         window.rs->MoveNext();
     window.UpdateDisplay();
     window.setMouseCursor(plat::Cursor::Arrow);

@@ -103,12 +103,15 @@ const AnyAccessor kAnswerTexts[] = {
     anyControl<&frmMain::txtCount1>, anyControl<&frmMain::txtCorrect>, anyControl<&frmMain::txtIncorrect>,
     anyControl<&frmMain::txtScore>,  anyControl<&frmMain::txtSA>,      anyControl<&frmMain::txtX>,
     anyControl<&frmMain::txtElephant>, anyControl<&frmMain::txtE>,     anyControl<&frmMain::txtSnoop>,
-    anyControl<&frmMain::txtRemember>, anyControl<&frmMain::lblX>};
+    anyControl<&frmMain::txtRemember>, anyControl<&frmMain::lblX>, anyControl<&frmMain::txtIDKey>,
+    anyControl<&frmMain::lblB>};
 } // namespace
 
 drill::AnswerOnScreen::AnswerOnScreen(frmMain& window)
     : answerShown_(window.txtAnswer().Visible()), verdictShown_(window.txtSA().Visible()), window_(window)
 {
+    for (plat::Control* button : {static_cast<plat::Control*>(&window.cmdSave()), static_cast<plat::Control*>(&window.cmdSave2())})
+        offered_.emplace_back(button, button->Visible(), button->Enabled());
     for (const AnyAccessor text : kAnswerTexts) {
         plat::Control& shown = text(window);
         if (auto* textField = dynamic_cast<plat::TextField*>(&shown))
@@ -128,6 +131,10 @@ void drill::AnswerOnScreen::putBack()
     }
     window_.txtAnswer().setVisible(answerShown_);
     window_.txtSA().setVisible(verdictShown_);
+    for (const auto& [button, shown, enabled] : offered_) {
+        button->setVisible(shown);
+        button->setEnabled(enabled);
+    }
 }
 
 void drill::raiseCount(plat::TextField& count)

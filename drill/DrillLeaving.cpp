@@ -14,10 +14,20 @@ using namespace drill;
 
 namespace {
 
-// The session's figures stored in the settings row as the last session.
-void storeLastSession(frmMain& window)
+// The session's figures stored in the settings row as the last session;
+// false when the bank has no settings row to keep them in (said when the
+// program started), which leaves the rest of the leaving to be done. A read
+// the bank refused (it said why) fails the step.
+bool storeLastSession(frmMain& window)
 {
-    window.rs2 = data::settingsRow(window.QZ7CD);
+    const data::Read<data::RecordSet> row = data::settingsRow(window.QZ7CD);
+    if (!row) {
+        data::partOfStep(window.QZ7CD, false);
+        return false;
+    }
+    window.rs2 = row.set();
+    if (row->EOF_())
+        return false;
     data::LastSessionRow figures;
     figures.correct = window.txtCorrect().Text();
     figures.incorrect = window.txtIncorrect().Text();
@@ -29,6 +39,7 @@ void storeLastSession(frmMain& window)
     figures.total = isAll(window.txtK().Text()) ? window.txtCall().Text() : window.txtQNUM().Text();
     figures.chapter = window.txtChapterLook().Text();
     data::partOfStep(window.QZ7CD, data::storeLastSession(window.rs2, figures));
+    return true;
 }
 
 // A window in which no answer was counted has no session of its own to
@@ -51,11 +62,14 @@ void passBetterScore(frmMain& window, ContentsLink& contents)
     const QString key = window.txtK().Text();
     if (isAll(key))
         return;
-    const data::RecordSetPtr chapter =
-        data::chapterHighScore(window.QZ7CD, key);
-    if (!chapter || chapter->EOF_())
+    const data::Read<data::RecordSet> chapter = data::chapterHighScore(window.QZ7CD, key);
+    if (!chapter) {
+        data::partOfStep(window.QZ7CD, false);   // refused, and told
         return;
-    window.txtLastScore().setText(data::highScore(chapter.get()));
+    }
+    if (chapter->EOF_())
+        return;
+    window.txtLastScore().setText(data::highScore(&*chapter));
     const QString score = window.txtScore().Text();
     if (!(plat::Val(window.txtLastScore().Text()) < plat::Val(score)))
         return;
@@ -93,7 +107,9 @@ void leave(frmMain& window, bool passScore)
     ContentsLink& contents = contentsWindow();
     window.setMouseCursor(plat::Cursor::Wait);
     const QString key = window.txtK().Text();
-    const bool stored = holdsASession(window);
+    const QString lastChapter = window.txtChapterLook().Text();
+    const bool holds = holdsASession(window);
+    bool stored = false;
     // The marks cleared, the last session and a better high score are one
     // step. Refused (the user has been told), none of it is kept and the
     // window stays with its session, for Exit to be tried again.
@@ -105,14 +121,16 @@ void leave(frmMain& window, bool passScore)
             data::partOfStep(window.QZ7CD, data::clearSessionMarks(window.QZ7CD));
             plat::Speak(QStringLiteral(" "), true);
             window.txtChapterLook().setText(key);
-            if (stored)
-                storeLastSession(window);
+            if (holds)
+                stored = storeLastSession(window);
             if (passScore)
                 passBetterScore(window, contents);
             left = batch.commit();
         }
-        if (!left)
+        if (!left) {
             handOff.putBack();
+            window.txtChapterLook().setText(lastChapter);
+        }
     }
     window.setMouseCursor(plat::Cursor::Arrow);
     if (!left)

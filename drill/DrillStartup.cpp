@@ -100,11 +100,16 @@ void frmMain::Event_Open()
     GetColors();
 
     // The chapters follow the popup's heading row "List Of Chapters", which
-    // stays chosen: filling the popup is no choice of a chapter.
+    // stays chosen: filling the popup is no choice of a chapter. A list the
+    // bank would not give (it said why) is no bank without chapters.
     auto& popup = cmb1();
-    for (auto chapters = data::chapterList(QZ7CD);
-         chapters && !chapters->EOF_(); chapters->MoveNext())
-        popup.AddRow(data::chapterName(chapters.get()));
+    const data::Read<data::RecordSet> chapters = data::chapterList(QZ7CD);
+    if (!chapters) {
+        Close();
+        return;
+    }
+    for (; !chapters->EOF_(); chapters->MoveNext())
+        popup.AddRow(data::chapterName(&*chapters));
     txtK().setText(contents.txtK().Text());
     const QString key = txtK().Text();
 
@@ -119,15 +124,18 @@ void frmMain::Event_Open()
     // The bank is counted, not read: only the drill set's own rows are held.
     // One chapter is selected by its key, whatever its letter case or quotes.
     // A read the bank refused is no empty chapter: the drill does not open.
-    rs = all ? data::wholeBank(QZ7CD) : data::chapterQuestions(QZ7CD, key);
+    const data::Read<data::RecordSet> set = all ? data::wholeBank(QZ7CD) : data::chapterQuestions(QZ7CD, key);
     data::Read<long long> bankCount;
-    if (rs)
-        bankCount = all ? data::Read<long long>(rs->RecordCount()) : data::countBank(QZ7CD);
-    wq = bankCount && addMissingMarkRows(*this, *bankCount) ? data::sessionMarks(QZ7CD) : nullptr;
-    if (!wq) {
+    if (set)
+        bankCount = all ? data::Read<long long>(set->RecordCount()) : data::countBank(QZ7CD);
+    const data::Read<data::RecordSet> marks =
+        bankCount && addMissingMarkRows(*this, *bankCount) ? data::sessionMarks(QZ7CD) : data::Read<data::RecordSet>();
+    if (!marks) {
         Close();
         return;
     }
+    rs = set.set();
+    wq = marks.set();
     txtSqlCall().setText(plat::Str(*bankCount));
 
     UpdateDisplay();
@@ -135,7 +143,7 @@ void frmMain::Event_Open()
     mov1().setVisible(false);
     cmdVideo().setVisible(!txtVideo().Text().isEmpty());
 
-    txtCount().setText(plat::Str(rs ? rs->RecordCount() : 0));
+    txtCount().setText(plat::Str(rs->RecordCount()));
     QuestionsLockQuestions().setVisible(false);
     cmdSave2().setVisible(false);
     cmdTeach2().setVisible(!txtTeach().Text().isEmpty());
@@ -144,7 +152,12 @@ void frmMain::Event_Open()
         (this->*counter)().setText(QStringLiteral("0"));
     ProgressBar1().setMaximum(plat::toWhole(plat::Val(txtCount().Text())));
 
-    rs2 = data::settingsRow(QZ7CD);
+    const data::Read<data::RecordSet> settingsRead = data::settingsRow(QZ7CD);
+    if (!settingsRead) {
+        Close();
+        return;
+    }
+    rs2 = settingsRead.set();
     const data::SettingsRow settings = data::readSettings(rs2.get());
     const QColor colour(settings.textColour);
     recTextColor().setFillColor(colour.isValid() ? colour : QColor(Qt::black));
@@ -152,7 +165,7 @@ void frmMain::Event_Open()
     txtFontSize().setText(settings.size);
     applyTextSettings(*this);
 
-    const bool settingsKept = rs2 && !rs2->EOF_();
+    const bool settingsKept = !rs2->EOF_();
     showAnswerMode(*this, settingsKept ? answerModeOf(settings.answerMode) : kFreshBankMode, false);
 
     if (txtChapter().Text().isEmpty())

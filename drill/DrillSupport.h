@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -126,6 +127,9 @@ private:
     std::vector<std::pair<plat::Control*, QString>> texts_;
     bool answerShown_;
     bool verdictShown_;
+    // The editor's Save and Update, shown and enabled, which the Examforge
+    // check sets.
+    std::vector<std::tuple<plat::Control*, bool, bool>> offered_;
     frmMain& window_;
 };
 
@@ -174,9 +178,13 @@ void showChapterAt(frmMain& window, const QString& chapter, const QString& qnum)
 // The text face, size and colour held by the appearance panel, applied to
 // the question, option and notes texts.
 void applyTextSettings(frmMain& window);
-// Stores the appearance panel's choice in the settings row `row`. A store the
-// bank refused (it said why) shows what the bank holds again, and gives false.
-bool storeTextSettings(frmMain& window, const data::RecordSetPtr& row, const data::SettingsWrite& columns);
+// Stores the appearance panel's choice in the settings row `row` (read into
+// the window's rs2). A read or store the bank refused (it said why) shows the
+// settings as last read again, and gives false.
+bool storeTextSettings(frmMain& window, const data::Read<data::RecordSet>& row, const data::SettingsWrite& columns);
+// The face, size and colour of a settings row in the appearance fields,
+// applied to the question texts.
+void showTextSettings(frmMain& window, const data::SettingsRow& settings);
 
 // The verdict and the correct option of the question just answered, taken
 // before a confirmation moves on: the voice assist speaks them afterwards.
@@ -190,7 +198,8 @@ void speakVerdict(const AnsweredQuestion& answered);
 
 // Starts a fresh drill of a chapter (or "All") in the open window, as a
 // choice in its chapter popup does: key, drill set, zeroed counters, menus.
-void switchChapter(frmMain& window, const QString& key);
+// False, the drill and the popup as they were, when the bank refused it.
+bool switchChapter(frmMain& window, const QString& key);
 
 // The chapter popup shows `key` without choosing it (no switch follows).
 void showInPopup(frmMain& window, const QString& key);

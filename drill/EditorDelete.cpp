@@ -77,6 +77,9 @@ bool frmMain::RenumberDatabase_Action()
 void frmMain::UpDateCall()
 {
     recountBank(*this);
-    rs = data::chapterQuestions(QZ7CD, txtK().Text());
-    txtCount().setText(plat::Str(rs ? rs->RecordCount() : 0));
+    const data::Read<data::RecordSet> chapter = data::chapterQuestions(QZ7CD, txtK().Text());
+    if (!chapter)
+        return;   // refused, and told
+    rs = chapter.set();
+    txtCount().setText(plat::Str(rs->RecordCount()));
 }

@@ -27,10 +27,9 @@ QString answerLetter(const frmMain& window)
 
 // A number proposed for a new question; empty when none is left, which
 // Save then says.
-// A number the bank would not read shows as none, as one not left does.
-void showNumber(plat::TextField& field, const data::Read<data::NewNumbers>& numbers)
+void showNumber(plat::TextField& field, const data::NewNumbers& numbers)
 {
-    field.setText(numbers && numbers->first ? plat::Str(*numbers->first) : QString());
+    field.setText(numbers.first ? plat::Str(*numbers.first) : QString());
 }
 
 // The shown fields a stored question takes, trimmed.
@@ -84,14 +83,12 @@ data::QuestionColumns columnsOf(const frmMain& window, const Source (&sources)[N
     return columns;
 }
 
-// The one update procedure. `notes` keeps the notes for the next New.
+// The one update procedure. `notes` keeps the notes for the next New. False
+// when the bank refused the change (it said why).
 template <size_t N>
-void storeShownQuestion(frmMain& window, const Source (&sources)[N], bool notes)
+bool storeShownQuestion(frmMain& window, const Source (&sources)[N], bool notes)
 {
-    if (notes)
-        window.txtTemp().setText(window.txtNotes().Text());
     const QString number = plat::Str(plat::toWhole(plat::Val(window.txtQNUM().Text())));
-    window.lblB().setText(number);
     const int position = plat::toWhole(plat::Val(window.txtSet().Text()));
     // A change the bank refuses (the user has been told) stays on screen,
     // and Update stays ready to store it again.
@@ -103,20 +100,23 @@ void storeShownQuestion(frmMain& window, const Source (&sources)[N], bool notes)
             for (const auto& [column, value] : columnsOf(window, sources))
                 data::assignQuestionField(*window.rs, column, value);
             if (!window.rs->Update())
-                return;
+                return false;
         }
         window.UpdateDisplay();
     } else {
         const qint64 questionId = shownQuestionId(window);
         if (questionId >= 0 && !data::updateQuestion(window.QZ7CD, questionId, columnsOf(window, sources)))
-            return;
+            return false;
         showDrillSetAt(window, questionId, position);
     }
+    if (notes)
+        window.txtTemp().setText(window.txtNotes().Text());
     window.lblB().setText(number);
     window.UnlockStuff();
     window.editPending = false;
     window.cmdSave2().setEnabled(false);
     window.cmdNext().setVisible(true);
+    return true;
 }
 
 // The chapter a new question goes into: the one the window drills, named as
@@ -126,7 +126,7 @@ data::ChapterLookup newQuestionChapter(const frmMain& window)
 {
     const QString key = window.txtK().Text().trimmed();
     if (key.isEmpty() || isAll(key))
-        return {};
+        return std::optional<data::ListedChapter>();
     return data::listedChapter(window.QZ7CD, key);
 }
 
@@ -135,6 +135,16 @@ data::ChapterLookup newQuestionChapter(const frmMain& window)
 // A new question of the chapter shown; nothing is written until Save.
 void frmMain::cmdNew_Action()
 {
+    // The numbers proposed are those Save will give: after the chapter's and
+    // the bank's highest. Numbers the bank would not read (it said why) are
+    // no numbers: the question shown stays, and New can be tried again.
+    const data::ChapterLookup chapter = newQuestionChapter(*this);
+    const QString name = chapter && *chapter ? (*chapter)->name() : QString();
+    const data::Read<data::NewNumbers> qnum =
+        chapter ? data::nextChapterNumber(QZ7CD, name) : data::Read<data::NewNumbers>();
+    const data::Read<data::NewNumbers> call = qnum ? data::nextBankNumber(QZ7CD) : data::Read<data::NewNumbers>();
+    if (!call)
+        return;
     lblState().setText(QStringLiteral("New"));
     showOptionTexts(*this);
     cmdTeach().setVisible(false);
@@ -160,12 +170,8 @@ void frmMain::cmdNew_Action()
     txtNotes().setText(txtTemp().Text());
     txtAnswer().setVisible(true);
     txtCount().setText(plat::Str(rs ? rs->RecordCount() : 0));
-    // The numbers proposed are those Save will give: after the chapter's
-    // and the bank's highest.
-    const data::ChapterLookup chapter = newQuestionChapter(*this);
-    const QString name = chapter.chapter ? chapter.chapter->name() : QString();
-    showNumber(txtQNUM(), chapter.refused ? data::Read<data::NewNumbers>() : data::nextChapterNumber(QZ7CD, name));
-    showNumber(txtCall(), chapter.refused ? data::Read<data::NewNumbers>() : data::nextBankNumber(QZ7CD));
+    showNumber(txtQNUM(), *qnum);
+    showNumber(txtCall(), *call);
     txtQuestion().SetFocus();
     if (cmdCopy().Visible())
         cmdCopy().setEnabled(false);
@@ -184,9 +190,9 @@ void frmMain::cmdSave_Action()
         return;
     }
     const data::ChapterLookup found = newQuestionChapter(*this);
-    if (found.refused)
+    if (!found)
         return;   // the bank would not say, and the user has been told why
-    const std::optional<data::ListedChapter>& chapter = found.chapter;
+    const std::optional<data::ListedChapter>& chapter = *found;
     if (!chapter) {
         plat::MsgBox(QStringLiteral("The new question can only be stored in a chapter of the question bank, and ") +
                      txtK().Text() + QStringLiteral(" is none.  Please choose a chapter from the List Of Chapters."));
@@ -227,8 +233,8 @@ void frmMain::cmdSave_Action()
     lblState().setText(QStringLiteral("Unlocked"));
     cmdTeach().setVisible(true);
     cmdSpell().setVisible(true);
-    rs = SelectChapterOrBank(txtK().Text());
-    showDrillSetAt(*this, storedId, rs ? rs->RecordCount() : 1);
+    const data::Read<data::RecordSet> shown = SelectChapterOrBank(txtK().Text());
+    showDrillSetAt(*this, storedId, shown ? shown->RecordCount() : 1);
     recountBank(*this);
 
     cmdNew().setEnabled(true);
@@ -247,8 +253,8 @@ void frmMain::cmdSave2_Action() { storeShownQuestion(*this, kUpdateColumns, true
 
 void frmMain::cmdUpdateDatabase_Action()
 {
-    storeShownQuestion(*this, kUpdateColumns, true);
-    cmdLast().Push();
+    if (storeShownQuestion(*this, kUpdateColumns, true))
+        cmdLast().Push();
 }
 
 void frmMain::cmdUpdate_Action() { storeShownQuestion(*this, kHiddenUpdateColumns, false); }
@@ -288,9 +294,9 @@ qint64 drill::shownQuestionId(const frmMain& window)
 void drill::showDrillSetAt(frmMain& window, qint64 questionId, int fallback)
 {
     window.setMouseCursor(plat::Cursor::Wait);
-    data::RecordSetPtr set = window.SelectChapterOrBank(window.txtK().Text());
+    const data::Read<data::RecordSet> set = window.SelectChapterOrBank(window.txtK().Text());
     if (set) {
-        window.rs = set;
+        window.rs = set.set();
         window.rs->MoveFirst();
         while (questionId >= 0 && !window.rs->EOF_() && data::questionId(window.rs.get()) != questionId)
             window.rs->MoveNext();

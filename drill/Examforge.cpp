@@ -25,33 +25,49 @@ void showStatus(frmMain& window, const char* text, QColor back)
 
 void showReady(frmMain& window) { showStatus(window, "Ready", QColor(0x40, 0x80, 0x00)); }
 
-void listChapters(frmMain& window)
+// The chapters listed anew; a list the bank would not give (it said why)
+// leaves the rows shown and gives false.
+bool listChapters(frmMain& window)
 {
+    const data::Read<data::RecordSet> rows = data::chapterList(window.QZ7CD);
+    if (!rows)
+        return false;
     auto& chapters = window.List1();
     chapters.DeleteAllRows();
-    for (auto rows = data::chapterList(window.QZ7CD); rows && !rows->EOF_(); rows->MoveNext())
-        chapters.AddRow(data::chapterName(rows.get()));
+    for (; !rows->EOF_(); rows->MoveNext())
+        chapters.AddRow(data::chapterName(&*rows));
+    return true;
 }
 
 } // namespace
 
+// The panel opens on the chapters as the bank lists them: refused, it stays
+// closed rather than offer no chapter at all. It always closes.
 void frmMain::cmdTransfer_Action()
 {
     auto& panel = grpExamforge();
+    if (!panel.Visible() && !listChapters(*this))
+        return;
     panel.setVisible(!panel.Visible());
-    listChapters(*this);
 }
 
 // Emptying the list leaves no row chosen: the destination stays as it was.
+// A chapter the bank would not read (it said why) is not chosen: the list
+// goes back to the row it showed, and the counts and Add stay as they were.
 void frmMain::List1_Change()
 {
     auto& chapters = List1();
     if (chapters.ListIndex() < 0)
         return;
+    const data::Read<data::RecordSet> questions = data::chapterQuestions(QZ7CD, chapters.Text());
+    if (!questions) {
+        chapters.takeBackChoice();
+        return;
+    }
     showReady(*this);
     txtSelectChapter().setText(chapters.Text());
-    xc = data::chapterQuestions(QZ7CD, txtSelectChapter().Text());
-    txtQuestionCount().setText(plat::Str(xc ? xc->RecordCount() : 0));
+    xc = questions.set();
+    txtQuestionCount().setText(plat::Str(xc->RecordCount()));
     txtDatabaseCount().setText(txtSqlCall().Text());
     cmdAdd().setEnabled(true);
 }
@@ -69,17 +85,16 @@ void frmMain::cmdAdd_Action()
     if (refuseReservedChapterName(typed))
         return;
     const data::ChapterLookup found = data::listedChapter(QZ7CD, typed);
-    if (found.refused || (!found.chapter && !agreeToMakeChapter(typed)))
+    if (!found || (!*found && !agreeToMakeChapter(typed)))
         return;
-    Timer2().setMode(1);
-    showStatus(*this, "Working", QColor(0x00, 0x80, 0xFF));
+    // A step the bank refuses has been told once, where it was refused:
+    // nothing more is said or done, and the panel stays as it was.
     bool made = false;
     {
         // The numbers are counted when the copy is stored, not when the
         // chapter was chosen: a name typed since then counts too.
         data::Transaction transaction(QZ7CD);
-        const std::optional<data::ListedChapter> destination =
-            found.chapter ? found.chapter : data::makeChapter(QZ7CD, typed);
+        const std::optional<data::ListedChapter> destination = *found ? *found : data::makeChapter(QZ7CD, typed);
         if (!destination)
             return;   // the bank refused the new chapter, and the user has been told
         const data::Read<data::NewNumbers> call = data::nextBankNumber(QZ7CD);
@@ -91,14 +106,14 @@ void frmMain::cmdAdd_Action()
             plat::MsgBox(data::noNumberLeftNotice(*call));
             return;
         }
-        txtAddChapter().setText(plat::Str(*held + 1));
-        txtAddData().setText(plat::Str(*call->first));
+        const QString qnum = plat::Str(*held + 1);
+        const QString number = plat::Str(*call->first);
         using Col = data::QuestionColumn;
         const data::QuestionColumns copy = {
             {Col::Question, txtQuestion().Text().trimmed()},
             {Col::Answer, txtAnswer().Text().trimmed()},
-            {Col::Qnum, txtAddChapter().Text().trimmed()},
-            {Col::Call, txtAddData().Text().trimmed()},
+            {Col::Qnum, qnum},
+            {Col::Call, number},
             {Col::A, txtA().Text().trimmed()},
             {Col::B, txtB().Text().trimmed()},
             {Col::C, txtC().Text().trimmed()},
@@ -108,13 +123,15 @@ void frmMain::cmdAdd_Action()
             {Col::Teach, txtTeach().Text().trimmed()},
             {Col::Remember, QStringLiteral("R")},
         };
-        if (data::insertQuestion(QZ7CD, *destination, copy) < 0 || !transaction.commit()) {
-            plat::MsgBox(QStringLiteral("The question could not be copied."));
-        } else {
-            txtSelectChapter().setText(destination->name());
-            made = !found.chapter;
-        }
+        if (data::insertQuestion(QZ7CD, *destination, copy) < 0 || !transaction.commit())
+            return;
+        txtAddChapter().setText(qnum);
+        txtAddData().setText(number);
+        txtSelectChapter().setText(destination->name());
+        made = !*found;
     }
+    Timer2().setMode(1);
+    showStatus(*this, "Working", QColor(0x00, 0x80, 0xFF));
     if (made) {
         listChapters(*this);
         cmb1().AddRow(txtSelectChapter().Text());
@@ -142,6 +159,10 @@ void frmMain::GetDataBaseNumber()
 {
     recountBank(*this);
     txtDatabaseCount().setText(txtSqlCall().Text());
-    xc = data::chapterQuestions(QZ7CD, txtSelectChapter().Text().trimmed());
-    txtQuestionCount().setText(plat::Str(xc ? xc->RecordCount() : 0));
+    // Refused (the bank said why), the chapter's count shown stays.
+    const data::Read<data::RecordSet> questions = data::chapterQuestions(QZ7CD, txtSelectChapter().Text().trimmed());
+    if (!questions)
+        return;
+    xc = questions.set();
+    txtQuestionCount().setText(plat::Str(xc->RecordCount()));
 }

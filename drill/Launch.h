@@ -37,8 +37,10 @@ struct Launch {
 // Hands a launch to the drill window, open or not: the contents window's
 // hand-off fields and the drill window's key are filled from it here, the
 // window is reached (built and opened when none is) and drills the set.
-// False when no drill window stands open afterwards: the bank could not be
-// opened, or the set was empty and the window went back to the contents.
+// False when no drill window stands open afterwards (the bank could not be
+// opened, or the set was empty and the window went back to the contents),
+// or when an open one could not start afresh on the key (the bank refused
+// it and said why; its session goes on).
 bool launch(const Launch& request);
 
 // A drill window is open.
@@ -49,7 +51,8 @@ bool drillOpen();
 std::optional<bool> drills(const QString& chapter);
 // Leaves an open drill window as its Exit does: the session stored as the
 // last session, a better score kept as the chapter's high score. False when
-// the user kept a new question typed there, and the window with it.
+// the user kept a new question typed there, or the bank refused the leaving
+// (it said why): the window stays, with its session.
 bool leaveDrill();
 
 // "All" in any letter case is the key of the whole bank, so no chapter may

@@ -15,14 +15,18 @@ namespace {
 
 // What a fresh drill window's start-up does with the key, for an open one:
 // a new session on the chapter with its counts and stopwatch from zero.
-void restartOn(frmMain& window, const QString& key)
+// False, leaving the session as it was, when the bank refused the chapter
+// (it said why).
+bool restartOn(frmMain& window, const QString& key)
 {
+    if (!switchChapter(window, key))
+        return false;
     showInPopup(window, key);
-    switchChapter(window, key);
     startSessionClock(window);
     const bool review = !isAll(contentsWindow().txtChapter().Text());
     window.OptionsReviewMode().setVisible(review);
     window.bar3().setVisible(review);
+    return true;
 }
 
 void enterLaunchSet(frmMain& window, LaunchSet set)
@@ -67,16 +71,23 @@ bool launch(const Launch& request)
     case LaunchMode::SessionReport:
         window.cmdReport().Push();
         return !window.closed();
-    case LaunchMode::IncorrectReport:
+    case LaunchMode::IncorrectReport: {
+        // The report's questions become the drill set under the key; refused
+        // (the bank said why), the drill keeps its set and its key.
+        const QString drilled = window.txtK().Text();
+        const data::RecordSetPtr set = window.rs;
         window.txtK().setText(request.key);
         window.cmdReport2().Push();
+        if (window.rs == set)
+            window.txtK().setText(drilled);
         return !window.closed();
+    }
     case LaunchMode::Drill:
         break;
     }
     // Taking up the last session asks first; a No keeps a running session.
-    if (wasOpen && request.set != LaunchSet::LastSession)
-        restartOn(window, request.key);
+    if (wasOpen && request.set != LaunchSet::LastSession && !restartOn(window, request.key))
+        return false;
     enterLaunchSet(window, request.set);
     return !window.closed();
 }
@@ -95,7 +106,7 @@ std::optional<bool> drills(const QString& chapter)
         return false;
     // The set is walked and put back on the row shown.
     bool found = false;
-    const std::optional<int> walked =
+    const data::Read<int> walked =
         data::walkAndPutBack(*window->rs, data::WalkFrom::FirstRow, [&](const data::RecordSet& row) {
             found = plat::sameText(data::chapterName(&row), chapter);
             return !found;
@@ -112,8 +123,10 @@ bool leaveDrill()
         return true;
     if (!leaveEditedQuestion(*window))
         return false;
+    // An Exit the bank refused (it said why) keeps the session, and the
+    // window, for Exit to be tried again.
     window->cmdExit().Push();
-    return true;
+    return window->closed();
 }
 
 bool refuseReservedChapterName(const QString& name)

@@ -7,8 +7,6 @@
 #include "drill/frmMain.h"
 #include "platform/Text.h"
 
-#include <QComboBox>
-#include <QSignalBlocker>
 
 using namespace drill;
 
@@ -20,21 +18,23 @@ void frmMain::cmb1_Change()
     switchChapter(*this, chosen);
 }
 
-void drill::switchChapter(frmMain& window, const QString& chosen)
+bool drill::switchChapter(frmMain& window, const QString& chosen)
 {
     // A chapter the bank would not read (it said why) leaves the drill on
-    // the chapter it had.
+    // the chapter it had, and the popup showing it: choosing the chapter
+    // again once the bank is free is a choice again.
     const QString drilled = window.txtK().Text();
     window.txtK().setText(chosen);
     if (!window.ReplaceDrillSet(window.SelectChapterOrBank(chosen))) {
         window.txtK().setText(drilled);
-        return;
+        window.cmb1().takeBackChoice();
+        return false;
     }
     window.txtAnswer().setVisible(false);
     window.txtSA().setVisible(false);
     window.lblX().setText(QString());
     drill::recountBank(window);
-    window.txtCount().setText(plat::Str(window.rs ? window.rs->RecordCount() : 0));
+    window.txtCount().setText(plat::Str(window.rs->RecordCount()));
 
     window.QuestionsLockQuestions().setVisible(false);
     window.cmdSave2().setVisible(false);
@@ -52,6 +52,7 @@ void drill::switchChapter(frmMain& window, const QString& chosen)
 
     applyTextSettings(window);
     tellWhenEmpty(window);
+    return true;
 }
 
 // One made after the window listed its chapters joins the popup. "All" has
@@ -68,6 +69,5 @@ void drill::showInPopup(frmMain& window, const QString& key)
         row = popup.ListCount() - 1;
     }
     // Only shown here: no switch follows from it.
-    const QSignalBlocker quiet(popup.combo());
-    popup.combo()->setCurrentIndex(row);
+    popup.showRow(row);
 }

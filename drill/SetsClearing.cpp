@@ -87,6 +87,14 @@ bool clearRows(frmMain& window, Memory memory)
     return stored;
 }
 
+// The questions of `set` cleared as the drill set: false, with nothing said
+// beyond the bank's own notice, when the bank refused the read, the
+// replacement of the drill set or the clear.
+bool clearSet(frmMain& window, Memory memory, const data::Read<data::RecordSet>& set)
+{
+    return window.ReplaceDrillSet(set) && clearRows(window, memory);
+}
+
 // The chapter items act on the chapter key's questions, on the whole bank for
 // "All". A chapter without questions leaves the drill set as it was rather
 // than empty.
@@ -95,9 +103,8 @@ void clearChapter(frmMain& window, Memory memory, const char* question, const ch
     if (!confirmed(question, why))
         return;
     window.setMouseCursor(plat::Cursor::Wait);
-    auto chapter = window.SelectChapterOrBank(window.txtK().Text());
-    const bool stored =
-        !(chapter && chapter->RecordCount() > 0 && window.ReplaceDrillSet(chapter)) || clearRows(window, memory);
+    const data::Read<data::RecordSet> chapter = window.SelectChapterOrBank(window.txtK().Text());
+    const bool stored = chapter && (chapter->RecordCount() == 0 || clearSet(window, memory, chapter));
     window.setMouseCursor(plat::Cursor::Arrow);
     if (stored)
         closingNotice();
@@ -162,8 +169,7 @@ bool frmMain::ClearAllElephantMemory_Action()
 // every question of the bank.
 bool frmMain::ClearMarkers_Action()
 {
-    if (ReplaceDrillSet(data::allQuestions(QZ7CD)) && !clearRows(*this, Memory::Markers))
-        return false;
-    closingNotice();
+    if (clearSet(*this, Memory::Markers, data::allQuestions(QZ7CD)))
+        closingNotice();
     return false;
 }

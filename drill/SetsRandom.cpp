@@ -111,7 +111,7 @@ void frmMain::CallRandomAll()
 // prompt is then given.
 void frmMain::cmdInput_Action()
 {
-    askForCount("1");
     if (!ReplaceDrillSet(data::randomFromChapter(QZ7CD, chapterKey(*this), 10)))
         return;   // refused, and told: the drill keeps its set
+    askForCount("1");
 }

@@ -43,31 +43,23 @@ void pointingHand(plat::Listbox& list)
         widget->setCursor(Qt::PointingHandCursor);
 }
 
-} // namespace
-
-bool frmMain::RandomMultiple_Action()
+// The chapters chosen before stay chosen (with `keepChosen`), as long as
+// they are still chapters; every other chapter is available, so none stands
+// in both lists and the count is the chosen list's. A list the bank would
+// not give (it said why) leaves both lists as they were and gives false.
+bool listChapters(frmMain& window, bool keepChosen)
 {
-    cmdCancel2().Push();
-    canChapters().setVisible(true);
-    Canvas1().setVisible(false);
-    cmdLoadList().Push();
-    return false;
-}
-
-// The chapters chosen at an earlier opening stay chosen, as long as they are
-// still chapters; every other chapter is available, so none stands in both
-// lists and the count is the chosen list's.
-void frmMain::cmdLoadList_Action()
-{
-    auto& left = available(*this);
-    auto& right = included(*this);
+    const data::Read<data::RecordSet> rows = data::chapterList(window.QZ7CD);
+    if (!rows)
+        return false;
     QStringList chapters;
-    if (auto rows = data::chapterList(QZ7CD))
-        for (; !rows->EOF_(); rows->MoveNext())
-            chapters << data::chapterName(rows.get());
+    for (; !rows->EOF_(); rows->MoveNext())
+        chapters << data::chapterName(&*rows);
 
+    auto& left = available(window);
+    auto& right = included(window);
     QStringList kept;
-    for (int row = 0; row < right.ListCount(); ++row)
+    for (int row = 0; keepChosen && row < right.ListCount(); ++row)
         if (chapters.contains(right.List(row)) && !kept.contains(right.List(row)))
             kept << right.List(row);
     right.DeleteAllRows();
@@ -79,16 +71,28 @@ void frmMain::cmdLoadList_Action()
     for (const QString& chapter : chapters)
         if (!chosen.contains(chapter))
             left.AddRow(chapter);
-    NZ = right.ListCount();
-    showCount(*this);
+    window.NZ = right.ListCount();
+    showCount(window);
+    return true;
 }
 
-void frmMain::cmdClear_Action()
+} // namespace
+
+// The panel opens on the chapters as the bank lists them: refused, it does
+// not open on no chapters at all.
+bool frmMain::RandomMultiple_Action()
 {
-    available(*this).DeleteAllRows();
-    included(*this).DeleteAllRows();
-    cmdLoadList().Push();
+    if (!listChapters(*this, true))
+        return false;
+    cmdCancel2().Push();
+    canChapters().setVisible(true);
+    Canvas1().setVisible(false);
+    return false;
 }
+
+void frmMain::cmdLoadList_Action() { listChapters(*this, true); }
+
+void frmMain::cmdClear_Action() { listChapters(*this, false); }
 
 void frmMain::cmdCancel1_Action()
 {

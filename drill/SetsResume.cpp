@@ -30,31 +30,47 @@ bool confirmedOrLeft(frmMain& window, const QString& question)
 
 // The stored chapter (or the whole bank) becomes the drill set, walked to the
 // question whose number in its chapter (in the bank, for "All") is `number`.
-void resumeAt(frmMain& window, const QString& chapter, const QString& number)
+// False, the drill and its key as they were, when the bank refused it (it
+// said why).
+bool resumeAt(frmMain& window, const QString& chapter, const QString& number)
 {
     const bool all = isAll(chapter);
+    const QString drilled = window.txtK().Text();
     window.txtK().setText(all ? QStringLiteral("All") : chapter);
-    if (!window.ReplaceDrillSet(window.SelectChapterOrBank(chapter)) || tellWhenEmpty(window))
-        return;
+    if (!window.ReplaceDrillSet(window.SelectChapterOrBank(chapter))) {
+        window.txtK().setText(drilled);
+        return false;
+    }
+    if (tellWhenEmpty(window))
+        return true;
     while (!window.rs->EOF_() && !plat::sameText(data::questionNumber(window.rs.get(), all), number))
         window.rs->MoveNext();
     window.ShowDrillSetPosition();
     window.txtCount().setText(plat::Str(window.rs->RecordCount()));
+    return true;
+}
+
+// The figures of a resumed session, shown once it is resumed.
+void showSession(frmMain& window, const data::LastSessionRow& session)
+{
+    window.txtCorrect().setText(session.correct);
+    window.txtIncorrect().setText(session.incorrect);
+    window.txtScore().setText(session.score);
+    window.txtCount1().setText(session.lastQuestion);
 }
 
 void resumeLastTest(frmMain& window)
 {
-    window.rs2 = data::settingsRow(window.QZ7CD);
-    if (!window.rs2)
-        return;
+    const data::Read<data::RecordSet> settings = data::settingsRow(window.QZ7CD);
+    if (!settings)
+        return;   // refused, and told
+    window.rs2 = settings.set();
     const data::LastSessionRow last = data::readLastSession(window.rs2.get());
-    window.txtCorrect().setText(last.correct);
-    window.txtIncorrect().setText(last.incorrect);
-    window.txtScore().setText(last.score);
-    window.txtCount1().setText(last.lastQuestion);
+    if (!resumeAt(window, last.chapter, last.total))
+        return;
+    showSession(window, last);
     window.txtQNUMLook().setText(last.total);
     window.txtChapterLook().setText(last.chapter);
-    resumeAt(window, window.txtChapterLook().Text(), window.txtQNUMLook().Text());
 }
 
 } // namespace
@@ -80,17 +96,16 @@ void frmMain::cmdOldLoad_Action()
     if (!confirmedOrLeft(*this, QStringLiteral("Are you sure you would like to resume Saved Session ") + sessionId +
                                     QStringLiteral("? ")))
         return;
-    auto oldSession = data::oldSession(QZ7CD, sessionId);
+    const data::Read<data::RecordSet> oldSession = data::oldSession(QZ7CD, sessionId);
     if (!oldSession)
         return;
-    const data::LastSessionRow session = data::readLastSession(oldSession.get());
-    txtCorrect().setText(session.correct);
-    txtIncorrect().setText(session.incorrect);
-    txtScore().setText(session.score);
-    txtCount1().setText(session.lastQuestion);
+    const data::LastSessionRow session = data::readLastSession(&*oldSession);
     const QString chapter = session.chapter;
+    const QString number = data::questionNumber(&*oldSession, isAll(chapter));
+    if (!resumeAt(*this, chapter, number))
+        return;
+    showSession(*this, session);
     txtChapter2().setText(chapter);
-    txtQNUMLook().setText(data::questionNumber(oldSession.get(), isAll(chapter)));
-    resumeAt(*this, chapter, txtQNUMLook().Text());
+    txtQNUMLook().setText(number);
     cmdCancel2().Push();
 }

@@ -55,37 +55,41 @@ void frmMain::cmdClone_Action()
 {
     if (!rs)
         return;
+    // The next session number is read first: refused (the bank said why),
+    // nothing is saved or shown.
+    const data::Read<data::RecordSet> numbering = data::savedSessionNumbering(QZ7CD);
+    if (!numbering)
+        return;
     setMouseCursor(plat::Cursor::Wait);
-    auto& cloneNum = txtCloneNum();
-    auto& lastClone = txtLastClone();
-    lastClone.setText(txtCall().Text());
-    lblB().setText(plat::Str(plat::toWhole(plat::Val(txtSet().Text()))));
-
-    cl = data::savedSessionNumbering(QZ7CD);
-    if (cl)
-        cl->MoveLast();
-    cloneNum.setText(data::readSavedSessionRow(cl.get()).bookmark);
-    const int last = cloneNum.Text().isEmpty() ? 0 : plat::toWhole(plat::Val(cloneNum.Text()));
-    cloneNum.setText(plat::Str(last + 1));
+    cl = numbering.set();
+    cl->MoveLast();
+    const QString lastNumber = data::readSavedSessionRow(cl.get()).bookmark;
+    const int last = lastNumber.isEmpty() ? 0 : plat::toWhole(plat::Val(lastNumber));
+    const QString sessionNumber = plat::Str(last + 1);
 
     // The session is saved whole or not at all; the walk over the set comes
-    // back to the question the user stands on.
+    // back to the question the user stands on. The fields show the session
+    // once it is saved.
     const data::SavedSessionTally tally{txtCorrect().Text(), txtIncorrect().Text(), lblDate().Text(),
-                                        lblTime().Text(),    txtScore().Text(),     cloneNum.Text(),
-                                        lastClone.Text()};
+                                        lblTime().Text(),    txtScore().Text(),     sessionNumber,
+                                        txtCall().Text()};
     data::Transaction batch(QZ7CD);
-    const std::optional<int> walked = data::walkAndPutBack(*rs, data::WalkFrom::FirstRow, [&](const data::RecordSet&) {
+    const data::Read<int> walked = data::walkAndPutBack(*rs, data::WalkFrom::FirstRow, [&](const data::RecordSet&) {
         if (!batch.ok())
             return false;
         data::partOfStep(QZ7CD, data::addSavedSessionRow(QZ7CD, *rs, tally));
         return true;
     });
     // A set the bank would not give whole saves no part of the session.
-    data::partOfStep(QZ7CD, walked.has_value());
+    data::partOfStep(QZ7CD, !walked.refused());
     const bool stored = batch.commit();
     ShowDrillSetPosition();
-    if (stored)
+    if (stored) {
+        txtLastClone().setText(tally.markLast);
+        lblB().setText(plat::Str(plat::toWhole(plat::Val(txtSet().Text()))));
+        txtCloneNum().setText(sessionNumber);
         plat::MsgBox(QStringLiteral("Cloning Operation Completed"));
+    }
     setMouseCursor(plat::Cursor::Arrow);
 }
 
@@ -94,6 +98,11 @@ void frmMain::cmdClone_Action()
 // One list row per run of rows with one session number, from the run's first row.
 void frmMain::cmdRecall_Action()
 {
+    // Sessions the bank would not list (it said why) are no empty list: the
+    // panel does not open.
+    const data::Read<data::RecordSet> rows = data::savedSessionRows(QZ7CD);
+    if (!rows)
+        return;
     cmdCancel1().Push();
     Canvas1().setVisible(false);
     GroupBox14().setVisible(false);
@@ -106,15 +115,12 @@ void frmMain::cmdRecall_Action()
     const char* const headings[] = {"ID", "Time", "Date", "Chapter", "Score"};
     for (int column = 0; column < 5; ++column)
         list.setHeading(column, QString::fromLatin1(headings[column]));
-    auto rows = data::savedSessionRows(QZ7CD);
-    if (!rows)
-        return;
     auto& look = txtLook();
-    const data::SavedSessionRow first = data::readSavedSessionRow(rows.get());
+    const data::SavedSessionRow first = data::readSavedSessionRow(&*rows);
     addSessionRow(list, first);
     look.setText(first.bookmark);
     for (rows->MoveFirst(); !rows->EOF_(); rows->MoveNext()) {
-        const data::SavedSessionRow row = data::readSavedSessionRow(rows.get());
+        const data::SavedSessionRow row = data::readSavedSessionRow(&*rows);
         if (row.bookmark != look.Text())
             addSessionRow(list, row);
         look.setText(row.bookmark);
@@ -144,11 +150,14 @@ void frmMain::List2_Change()
         chooseSession(*this, list.Cell(row, 0), list.Cell(row, 3));
 }
 
+// Load, when a session is chosen; its panel closes once the session is
+// loaded, and stays while a refused load (the bank said why) leaves it.
 void frmMain::List2_DoubleClick()
 {
-    Canvas1().setVisible(true);
     if (cmdLoad().Enabled())
         cmdLoad().Push();
+    else
+        Canvas1().setVisible(true);
 }
 
 // The session's rows become the drill set, standing on the question that

@@ -51,7 +51,7 @@ QString drillKey(const frmMain& window)
 // The key that decides between bank and chapter is also the one the
 // chapter is selected with: the entry buttons the contents window pushes
 // drill the chapter it names.
-data::RecordSetPtr selectSet(frmMain& window, const SetSpec& spec)
+data::Read<data::RecordSet> selectSet(frmMain& window, const SetSpec& spec)
 {
     const QString key = spec.form == Form::ContentsKey ? contentsWindow().txtK().Text() : drillKey(window);
     const bool all = spec.form == Form::Bank || (spec.form != Form::Chapter && isAll(key));
@@ -86,7 +86,7 @@ void runMemoSet(frmMain& window, const char* marker)
 // position, the mark cursor and the progress bar start again on row 1. As
 // with First, no option stays chosen: a chosen option could not be chosen
 // again for the new first question.
-bool frmMain::ReplaceDrillSet(data::RecordSetPtr set)
+bool frmMain::ReplaceDrillSet(const data::Read<data::RecordSet>& set)
 {
     if (!set)
         return false;
@@ -94,11 +94,11 @@ bool frmMain::ReplaceDrillSet(data::RecordSetPtr set)
     // answers from being counted: the drill goes on with the set it had.
     if (!data::clearSessionMarks(QZ7CD))
         return false;
-    data::RecordSetPtr marks = data::sessionMarks(QZ7CD);
+    const data::Read<data::RecordSet> marks = data::sessionMarks(QZ7CD);
     if (!marks)
         return false;
-    rs = std::move(set);
-    wq = std::move(marks);
+    rs = set.set();
+    wq = marks.set();
     rs->MoveFirst();
     drill::clearChoice(*this, false);
     ShowDrillSetPosition();
@@ -142,7 +142,7 @@ bool frmMain::EmptySetReturn(const QString& notice)
     return true;
 }
 
-data::RecordSetPtr frmMain::SelectChapterOrBank(const QString& key)
+data::Read<data::RecordSet> frmMain::SelectChapterOrBank(const QString& key)
 {
     return isAll(key) ? data::wholeBank(QZ7CD) : data::chapterQuestions(QZ7CD, key);
 }

@@ -280,9 +280,9 @@ public:
     // --- question sets: steps the set handlers share (drill/Sets*.cpp)
     // Makes `set` the drill set and starts a fresh walk of it: the session
     // marks cleared, the mark cursor and the position on its first row, the
-    // display updated and the progress bar sized to the set. A failed select
-    // (nullptr) keeps the drill set as it was and gives false.
-    [[nodiscard]] bool ReplaceDrillSet(data::RecordSetPtr set);
+    // display updated and the progress bar sized to the set. A read the bank
+    // refused keeps the drill set as it was and gives false.
+    [[nodiscard]] bool ReplaceDrillSet(const data::Read<data::RecordSet>& set);
     // The drill set's current row becomes the position shown: txtSet, the
     // mark cursor and the progress bar follow it and the display is updated.
     // Past the last row the walk goes back to the first.
@@ -291,7 +291,7 @@ public:
     // contents window and the drill window closed. True when it closed.
     bool EmptySetReturn(const QString& notice);
     // The questions of a chapter key, or of the whole bank for "All".
-    data::RecordSetPtr SelectChapterOrBank(const QString& key);
+    [[nodiscard]] data::Read<data::RecordSet> SelectChapterOrBank(const QString& key);
     // Still the launch that built this window: a No to "resume?" may close it.
     LaunchTurn openingTurn;
     // The picture and video chosen while a new question is typed (AddMode);

@@ -2,6 +2,7 @@
 #include "platform/Control.h"
 #include "platform/Picture.h"
 #include <QColor>
+#include <QPersistentModelIndex>
 #include <QStringList>
 #include <memory>
 
@@ -244,6 +245,11 @@ public:
     void setCell(int row, int column, const QString& text);
     int ListIndex() const;                // -1 none
     void setListIndex(int row);
+    // From a Change handler: the row chosen before this choice is chosen
+    // again, without a Change, for a choice the program could not carry out
+    // (the bank refused it, say), so that the list shows what is loaded and
+    // the same choice is a change again.
+    void takeBackChoice();
     bool Selected(int row) const;
     QString Text() const;                 // first cell of the selected row
     int ColumnCount() const;
@@ -282,6 +288,9 @@ public:
     QTreeWidget* tree() const { return tree_; }
 private:
     QTreeWidget* tree_;
+    // The row chosen as of the last change of the selection, made quietly
+    // or not: while a Change handler runs, the one chosen before.
+    QPersistentModelIndex chosen_;
     bool acceptTextDrop_ = false;
     int sortColumn_ = -1;
 };
@@ -328,6 +337,14 @@ public:
     QString List(int row) const;
     int ListIndex() const;
     void setListIndex(int row);           // raises Change
+    // Chooses a row without a Change: a row shown, not a choice made.
+    void showRow(int row);
+    // The row chosen as of the last choice or row shown: while a Change
+    // handler runs, the one chosen before.
+    int chosenRow() const { return chosen_; }
+    // From a Change handler: the row chosen before this choice is chosen
+    // again, without a Change (see Listbox::takeBackChoice).
+    void takeBackChoice();
     QString Text() const;                 // the chosen row, or the typed text of a combo box
     void setText(const QString& text);
     void setInitialValue(const QString& rows);   // one row per line
@@ -337,6 +354,7 @@ protected:
     int heightIn(int height) override;
 private:
     QComboBox* combo_;
+    int chosen_ = -1;   // the row chosen as of the last choice or row shown
 };
 
 class ComboBox : public PopupMenu {

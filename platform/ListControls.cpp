@@ -323,6 +323,13 @@ Listbox::Listbox(Window* w, const QString& name, QWidget* parent)
     useLegibleSelection(tree_);
     QObject::connect(tree_, &QTreeWidget::itemSelectionChanged, tree_, [this] { if (Change) Change(); });
     QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, tree_, [this] { if (DoubleClick) DoubleClick(); });
+    // Connected after the view's own handling, which raises Change: during
+    // a Change the row kept is still the one chosen before. The selection
+    // model says so even while the list's own signals are blocked.
+    QObject::connect(tree_->selectionModel(), &QItemSelectionModel::selectionChanged, tree_, [this] {
+        const QModelIndexList rows = tree_->selectionModel()->selectedRows();
+        chosen_ = rows.isEmpty() ? QPersistentModelIndex() : QPersistentModelIndex(rows.first());
+    });
 }
 QWidget* Listbox::widget() { return tree_; }
 void Listbox::AddRow(const QString& text) { AddRow(QStringList{text}); }
@@ -372,6 +379,11 @@ void Listbox::setListIndex(int row)
     QTreeWidgetItem* item = tree_->topLevelItem(row);
     tree_->setCurrentItem(item);
     item->setSelected(true);
+}
+void Listbox::takeBackChoice()
+{
+    const QSignalBlocker quiet(tree_);
+    setListIndex(chosen_.isValid() ? chosen_.row() : -1);
 }
 bool Listbox::Selected(int row) const
 {
@@ -485,7 +497,15 @@ PopupMenu::PopupMenu(Window* w, const QString& name, QWidget* parent, bool edita
 {
     combo_->setEditable(editable);
     combo_->setMaxVisibleItems(25);
-    QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_, [this] { if (Change) Change(); });
+    QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_, [this](int row) {
+        // Back on the row chosen: a choice taken back while it was being
+        // made (a combo box raises Change for its text first).
+        if (row == chosen_)
+            return;
+        if (Change)
+            Change();
+        chosen_ = combo_->currentIndex();
+    });
     if (editable)
         QObject::connect(combo_, &QComboBox::editTextChanged, combo_, [this] { if (Change) Change(); });
 }
@@ -498,16 +518,19 @@ void PopupMenu::AddRow(const QString& text)
     combo_->addItem(text);
     if (first)
         combo_->setCurrentIndex(-1);
+    chosen_ = combo_->currentIndex();
 }
 void PopupMenu::DeleteAllRows()
 {
     const QSignalBlocker block(combo_);
     combo_->clear();
+    chosen_ = -1;
 }
 void PopupMenu::RemoveRow(int row)
 {
     const QSignalBlocker block(combo_);
     combo_->removeItem(row);
+    chosen_ = combo_->currentIndex();
 }
 int PopupMenu::ListCount() const { return combo_->count(); }
 QString PopupMenu::List(int row) const { return combo_->itemText(row); }
@@ -522,6 +545,13 @@ void PopupMenu::setListIndex(int row)
     }
     combo_->setCurrentIndex(row);
 }
+void PopupMenu::showRow(int row)
+{
+    const QSignalBlocker quiet(combo_);
+    combo_->setCurrentIndex(row);
+    chosen_ = combo_->currentIndex();
+}
+void PopupMenu::takeBackChoice() { showRow(chosen_); }
 QString PopupMenu::Text() const { return combo_->isEditable() ? combo_->currentText() : combo_->itemText(combo_->currentIndex()); }
 void PopupMenu::setText(const QString& text)
 {
@@ -534,6 +564,7 @@ void PopupMenu::setInitialValue(const QString& rows)
     combo_->clear();
     for (const QString& r : rows.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         combo_->addItem(r);
+    chosen_ = combo_->currentIndex();
 }
 
 ComboBox::ComboBox(Window* w, const QString& name, QWidget* parent) : PopupMenu(w, name, parent, true) {}

@@ -403,7 +403,12 @@ TextList::TextList(Window* w, const QString& name, QWidget* parent)
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     useLegibleSelection(view_);
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, view_,
-                     [this] { if (Change) Change(); });
+                     [this] { if (Change && !takingBack_) Change(); });
+    // Connected after Change: during a Change the row kept is the one chosen before.
+    QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, view_, [this] {
+        const QModelIndexList rows = view_->selectionModel()->selectedRows();
+        chosen_ = rows.isEmpty() ? QPersistentModelIndex() : QPersistentModelIndex(rows.first());
+    });
     QObject::connect(view_, &QListView::doubleClicked, view_, [this] { if (DoubleClick) DoubleClick(); });
 }
 QWidget* TextList::widget() { return view_; }
@@ -436,6 +441,12 @@ void TextList::setListIndex(int row)
     }
     view_->setCurrentIndex(model_->index(row));
     view_->selectionModel()->select(model_->index(row), QItemSelectionModel::ClearAndSelect);
+}
+void TextList::takeBackChoice()
+{
+    takingBack_ = true;
+    setListIndex(chosen_.isValid() ? chosen_.row() : -1);
+    takingBack_ = false;
 }
 bool TextList::Selected(int row) const
 {

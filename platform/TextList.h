@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Control.h"
 
+#include <QPersistentModelIndex>
 #include <QStringList>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     void setList(int row, const QString& text);
     int ListIndex() const;                // -1 none
     void setListIndex(int row);
+    // From a Change handler: the row chosen before this choice is chosen
+    // again, without a Change (see Listbox::takeBackChoice).
+    void takeBackChoice();
     bool Selected(int row) const;
     QString Text() const;                 // the selected row's text
     int SortedColumn() const { return sortColumn_; }
@@ -51,6 +55,10 @@ public:
 private:
     QListView* view_;
     TextListModel* model_;
+    // The row chosen as of the last change of the selection: while a Change
+    // handler runs, the one chosen before.
+    QPersistentModelIndex chosen_;
+    bool takingBack_ = false;
     int sortColumn_ = -1;
 };
 

@@ -45,9 +45,13 @@ bool startChapterJob(frmMain& drill, ChapterJob* job)
     QString key;
     if (plat::longJobRunning() || !oneChapter(drill, &key))
         return false;
+    // Questions the bank would not give, or a drill set it would not
+    // replace, are no questions to print: refused, and told.
     job->questions = takeAsDrillSet(drill, data::chapterForPrint(drill.QZ7CD, key));
+    if (!job->questions)
+        return false;
     job->run = std::make_unique<PrintRun>(ToPrint::questions(job->questions.get()));
-    return *job->run && job->questions;
+    return static_cast<bool>(*job->run);
 }
 
 } // namespace

@@ -43,9 +43,10 @@ void printSessionReport(frmMain& w)
     // The report reads the last session from the bank, not from the drill
     // window, whose counts and drill set may be a session still under way.
     const data::DatabasePtr& db = w.QZ7CD;
-    const data::LastSessionRow last = data::readLastSession(data::lastSession(db).get());
+    const data::Read<data::RecordSet> session = data::lastSession(db);
+    const data::LastSessionRow last = session ? data::readLastSession(&*session) : data::LastSessionRow();
     const QString key = last.chapter;
-    const data::RecordSetPtr questions = data::questionMemory(db, key);
+    const data::Read<data::RecordSet> questions = session ? data::questionMemory(db, key) : data::Read<data::RecordSet>();
     const data::Read<long long> bank = questions ? data::countBank(db) : data::Read<long long>();
     if (!bank)
         return;   // refused, and told
@@ -78,7 +79,7 @@ void printSessionReport(frmMain& w)
     keepPageNumber(pages, w);
     pages.setBodySize(10);
     pages.setBodyColour(reportStyle().textColour);
-    if (questions && drill::contentsWindow().chkQuestions().Value())
+    if (drill::contentsWindow().chkQuestions().Value())
         printQuestions(pages, w, *questions, Block::Full, kReportKeep);
     printSummary(pages, last.firstName + QStringLiteral(" ") + last.user, lines.join(CR) + CR);
 }
@@ -95,6 +96,8 @@ void printIncorrectReport(frmMain& w)
     if (!somethingToPrint(what))
         return;
     const std::unique_ptr<data::RecordSet> questions = takeAsDrillSet(w, data::questionMemory(w.QZ7CD, key));
+    if (!questions)
+        return;   // refused, and told
 
     PrintRun run(what);
     if (!run)
@@ -106,8 +109,7 @@ void printIncorrectReport(frmMain& w)
     keepPageNumber(pages, w);
     pages.setBodySize(10);
     pages.setBodyColour(reportStyle().textColour);
-    if (questions)
-        printQuestions(pages, w, *questions, Block::Full, kReportKeep, key);
+    printQuestions(pages, w, *questions, Block::Full, kReportKeep, key);
     printSummary(pages, contents.txtUser().Text(), statistics);
     showFirstQuestion(w);
 }

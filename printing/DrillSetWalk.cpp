@@ -103,7 +103,7 @@ int walkDrillSet(const std::function<void(const data::RecordSet& row, int number
     const bool follow = fields == DrillFields::Follow;
     int walked = 0;
     // A row the bank would not give (it said why) ends the job there.
-    const std::optional<int> rows = data::walkAndPutBack(*drillSet, data::WalkFrom::FirstRow, [&](const data::RecordSet& row) {
+    const data::Read<int> rows = data::walkAndPutBack(*drillSet, data::WalkFrom::FirstRow, [&](const data::RecordSet& row) {
         ++walked;
         if (follow && stillOpen)
             stillOpen->txtN().setText(plat::Str(walked));

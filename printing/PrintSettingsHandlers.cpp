@@ -73,7 +73,6 @@ void frmBuild::cmdChange_Action()
 
 void frmBuild::chooseColour(plat::Rectangle& swatch, std::optional<QString> data::SettingsWrite::*column)
 {
-    rs = data::settingsRow(QZ7CD);
     // The chooser starts at black whatever the swatch shows.
     QColor colour(Qt::black);
     if (!plat::services().dialogs->selectColor(colour, QString::fromLatin1(kColourPrompt)))

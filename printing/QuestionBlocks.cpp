@@ -59,7 +59,7 @@ std::vector<BodyLine> blockLines(Block block, const QString& number, const data:
     return lines;
 }
 
-std::unique_ptr<data::RecordSet> takeAsDrillSet(frmMain& drill, const data::RecordSetPtr& questions)
+std::unique_ptr<data::RecordSet> takeAsDrillSet(frmMain& drill, const data::Read<data::RecordSet>& questions)
 {
     if (!drill.ReplaceDrillSet(questions))
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The question blocks of the drill window's printouts and their walk: one
 // block per row of a record set, in the red-and-gray report frame.
+#include "data/Read.h"
 #include "data/RecordSet.h"
 #include "printing/PageStream.h"
 
@@ -36,7 +37,7 @@ QString correctOptionText(const data::RecordSet& row);
 // first question (the session marks start again with it); what the printout
 // walks is a copy, so the window stays on that question. Nullptr, and the
 // drill set kept, when the select failed.
-std::unique_ptr<data::RecordSet> takeAsDrillSet(frmMain& drill, const data::RecordSetPtr& questions);
+std::unique_ptr<data::RecordSet> takeAsDrillSet(frmMain& drill, const data::Read<data::RecordSet>& questions);
 
 // A printout's closing step: the drill set back on its first question, shown.
 void showFirstQuestion(frmMain& drill);

@@ -54,13 +54,16 @@ std::vector<int> printOrder(data::RecordSet& rows, bool listOrder)
 
 } // namespace
 
-void frmBuild::printTerms(const TermJob& job, data::RecordSetPtr rows)
+void frmBuild::printTerms(const TermJob& job, const data::Read<data::RecordSet>& rows)
 {
     // The job's default title is this job's own: it is printed, never left in
     // the title field for the printouts that come after.
     const QString title = optDefaultTitle().Value() ? QString::fromLatin1(job.defaultTitle) : txtTestTitle().Text();
-    rs = rows;
-    // A select that failed prints as an empty set: nothing, and says so.
+    // Terms the bank would not give (it said why) are no terms to print.
+    if (!rows)
+        return;
+    rs = rows.set();
+    // A set of no terms prints nothing, and says so.
     printing::PrintRun run(printing::ToPrint::terms(rs.get()));
     if (!run)
         return;

@@ -28,7 +28,14 @@ void frmBuild::Event_Open()
     const QString key = drill ? drill->txtK().Text() : drill::contentsWindow().txtK().Text();
     txtTestTitle().setText(data::isWholeBankKey(key) ? QStringLiteral("All Chapters") : key);
 
-    rs = data::settingsRow(QZ7CD);
+    // Settings the bank would not give (it said why) are no empty settings:
+    // the center does not open on them.
+    const data::Read<data::RecordSet> settings = data::settingsRow(QZ7CD);
+    if (!settings) {
+        Close();
+        return;
+    }
+    rs = settings.set();
     showStoredSettings();
 
     if (plat::sameText(drill::contentsWindow().txtDetect().Text(), "Max"))
@@ -49,11 +56,16 @@ void frmBuild::showStoredSettings()
     txtPrintFont().setText(settings.printSize);
 }
 
+// Refused (the bank said why), the settings as last read show again.
 void frmBuild::storeChoice(const data::SettingsWrite& write)
 {
-    rs = data::settingsRow(QZ7CD);
-    if (!data::storeSettings(rs, write))
-        showStoredSettings();
+    const data::Read<data::RecordSet> row = data::settingsRow(QZ7CD);
+    if (row) {
+        rs = row.set();
+        if (data::storeSettings(rs, write))
+            return;
+    }
+    showStoredSettings();
 }
 
 void frmBuild::Event_Paint(plat::Graphics& surface)

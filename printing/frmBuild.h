@@ -149,7 +149,7 @@ private:
     void storeChoice(const data::SettingsWrite& write);
     // The terminology jobs share these steps (TermPrintouts.cpp).
     struct TermJob;
-    void printTerms(const TermJob& job, data::RecordSetPtr rows);
+    void printTerms(const TermJob& job, const data::Read<data::RecordSet>& rows);
     void randomTermJob(const TermJob& job, plat::TextField& count);
     bool jobConnection();
     // Opened with no drill window open (from the vocabulary test): Exit

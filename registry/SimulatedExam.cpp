@@ -68,9 +68,10 @@ bool frmNR::GetScore()
     // Every score is read before any is shown: a refusal half way shows none.
     QStringList scores;
     for (const Category& category : kCategories) {
-        rs = data::categoryChapter(QZ7CD, (this->*category.label)().Text());
-        if (!rs)
+        const data::Read<data::RecordSet> chapter = data::categoryChapter(QZ7CD, (this->*category.label)().Text());
+        if (!chapter)
             return false;
+        rs = chapter.set();
         // A category the bank lacks shows no score, as one never drilled.
         scores << data::highScore(rs.get());
     }

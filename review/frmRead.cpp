@@ -57,7 +57,7 @@ bool frmRead::build(Form form, bool speak)
     QString text;
     int number = 0;
     // The shown question first, as the drill window's fields show it.
-    const std::optional<int> walked = data::walkAndPutBack(*drillSet, data::WalkFrom::CurrentRow, [&](const data::RecordSet& row) {
+    const data::Read<int> walked = data::walkAndPutBack(*drillSet, data::WalkFrom::CurrentRow, [&](const data::RecordSet& row) {
         const review::ReviewQuestion reviewed = number == 0 ? link->shownQuestion() : columns.questionOf(row);
         ++number;
         const QString entry = review::reviewEntry(form, plat::Str(number), reviewed);

@@ -23,13 +23,18 @@ void frmReview::Event_Open()
     }
     txtDef().setReadOnly(false);
     txtTerm().setReadOnly(false);
-    rs = data::reviewEntries(QZ7CD);
-    for (; rs && !rs->EOF_(); rs->MoveNext()) {
+    // Entries the bank would not give (it said why) are no empty review.
+    const data::Read<data::RecordSet> entries = data::reviewEntries(QZ7CD);
+    if (!entries) {
+        Close();
+        return;
+    }
+    rs = entries.set();
+    for (; !rs->EOF_(); rs->MoveNext()) {
         List1().AddRow(data::readReviewEntry(rs.get()).title);
         rowIds_.push_back(rs->rowId());
     }
-    if (rs)
-        rs->MoveFirst();
+    rs->MoveFirst();
     UpDateDisplay();
     recount();
 }
@@ -79,13 +84,26 @@ void frmReview::List1_Change()
 {
     if (quietList_)
         return;
-    cmdDelete().setEnabled(true);
+    // Refused (the bank said why), the list goes back to the entry on show.
+    const auto putBack = [this] {
+        quietList_ = true;
+        List1().setListIndex(rowOf(shownEntry()));
+        quietList_ = false;
+    };
     if (!data::connectBank(QZ7CD))
-        return;
+        return putBack();
+    const std::int64_t id = rowEntry(List1().ListIndex());
+    data::RecordSetPtr entry;
+    if (id) {
+        const data::Read<data::RecordSet> read = data::reviewEntry(QZ7CD, id);
+        if (!read)
+            return putBack();
+        entry = read.set();
+    }
+    cmdDelete().setEnabled(true);
     txtK().setText(List1().Text());
     txtLook().setText(QString());
-    const std::int64_t id = rowEntry(List1().ListIndex());
-    rs = id ? data::reviewEntry(QZ7CD, id) : nullptr;
+    rs = std::move(entry);
     UpDateDisplay();
     disableWithoutEntry();
 }
@@ -141,7 +159,8 @@ void frmReview::cmdSave_Action()
         if (id) {
             List1().AddRow(title);
             rowIds_.push_back(id);
-            rs = data::reviewEntry(QZ7CD, id);
+            if (const data::Read<data::RecordSet> entry = data::reviewEntry(QZ7CD, id))
+                rs = entry.set();
         }
         cmdSave().setEnabled(false);
         cmdNew().setEnabled(true);
@@ -153,7 +172,8 @@ void frmReview::cmdSave_Action()
         cmdDelete().setEnabled(true);
         if (data::updateReviewEntry(QZ7CD, id, title, text))
             List1().setCell(rowOf(id), 0, title);
-        rs = data::reviewEntry(QZ7CD, id);
+        if (const data::Read<data::RecordSet> entry = data::reviewEntry(QZ7CD, id))
+            rs = entry.set();
     }
     disableWithoutEntry();
 }

@@ -100,10 +100,10 @@ void frmTerms::cmdSave_Action()
         return;
     }
     if (insertMode()) {
-        const data::RecordSetPtr added = data::insertTerm(QZ7CD, term, definition);
+        const data::Read<data::RecordSet> added = data::insertTerm(QZ7CD, term, definition);
         if (!added || added->EOF_())
             return;
-        rs = added;
+        rs = added.set();
         onShow_ = true;
         listQuiet_ = true;
         List1().AddRow(term);
@@ -140,8 +140,11 @@ void frmTerms::cmdDelete_Action()
     if (wasChosen)
         List1().setListIndex(-1);
     listQuiet_ = false;
-    rs = data::allTerms(QZ7CD);
-    txtCount().setText(plat::Str(rs ? rs->RecordCount() : 0));
+    // A count the bank refused (it said why) leaves the figure shown.
+    if (const data::Read<data::RecordSet> all = data::allTerms(QZ7CD)) {
+        rs = all.set();
+        txtCount().setText(plat::Str(rs->RecordCount()));
+    }
     // The deleted term stays in the fields, but nothing is on show any more:
     // Update would otherwise write it over the first stored term.
     onShow_ = false;

@@ -27,7 +27,14 @@ void frmTerms::Event_Open()
     }
     data::ListedTerms& listed = *read;
     const qsizetype count = listed.terms.size();
-    rs = count > 0 ? data::termRow(QZ7CD, listed.firstRow) : nullptr;
+    if (count > 0) {
+        const data::Read<data::RecordSet> first = data::termRow(QZ7CD, listed.firstRow);
+        if (!first) {
+            Close();
+            return;
+        }
+        rs = first.set();
+    }
     listQuiet_ = true;
     List1().AddRows(std::move(listed.terms));
     UpDateDisplay();
@@ -41,17 +48,18 @@ void frmTerms::List1_Change()
 {
     if (listQuiet_)
         return;
-    // A bank held elsewhere keeps the term shown, and the window.
-    if (!data::connectBank(QZ7CD))
+    // A bank held elsewhere, or a term it would not read (it said why),
+    // keeps the term shown, and the list showing it.
+    const data::Read<data::RecordSet> named =
+        data::connectBank(QZ7CD) ? data::termsNamed(QZ7CD, List1().Text()) : data::Read<data::RecordSet>();
+    if (!named) {
+        List1().takeBackChoice();
         return;
+    }
     cmdDelete().setEnabled(true);
     txtK().setText(List1().Text());
     endInsertMode();
-    // A term the bank would not read (it said why) leaves the term shown.
-    data::RecordSetPtr named = data::termsNamed(QZ7CD, txtK().Text());
-    if (!named)
-        return;
-    rs = std::move(named);
+    rs = named.set();
     UpDateDisplay();
 }
 
@@ -75,8 +83,12 @@ void frmTerms::txtTerm_KeyUp(const QString&)
 // "_" typed by the user act as LIKE's wildcards; no wildcard is added.
 void frmTerms::txtSearch_KeyUp(const QString&)
 {
+    // A search the bank would not answer (it said why) keeps the term shown.
+    const data::Read<data::RecordSet> found = data::termsLike(QZ7CD, txtSearch().Text());
+    if (!found)
+        return;
     endInsertMode();
-    rs = data::termsLike(QZ7CD, txtSearch().Text());
+    rs = found.set();
     UpDateDisplay();
     lblSearch().setText(QStringLiteral("Click To Clear"));
 }

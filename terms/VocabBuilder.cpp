@@ -27,22 +27,24 @@ void frmVocab::Event_Open()
     }
     // Lists the bank would not give (it said why) are not shown empty: the
     // window does not open.
-    rs = data::allTerms(QZ7CD);
-    cs = rs ? data::vocabWords(QZ7CD) : nullptr;
-    if (!rs || !cs) {
+    const data::Read<data::RecordSet> glossary = data::allTerms(QZ7CD);
+    const data::Read<data::RecordSet> test = glossary ? data::vocabWords(QZ7CD) : data::Read<data::RecordSet>();
+    if (!test) {
         Close();
         return;
     }
+    rs = glossary.set();
+    cs = test.set();
     QStringList terms;
-    for (; rs && !rs->EOF_(); rs->MoveNext())
+    for (; !rs->EOF_(); rs->MoveNext())
         terms.append(data::readTerm(rs.get()).term);
     List1().AddRows(terms);
-    txtCountWords().setText(plat::Str(rs ? rs->RecordCount() : 0));
+    txtCountWords().setText(plat::Str(rs->RecordCount()));
     List1().setSortedColumn(0);
     List1().Sort();
 
     QStringList words;
-    for (; cs && !cs->EOF_(); cs->MoveNext())
+    for (; !cs->EOF_(); cs->MoveNext())
         words.append(data::readTerm(cs.get()).term);
     List2().AddRows(words);
     txtCount().setText(plat::Str(int(words.size())));
@@ -67,22 +69,24 @@ void frmVocab::List1_DoubleClick()
     if (chosen < 0)
         return;
     const QString word = List1().Text();
-    txtK().setText(word);
 
-    // A read the bank refused (it said why) adds nothing and says no more.
-    rs = data::vocabNamed(QZ7CD, word);
-    if (!rs)
+    // A read or write the bank refused (it said why) adds nothing, says no
+    // more and leaves the fields as they were.
+    const data::Read<data::RecordSet> inTest = data::vocabNamed(QZ7CD, word);
+    if (!inTest)
         return;
-    txtCheck().setText(data::readTerm(rs.get()).term);
-    if (rs && !rs->EOF_() && plat::sameText(txtCheck().Text(), txtK().Text())
-        && plat::MsgBoxQuestion(QStringLiteral("You already have the word ") + txtCheck().Text()
+    rs = inTest.set();
+    const QString stored = data::readTerm(rs.get()).term;
+    if (!rs->EOF_() && plat::sameText(stored, word)
+        && plat::MsgBoxQuestion(QStringLiteral("You already have the word ") + stored
                                 + QStringLiteral(" in your vocabulary test.  Do you want a duplicate word added?"))
                != plat::kYes)
         return;
 
-    cs = data::termsNamed(QZ7CD, word);
-    if (!cs)
+    const data::Read<data::RecordSet> inGlossary = data::termsNamed(QZ7CD, word);
+    if (!inGlossary)
         return;
+    cs = inGlossary.set();
     // A word deleted from the glossary since this window opened has no
     // definition to add: the test gets no empty item.
     if (cs->EOF_()) {
@@ -91,11 +95,13 @@ void frmVocab::List1_DoubleClick()
         return;
     }
     const data::TermRow found = data::readTerm(cs.get());
+    const QString term = found.term.trimmed();
+    if (!data::insertVocab(QZ7CD, term, found.definition.trimmed()))
+        return;
+    txtK().setText(word);
+    txtCheck().setText(stored);
     txtTerms2().setText(found.term);
     txtDef2().setText(found.definition);
-    const QString term = txtTerms2().Text().trimmed();
-    if (!data::insertVocab(QZ7CD, term, txtDef2().Text().trimmed()))
-        return;
     // The row shows the word as stored in Vocab, so that removing it finds it.
     List2().AddRow(term);
     List1().RemoveRow(chosen);
@@ -109,9 +115,12 @@ void frmVocab::List2_DoubleClick()
     if (chosen < 0)
         return;
     const QString word = List2().Text();
-    rs = data::vocabNamed(QZ7CD, word);
+    const data::Read<data::RecordSet> inTest = data::vocabNamed(QZ7CD, word);
+    if (!inTest)
+        return;
+    rs = inTest.set();
     // Only a row really deleted moves the word back and lowers the count.
-    if (!rs || rs->EOF_() || !rs->DeleteRecord())
+    if (rs->EOF_() || !rs->DeleteRecord())
         return;
     List1().AddRow(word);
     List2().RemoveRow(chosen);
@@ -130,10 +139,14 @@ void frmVocab::cmdClear_Action()
     txtCount().setText(QStringLiteral("0"));
 }
 
+// The printing center takes the test over; one that could not open (the
+// bank said why) leaves this window open.
 void frmVocab::cmdPirint_Action()
 {
-    plat::instance<frmBuild>().Show();
-    plat::instance<frmVocab>().Close();
+    frmBuild& center = plat::instance<frmBuild>();
+    center.Show();
+    if (!center.closed())
+        plat::instance<frmVocab>().Close();
 }
 
 void frmVocab::cmdExit_Action() { plat::instance<frmVocab>().Close(); }

@@ -64,6 +64,8 @@ const B kBindings[] = {
 
 } // namespace
 
+std::span<const plat::Binding<frmTerms>> frmTermsBindings() { return kBindings; }
+
 frmTerms::frmTerms() : plat::Window(QString::fromLatin1(kClassName), 1115, 566)
 {
     setTitle(QString::fromLatin1(kTitle));

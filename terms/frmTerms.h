@@ -1,9 +1,12 @@
 #pragma once
 #include "data/Database.h"
 #include "data/RecordSet.h"
+#include "platform/Bindings.h"
 #include "platform/Controls.h"
 #include "platform/TextList.h"
 #include "platform/Window.h"
+
+#include <span>
 
 // The terminology library: every term of the glossary in a list, the chosen
 // term and its definition shown large over the picture and editable on the
@@ -87,3 +90,6 @@ private:
     // change this raises is not taken for the user's choice.
     bool listQuiet_ = false;
 };
+
+// The window's control event bindings, as built.
+std::span<const plat::Binding<frmTerms>> frmTermsBindings();

@@ -52,6 +52,8 @@ const B kBindings[] = {
 
 } // namespace
 
+std::span<const plat::Binding<frmVocab>> frmVocabBindings() { return kBindings; }
+
 frmVocab::frmVocab() : plat::Window(QString::fromLatin1(kClassName), 703, 511)
 {
     setBackdrop(x_White());

@@ -1,10 +1,12 @@
 #pragma once
 #include "data/Database.h"
 #include "data/RecordSet.h"
+#include "platform/Bindings.h"
 #include "platform/Controls.h"
 #include "platform/Window.h"
 
 #include <cstdint>
+#include <span>
 
 // The vocabulary test builder: every glossary term on the left, the words of
 // the custom test (table Vocab) on the right. A double click moves a word
@@ -71,3 +73,6 @@ public:
     void UpDateDisplay() {}
     void UpDateDisplay2() {}
 };
+
+// The window's control event bindings, as built.
+std::span<const plat::Binding<frmVocab>> frmVocabBindings();

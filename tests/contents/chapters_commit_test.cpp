@@ -500,7 +500,7 @@ TEST_F(Commit, CopiesAreNumberedPastTheHighestCallWhateverItsSize)
 
         EXPECT_EQ(count("SELECT COUNT(*) - COUNT(DISTINCT Call) FROM Questions"), 0) << "a Call number repeats";
         const QStringList calls = [&] {
-            const data::RecordSetPtr rs = testenv::openBank()->SQLSelect(
+            const data::Read<data::RecordSet> rs = testenv::openBank()->SQLSelect(
                 QStringLiteral("SELECT Call FROM Questions WHERE ID > ? ORDER BY ID"), {lastId});
             return rs ? testenv::columnOfRows(*rs, QStringLiteral("Call")) : QStringList{};
         }();
@@ -536,7 +536,7 @@ protected:
     // A column of a chapter's drill set, in the order the drill shows it.
     QStringList drilled(const QString& chapter, const char* column)
     {
-        const data::RecordSetPtr set = data::chapterQuestions(testenv::openBank(), chapter);
+        const data::Read<data::RecordSet> set = data::chapterQuestions(testenv::openBank(), chapter);
         return set ? testenv::columnOfRows(*set, QLatin1String(column)) : QStringList{};
     }
     QStringList oneTo(int n)
@@ -566,7 +566,7 @@ TEST_P(NumberingAfter, CopyAndMerge)
 
     EXPECT_EQ(count("SELECT COUNT(*) - COUNT(DISTINCT Call) FROM Questions"), 0) << "a Call number repeats";
     EXPECT_EQ(questionsPrint("UPPER(Chapter) NOT IN (UPPER(?), UPPER(?))", {source, destination}), untouched);
-    const data::RecordSetPtr copies =
+    const data::Read<data::RecordSet> copies =
         testenv::openBank()->SQLSelect(QStringLiteral("SELECT Call, QNUM FROM Questions WHERE ID > ? ORDER BY ID"), {lastId});
     ASSERT_TRUE(copies);
     const QStringList copyCalls = testenv::columnOfRows(*copies, QStringLiteral("Call"));

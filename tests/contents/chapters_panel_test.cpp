@@ -300,7 +300,7 @@ TEST_F(ChaptersTest, CheckListFindsTheStoredFormOfATypedName)
              {"Pump Theory", ""},
              {"x' OR '1'='1", ""}}) {
         w.txtRename().setText(typed);
-        w.CheckList();
+        EXPECT_FALSE(w.CheckList().refused());
         EXPECT_EQ(w.txtCheck().Text(), found) << typed.toStdString();
     }
 }

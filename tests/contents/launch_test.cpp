@@ -94,17 +94,23 @@ TEST_F(Launch, LoadAllCountsTheWholeBankFirst)
     EXPECT_TRUE(w.staCount().Text().startsWith("All has "));
 }
 
+// The report is pushed with the chapter as the drill's key; one that took
+// no drill set (here none runs) leaves the drill on the key of the set it has.
 TEST_F(Launch, StatisticsPrintNamesTheChosenChapter)
 {
     frmContents& w = start();
+    QString keyAtPush;
+    onPush = [&] { keyAtPush = drillKey(); };
+    const QString drilled = drillKey();
     w.txtChapter().setText("Hazardous Materials");
     w.cmdReport2().Push();
     EXPECT_EQ(w.txtK().Text(), "Hazardous Materials");
-    EXPECT_EQ(drillKey(), "Hazardous Materials");
+    EXPECT_EQ(keyAtPush, "Hazardous Materials");
+    EXPECT_EQ(drillKey(), drilled);
 
     w.txtK().setText("ALL");
     w.cmdReport2().Push();
-    EXPECT_EQ(drillKey(), "All");
+    EXPECT_EQ(keyAtPush, "All");
 }
 
 TEST_F(Launch, PrintTestResultsUsesTheLastSessionsChapter)

@@ -138,7 +138,9 @@ TEST_F(ContentsTest, APickedSkinIsShownBeforeItIsStoredAndARefusedStoreIsTold)
         << fakes.messages->shown.front().toStdString();
     EXPECT_GE(paintedAtNotice, 1) << "the window was painted in its new skin before the store";
     EXPECT_EQ(skinAtNotice, "Gray");
-    EXPECT_EQ(w.Backdrop(), x_Gray());
+    // Refused, the window shows the skin the bank keeps again.
+    EXPECT_EQ(w.Backdrop(), appearance::findContentsSkin(QStringLiteral("Fire"))->picture());
+    EXPECT_EQ(w.txtSkin().Text(), "Fire");
     EXPECT_EQ(value("SELECT skin FROM Settings1"), "Fire");
 
     // With room again the next choice is stored.

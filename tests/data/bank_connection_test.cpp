@@ -64,7 +64,7 @@ TEST_F(BankConnectionTest, ABankWithoutTheChapterIndexGetsItOnConnecting)
     const auto indexes = [] {
         data::Database bank(data::bankPath());
         EXPECT_TRUE(bank.Connect());
-        const data::RecordSetPtr rows = bank.SQLSelect(
+        const data::Read<data::RecordSet> rows = bank.SQLSelect(
             QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = 'QuestionsChapter'"));
         return rows ? rows->cell(0) : QString();
     };
@@ -348,7 +348,7 @@ TEST_F(BankConnectionTest, AnInterruptedChangeInAFolderThisUserMayNotWriteIsNotC
     const auto chapters = [&] {
         data::Database db(path);
         EXPECT_TRUE(db.ConnectBank());
-        const data::RecordSetPtr rs = db.SQLSelect(QStringLiteral("SELECT group_concat(Chapter, '|') FROM Questions"));
+        const data::Read<data::RecordSet> rs = db.SQLSelect(QStringLiteral("SELECT group_concat(Chapter, '|') FROM Questions"));
         return rs ? rs->cell(0) : QString();
     };
     const QString chaptersBefore = chapters();

@@ -27,8 +27,10 @@ protected:
     }
     QString face()
     {
-        const data::SettingsRow* row = kept.read(window);
-        return row ? row->face : QStringLiteral("<no row>");
+        const data::Read<std::optional<data::SettingsRow>> row = kept.read(window);
+        if (!row)
+            return QStringLiteral("<refused>");
+        return *row ? (*row)->face : QStringLiteral("<no row>");
     }
 
     plat::testing::Fakes fakes{};
@@ -48,9 +50,9 @@ TEST_F(KeptSettingsTest, EveryChangeToTheRowShowsAtTheNextRead)
         QString face;
     } cases[] = {
         {"stored through the same connection",
-         [&] { EXPECT_TRUE(data::storeSettings(data::settingsRow(window), {.face = QStringLiteral("Courier")})); }, "Courier"},
+         [&] { EXPECT_TRUE(data::storeSettings(data::settingsRow(window).set(), {.face = QStringLiteral("Courier")})); }, "Courier"},
         {"stored through another connection of the program",
-         [&] { EXPECT_TRUE(data::storeSettings(data::settingsRow(other), {.face = QStringLiteral("Times")})); }, "Times"},
+         [&] { EXPECT_TRUE(data::storeSettings(data::settingsRow(other).set(), {.face = QStringLiteral("Times")})); }, "Times"},
         {"written by another connection",
          [&] { EXPECT_TRUE(other->SQLExecute(QStringLiteral("UPDATE Settings1 SET fontmain = 'Verdana'"))); }, "Verdana"},
         {"the row deleted by another connection",

@@ -168,7 +168,7 @@ TEST_F(RecordSetTest, InsertRecordTakesAnyText)
 
 TEST_F(RecordSetTest, RejectedSelectGivesNoRecordSet)
 {
-    EXPECT_EQ(conn->SQLSelect(QStringLiteral("SELECT * FROM NoSuchTable")), nullptr);
+    EXPECT_TRUE(conn->SQLSelect(QStringLiteral("SELECT * FROM NoSuchTable")).refused());
     EXPECT_FALSE(conn->SQLExecute(QStringLiteral("update NoSuchTable set X=''")));
 }
 
@@ -424,7 +424,7 @@ TEST_F(RecordSetTest, AWalkPutsTheSetBackWhereItStood)
         ASSERT_TRUE(rs);
         rs->MoveTo(c.stood);
         QStringList read;
-        const std::optional<int> walked = data::walkAndPutBack(*rs, c.from, [&](const data::RecordSet& row) {
+        const data::Read<int> walked = data::walkAndPutBack(*rs, c.from, [&](const data::RecordSet& row) {
             read << row.Field(QStringLiteral("Question"));
             return read.back() != QLatin1String(c.stopAt);
         });

@@ -69,7 +69,7 @@ TEST_P(TroubleOffTheGuiThread, IsHandedBackUntoldAndToldOnTheGuiThread)
 }
 
 const auto kSelect = [](data::Database& db) {
-    return db.SQLSelect(QStringLiteral("SELECT Question FROM Questions WHERE ID > ?"), {0}) != nullptr;
+    return !db.SQLSelect(QStringLiteral("SELECT Question FROM Questions WHERE ID > ?"), {0}).refused();
 };
 const auto kEach = [](data::Database& db) {
     return db.SQLEach(QStringLiteral("SELECT Question FROM Questions"), {}, [](const data::RowCells&) {});

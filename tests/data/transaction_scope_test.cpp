@@ -36,7 +36,7 @@ TEST_P(NestedScope, RunsWhatWaitsForTheBankOnlyOnceStored)
     const Outcome outcome = GetParam().outcome;
     auto db = std::make_shared<data::Database>(data::bankPath());
     ASSERT_TRUE(db->ConnectBank());
-    data::RecordSetPtr row = db->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE Call = '1'"));
+    data::Read<data::RecordSet> row = db->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE Call = '1'"));
     ASSERT_TRUE(row && !row->EOF_());
     const QString before = row->Field(QStringLiteral("Snoop"));
     const auto stored = [] {

@@ -10,6 +10,9 @@
 #include "editing_fixture.h"
 
 #include "contents/MenuBar1.h"
+#include "drill/frmInput.h"
+#include "drill/frmMainTables.h"
+#include "platform/TextList.h"
 #include "registry/frmNR.h"
 #include "registry/frmSkill.h"
 #include "review/frmRead.h"
@@ -17,7 +20,14 @@
 #include "terms/frmTerms.h"
 #include "terms/frmVocab.h"
 
+#include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
+#include <cstring>
+#include <set>
+#include <span>
+#include <sqlite3.h>
+#include <string>
 
 namespace {
 
@@ -43,6 +53,7 @@ public:
     using EditingTest::value;
     using EditingTest::rows;
     using EditingTest::doubleClick;
+    using EditingTest::chooseChapter;
 
     testenv::ShortLockWait shortWait;
     int graded = 0;   // answers the user saw graded in the drill window
@@ -136,10 +147,11 @@ public:
     QString wholeBank()
     {
         QString out;
+        const data::DatabasePtr bank = testenv::openBank();
         for (const QString& table : cells("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'Filler' "
                                           "ORDER BY name")) {
             out += table + QLatin1Char('\n');
-            auto rs = testenv::openBank()->SQLSelect(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+            auto rs = bank->SQLSelect(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
             for (; rs && !rs->EOF_(); rs->MoveNext()) {
                 for (int c = 0; c < rs->columnCount(); ++c)
                     out += rs->cell(c) + QLatin1Char('|');
@@ -463,5 +475,605 @@ TEST_P(CommandOnABusyBank, IsOneNoticeOrDoneAndWorksOnceTheBankIsFree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandOnABusyBank, ::testing::ValuesIn(allCases()), testenv::CaseName());
+
+// ---- every command the windows' own tables list ------------------------------------
+//
+// Every command of the drill window (its Examforge, random-test, saved-session
+// and appearance panels, its memory box and its editor included), of the
+// contents window and of the terminology library and vocabulary test, as
+// their binding tables and menu bars list them: a click, a choice in a list
+// or popup, a double click, a key that acts (Return), a label that acts when
+// clicked, a menu item. Each is taken from every state of its window in
+// which it is offered, on a bank held whole, in the middle of a read and with
+// a full disk. A refused command is one notice naming the cause and nothing
+// more: no second box and no success notice, nothing stored, and every
+// control (hidden fields included) showing what it showed, which is what is
+// loaded; the same command is then done once the bank is free, as it is on
+// a bank never held. A command the refusal does not touch is done as on a
+// free bank, without a word.
+
+enum class Win { Drill, Contents, Terms, Vocab };
+const char* const kWindowNames[] = {"Drill", "Contents", "Terms", "Vocab"};
+
+struct Door {
+    Win window;
+    std::string name;
+    plat::Ev event;
+    bool menuItem;
+};
+const char* commandEvent(plat::Ev event)
+{
+    switch (event) {
+    case plat::Ev::Action: return "Action";
+    case plat::Ev::Change: return "Change";
+    case plat::Ev::DoubleClick: return "DoubleClick";
+    case plat::Ev::MouseDown: return "MouseDown";
+    case plat::Ev::KeyDown: return "Return";
+    case plat::Ev::KeyUp: return "KeyUp";
+    default: return "Other";
+    }
+}
+void PrintTo(const Door& d, std::ostream* os)
+{
+    *os << kWindowNames[static_cast<int>(d.window)] << '_';
+    if (d.menuItem)
+        *os << "Menu_" << d.name;
+    else
+        *os << d.name << '_' << commandEvent(d.event);
+}
+
+// The events by which the user gives a command; the others (focus, the
+// mouse passing, painting, a list opening, drops) give none.
+bool isCommand(plat::Ev event)
+{
+    switch (event) {
+    case plat::Ev::Action:
+    case plat::Ev::Change:
+    case plat::Ev::DoubleClick:
+    case plat::Ev::MouseDown:
+    case plat::Ev::KeyDown:
+    case plat::Ev::KeyUp: return true;
+    default: return false;
+    }
+}
+
+template <class W>
+void addBindings(std::vector<Door>& doors, Win window, std::span<const plat::Binding<W>> bindings,
+                 const std::set<std::string>& timers)
+{
+    for (const auto& binding : bindings)
+        if (isCommand(binding.event) && !timers.count(binding.control))
+            doors.push_back({window, binding.control, binding.event, false});
+}
+
+void addMenu(std::vector<Door>& doors, Win window, const plat::MenuSpec* specs, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const plat::MenuSpec& item = specs[i];
+        bool isMenu = false;
+        for (int j = 0; j < count; ++j)
+            isMenu = isMenu || std::strcmp(specs[j].parent, item.name) == 0;
+        if (!isMenu && std::strcmp(item.text, "-") != 0)
+            doors.push_back({window, item.name, plat::Ev::Action, true});
+    }
+}
+
+std::vector<Door> everyCommand()
+{
+    std::vector<Door> doors;
+    std::set<std::string> drillTimers;
+    for (const plat::ControlSpec& c : frmMainControls())
+        if (c.kind == plat::Kind::Timer)
+            drillTimers.insert(c.name);
+    addBindings(doors, Win::Drill, frmMainBindings(), drillTimers);
+    addMenu(doors, Win::Drill, MenuBar2().data(), static_cast<int>(MenuBar2().size()));
+    addBindings(doors, Win::Contents, frmContentsBindings(), {"Timer2"});
+    addMenu(doors, Win::Contents, contents::menuBar1Specs(), contents::menuBar1Count());
+    addBindings(doors, Win::Terms, frmTermsBindings(), {});
+    addBindings(doors, Win::Vocab, frmVocabBindings(), {});
+    return doors;
+}
+
+enum class Refused { HeldWhole, HeldReading, DiskFull };
+const char* const kRefusalNames[] = {"HeldWhole", "HeldReading", "DiskFull"};
+
+// The lines of `after` that `before` lacks, and those it lost ("-"): what a
+// step changed on the screen or in the bank.
+std::string changed(const QString& before, const QString& after)
+{
+    const QStringList was = before.split(QLatin1Char('\n'));
+    const QStringList now = after.split(QLatin1Char('\n'));
+    QStringList out;
+    for (const QString& line : was)
+        if (!now.contains(line))
+            out << QStringLiteral("- ") + line.left(300);
+    for (const QString& line : now)
+        if (!was.contains(line))
+            out << QStringLiteral("+ ") + line.left(300);
+    return out.join(QLatin1Char('\n')).toStdString();
+}
+std::string changed(const std::string& before, const std::string& after)
+{
+    return changed(QString::fromStdString(before), QString::fromStdString(after));
+}
+
+// What a command left: every box shown, every control of every open window,
+// every row of the bank.
+struct Outcome {
+    QStringList shown;
+    std::string screen;
+    QString bank;
+};
+
+class EveryCommand : public BusyCommands, public ::testing::WithParamInterface<Door> {
+protected:
+    // The states a window's commands are taken from.
+    struct State {
+        const char* name;
+        Win window;
+        void (*reach)(EveryCommand&);
+    };
+    static const std::vector<State>& states();
+
+    // A fresh bank and fresh windows, as at the start of a test.
+    void afresh()
+    {
+        TearDown();
+        drill = nullptr;
+        graded = 0;
+        SetUp();
+    }
+    plat::Window* windowOf(Win window) const
+    {
+        plat::Window* open = nullptr;
+        switch (window) {
+        case Win::Drill: open = plat::ifOpen<frmMain>(); break;
+        case Win::Contents: open = plat::ifOpen<frmContents>(); break;
+        case Win::Terms: open = plat::ifOpen<frmTerms>(); break;
+        case Win::Vocab: open = plat::ifOpen<frmVocab>(); break;
+        }
+        return open && !open->closed() ? open : nullptr;
+    }
+    static bool offered(QWidget* widget) { return widget && widget->isVisible() && widget->isEnabled(); }
+    bool reachable(const Door& door) const
+    {
+        plat::Window* window = windowOf(door.window);
+        if (!window || !window->isVisible())
+            return false;
+        if (door.menuItem) {
+            const plat::MenuItem& item = window->menuItem(QString::fromStdString(door.name));
+            return item.Visible() && item.Enabled();
+        }
+        plat::Control* c = window->findControl(QString::fromStdString(door.name));
+        return c && offered(c->widget());
+    }
+    // The row a choice takes: the one after the chosen row, past a list's
+    // heading row when the list has one.
+    static int nextRow(int chosen, int count) { return chosen + 1 < count ? chosen + 1 : (count > 1 ? 1 : 0); }
+    // The command given as the user gives it (or as the program gives it,
+    // for a control no state shows).
+    bool byProgram_ = false;
+    void fire(const Door& door)
+    {
+        plat::Window& window = *windowOf(door.window);
+        if (door.menuItem) {
+            window.menuItem(QString::fromStdString(door.name)).Push();
+            return;
+        }
+        plat::Control& c = *window.findControl(QString::fromStdString(door.name));
+        if (byProgram_) {
+            // A control no state shows: the program gives its command.
+            if (door.event == plat::Ev::MouseDown)
+                c.mouseDown(2, 2);
+            else if (door.event == plat::Ev::Action)
+                c.Action();
+            else
+                fire(door, c);
+            return;
+        }
+        fire(door, c);
+    }
+    void fire(const Door& door, plat::Control& c)
+    {
+        switch (door.event) {
+        case plat::Ev::Action: {
+            // A button is clicked; anything else acts as the platform raises it.
+            QAbstractButton* button = nullptr;
+            if (auto* push = dynamic_cast<plat::PushButton*>(&c))
+                button = push->button();
+            else if (auto* radio = dynamic_cast<plat::RadioButton*>(&c))
+                button = radio->button();
+            button ? button->click() : c.Action();
+            break;
+        }
+        case plat::Ev::Change:
+            if (auto* popup = dynamic_cast<plat::PopupMenu*>(&c))
+                popup->setListIndex(nextRow(popup->ListIndex(), popup->ListCount()));
+            else if (auto* list = dynamic_cast<plat::Listbox*>(&c))
+                list->setListIndex(nextRow(list->ListIndex(), list->ListCount()));
+            else if (auto* texts = dynamic_cast<plat::TextList*>(&c))
+                texts->setListIndex(nextRow(texts->ListIndex(), texts->ListCount()));
+            else
+                c.Change();
+            break;
+        case plat::Ev::DoubleClick: c.DoubleClick(); break;
+        case plat::Ev::MouseDown: QTest::mouseClick(c.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2)); break;
+        case plat::Ev::KeyDown: c.keyDown(QStringLiteral("\r")); break;
+        case plat::Ev::KeyUp: c.KeyUp(QString()); break;
+        default: FAIL() << "no way to give this command";
+        }
+    }
+    // What a click leaves for a moment later, and the next turn of the event loop.
+    void settle()
+    {
+        if (frmMain* open = plat::ifOpen<frmMain>(); open && !open->closed())
+            for (const char* later : {"Timer3", "Timer4"})
+                if (open->ctl<plat::Timer>(QLatin1String(later)).Mode() != 0)
+                    open->ctl<plat::Timer>(QLatin1String(later)).fire();
+        testenv::processEvents();
+    }
+    void clearMessages()
+    {
+        fakes.messages->shown.clear();
+        fakes.messages->notices.clear();
+        fakes.messages->questions.clear();
+    }
+    // The bank's random order is the same for every run of a command.
+    static void sameRandomOrder() { sqlite3_test_control(SQLITE_TESTCTRL_PRNG_SEED, 1729, static_cast<sqlite3*>(nullptr)); }
+    Outcome outcome() { return {fakes.messages->shown, everyControl(), wholeBank()}; }
+    Outcome freeRun(const Door& door)
+    {
+        clearMessages();
+        sameRandomOrder();
+        fire(door);
+        settle();
+        return outcome();
+    }
+
+    // Every control of every open window, hidden fields included, and the
+    // menu items of the drill window and the contents window.
+    static QString describe(plat::Control& c)
+    {
+        QString line = c.Name() + (c.Visible() ? QStringLiteral(" v") : QStringLiteral(" -"))
+                     + (c.Enabled() ? QStringLiteral("e ") : QStringLiteral("- "));
+        if (auto* f = dynamic_cast<plat::TextField*>(&c))
+            line += f->Text();
+        else if (auto* a = dynamic_cast<plat::TextArea*>(&c))
+            line += a->Text();
+        else if (auto* l = dynamic_cast<plat::Label*>(&c))
+            line += l->Text();
+        else if (auto* b = dynamic_cast<plat::PushButton*>(&c))
+            line += b->Caption();
+        else if (auto* r = dynamic_cast<plat::RadioButton*>(&c))
+            line += QString::number(r->Value());
+        else if (auto* x = dynamic_cast<plat::CheckBox*>(&c))
+            line += QString::number(x->Value());
+        else if (auto* p = dynamic_cast<plat::ProgressBar*>(&c))
+            line += QString::number(p->Value());
+        else if (auto* s = dynamic_cast<plat::Rectangle*>(&c))
+            line += s->FillColor().name();
+        else if (auto* popup = dynamic_cast<plat::PopupMenu*>(&c)) {
+            line += QString::number(popup->ListIndex()) + QLatin1Char(':');
+            for (int i = 0; i < popup->ListCount(); ++i)
+                line += popup->List(i) + QLatin1Char('|');
+        } else if (auto* list = dynamic_cast<plat::Listbox*>(&c)) {
+            line += QString::number(list->ListIndex()) + QLatin1Char(':');
+            for (int i = 0; i < list->ListCount(); ++i)
+                for (int column = 0; column < list->ColumnCount(); ++column)
+                    line += list->Cell(i, column) + QLatin1Char('|');
+        } else if (auto* texts = dynamic_cast<plat::TextList*>(&c)) {
+            line += QString::number(texts->ListIndex()) + QLatin1Char(':');
+            for (int i = 0; i < texts->ListCount(); ++i)
+                line += texts->List(i) + QLatin1Char('|');
+        }
+        return line;
+    }
+    static std::string everyControl()
+    {
+        QStringList windows;
+        for (plat::Window* window : plat::openWindows()) {
+            if (window->closed())
+                continue;
+            QStringList out{window->className() + (window->isVisible() ? QStringLiteral(" shown") : QStringLiteral(" hidden"))};
+            for (const auto& c : window->controls())
+                if (c->kind() != plat::Kind::Timer)
+                    out << describe(*c);
+            const auto items = [&](const plat::MenuSpec* specs, int count) {
+                for (int i = 0; i < count; ++i) {
+                    const plat::MenuItem& item = window->menuItem(QLatin1String(specs[i].name));
+                    out << QLatin1String(specs[i].name) + (item.Visible() ? QStringLiteral(" v") : QStringLiteral(" -"))
+                               + (item.Enabled() ? QStringLiteral("e") : QStringLiteral("-"));
+                }
+            };
+            if (dynamic_cast<frmMain*>(window))
+                items(MenuBar2().data(), static_cast<int>(MenuBar2().size()));
+            else if (dynamic_cast<frmContents*>(window))
+                items(contents::menuBar1Specs(), contents::menuBar1Count());
+            windows << out.join(QLatin1Char('\n'));
+        }
+        std::sort(windows.begin(), windows.end());
+        return windows.join(QStringLiteral("\n\n")).toStdString();
+    }
+
+    // The connections of the open windows, each of which sees the full disk.
+    static std::vector<data::DatabasePtr> connections()
+    {
+        std::vector<data::DatabasePtr> out;
+        for (plat::Window* window : plat::openWindows()) {
+            const data::DatabasePtr* db = nullptr;
+            if (auto* d = dynamic_cast<frmMain*>(window))
+                db = &d->QZ7CD;
+            else if (auto* c = dynamic_cast<frmContents*>(window))
+                db = &c->QZ7CD;
+            else if (auto* t = dynamic_cast<frmTerms*>(window))
+                db = &t->QZ7CD;
+            else if (auto* v = dynamic_cast<frmVocab*>(window))
+                db = &v->QZ7CD;
+            if (db && *db && (*db)->connected())
+                out.push_back(*db);
+        }
+        return out;
+    }
+    // Runs the command while the bank refuses: another program holds it
+    // whole or in the middle of a read, or the disk is full at the first
+    // row any table of it gains, changes or loses.
+    void refusing(Refused refusal, const Door& door)
+    {
+        sameRandomOrder();
+        if (refusal == Refused::DiskFull) {
+            QString sql = QStringLiteral("BEGIN; CREATE TABLE IF NOT EXISTS Filler (b BLOB);");
+            const QStringList tables =
+                cells(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'Filler'"));
+            for (const QString& table : tables)
+                for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+                    sql += QStringLiteral("CREATE TRIGGER IF NOT EXISTS Fill%1%2 AFTER %2 ON \"%1\" "
+                                          "BEGIN INSERT INTO Filler VALUES (zeroblob(20000)); END;")
+                               .arg(table, QLatin1String(change));
+            testenv::rawExec(data::bankPath(), sql + QStringLiteral("COMMIT;"));
+            const std::vector<data::DatabasePtr> full = connections();
+            for (const data::DatabasePtr& db : full)
+                testenv::diskFullAt(db, {});
+            fire(door);
+            settle();
+            for (const data::DatabasePtr& db : full)
+                if (db->connected())
+                    testenv::diskFree(db);
+            QString drop = QStringLiteral("BEGIN;");
+            for (const QString& table : tables)
+                for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+                    drop += QStringLiteral("DROP TRIGGER IF EXISTS Fill%1%2;").arg(table, QLatin1String(change));
+            testenv::rawExec(data::bankPath(), drop + QStringLiteral("COMMIT;"));
+            return;
+        }
+        // Held through what the command leaves for a moment later too.
+        OtherProgram other(refusal == Refused::HeldWhole ? Hold::Exclusive : Hold::Reading);
+        fire(door);
+        settle();
+    }
+    static const char* causeOf(Refused refusal)
+    {
+        return refusal == Refused::DiskFull ? "the disk is full" : "another program holds it locked";
+    }
+
+    // From a state the command is offered in: refused three ways, then given
+    // on the free bank; `free` is what it leaves on a bank never held.
+    void refusedThenFree(const Door& door, const Outcome& free)
+    {
+        const QString bank = wholeBank();
+        const std::string screen = everyControl();
+        for (const Refused refusal : {Refused::HeldWhole, Refused::HeldReading, Refused::DiskFull}) {
+            SCOPED_TRACE(kRefusalNames[static_cast<int>(refusal)]);
+            clearMessages();
+            refusing(refusal, door);
+            const QStringList notices = fakes.messages->notices;
+            const bool told = !notices.filter(QLatin1String("could not be")).isEmpty()
+                           || !notices.filter(QLatin1String(causeOf(refusal))).isEmpty();
+            if (!told) {
+                // Untouched by the refusal: done as on a free bank. The
+                // state has moved on, so the other refusals start elsewhere.
+                const Outcome done = outcome();
+                EXPECT_EQ(done.shown.join('\n').toStdString(), free.shown.join('\n').toStdString());
+                EXPECT_EQ(changed(free.screen, done.screen), "") << "done otherwise than on a free bank";
+                EXPECT_EQ(changed(free.bank, done.bank), "") << "stored otherwise than on a free bank";
+                return;
+            }
+            EXPECT_EQ(notices.size(), 1) << "one refused step, one notice:\n" << notices.join('\n').toStdString();
+            EXPECT_FALSE(notices.filter(QLatin1String(causeOf(refusal))).isEmpty()) << notices.join('\n').toStdString();
+            for (const QString& question : fakes.messages->questions)
+                EXPECT_TRUE(free.shown.contains(question)) << "asked only under the refusal: " << question.toStdString();
+            EXPECT_EQ(fakes.quit->quits, 0);
+            EXPECT_EQ(changed(bank, wholeBank()), "") << "nothing of the refused command is stored";
+            EXPECT_EQ(changed(screen, everyControl()), "") << "every control shows what it showed, after: "
+                                                           << notices.join('\n').toStdString();
+            if (::testing::Test::HasFailure())
+                return;
+        }
+        const Outcome done = freeRun(door);
+        EXPECT_EQ(done.shown.join('\n').toStdString(), free.shown.join('\n').toStdString())
+            << "once the bank is free, the command is done as on a bank never held";
+        EXPECT_EQ(changed(free.screen, done.screen), "")
+            << "once the bank is free, the command is done as on a bank never held";
+        EXPECT_EQ(changed(free.bank, done.bank), "")
+            << "once the bank is free, the command stores what it stores on a bank never held";
+    }
+};
+
+// The drill window on the fire chapter, three questions answered.
+void drilling(EveryCommand& t) { drillAnsweredThree(t); }
+// The same, the chapter chosen again in the chapter popup, which shows it:
+// an edit declined to be left puts the popup back on the chapter drilled.
+void editing(EveryCommand& t)
+{
+    drilling(t);
+    t.chooseChapter(QString::fromUtf8(kFire));
+    t.answerThree();
+    t.unlock();
+}
+
+const std::vector<EveryCommand::State>& EveryCommand::states()
+{
+    static const std::vector<State> all = {
+        {"Drilling", Win::Drill, [](EveryCommand& t) { drilling(t); }},
+        // The notes and the memory box, the Examforge panel with a
+        // destination chosen, the appearance panel, and the picture of
+        // position 4 (which has a video and a teaching text too).
+        {"Panels", Win::Drill,
+         [](EveryCommand& t) {
+             t.exec("UPDATE Questions SET Picture = 'hose.jpg', Video = 'drill.mp4', Teach = 'Heat rises.' "
+                    "WHERE Chapter = ? AND QNUM = '4'",
+                    {kFire});
+             drilling(t);
+             t.push("cmdNotes");
+             t.chooseDestination(QString::fromUtf8(kVentilation));
+             t.menu("ChangeType");
+             t.push("cmdPicture");
+         }},
+        {"RandomTestPanel", Win::Drill,
+         [](EveryCommand& t) {
+             drilling(t);
+             t.menu("RandomMultiple");
+             BusyCommands::click(t.list("List11"), 0);
+         }},
+        {"SavedSessions", Win::Drill,
+         [](EveryCommand& t) {
+             drilling(t);
+             t.push("cmdClone");
+             t.push("cmdRecall");
+             BusyCommands::click(t.list("List2"), 0);
+         }},
+        // Another answer mode, and the search box open with a text typed.
+        {"DontTellMeSearching", Win::Drill,
+         [](EveryCommand& t) {
+             drilling(t);
+             t.menu("OptionsDontTell");
+             t.push("cmdSearch");
+             t.w().txtInput().setText(QStringLiteral("fire"));
+         }},
+        {"Editing", Win::Drill,
+         [](EveryCommand& t) {
+             editing(t);
+             t.push("cmdNotes");
+         }},
+        {"NewQuestion", Win::Drill,
+         [](EveryCommand& t) {
+             editing(t);
+             t.push("cmdNew");
+             t.type("txtQuestion", QStringLiteral("What is a flashover?"));
+         }},
+        {"QuestionEdited", Win::Drill,
+         [](EveryCommand& t) {
+             editing(t);
+             t.type("txtA", QStringLiteral("Conduction, mainly"));
+         }},
+        {"WholeBank", Win::Drill,
+         [](EveryCommand& t) {
+             BusyCommands::contentsShown().cmdLoadAll().Push();
+             t.answerThree();
+         }},
+        {"ChapterChosen", Win::Contents, [](EveryCommand& t) { fireChosen(t); }},
+        {"Maximised", Win::Contents,
+         [](EveryCommand& t) {
+             fireChosen(t);
+             BusyCommands::contentsShown().menuItem(QStringLiteral("mnuMax")).Push();
+         }},
+        // A drill window open on the fire chapter with three answers, and the
+        // contents window brought up beside it on another chapter.
+        {"DrillOpenBeside", Win::Contents,
+         [](EveryCommand& t) {
+             drilling(t);
+             BusyCommands::contentsShown().Show();
+             t.pick(QString::fromUtf8(kVentilation));
+         }},
+        {"CopyMode", Win::Contents,
+         [](EveryCommand& t) { t.chapterMode(&frmContents::cmdCopy, QStringLiteral("Roof Work")); }},
+        {"NewChapter", Win::Contents,
+         [](EveryCommand& t) {
+             fireChosen(t);
+             frmContents& c = BusyCommands::contentsShown();
+             c.cmdNew().Push();
+             c.txtNewChapter().setText(QStringLiteral("Pump Operations"));
+         }},
+        {"Library", Win::Terms,
+         [](EveryCommand&) {
+             BusyCommands::contentsShown().cmdTerms().Push();
+             plat::instance<frmTerms>().List1().setListIndex(0);
+         }},
+        {"LibraryUnlocked", Win::Terms,
+         [](EveryCommand&) {
+             BusyCommands::contentsShown().cmdTerms().Push();
+             frmTerms& terms = plat::instance<frmTerms>();
+             terms.List1().setListIndex(0);
+             terms.cmdUnlock().Push();
+         }},
+        {"VocabularyTest", Win::Vocab,
+         [](EveryCommand&) {
+             BusyCommands::contentsShown().cmdTerms().Push();
+             plat::instance<frmTerms>().cmdCreate().Push();
+             frmVocab& vocab = plat::instance<frmVocab>();
+             vocab.List1().setListIndex(0);
+             vocab.List1_DoubleClick();
+             vocab.List1().setListIndex(0);
+             vocab.List2().setListIndex(0);
+         }},
+    };
+    return all;
+}
+
+TEST_P(EveryCommand, IsOneNoticeOrDoneAndWorksOnceTheBankIsFree)
+{
+    const Door& door = GetParam();
+    const auto reach = [&](const State& state) {
+        afresh();
+        // An edit in the editor is not discarded for the command: the user
+        // keeps it (and is asked whether to store it), so that what the
+        // command does is what it does on the question as stored.
+        fakes.messages->answer = [](const QString& question) {
+            return question.contains(QLatin1String("discard")) ? plat::kNo : plat::kYes;
+        };
+        contentsShown();
+        state.reach(*this);
+        settle();
+    };
+    bool offeredSomewhere = false;
+    bool shownSomewhere = false;
+    for (const State& state : states()) {
+        if (state.window != door.window)
+            continue;
+        SCOPED_TRACE(state.name);
+        reach(state);
+        if (!door.menuItem)
+            if (plat::Window* window = windowOf(door.window))
+                if (plat::Control* c = window->findControl(QString::fromStdString(door.name)))
+                    shownSomewhere = shownSomewhere || c->Visible();
+        if (!reachable(door))
+            continue;
+        offeredSomewhere = true;
+        const Outcome free = freeRun(door);
+        reach(state);
+        ASSERT_TRUE(reachable(door));
+        refusedThenFree(door, free);
+        if (HasFailure())
+            return;
+    }
+    if (offeredSomewhere)
+        return;
+    // A control that no state shows is one the program pushes for the user
+    // (the drill's entry buttons, say): its command is given as the program
+    // gives it, from its window's first state.
+    ASSERT_FALSE(door.menuItem || shownSomewhere) << "offered in none of its window's states";
+    byProgram_ = true;
+    const State& first = *std::find_if(states().begin(), states().end(),
+                                       [&](const State& state) { return state.window == door.window; });
+    SCOPED_TRACE(std::string(first.name) + ", given by the program");
+    reach(first);
+    const Outcome free = freeRun(door);
+    reach(first);
+    refusedThenFree(door, free);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EveryCommand, ::testing::ValuesIn(everyCommand()),
+                         [](const ::testing::TestParamInfo<Door>& info) {
+                             return testenv::testName(::testing::PrintToString(info.param));
+                         });
 
 } // namespace

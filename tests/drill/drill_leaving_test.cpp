@@ -190,4 +190,80 @@ TEST_F(Leaving, TrimmedTextsAreStored)
     EXPECT_EQ(highScore(kFire), "80");
 }
 
+// A bank whose Settings1 table has lost its row keeps the answers but no
+// session, as the start says: every way out of the drill leaves it, with the
+// answers stored, the marks cleared and nothing written in the row's place,
+// without a further word, and the program starts again on the same bank.
+enum class WayOut { Exit, FileExit, QuitFromTheContents };
+void PrintTo(WayOut way, std::ostream* os)
+{
+    *os << (way == WayOut::Exit ? "Exit" : way == WayOut::FileExit ? "FileExit" : "QuitFromTheContents");
+}
+class LeavingWithoutTheSettingsRow : public Leaving, public ::testing::WithParamInterface<WayOut> {
+protected:
+    // The contents window as the start opens it, a chapter loaded from it
+    // and one question answered wrongly; the bank-wide number of that question.
+    QString drillOneAnswer()
+    {
+        frmContents& c = contents(kFire);
+        c.Show();
+        EXPECT_EQ(fakes.messages->shown.size(), 1) << "the start says the session cannot be kept";
+        fakes.messages->shown.clear();
+        c.cmdLoadChapter().Push();
+        drill = plat::ifOpen<frmMain>();
+        EXPECT_NE(drill, nullptr);
+        if (!drill)
+            return {};
+        const QString call = text("txtCall");
+        choose(wrongLetter());
+        push("cmdAnswer2");
+        EXPECT_EQ(text("txtCount1"), "1");
+        return call;
+    }
+};
+
+TEST_P(LeavingWithoutTheSettingsRow, StoresTheAnswersAndShowsTheContentsWindow)
+{
+    exec("DELETE FROM Settings1");
+    const QString call = drillOneAnswer();
+    ASSERT_FALSE(call.isEmpty());
+    const QString snoop = column("Snoop", call);
+    ASSERT_FALSE(snoop.isEmpty());
+    frmContents& c = plat::instance<frmContents>();
+    switch (GetParam()) {
+    case WayOut::Exit: push("cmdExit"); break;
+    case WayOut::FileExit: menu("FileExit"); break;
+    case WayOut::QuitFromTheContents: c.menuItem(QStringLiteral("FileQuit")).Push(); break;
+    }
+    testenv::processEvents();
+    EXPECT_TRUE(fakes.messages->shown.isEmpty()) << fakes.messages->shown.join('\n').toStdString();
+    const frmMain* open = plat::ifOpen<frmMain>();
+    EXPECT_TRUE(!open || open->closed()) << "the drill window is left";
+    if (GetParam() == WayOut::QuitFromTheContents)
+        EXPECT_EQ(fakes.quit->quits, 1);
+    else
+        EXPECT_TRUE(c.isVisible());
+    EXPECT_EQ(markedCount(), 0);
+    EXPECT_EQ(column("X", call), "X") << "the answer is stored";
+    EXPECT_EQ(column("Snoop", call), snoop);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Settings1"), "0") << "nothing is written in the row's place";
+
+    // The program starts again on the same bank, and its drill is left again.
+    plat::closeAllWindows();
+    testenv::processEvents();
+    plat::resetQuitRequest();
+    fakes.messages->shown.clear();
+    const QString again = drillOneAnswer();
+    ASSERT_FALSE(again.isEmpty());
+    push("cmdExit");
+    EXPECT_TRUE(fakes.messages->shown.isEmpty()) << fakes.messages->shown.join('\n').toStdString();
+    EXPECT_TRUE(plat::ifOpen<frmMain>() == nullptr || plat::ifOpen<frmMain>()->closed());
+    EXPECT_TRUE(plat::instance<frmContents>().isVisible());
+    EXPECT_EQ(column("X", again), "X");
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, LeavingWithoutTheSettingsRow,
+                         ::testing::Values(WayOut::Exit, WayOut::FileExit, WayOut::QuitFromTheContents),
+                         testenv::CaseName());
+
 } // namespace

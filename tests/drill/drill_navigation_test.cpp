@@ -163,7 +163,7 @@ TEST_F(Navigation, LastFindsTheLastPositionFromAnyCursor)
 
     // A Mark table that ends before the count: the walk stops on its last row.
     exec("DELETE FROM Mark WHERE CAST(ID AS INTEGER) > 10");
-    w().wq = testenv::openBank()->SQLSelect("select ID, Key, XX from Mark");
+    w().wq = testenv::openBank()->SQLSelect("select ID, Key, XX from Mark").set();
     push("cmdLast");
     EXPECT_EQ(text("txtKey"), "10");
 }

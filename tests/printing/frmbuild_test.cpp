@@ -338,7 +338,9 @@ TEST_F(PrintingCenter, ExitAppliesTheStoredFontToTheDrillWindowAndShowsIt)
     EXPECT_EQ(frmMainWindow().txtFont().Text(), "Courier");
 }
 
-TEST_F(PrintingCenter, ASelectThatFailsPrintsAsAnEmptySet)
+// A select the bank cannot answer is no empty set of terms: it is said once,
+// as a bank this program cannot read, and nothing is printed.
+TEST_F(PrintingCenter, ASelectThatFailsIsNoEmptySet)
 {
     frmBuild& w = open();
     exec("DROP TABLE Terms");
@@ -346,5 +348,8 @@ TEST_F(PrintingCenter, ASelectThatFailsPrintsAsAnEmptySet)
     w.txtRanTest().setText(QStringLiteral("4"));
     w.cmdTermTest().Push();
     EXPECT_EQ(fakes.printer->opened, 0);
-    EXPECT_EQ(fakes.messages->notices, QStringList(2, QStringLiteral("There are no terms to print.")));
+    ASSERT_EQ(fakes.messages->notices.size(), 1) << fakes.messages->notices.join('\n').toStdString();
+    EXPECT_TRUE(fakes.messages->notices.front().contains(QStringLiteral("is damaged and cannot be read (no such table")))
+        << fakes.messages->notices.front().toStdString();
+    EXPECT_EQ(fakes.quit->quits, 1);
 }

@@ -224,7 +224,7 @@ void diskFullAt(const data::DatabasePtr& program, const QStringList& tables)
                               "BEGIN INSERT INTO Filler VALUES (zeroblob(400000)); END;")
                    .arg(table);
     rawExec(data::bankPath(), sql);
-    const data::RecordSetPtr pages = program->SQLSelect(QStringLiteral("PRAGMA page_count"));
+    const data::Read<data::RecordSet> pages = program->SQLSelect(QStringLiteral("PRAGMA page_count"));
     ASSERT_TRUE(pages);
     ASSERT_TRUE(program->SQLExecute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages->cell(0))));
 }
