@@ -50,7 +50,7 @@ bool startChapterJob(frmMain& drill, ChapterJob* job)
     job->questions = takeAsDrillSet(drill, data::chapterForPrint(drill.QZ7CD, key));
     if (!job->questions)
         return false;
-    job->run = std::make_unique<PrintRun>(ToPrint::questions(job->questions.get()));
+    job->run = std::make_unique<PrintRun>(ToPrint::questions(*job->questions));
     return static_cast<bool>(*job->run);
 }
 
@@ -116,7 +116,7 @@ void printChapterWithNotes(frmMain& drill)
     QString key;
     if (!oneChapter(drill, &key) || !drill.rs)
         return;
-    PrintRun run(ToPrint::questions(drill.rs.get()));
+    PrintRun run(ToPrint::questions(*drill.rs));
     if (!run)
         return;
     // A copy of the drill set from the question shown, walked while the

@@ -30,8 +30,9 @@ ToPrint ToPrint::refusal(Kind kind)
 
 ToPrint ToPrint::drillSet()
 {
+    // An open drill window without a drill set has nothing loaded to print.
     if (const frmMain* drill = plat::ifOpen<frmMain>())
-        return questions(drill->rs.get());
+        return drill->rs ? questions(*drill->rs) : ToPrint(Kind::Questions, 0);
     const QString key = drill::contentsWindow().txtK().Text();
     if (const frmBuild* center = plat::ifOpen<frmBuild>())
         return chapter(center->QZ7CD, key);
@@ -41,15 +42,8 @@ ToPrint ToPrint::drillSet()
     return chapter(db, key);
 }
 
-ToPrint ToPrint::rowsOf(Kind kind, const data::RecordSet* rows)
-{
-    if (rows)
-        return {kind, rows->RecordCount()};
-    return data::lockedThisStep() ? refusal(kind) : ToPrint(kind, 0);
-}
-
-ToPrint ToPrint::questions(const data::RecordSet* rows) { return rowsOf(Kind::Questions, rows); }
-ToPrint ToPrint::terms(const data::RecordSet* rows) { return rowsOf(Kind::Terms, rows); }
+ToPrint ToPrint::questions(const data::RecordSet& rows) { return {Kind::Questions, rows.RecordCount()}; }
+ToPrint ToPrint::terms(const data::RecordSet& rows) { return {Kind::Terms, rows.RecordCount()}; }
 
 ToPrint ToPrint::chapter(const data::DatabasePtr& db, const QString& key)
 {

@@ -23,12 +23,11 @@ public:
     // counted on the printing center's connection, or on one of the count's
     // own where the center is not open either.
     static ToPrint drillSet();
-    // Questions or terms a job selected itself. nullptr, a select that
-    // failed, prints as an empty set, unless the bank was found held by
-    // another program in this step: that has been told, and nothing more is
-    // said or printed.
-    static ToPrint questions(const data::RecordSet* rows);
-    static ToPrint terms(const data::RecordSet* rows);
+    // Questions or terms a job selected itself: a set the bank gave, counted.
+    // A select the bank refused is no set to count; the job ends at the
+    // refusal, which the bank has told.
+    static ToPrint questions(const data::RecordSet& rows);
+    static ToPrint terms(const data::RecordSet& rows);
     // A report of a chapter key (or "All"): the questions the key names. An
     // empty key, as on a bank without a last session, names none; a count the
     // bank refused (and said why) prints nothing and is not called empty. A
@@ -47,7 +46,6 @@ private:
     enum class Kind { Questions, Terms };
     ToPrint(Kind kind, long long count) : kind_(kind), count_(count) {}
     static ToPrint refusal(Kind kind);
-    static ToPrint rowsOf(Kind kind, const data::RecordSet* rows);
     Kind kind_;
     long long count_;
     bool refused_ = false;

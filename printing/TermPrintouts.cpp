@@ -64,7 +64,7 @@ void frmBuild::printTerms(const TermJob& job, const data::Read<data::RecordSet>&
         return;
     rs = rows.set();
     // A set of no terms prints nothing, and says so.
-    printing::PrintRun run(printing::ToPrint::terms(rs.get()));
+    printing::PrintRun run(printing::ToPrint::terms(*rs));
     if (!run)
         return;
 
