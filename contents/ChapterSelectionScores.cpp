@@ -13,9 +13,13 @@ void frmContents::GetScore()
 {
     // Refused (the bank said why), the figures and the key shown stay.
     const data::Read<data::RecordSet> stored = data::lastSession(QZ7CD);
-    if (!stored)
-        return;
-    const data::LastSessionRow last = data::readLastSession(&*stored);
+    if (stored)
+        showLastSession(*stored);
+}
+
+void frmContents::showLastSession(const data::RecordSet& stored)
+{
+    const data::LastSessionRow last = data::readLastSession(&stored);
     txtCorrect().setText(last.correct);
     txtIncorrect().setText(last.incorrect);
     txtScore().setText(last.score);

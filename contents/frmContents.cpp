@@ -37,7 +37,7 @@ void frmContents::Event_Open()
     for (; !rs->EOF_(); rs->MoveNext())
         List1().AddRow(data::chapterName(rs.get()));
 
-    GetScore();
+    showLastSession(*settings);
     cmdGet().Push();
 
     for (const appearance::ContentsSkin& skin : appearance::contentsSkins())

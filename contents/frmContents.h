@@ -248,6 +248,8 @@ private:
     data::Read<data::ChapterStatistics> statisticsOf(const QString& key, bool wholeBank);
     // The Chapters rows whose first row's Line is the key's high score, shown.
     void showHighScore(const data::RecordSetPtr& named);
+    // The last session as read by GetScore, shown, and its chapter made the key.
+    void showLastSession(const data::RecordSet& stored);
     bool statisticsWaiting_ = false;
     // The figures of the key the window opens on, read apart while it builds
     // itself; taken by the first statistics shown.
