@@ -26,7 +26,7 @@ void frmContents::List1_Change()
 {
     const QString chosen = List1().Text();
     const bool wholeBank = isAllKey(chosen);
-    const bool waiting = opening_.valid() && !isVisible();
+    const bool waiting = statisticsWaitForShow();
     const data::Read<data::ChapterStatistics> figures = waiting ? data::Read<data::ChapterStatistics>()
                                                                 : statisticsOf(chosen, wholeBank);
     const data::Read<data::RecordSet> named =
@@ -82,15 +82,17 @@ void frmContents::cmdGet_Action() { refreshStatistics(); }
 
 bool frmContents::refreshStatistics()
 {
-    // While the window opens, the figures read apart since it was built are
-    // shown once it is shown, or as soon as one of them is read.
-    if (opening_.valid() && !isVisible()) {
+    if (statisticsWaitForShow()) {
         waitWithStatistics();
         return true;
     }
     statisticsWaiting_ = false;
     return showStatistics(txtK().Text(), txtChapter().Text());
 }
+
+// While the window opens, the figures read apart since it was built are
+// shown once it is shown, or as soon as one of them is read.
+bool frmContents::statisticsWaitForShow() const { return opening_.valid() && !isVisible(); }
 
 void frmContents::waitWithStatistics()
 {

@@ -238,6 +238,7 @@ private:
             const_cast<frmContents*>(this)->gatherWaitingStatistics();
         return ctl<T>(name);
     }
+    bool statisticsWaitForShow() const;
     void waitWithStatistics();
     void gatherWaitingStatistics();
     // The statistics of the key (or, while the window opens unseen, waiting
