@@ -14,6 +14,9 @@
 #include "drill/frmMainTables.h"
 #include "platform/Services.h"
 
+#include <algorithm>
+#include <span>
+
 using namespace drill;
 
 namespace {
@@ -119,22 +122,23 @@ bool isCommand(const plat::Control& control, Ev event)
     }
 }
 
+bool listed(std::span<const AnyAccessor> controls, const frmMain& window, const plat::Control& control)
+{
+    return std::ranges::any_of(controls, [&](const AnyAccessor entry) { return &entry(window) == &control; });
+}
+
+bool listed(std::span<const MenuAccessor> items, const frmMain& window, const QString& item)
+{
+    return std::ranges::any_of(items, [&](const MenuAccessor entry) { return (window.*entry)().Name() == item; });
+}
+
 bool editingNeeds(const frmMain& window, const plat::Control& control)
 {
-    for (const AnyAccessor editing : kEditingControls)
-        if (&editing(window) == &control)
-            return true;
+    if (listed(kEditingControls, window, control))
+        return true;
     // A stored question's edit is stored by its Update, or by the notes'
     // Copy, which hands the selected notes to its teach text and updates.
     return !window.AddMode && (&control == &window.cmdSave2() || &control == &window.cmdCopy());
-}
-
-bool besideTheQuestion(const frmMain& window, const plat::Control& control)
-{
-    for (const AnyAccessor beside : kBesideTheQuestion)
-        if (&beside(window) == &control)
-            return true;
-    return false;
 }
 
 const Refusal* refusalOf(const frmMain& window, const plat::Control& control)
@@ -159,7 +163,7 @@ bool passes(frmMain& window, plat::Control& control, Ev event)
             refusal->takeBack(window);
         return false;
     }
-    if (besideTheQuestion(window, control) || leaveEditedQuestion(window))
+    if (listed(kBesideTheQuestion, window, control) || leaveEditedQuestion(window))
         return true;
     if (&control == &window.cmb1())
         showDrilledChapter(window);
@@ -170,13 +174,8 @@ bool passesMenu(frmMain& window, const QString& item)
 {
     if (!editingQuestion(window))
         return true;
-    for (const MenuAccessor editing : kEditingItems)
-        if ((window.*editing)().Name() == item)
-            return true;
-    for (const MenuAccessor beside : kBesideTheQuestionItems)
-        if ((window.*beside)().Name() == item)
-            return true;
-    return leaveEditedQuestion(window);
+    return listed(kEditingItems, window, item) || listed(kBesideTheQuestionItems, window, item) ||
+           leaveEditedQuestion(window);
 }
 
 } // namespace
