@@ -24,14 +24,11 @@ namespace {
 using plat::Ev;
 using MenuAccessor = plat::MenuItem& (frmMain::*)() const;
 
-// What editing a question needs.
+// What editing a question needs beside the question's own fields.
 const AnyAccessor kEditingControls[] = {
-    anyControl<&frmMain::txtQuestion>, anyControl<&frmMain::txtA>,      anyControl<&frmMain::txtB>,
-    anyControl<&frmMain::txtC>,        anyControl<&frmMain::txtD>,      anyControl<&frmMain::txtAnswer>,
-    anyControl<&frmMain::txtLevel>,    anyControl<&frmMain::txtNotes>,  anyControl<&frmMain::cmdNotes>,
-    anyControl<&frmMain::cmdSave>,     anyControl<&frmMain::cmdSpell>,  anyControl<&frmMain::cmdTeach>,
-    anyControl<&frmMain::cmdImage>,    anyControl<&frmMain::cmdPicture>, anyControl<&frmMain::cmdVideo>,
-    anyControl<&frmMain::Canvas4>,     anyControl<&frmMain::lblState>,
+    anyControl<&frmMain::cmdNotes>, anyControl<&frmMain::cmdSave>,    anyControl<&frmMain::cmdSpell>,
+    anyControl<&frmMain::cmdTeach>, anyControl<&frmMain::cmdImage>,   anyControl<&frmMain::cmdPicture>,
+    anyControl<&frmMain::cmdVideo>, anyControl<&frmMain::Canvas4>,    anyControl<&frmMain::lblState>,
 };
 const MenuAccessor kEditingItems[] = {
     &frmMain::EditUndo,  &frmMain::EditCut,       &frmMain::EditCopy,   &frmMain::EditPaste,
@@ -134,7 +131,7 @@ bool listed(std::span<const MenuAccessor> items, const frmMain& window, const QS
 
 bool editingNeeds(const frmMain& window, const plat::Control& control)
 {
-    if (listed(kEditingControls, window, control))
+    if (questionFields(window).holds(control) || listed(kEditingControls, window, control))
         return true;
     // A stored question's edit is stored by its Update, or by the notes'
     // Copy, which hands the selected notes to its teach text and updates.

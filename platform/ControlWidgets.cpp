@@ -1,6 +1,7 @@
 #include "platform/ControlWidgets.h"
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
+#include "platform/Window.h"
 
 #include <QAbstractScrollArea>
 #include <QDropEvent>
@@ -87,7 +88,7 @@ EventRouter::EventRouter(Control* control, QWidget* widget) : QObject(widget), c
         area->viewport()->installEventFilter(this);
 }
 
-bool EventRouter::eventFilter(QObject*, QEvent* event)
+bool EventRouter::eventFilter(QObject* watched, QEvent* event)
 {
     Control* c = control_;
     switch (event->type()) {
@@ -122,9 +123,15 @@ bool EventRouter::eventFilter(QObject*, QEvent* event)
             if (consumed && c->kind() != Kind::MagicSpellerTA)
                 return true;
         }
-        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-            if (auto* area = dynamic_cast<TextArea*>(c); area && !area->Multiline())
+        // What Return does is the window's to decide, also where the widget
+        // would take it itself: a default button clicks itself, and a text
+        // area that takes one line would take it in.
+        if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && watched == c->widget()) {
+            auto* area = dynamic_cast<TextArea*>(c);
+            if (c->kind() == Kind::PushButton || (area && !area->Multiline())) {
+                c->window()->answerReturn(c);
                 return true;
+            }
         }
         break;
     }

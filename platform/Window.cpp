@@ -474,23 +474,50 @@ bool Window::surfaceMouseDown(int x, int y, bool contextual)
     return taken;
 }
 
-Control* Window::focusedTextControl() const
+Control* Window::focusedControl() const
 {
-    const QWidget* focus = focusWidget();
-    for (; focus && focus != surface_; focus = focus->parentWidget()) {
-        for (const auto& control : controls_) {
-            if (control->widget() != focus)
-                continue;
-            switch (control->kind()) {
-            case Kind::TextField:
-            case Kind::TextArea:
-            case Kind::MagicSpellerTA:
-            case Kind::ComboBox: return control.get();
-            default: return nullptr;
-            }
-        }
+    // The focus may sit in a part of a control (a combo box's line, a list's
+    // viewport): the nearest control up from it holds it.
+    for (const QWidget* focus = focusWidget(); focus && focus != surface_; focus = focus->parentWidget())
+        for (const auto& control : controls_)
+            if (control->widget() == focus)
+                return control.get();
+    return nullptr;
+}
+
+PushButton* Window::firstDefaultButtonInView() const
+{
+    for (const auto& control : controls_) {
+        auto* button = dynamic_cast<PushButton*>(control.get());
+        if (button && button->Default() && button->widget()->isVisible() && button->widget()->isEnabled())
+            return button;
     }
     return nullptr;
+}
+
+PushButton* Window::standardReturn(Control* focused) const
+{
+    if (!focused)
+        return firstDefaultButtonInView();
+    switch (focused->kind()) {
+    case Kind::PushButton: {
+        // Space presses any button; Return only a default one.
+        auto* button = static_cast<PushButton*>(focused);
+        return button->Default() ? button : nullptr;
+    }
+    case Kind::TextField:
+    case Kind::TextArea:
+    case Kind::MagicSpellerTA:
+    case Kind::ComboBox: return firstDefaultButtonInView();
+    default: return nullptr;
+    }
+}
+
+void Window::answerReturn(Control* focused)
+{
+    PushButton* button = returnRule_ ? returnRule_(focused) : standardReturn(focused);
+    if (button && button->widget()->isVisible() && button->widget()->isEnabled())
+        button->Push();
 }
 
 void Window::keyPressEvent(QKeyEvent* event)
@@ -498,17 +525,14 @@ void Window::keyPressEvent(QKeyEvent* event)
     const QString key = event->text();
     if (Event_KeyDown(key))
         return;
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool escape = event->key() == Qt::Key_Escape;
-    if (enter && returnRule_) {
-        if (Control* field = focusedTextControl(); field && !returnRule_(*field))
-            return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        answerReturn(focusedControl());
+        return;
     }
-    if (enter || escape) {
+    if (event->key() == Qt::Key_Escape) {
         for (auto& control : controls_) {
             auto* button = dynamic_cast<PushButton*>(control.get());
-            if (button && button->widget()->isVisible() && button->widget()->isEnabled()
-                && (enter ? button->Default() : button->Cancel())) {
+            if (button && button->widget()->isVisible() && button->widget()->isEnabled() && button->Cancel()) {
                 button->Push();
                 return;
             }

@@ -13,6 +13,7 @@
 namespace plat {
 
 class Graphics;
+class PushButton;
 class SurfaceWidget;
 
 enum class Cursor { Arrow, Wait, PointingHand, IBeam };
@@ -95,12 +96,26 @@ public:
     void setEventGate(ControlGate controls, MenuGate menus);
     bool allows(Control& control, Ev event) const { return !controlGate_ || controlGate_(control, event); }
 
-    // --- Return: one that no control spent pushes the first default button
-    // in view. From a control that takes text (a field, a text area, a combo
-    // box) it does so only when the window's Return rule says so; the rule
-    // may do the field's own work instead. Without a rule, from every field.
-    using ReturnRule = std::function<bool(Control& field)>;
+    // --- Return: one rule decides what it does, whatever holds the keyboard
+    // focus (a control of the window, or none of them: null). The rule names
+    // the button Return presses, which is pressed as a click presses it
+    // (through the gate), and only while in view and enabled; naming none,
+    // the control does its own work (the rule may do it) or nothing. A
+    // button never answers Return by any other way: a focused default button
+    // does not click itself, and a text area that takes one line only does
+    // not take it in. Without a rule of the window's, `standardReturn`.
+    using ReturnRule = std::function<PushButton*(Control* focused)>;
     void setReturnRule(ReturnRule rule) { returnRule_ = std::move(rule); }
+    // A focused default button presses itself, any other button nothing; a
+    // field, a text area or a combo box, or no control, presses the first
+    // default button in view; any other control (an option, a check box, a
+    // list, a popup) does its own work.
+    PushButton* standardReturn(Control* focused) const;
+    PushButton* firstDefaultButtonInView() const;
+    // Return from `focused`: what the rule decides is done.
+    void answerReturn(Control* focused);
+    // The control holding the keyboard focus, if any.
+    Control* focusedControl() const;
 
     // --- proportional resizing (resize mode 0)
     void setElastic(bool on) { elastic_ = on; }
@@ -142,8 +157,6 @@ private:
     [[noreturn]] void controlLookupFailed(const QString& name, const char* type, Control* found) const;
     void rescale();
     void settleBeforeFirstPaint();
-    // The control taking text that holds the keyboard focus, if any.
-    Control* focusedTextControl() const;
 
     QString className_;
     int designWidth_;

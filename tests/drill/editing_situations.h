@@ -109,9 +109,8 @@ public:
         testenv::processEvents();
     }
 
-    // The edit is on screen as typed, in view, the label says what is
-    // edited, a way to store it is offered, and nothing was graded.
-    void expectStillEdited(Edit edit, const Situation& situation)
+    // The label still says what is edited and a way to store it is offered.
+    void expectEditGoingOn(Edit edit)
     {
         ASSERT_EQ(plat::ifOpen<frmMain>(), drill) << "the drill window went";
         if (edit == Edit::NewQuestion) {
@@ -123,6 +122,14 @@ public:
             EXPECT_TRUE(w().editPending);
             EXPECT_TRUE(offered("cmdSave2")) << "no way to store the change";
         }
+    }
+    // The edit is on screen as typed, in view, the label says what is
+    // edited, a way to store it is offered, and nothing was graded.
+    void expectStillEdited(Edit edit, const Situation& situation)
+    {
+        expectEditGoingOn(edit);
+        if (::testing::Test::HasFatalFailure())
+            return;
         for (const auto& [field, typed] : typedIn(edit, situation)) {
             EXPECT_EQ(text(field), typed) << field;
             EXPECT_TRUE(onScreen(field)) << field;

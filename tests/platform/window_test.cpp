@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QTest>
@@ -220,25 +221,98 @@ TEST_F(WindowTest, ReturnAndEscapePushDefaultAndCancel)
     EXPECT_TRUE(w.log.contains(QStringLiteral("cancel")));
 }
 
-// With a Return rule, Return reaches the default button from the fields the
-// rule names; from another it does what the rule does instead.
-TEST_F(WindowTest, TheReturnRuleDecidesWhichFieldsReachTheDefaultButton)
+// Return from whatever holds the focus, without a rule of the window's: a
+// default button presses itself and any other button nothing, a field or the
+// window presses the default button, and an option, a list or a popup
+// nothing; a text area takes a new line.
+TEST_F(WindowTest, ReturnWithoutARulePressesTheFocusedButtonOrTheDefault)
+{
+    auto& w = plat::instance<frmProbe>();
+    struct Case {
+        const char* focused;   // nullptr: no control
+        const char* pressed;   // what the log shows, nullptr: nothing
+    };
+    const Case cases[] = {
+        {"txtName", "ok"},  {"txtOther", "ok"}, {"cmdOK", "ok"},     {"cmdCancel", nullptr},
+        {"optA", nullptr},  {"List1", nullptr}, {"cmb1", nullptr},   {"txtNotes", nullptr},
+        {nullptr, "ok"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focused ? c.focused : "no control");
+        w.log.clear();
+        QWidget* target = &w;
+        if (c.focused) {
+            plat::Control* control = w.findControl(QLatin1String(c.focused));
+            target = control->widget();
+            if (auto* field = dynamic_cast<plat::TextField*>(control))
+                target = field->edit();
+            target->setFocus();
+        } else if (QWidget* focus = w.focusWidget()) {
+            focus->clearFocus();
+        }
+        QTest::keyClick(target, Qt::Key_Return);
+        QStringList pressed = w.log.filter(QRegularExpression(QStringLiteral("^(ok|cancel|A|B|hidden|disabled)$")));
+        EXPECT_EQ(pressed, c.pressed ? QStringList{QLatin1String(c.pressed)} : QStringList{});
+    }
+}
+
+// With a Return rule, the rule is asked whatever holds the focus, buttons and
+// lists too, and only the button it names is pressed: in view and enabled,
+// through the same gate as a click. Naming none, a focused default button
+// does not click itself either.
+TEST_F(WindowTest, TheReturnRuleDecidesForEveryControlThatHoldsTheFocus)
 {
     auto& w = plat::instance<frmProbe>();
     QStringList asked;
-    w.setReturnRule([&asked](plat::Control& field) {
-        asked << field.Name();
-        return field.Name() == QLatin1String("txtName");
+    const char* named = nullptr;
+    w.setReturnRule([&](plat::Control* focused) -> plat::PushButton* {
+        asked << (focused ? focused->Name() : QStringLiteral("none"));
+        return named ? &w.ctl<plat::PushButton>(QLatin1String(named)) : nullptr;
     });
-    for (const char* name : {"txtOther", "txtName"}) {
+    QStringList gated;
+    bool open = true;
+    w.setEventGate(
+        [&](plat::Control& control, plat::Ev) {
+            gated << control.Name();
+            return open;
+        },
+        [](const QString&) { return true; });
+    struct Case {
+        const char* focused;
+        const char* named;
+        const char* pressed;
+    };
+    const Case cases[] = {
+        {"cmdOK", nullptr, nullptr},       {"cmdCancel", "cmdOK", "ok"},   {"optA", "cmdCancel", "cancel"},
+        {"List1", nullptr, nullptr},       {"cmb1", "cmdOK", "ok"},        {"txtOther", "cmdHidden", nullptr},
+        {"txtName", "cmdDisabled", nullptr}, {"txtName", "cmdOK", "ok"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focused);
         w.log.clear();
-        QWidget* field = w.ctl<plat::TextField>(QLatin1String(name)).edit();
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_Return);
-        EXPECT_EQ(w.log.contains(QStringLiteral("ok")), std::strcmp(name, "txtName") == 0) << name;
+        asked.clear();
+        named = c.named;
+        plat::Control* control = w.findControl(QLatin1String(c.focused));
+        QWidget* target = control->widget();
+        if (auto* field = dynamic_cast<plat::TextField*>(control))
+            target = field->edit();
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        EXPECT_EQ(asked, QStringList{QLatin1String(c.focused)});
+        QStringList pressed = w.log.filter(QRegularExpression(QStringLiteral("^(ok|cancel|A|B|hidden|disabled)$")));
+        EXPECT_EQ(pressed, c.pressed ? QStringList{QLatin1String(c.pressed)} : QStringList{});
     }
-    EXPECT_EQ(asked, (QStringList{"txtOther", "txtName"}));
+    // The press asks the gate as a click does.
+    open = false;
+    gated.clear();
+    w.log.clear();
+    named = "cmdOK";
+    w.ctl<plat::PushButton>(QStringLiteral("cmdOK")).widget()->setFocus();
+    QTest::keyClick(w.ctl<plat::PushButton>(QStringLiteral("cmdOK")).widget(), Qt::Key_Return);
+    EXPECT_TRUE(gated.contains(QStringLiteral("cmdOK")));
+    EXPECT_FALSE(w.log.contains(QStringLiteral("ok")));
     // Escape and the buttons are no field's: the cancel button answers as ever.
+    open = true;
     w.log.clear();
     QTest::keyClick(w.ctl<plat::TextField>(QStringLiteral("txtOther")).edit(), Qt::Key_Escape);
     EXPECT_TRUE(w.log.contains(QStringLiteral("cancel")));
