@@ -153,6 +153,11 @@ const char* verdict(bool held, const char* heldWord, const char* failedWord)
     return held ? heldWord : failedWord;
 }
 
+const char* growthVerdict(long smallKb, long largeKb, long slackKb)
+{
+    return verdict(largeKb <= smallKb + slackKb, "flat", "GROWS WITH THE PAGES");
+}
+
 QString syntheticBank(int questions, int chapters)
 {
     const QString path = folder().filePath(QStringLiteral("bank-%1-%2.rsd").arg(questions).arg(chapters));

@@ -62,6 +62,10 @@ bool measure(const Pair& pair);
 // `heldWord` where it held its target and `failedWord` where it did not,
 // the figure and its verdict counted for the closing line.
 const char* verdict(bool held, const char* heldWord = "ok", const char* failedWord = "OVER");
+// The verdict on the memory a job adds, taken for a small job and a large
+// one: "flat" where the large one adds at most `slackKb` more, else it grows
+// with the pages.
+const char* growthVerdict(long smallKb, long largeKb, long slackKb);
 // Prints the table heading (with the machine's load average: the figures
 // are only as quiet as it).
 void printHeading(const char* title);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,7 +68,9 @@ void ratio(const std::string& ours)
 // One step of the bench: a figure with no target; the resident memory
 // against a limit it holds ("within") or not ("over"); a run of its own
 // ("run=" and its steps, comma-separated), as the benches start
-// one for a cold figure or a second locale; a Google Benchmark ratio, its
+// one for a cold figure or a second locale; the memory a job adds for more
+// pages, at most the slack more ("pages-within") or beyond it
+// ("pages-over"); a Google Benchmark ratio, its
 // benchmark timed ("ratio-within") or given up ("ratio-over"); the end,
 // through the closing line or without it, as a run of its own ends.
 void runStep(const QString& step)
@@ -78,6 +81,10 @@ void runStep(const QString& step)
         benchsupport::printMemory("resident, limit far above", 1e6);
     else if (step == QLatin1String("over"))
         benchsupport::printMemory("resident, limit of 1 MB", 1);
+    else if (step == QLatin1String("pages-within"))
+        std::printf("18000 KB, then 20048 KB: %s\n", benchsupport::growthVerdict(18000, 20048, 2048));
+    else if (step == QLatin1String("pages-over"))
+        std::printf("18000 KB, then 20049 KB: %s\n", benchsupport::growthVerdict(18000, 20049, 2048));
     else if (step == QLatin1String("ratio-within"))
         ratio("BM_Held");
     else if (step == QLatin1String("ratio-over"))
@@ -141,6 +148,8 @@ const Printed kPrinted[] = {
      {QStringLiteral("figure"), QStringLiteral("run=%,leave"), QStringLiteral("summary")}},
     {"by a whole second run with its own closing line",
      {QStringLiteral("figure"), QStringLiteral("run=figure,%,summary"), QStringLiteral("summary")}},
+    {"by the memory a job adds for more pages",
+     {QStringLiteral("figure"), QStringLiteral("pages-%"), QStringLiteral("summary")}},
     {"by a ratio whose benchmark gave up", {QStringLiteral("ratio-%"), QStringLiteral("summary")}},
 };
 
