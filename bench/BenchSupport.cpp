@@ -155,6 +155,9 @@ const char* verdict(bool held, const char* heldWord, const char* failedWord)
 
 const char* growthVerdict(long smallKb, long largeKb, long slackKb)
 {
+    // A figure not taken (its run failed) is no sign of a flat job.
+    if (smallKb < 0 || largeKb < 0)
+        return verdict(false, "flat", "NOT MEASURED");
     return verdict(largeKb <= smallKb + slackKb, "flat", "GROWS WITH THE PAGES");
 }
 
@@ -261,6 +264,10 @@ void summary()
 {
     if (figuresTaken == 0)
         std::printf("\nno bench ran (load average %.2f)\n", loadAverage());
+    else if (failedRuns > 0)
+        // A run that failed gave no verdict at all: its figures held nothing.
+        std::printf("\nsome runs FAILED%s (load average %.2f)\n",
+                    overTarget == 0 ? "" : ", and some figures OVER their target", loadAverage());
     else
         std::printf("\n%s (load average %.2f)\n",
                     overTarget == 0 ? "every figure within its target" : "some figures OVER their target", loadAverage());

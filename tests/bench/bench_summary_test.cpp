@@ -95,6 +95,10 @@ void runStep(const QString& step)
         benchsupport::summary();
     else if (step == QLatin1String("leave"))
         benchsupport::leave(0);
+    else if (step == QLatin1String("fail"))
+        benchsupport::leave(5);
+    else if (step == QLatin1String("pages-unmeasured"))
+        std::printf("18000 KB, then not measured: %s\n", benchsupport::growthVerdict(18000, -1, 2048));
     else
         qFatal("no such step: %s", qPrintable(step));
 }
@@ -175,5 +179,19 @@ TEST_P(ClosingLine, SaysOverWhereAnyVerdictFailed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, ClosingLine, ::testing::ValuesIn(kPrinted), testenv::CaseName{});
+
+// A run of its own that failed gave no verdict: the closing line never says
+// every figure held, nor does a memory figure that was not taken pass as flat.
+TEST(ClosingLineAfterAFailedRun, SaysSo)
+{
+    const Ran failedRun = runBench({QStringLiteral("figure"), QStringLiteral("run=fail"), QStringLiteral("summary")});
+    EXPECT_EQ(failedRun.status, 1);
+    EXPECT_TRUE(failedRun.lastLine.startsWith(QLatin1String("some runs FAILED"))) << failedRun.lastLine.toStdString();
+
+    const Ran unmeasured =
+        runBench({QStringLiteral("figure"), QStringLiteral("pages-unmeasured"), QStringLiteral("summary")});
+    EXPECT_TRUE(unmeasured.lastLine.startsWith(QLatin1String("some figures OVER their target")))
+        << unmeasured.lastLine.toStdString();
+}
 
 } // namespace
