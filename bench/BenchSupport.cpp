@@ -38,8 +38,18 @@ QTemporaryDir& folder()
 int overTarget = 0;
 int figuresTaken = 0;
 int failedRuns = 0;
+// Set in the environment of a run started by lastLineOfRun or runShown: it
+// tells its parent of a failed verdict by exiting kSomeOver.
+constexpr const char* kRunOfABench = "TARVENOR_BENCH_RUN";
+constexpr int kSomeOver = 3;
 std::vector<QString> leftForSummary;
 std::vector<std::function<void()>> stepsAtSummary;
+
+void countFigures(int taken, int over)
+{
+    figuresTaken += taken;
+    overTarget += over;
+}
 
 double median(std::vector<double> v)
 {
@@ -86,26 +96,69 @@ double statusMB(const char* key)
     return -1;
 }
 
+void failedElsewhere(const QStringList& arguments, int status)
+{
+    std::printf("\nthe run with %s failed (status %d)\n", qPrintable(arguments.join(QLatin1Char(' '))), status);
+    ++failedRuns;
+}
+
+// Runs this program again as a run of the bench, to its end or `timeoutMs`
+// (-1: no end), and counts what its exit status says: a failed verdict, or
+// a run that failed. True where it ended as a run of the bench ends.
+bool runOfTheBench(QProcess& run, const QStringList& arguments, int timeoutMs)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kRunOfABench), QStringLiteral("1"));
+    run.setProcessEnvironment(environment);
+    std::fflush(stdout);
+    run.start(QCoreApplication::applicationFilePath(), arguments);
+    const bool ended = run.waitForFinished(timeoutMs);
+    const int status = ended && run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+    if (status == kSomeOver)
+        countFigures(1, 1);
+    else if (status != 0)
+        failedElsewhere(arguments, status);
+    return status == 0 || status == kSomeOver;
+}
+
 } // namespace
 
 QStringList lastLineOfRun(const QStringList& arguments, int timeoutMs)
 {
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), arguments);
-    const bool ended = child.waitForFinished(timeoutMs);
-    if (!ended || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
-        failedElsewhere(qPrintable(QStringLiteral("the run with %1").arg(arguments.join(QLatin1Char(' ')))),
-                        ended && child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1);
+    QProcess run;
+    if (!runOfTheBench(run, arguments, timeoutMs))
         return {};
-    }
-    const QStringList out = QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
-    return out.last().split(QLatin1Char(' '));
+    QStringList lines = QString::fromLocal8Bit(run.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+    const QString last = lines.takeLast();
+    for (const QString& line : lines)
+        std::printf("%s\n", qPrintable(line));
+    return last.split(QLatin1Char(' '));
 }
 
-void countFigures(int taken, int over)
+void runShown(const QStringList& arguments)
 {
-    figuresTaken += taken;
-    overTarget += over;
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    runOfTheBench(run, arguments, -1);
+}
+
+void countTaken(int figures)
+{
+    countFigures(figures, 0);
+}
+
+const char* verdict(bool held, const char* heldWord, const char* failedWord)
+{
+    countFigures(1, held ? 0 : 1);
+    return held ? heldWord : failedWord;
+}
+
+const char* growthVerdict(long smallKb, long largeKb, long slackKb)
+{
+    // A figure not taken (its run failed) is no sign of a flat job.
+    if (smallKb < 0 || largeKb < 0)
+        return verdict(false, "flat", "NOT MEASURED");
+    return verdict(largeKb <= smallKb + slackKb, "flat", "GROWS WITH THE PAGES");
 }
 
 QString syntheticBank(int questions, int chapters)
@@ -196,26 +249,25 @@ bool measure(const Pair& pair)
     if (pair.absoluteTargetMs > 0)
         std::printf("%5.0fms ", pair.absoluteTargetMs);
     if (pair.ratioTarget > 0 || pair.absoluteTargetMs > 0)
-        std::printf("%s", ok ? "ok" : "OVER");
+        std::printf("%s", verdict(ok));
+    else
+        countTaken(1);
     if (cold > 1)
         std::printf("  (%zu runs, cold = median of the first %d)\n", ours.size(), cold);
     else
         std::printf("  (%zu runs)\n", ours.size());
     std::fflush(stdout);
-    countFigures(1, ok ? 0 : 1);
     return ok;
-}
-
-void failedElsewhere(const char* what, int status)
-{
-    std::printf("\n%s failed (status %d)\n", what, status);
-    ++failedRuns;
 }
 
 void summary()
 {
     if (figuresTaken == 0)
         std::printf("\nno bench ran (load average %.2f)\n", loadAverage());
+    else if (failedRuns > 0)
+        // A run that failed gave no verdict at all: its figures held nothing.
+        std::printf("\nsome runs FAILED%s (load average %.2f)\n",
+                    overTarget == 0 ? "" : ", and some figures OVER their target", loadAverage());
     else
         std::printf("\n%s (load average %.2f)\n",
                     overTarget == 0 ? "every figure within its target" : "some figures OVER their target", loadAverage());
@@ -224,6 +276,8 @@ void summary()
 
 void leave(int status)
 {
+    if (status == 0 && overTarget > 0 && qEnvironmentVariableIsSet(kRunOfABench))
+        status = kSomeOver;
     std::fflush(stdout);
     std::fflush(stderr);
     // The generated banks go first: _Exit runs no destructor that would
@@ -259,7 +313,7 @@ void printMemory(const char* what, double limitMB)
     const double now = residentMB();
     std::printf("%-44s %8.1f MB resident, %.1f MB at peak", what, now, peakResidentMB());
     if (limitMB > 0)
-        std::printf("  (limit %.0f MB) %s", limitMB, now <= limitMB ? "ok" : "OVER");
+        std::printf("  (limit %.0f MB) %s", limitMB, verdict(now <= limitMB));
     std::printf("\n");
     std::fflush(stdout);
 }

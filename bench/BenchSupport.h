@@ -58,29 +58,42 @@ struct Pair {
 
 // Runs and prints one pair; false when it went over its target.
 bool measure(const Pair& pair);
+// The one way a bench gives a verdict: the word to print beside a figure,
+// `heldWord` where it held its target and `failedWord` where it did not,
+// the figure and its verdict counted for the closing line.
+const char* verdict(bool held, const char* heldWord = "ok", const char* failedWord = "OVER");
+// The verdict on the memory a job adds, taken for a small job and a large
+// one: "flat" where the large one adds at most `slackKb` more, else it grows
+// with the pages.
+const char* growthVerdict(long smallKb, long largeKb, long slackKb);
 // Prints the table heading (with the machine's load average: the figures
 // are only as quiet as it).
 void printHeading(const char* title);
 // The one way every bench program ends, its table printed: the closing line
-// (every figure within its target, or some OVER, with the load average),
-// its folders removed, and the process gone without tearing down its
-// windows, application object and fakes (their order of destruction is no
-// business of the bench's). It exits 0 once some figure was taken, and 1
+// (every figure within its target, or some OVER: every verdict counted,
+// those of its runs in processes of their own included, with the load
+// average), its folders removed, and the process gone without tearing down
+// its windows, application object and fakes (their order of destruction is
+// no business of the bench's). It exits 0 once some figure was taken, and 1
 // when nothing ran (a filter that matched no bench) or a run it started
 // failed.
 [[noreturn]] void summary();
 // A run of the bench in a process of its own (a memory figure) ends here,
-// its line printed, the same way but for the closing line.
+// its line printed, the same way but for the closing line. Where the run
+// was started by lastLineOfRun or runShown and gave a failed verdict, a
+// status of 0 becomes the one that tells its parent so.
 [[noreturn]] void leave(int status);
-// Figures taken (and of them, over their target) outside measure(), for
-// the closing line.
-void countFigures(int taken, int over);
-// A run in a process of its own that failed: summary() exits 1.
-void failedElsewhere(const char* what, int status);
-// Runs this program again with `arguments` (a run that ends in leave()) and
-// gives the words of the last line it printed; none, counted as failed,
-// where it did not end with status 0.
+// Figures taken that carry no verdict of their own (benchmarks run), for the
+// closing line: some figure was taken.
+void countTaken(int figures);
+// Runs this program again with `arguments` (a run that ends in leave()),
+// prints the lines it printed but the last and gives the words of that one;
+// none, counted as failed, where it did not end as a run of the bench ends.
+// A failed verdict it gave counts here as one.
 QStringList lastLineOfRun(const QStringList& arguments, int timeoutMs);
+// Runs this program again with `arguments`, a whole run of the bench (in
+// another locale) shown as it prints; counted as lastLineOfRun counts.
+void runShown(const QStringList& arguments);
 // A folder of the bench's own (a headless HOME, say) that summary() removes
 // too: the process ends without running the destructor that would.
 void removeAtSummary(const QString& folder);

@@ -19,15 +19,18 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& r : runs) {
-            if (r.error_occurred || r.run_type != Run::RT_Iteration)
-                continue;
             std::string key = r.run_name.function_name;
             if (!r.run_name.args.empty())
                 key += "/" + r.run_name.args;
-            times[key].push_back(r.GetAdjustedRealTime());
+            if (r.error_occurred)
+                errors[key] = r.error_message;
+            else if (r.run_type == Run::RT_Iteration)
+                times[key].push_back(r.GetAdjustedRealTime());
         }
     }
     std::map<std::string, std::vector<double>> times;
+    // A benchmark that gave up ("renumbering refused"): its ratio is no figure.
+    std::map<std::string, std::string> errors;
 };
 
 double median(std::vector<double> v)
@@ -74,8 +77,15 @@ void runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios, bool
     std::printf("\nratios, ours / plain (load average %.2f; cold = first repetition of each, warm = median of all)\n"
                 "%-40s %9s %9s %8s %5s\n",
                 loadAverage(), "", "cold", "warm", "target", "runs");
-    int over = 0;
     for (const auto& r : ratios) {
+        auto e = reporter.errors.find(r.ours);
+        if (e == reporter.errors.end())
+            e = reporter.errors.find(r.plain);
+        if (e != reporter.errors.end()) {
+            std::printf("%-40s %s gave up (%s), not timed: %s\n", r.ours.c_str(), e->first.c_str(),
+                        e->second.c_str(), verdict(false));
+            continue;
+        }
         auto a = reporter.times.find(r.ours);
         auto b = reporter.times.find(r.plain);
         if (a == reporter.times.end() || b == reporter.times.end() || b->second.front() <= 0) {
@@ -84,12 +94,10 @@ void runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios, bool
         }
         const double cold = a->second.front() / b->second.front();
         const double warm = median(a->second) / median(b->second);
-        const bool ok = std::max(cold, warm) <= r.target;
-        over += ok ? 0 : 1;
         std::printf("%-40s %8.2fx %8.2fx %7.2fx %5zu %s\n", r.ours.c_str(), cold, warm, r.target,
-                    std::min(a->second.size(), b->second.size()), ok ? "ok" : "OVER");
+                    std::min(a->second.size(), b->second.size()), verdict(std::max(cold, warm) <= r.target));
     }
-    countFigures(static_cast<int>(ran), over);
+    countTaken(static_cast<int>(ran));
     benchmark::Shutdown();
 }
 

@@ -149,8 +149,8 @@ void resizeWithoutFiles()
                  keep(scaled.bits());
              }},
              2.0});
-    if (!canvas1.Backdrop())
-        std::printf("a picture was looked for on disk\n");
+    // Else the figure above timed a picture looked for on disk, not the resize.
+    std::printf("%-44s %s\n", "  no picture looked for on disk on the way", verdict(canvas1.Backdrop() != nullptr));
     plat::files::setApplicationFolder(QString());
 }
 

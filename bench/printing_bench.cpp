@@ -24,7 +24,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <sqlite3.h>
@@ -245,7 +244,7 @@ int main(int argc, char** argv)
     std::printf("\npeak memory of one glossary job beyond its rows: %ld KB for %d pages (1,000 terms), "
                 "%ld KB for %d pages (5,000 terms): %s\n",
                 smallPages, small.pages, largePages, large.pages,
-                largePages <= smallPages + 1024 ? "flat" : "GROWS WITH THE PAGES");
+                benchsupport::growthVerdict(smallPages, largePages, 1024));
     std::printf("(the rows alone: %ld KB and %ld KB; the whole job: %ld KB and %ld KB)\n", smallRows.kb, largeRows.kb,
                 small.kb, large.kb);
     benchsupport::summary();

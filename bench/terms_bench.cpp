@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QListView>
 #include <QLocale>
-#include <QProcess>
 #include <QStringListModel>
 #include <algorithm>
 #include <cstdio>
@@ -187,13 +186,11 @@ void coldPairs(const QStringList& arguments)
     }
     const double a = median(ours);
     const double b = median(plain);
-    const bool ok = b > 0 && a / b <= 2.0;
     std::printf("%-40s %8.2fx %9s %7.2fx %5zu %s  (cold: the medians of %zu first openings, %.1f ms, and %zu first "
                 "plain lists, %.1f ms, each in a fresh process, alternated)\n",
                 "BM_TermsOpen, cold", b > 0 ? a / b : 0.0, "", 2.0, std::min(ours.size(), plain.size()),
-                ok ? "ok" : "OVER", ours.size(), a, plain.size(), b);
+                benchsupport::verdict(b > 0 && a / b <= 2.0), ours.size(), a, plain.size(), b);
     std::fflush(stdout);
-    benchsupport::countFigures(1, ok ? 0 : 1);
 }
 
 void BM_TermsOpen(benchmark::State& state)
@@ -277,8 +274,7 @@ int main(int argc, char** argv)
         args << QStringLiteral("--english");
     coldPairs(args);
     if (!english) {
-        if (const int status = QProcess::execute(QCoreApplication::applicationFilePath(), args << QStringLiteral("--english")))
-            benchsupport::failedElsewhere("the US English run", status);
+        benchsupport::runShown(args << QStringLiteral("--english"));
         std::printf("\n== C locale, again");
     }
     benchsupport::summary();

@@ -22,7 +22,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -247,6 +246,6 @@ int main(int argc, char** argv)
     const auto [largeKb, largePages] = measureInChild(50000);
     std::printf("\npeak memory one test with answers adds: %ld KB for %d pages (5,000 questions), "
                 "%ld KB for %d pages (50,000 questions): %s\n",
-                smallKb, smallPages, largeKb, largePages, largeKb <= smallKb + 2048 ? "flat" : "GROWS WITH THE PAGES");
+                smallKb, smallPages, largeKb, largePages, benchsupport::growthVerdict(smallKb, largeKb, 2048));
     benchsupport::summary();
 }
