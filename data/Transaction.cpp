@@ -134,7 +134,10 @@ void Transaction::whenStored(std::function<void()> then)
 
 void partOfStep(const DatabasePtr& db, bool written)
 {
-    Q_ASSERT_X(db && db->inTransaction(), "data::partOfStep", "a write outside a transaction is looked at where it is made");
+    // Within a Transaction's scope, whether or not its transaction is still
+    // open: SQLite rolls the whole of it back by itself when the disk is
+    // full or fails, and the step's later writes are still part of it.
+    Q_ASSERT_X(db && db->scopes_ > 0, "data::partOfStep", "a write outside a transaction is looked at where it is made");
     if (!written && db)
         db->writeFailed_ = true;
 }
