@@ -136,32 +136,55 @@ void reportBankTrouble(BankTrouble trouble, const QString& path, const QString& 
     }
 }
 
-void reportFailedWrite(const QString& path, int sqliteCode, const QString& words)
+namespace {
+// What the user is told of each cause of a refused write, and whether trying
+// again can mend it: by itself (another program lets go of its lock) or by
+// what the notice asks of the user (room made on the disk). Every refused
+// write is told: one whose cause is not listed here in SQLite's own words,
+// as a cause that trying again cannot mend.
+struct WriteCause {
+    int code;           // SQLite's result code, or an extended one that alone tells the cause
+    const char* says;
+    bool tryAgain;
+};
+const WriteCause kWriteCauses[] = {
+    // SQLite refuses to write a bank whose name no longer leads to the file it opened.
+    {SQLITE_READONLY_DBMOVED, "it was moved, renamed, deleted or replaced since it was opened", false},
+    {SQLITE_BUSY, "another program holds it locked", true},
+    {SQLITE_LOCKED, "another program holds it locked", true},
+    {SQLITE_FULL, "the disk is full", true},
+    {SQLITE_IOERR, "the disk could not be written", false},
+    {SQLITE_READONLY, "this user has no permission to write it or its folder", false},
+    {SQLITE_CANTOPEN, "this user has no permission to write it or its folder", false},
+    {SQLITE_PERM, "this user has no permission to write it or its folder", false},
+};
+
+const WriteCause* causeOf(int sqliteCode)
 {
-    QString why;
-    switch (sqliteCode & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        why = QStringLiteral("another program holds it locked");
-        break;
-    case SQLITE_FULL:
-        why = QStringLiteral("the disk is full");
-        break;
-    case SQLITE_IOERR:
-        why = QStringLiteral("the disk could not be written");
-        break;
-    case SQLITE_READONLY:
-        // SQLite refuses to write a bank whose name no longer leads to the file it opened.
-        if (sqliteCode == SQLITE_READONLY_DBMOVED) {
-            why = QStringLiteral("it was moved, renamed, deleted or replaced since it was opened");
-            break;
-        }
-        [[fallthrough]];
-    default:
-        why = QStringLiteral("this user has no permission to write it or its folder");
-    }
-    plat::MsgBox(bankNamed(path) + QStringLiteral(" could not be written: %1 (%2).  Nothing of this step was saved "
-                                                  "or counted; please try again.").arg(why, words));
+    for (const int code : {sqliteCode, sqliteCode & 0xff})
+        for (const WriteCause& cause : kWriteCauses)
+            if (cause.code == code)
+                return &cause;
+    return nullptr;
+}
+} // namespace
+
+bool tryingAgainCanMend(int sqliteCode)
+{
+    const WriteCause* cause = causeOf(sqliteCode);
+    return cause && cause->tryAgain;
+}
+
+void reportFailedWrite(const QString& path, int sqliteCode, const QString& words, const QString& lost)
+{
+    const WriteCause* cause = causeOf(sqliteCode);
+    const QString why = cause ? QStringLiteral(": %1 (%2)").arg(QLatin1String(cause->says), words)
+                              : QStringLiteral(" (%1)").arg(words);
+    const QString outcome = tryingAgainCanMend(sqliteCode)
+                                ? QStringLiteral("Nothing of this step was saved or counted; please try again.")
+                            : lost.isEmpty() ? QStringLiteral("Nothing of this step was saved or counted.")
+                                             : lost;
+    plat::MsgBox(bankNamed(path) + QStringLiteral(" could not be written%1.  %2").arg(why, outcome));
 }
 
 void reportLockedBank(const QString& path, const char* what, const QString& words)

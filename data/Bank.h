@@ -31,9 +31,17 @@ void reportDamagedBank(const QString& path, const QString& cause);
 // any other trouble. On the GUI thread: work done elsewhere hands its
 // trouble back, and the GUI thread tells it here.
 void reportBankTrouble(BankTrouble trouble, const QString& path, const QString& words);
-// Tells the user a write to the bank at `path` failed and nothing of the
-// operation was kept; `sqliteCode` and SQLite's `words` give the cause.
-void reportFailedWrite(const QString& path, int sqliteCode, const QString& words);
+// Tells the user a write to the bank at `path` failed, whatever its cause
+// (`sqliteCode`, in SQLite's `words` too), and that nothing of the step was
+// kept: to be tried again where that can mend it, otherwise what the step
+// loses (`lost`; by default that nothing of it was saved or counted).
+void reportFailedWrite(const QString& path, int sqliteCode, const QString& words, const QString& lost = {});
+// Whether a step refused for this cause (SQLite's result code, extended or
+// not) can go through when tried again: another program's lock, a full disk.
+// Not a bank moved or replaced, one this user may not write, a failing disk
+// or a cause the program does not know. The notice of a refused write says
+// "try again" by this alone.
+[[nodiscard]] bool tryingAgainCanMend(int sqliteCode);
 // Tells the user the bank at `path` could not be read or opened (`what`)
 // because another program holds it locked, and that nothing was done.
 void reportLockedBank(const QString& path, const char* what, const QString& words);

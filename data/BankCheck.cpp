@@ -198,20 +198,12 @@ BankTrouble troubleOf(int sqliteCode, bool reading)
     }
 }
 
-bool isWriteFailure(int sqliteCode)
+QString whatTheBankLacks(sqlite3* db, const QString& path)
 {
-    switch (sqliteCode & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_FULL:
-    case SQLITE_IOERR:
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-        return true;
-    default:
-        return false;
-    }
+    QSet<QString> columns;
+    if (readColumns(db, columns) != SQLITE_OK)
+        return {};
+    return firstMissing(columns, path);
 }
 
 BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString& error)

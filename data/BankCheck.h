@@ -42,9 +42,9 @@ enum class BankTrouble {
 // a lock held past the wait, None for anything else.
 [[nodiscard]] BankTrouble troubleOf(int sqliteCode, bool reading);
 
-// Whether an SQLite result code says a write did not reach the bank for a
-// reason outside the program: a lock held past the wait, a full disk, an
-// I/O error, no permission.
-[[nodiscard]] bool isWriteFailure(int sqliteCode);
+// What an open bank lacks of the tables and columns the program reads or
+// writes (another program may drop one while it runs), in words as a failed
+// connection names it; empty when it lacks nothing or its tables cannot be read.
+[[nodiscard]] QString whatTheBankLacks(sqlite3* db, const QString& path);
 
 } // namespace data

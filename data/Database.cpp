@@ -268,6 +268,7 @@ bool Database::refusedAtOnce()
     if (!lockedThisStep() || inTransaction())
         return false;
     error_ = QString::fromUtf8(sqlite3_errstr(SQLITE_BUSY));
+    refusal_ = SQLITE_BUSY;
     return true;
 }
 
@@ -528,11 +529,12 @@ bool Database::SQLExecute(const QString& sql, const Params& params)
     const QByteArray text = sql.toUtf8();
     int rc = sqlite3_prepare_v2(db_, text.constData(), text.size(), &stmt, nullptr);
     if (rc != SQLITE_OK) {
-        failed(rc, false);
+        failed(rc, false, true);
         return false;
     }
     if (!bindAll(stmt, params)) {
-        error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+        // A value the bank will not take (longer than it allows, say).
+        failed(sqlite3_errcode(db_), false);
         sqlite3_finalize(stmt);
         return false;
     }
@@ -543,14 +545,19 @@ bool Database::SQLExecute(const QString& sql, const Params& params)
     return rc == SQLITE_DONE;
 }
 
-void Database::failed(int rc, bool reading)
+void Database::failed(int rc, bool reading, bool preparing)
 {
+    // In SQLite's words and code, before the look at the tables below
+    // replaces both.
     error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+    const int cause = sqlite3_extended_errcode(db_);
     // A read refused for any cause but a lock (a table or column the program
-    // reads gone since it connected, say) leaves no bank it can show: told as
-    // a damaged bank, never taken for one without rows.
+    // reads gone since it connected, say) leaves no bank it can show, and a
+    // write that names a table or column the bank no longer has cannot be
+    // made by trying again: either is told as a damaged bank, never taken
+    // for one without rows or for a step to try again.
     BankTrouble trouble = troubleOf(rc, reading);
-    if (reading && trouble == BankTrouble::None)
+    if (trouble == BankTrouble::None && (reading || (preparing && !whatTheBankLacks(db_, path_).isEmpty())))
         trouble = BankTrouble::Damaged;
     // Off the GUI thread nothing is told: the connection keeps what its
     // statement met (trouble()) for the work to hand back to the GUI thread.
@@ -559,6 +566,11 @@ void Database::failed(int rc, bool reading)
             trouble_ = trouble;
         return;
     }
+    refusal_ = trouble == BankTrouble::Damaged ? SQLITE_CORRUPT : cause;
+    // A write that fails fails the rest of its step at once, told once.
+    const bool toldInStep = !reading && writeFailed_ && scopes_ > 0;
+    if (!reading && scopes_ > 0)
+        writeFailed_ = true;
     // A damaged bank is said so once and the program ends, rather than going
     // on to read it as a bank without questions.
     if (trouble == BankTrouble::Damaged) {
@@ -570,18 +582,20 @@ void Database::failed(int rc, bool reading)
     }
     // A read refused because another program holds the bank; the caller
     // shows or counts nothing of it.
-    if (reading && trouble == BankTrouble::InUse) {
+    if (reading) {
         reportBankTrouble(trouble, path_, error_);
         return;
     }
-    // A write the bank refused (locked past the wait, disk full, I/O error,
-    // no permission) is said once per operation; the caller counts nothing.
-    if (!reading && isWriteFailure(rc) && !(writeFailed_ && scopes_ > 0)) {
-        writeFailed_ = scopes_ > 0;
-        reportFailedWrite(path_, sqlite3_extended_errcode(db_), error_);
-    }
+    // Every other refused write is told, whatever its cause; the caller
+    // counts nothing.
+    if (!toldInStep)
+        reportFailedWrite(path_, cause, error_, stepLost_);
 }
 
+bool Database::refusalMendable() const
+{
+    return tryingAgainCanMend(refusal_);
+}
 
 void Database::rowChanged(RecordSet& set, int position, const RecordSet::Row& before)
 {

@@ -94,6 +94,11 @@ public:
     // another, has committed a change to the bank since it was last asked;
     // this connection's own writes leave it. -1 when it cannot be read.
     [[nodiscard]] std::int64_t othersVersion();
+    // Whether the cause of the last statement this connection had refused
+    // in the step under way (the outermost transaction's) is one that trying
+    // again can mend (data/Bank.h, tryingAgainCanMend): false when nothing
+    // was refused.
+    [[nodiscard]] bool refusalMendable() const;
 
 private:
     friend class RecordSet;
@@ -104,6 +109,11 @@ private:
     // A write of the operation under way failed and the user has been told:
     // its later writes fail at once, without a second wait or notice.
     bool writeFailed_ = false;
+    // SQLite's code for the last statement refused in the step under way.
+    int refusal_ = 0;
+    // What the step under way loses when it is refused for a cause that
+    // trying again cannot mend, as its outermost Transaction names it.
+    QString stepLost_;
     // The rows of this connection's record sets that the open transaction
     // changed, as they were before: a rollback puts them back, so that no
     // set shows what the bank does not hold.
@@ -125,7 +135,9 @@ private:
     // A read or write in a step that found the bank locked fails at once,
     // untold (lockedThisStep); not inside this connection's own transaction.
     bool refusedAtOnce();
-    void failed(int rc, bool reading);
+    // Keeps and tells why a statement failed (`preparing`: SQLite could not
+    // prepare it).
+    void failed(int rc, bool reading, bool preparing = false);
     // A set with the columns of a prepared select (after its rowid when it has one), and no rows.
     std::shared_ptr<RecordSet> emptySetOf(sqlite3_stmt* stmt, bool hasRowid);
     // Copies the cells of a select's current row into a set's blocks.

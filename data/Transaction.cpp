@@ -7,13 +7,17 @@
 
 namespace data {
 
-Transaction::Transaction(const DatabasePtr& db) : db_(db)
+Transaction::Transaction(const DatabasePtr& db, QString lost) : db_(db)
 {
     if (!db_ || !db_->connected())
         return;
     counted_ = true;
-    if (db_->scopes_++ == 0)
-        db_->writeFailed_ = false;   // a new operation starts afresh
+    if (db_->scopes_++ == 0) {
+        // A new operation starts afresh.
+        db_->writeFailed_ = false;
+        db_->refusal_ = SQLITE_OK;
+        db_->stepLost_ = std::move(lost);
+    }
     if (db_->inTransaction()) {
         const QString name = QStringLiteral("scope%1").arg(db_->scopes_);
         if (db_->SQLExecute(QStringLiteral("SAVEPOINT %1").arg(name))) {
@@ -37,7 +41,8 @@ Transaction::~Transaction()
 {
     if (!counted_)
         return;
-    --db_->scopes_;
+    if (--db_->scopes_ == 0)
+        db_->stepLost_.clear();
     if (began_) {
         if (!stored_) {
             if (stillOpen())
@@ -134,7 +139,10 @@ void Transaction::whenStored(std::function<void()> then)
 
 void partOfStep(const DatabasePtr& db, bool written)
 {
-    Q_ASSERT_X(db && db->inTransaction(), "data::partOfStep", "a write outside a transaction is looked at where it is made");
+    // Within a Transaction's scope, whether or not its transaction is still
+    // open: SQLite rolls the whole of it back by itself when the disk is
+    // full or fails, and the step's later writes are still part of it.
+    Q_ASSERT_X(db && db->scopes_ > 0, "data::partOfStep", "a write outside a transaction is looked at where it is made");
     if (!written && db)
         db->writeFailed_ = true;
 }

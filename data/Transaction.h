@@ -20,15 +20,18 @@ namespace data {
 // question, say) hands that to whenStored(), which waits for the outermost
 // commit. An object not committed rolls back its own writes when it goes.
 //
-// A write that fails inside (locked past the wait, disk full, I/O error) is
-// told to the user once (data/Bank.h); every later write of the operation
-// fails at once, and ok() and commit() say false until the outermost object
-// goes, so the caller counts and reports nothing as done. Whatever rolls
+// A write that fails inside, whatever the cause, is told to the user once
+// (data/Bank.h); every later write of the operation fails at once, and ok()
+// and commit() say false until the outermost object goes, so the caller
+// counts and reports nothing as done. Whether the step may be tried again
+// follows from the cause (Database::refusalMendable); the notice says
+// "try again" only then, and otherwise what the step loses, which the
+// outermost object may name (`lost`). Whatever rolls
 // back puts the rows its writes changed in the connection's record sets
 // back as they were, so that no set holds what the bank does not.
 class Transaction {
 public:
-    explicit Transaction(const DatabasePtr& db);
+    explicit Transaction(const DatabasePtr& db, QString lost = {});
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -111,12 +111,17 @@ void leave(frmMain& window, bool passScore)
     const bool holds = holdsASession(window);
     bool stored = false;
     // The marks cleared, the last session and a better high score are one
-    // step. Refused (the user has been told), none of it is kept and the
-    // window stays with its session, for Exit to be tried again.
+    // step. Refused (the user has been told), none of it is kept. Where
+    // trying again can mend that (another program's lock, a full disk), the
+    // window stays with its session, for Exit to be tried again; where it
+    // cannot (the bank moved away, damaged or not writable, a cause the
+    // program does not know), the notice has said the session could not be
+    // kept, and the leaving goes on: the user is never held here.
     bool left = false;
+    bool stays = false;
     {
         ContentsHandOff handOff(contents);
-        data::Transaction batch(window.QZ7CD);
+        data::Transaction batch(window.QZ7CD, QStringLiteral("This session could not be kept."));
         if (batch.ok()) {
             data::partOfStep(window.QZ7CD, data::clearSessionMarks(window.QZ7CD));
             plat::Speak(QStringLiteral(" "), true);
@@ -130,10 +135,12 @@ void leave(frmMain& window, bool passScore)
         if (!left) {
             handOff.putBack();
             window.txtChapterLook().setText(lastChapter);
+            stays = window.QZ7CD->refusalMendable();
+            stored = false;
         }
     }
     window.setMouseCursor(plat::Cursor::Arrow);
-    if (!left)
+    if (stays)
         return;
     contents.Show();
     window.Close();

@@ -52,7 +52,8 @@ std::optional<bool> drills(const QString& chapter);
 // Leaves an open drill window as its Exit does: the session stored as the
 // last session, a better score kept as the chapter's high score. False when
 // the user kept a new question typed there, or the bank refused the leaving
-// (it said why): the window stays, with its session.
+// for a cause that trying again can mend (it said so): the window stays,
+// with its session.
 bool leaveDrill();
 
 // "All" in any letter case is the key of the whole bank, so no chapter may

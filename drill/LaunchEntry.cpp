@@ -123,8 +123,8 @@ bool leaveDrill()
         return true;
     if (!leaveEditedQuestion(*window))
         return false;
-    // An Exit the bank refused (it said why) keeps the session, and the
-    // window, for Exit to be tried again.
+    // An Exit the bank refused for a cause that trying again can mend (it
+    // said so) keeps the session, and the window, for Exit to be tried again.
     window->cmdExit().Push();
     return window->closed();
 }

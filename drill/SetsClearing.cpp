@@ -48,51 +48,51 @@ void bulkClear(frmMain& window, const char* question, const char* why, std::init
         closingNotice();
 }
 
-// A column value written through the memory box field that shows it.
-void storeThroughField(frmMain& window, drill::FieldAccessor field, data::QuestionColumn column, const QString& value)
-{
-    auto& shown = (window.*field)();
-    shown.setText(value);
-    data::assignQuestionField(*window.rs, column, shown.Text().trimmed());
-}
-
 enum class Memory { Question, Elephant, Markers };
 
-// Walks the drill set, row by row, writing each, in one transaction: every
-// row is cleared or none. False when the bank refused.
-bool clearRows(frmMain& window, Memory memory)
+// Walks `set`, row by row, writing each, as part of the caller's step.
+void clearRows(data::RecordSet& set, Memory memory, const data::Transaction& step)
 {
-    data::Transaction batch(window.QZ7CD);
-    for (window.rs->MoveFirst(); !window.rs->EOF_() && batch.ok(); window.rs->MoveNext()) {
-        window.rs->Edit();
+    using data::QuestionColumn;
+    for (set.MoveFirst(); !set.EOF_() && step.ok(); set.MoveNext()) {
+        set.Edit();
         switch (memory) {
         case Memory::Question:
-            storeThroughField(window, &frmMain::txtX, data::QuestionColumn::X, QString());
-            storeThroughField(window, &frmMain::txtRemember, data::QuestionColumn::Remember, QStringLiteral("R"));
+            data::assignQuestionField(set, QuestionColumn::X, QString());
+            data::assignQuestionField(set, QuestionColumn::Remember, QStringLiteral("R"));
             break;
         case Memory::Elephant:
-            storeThroughField(window, &frmMain::txtElephant, data::QuestionColumn::Elephant, QString());
+            data::assignQuestionField(set, QuestionColumn::Elephant, QString());
             break;
         case Memory::Markers:
-            storeThroughField(window, &frmMain::txtRemember, data::QuestionColumn::Remember, QStringLiteral("R"));
+            data::assignQuestionField(set, QuestionColumn::Remember, QStringLiteral("R"));
             break;
         }
-        data::partOfStep(*window.rs, window.rs->Update());
-        if (memory == Memory::Question)
-            window.UpdateDisplay();
+        data::partOfStep(set, set.Update());
     }
-    const bool stored = batch.commit();
-    window.rs->MoveFirst();
-    window.ShowDrillSetPosition();
-    return stored;
 }
 
-// The questions of `set` cleared as the drill set: false, with nothing said
-// beyond the bank's own notice, when the bank refused the read, the
-// replacement of the drill set or the clear.
+// The questions of `set` cleared, and the set made the drill set, walked
+// from its first question: one step. The window changes only once the bank
+// has stored it; refused (the bank said why), the drill set, its position,
+// the session marks and every field stay as they were.
 bool clearSet(frmMain& window, Memory memory, const data::Read<data::RecordSet>& set)
 {
-    return window.ReplaceDrillSet(set) && clearRows(window, memory);
+    if (!set)
+        return false;
+    data::Read<data::RecordSet> marks;
+    {
+        data::Transaction step(window.QZ7CD);
+        if (step.ok()) {
+            marks = window.ClearedSessionMarks();
+            data::partOfStep(window.QZ7CD, bool(marks));
+        }
+        clearRows(*set, memory, step);
+        if (!step.commit())
+            return false;
+    }
+    window.WalkNewDrillSet(set.set(), marks.set());
+    return true;
 }
 
 // The chapter items act on the chapter key's questions, on the whole bank for

@@ -92,17 +92,27 @@ bool frmMain::ReplaceDrillSet(const data::Read<data::RecordSet>& set)
         return false;
     // Marks the bank would not clear (it said why) would keep the new set's
     // answers from being counted: the drill goes on with the set it had.
-    if (!data::clearSessionMarks(QZ7CD))
-        return false;
-    const data::Read<data::RecordSet> marks = data::sessionMarks(QZ7CD);
+    const data::Read<data::RecordSet> marks = ClearedSessionMarks();
     if (!marks)
         return false;
-    rs = set.set();
-    wq = marks.set();
+    WalkNewDrillSet(set.set(), marks.set());
+    return true;
+}
+
+data::Read<data::RecordSet> frmMain::ClearedSessionMarks()
+{
+    if (!data::clearSessionMarks(QZ7CD))
+        return {};
+    return data::sessionMarks(QZ7CD);
+}
+
+void frmMain::WalkNewDrillSet(const data::RecordSetPtr& set, const data::RecordSetPtr& marks)
+{
+    rs = set;
+    wq = marks;
     rs->MoveFirst();
     drill::clearChoice(*this, false);
     ShowDrillSetPosition();
-    return true;
 }
 
 void frmMain::ShowDrillSetPosition()

@@ -283,6 +283,13 @@ public:
     // display updated and the progress bar sized to the set. A read the bank
     // refused keeps the drill set as it was and gives false.
     [[nodiscard]] bool ReplaceDrillSet(const data::Read<data::RecordSet>& set);
+    // The bank's part of a replacement: the session marks cleared, then read
+    // afresh; a refusal when the bank refused either (it said why). Inside a
+    // step's transaction the clear is part of that step.
+    [[nodiscard]] data::Read<data::RecordSet> ClearedSessionMarks();
+    // The window's part: `set` becomes the drill set and `marks` the session
+    // marks, walked from the first row with no option chosen.
+    void WalkNewDrillSet(const data::RecordSetPtr& set, const data::RecordSetPtr& marks);
     // The drill set's current row becomes the position shown: txtSet, the
     // mark cursor and the progress bar follow it and the display is updated.
     // Past the last row the walk goes back to the first.

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <span>
 #include <sqlite3.h>
@@ -43,6 +44,7 @@ public:
     using EditingTest::exec;
     using EditingTest::markedCount;
     using EditingTest::menu;
+    using EditingTest::next;
     using EditingTest::paste;
     using EditingTest::position;
     using EditingTest::push;
@@ -106,16 +108,17 @@ public:
         contentsShown().cmdLoadChapter().Push();
         ASSERT_TRUE(drillOpen());
     }
-    void answerThree()
+    void answer(int questions)
     {
         ASSERT_TRUE(drillOpen());
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < questions; ++i) {
             choose(wrongLetter());
             push("cmdAnswer2");
             next(1);
             ++graded;
         }
     }
+    void answerThree() { answer(3); }
     // A drill set replaced: walked from its start, no position marked.
     bool setReplaced() { return drillOpen() && position() == "1" && markedCount() == 0; }
     // A session that ended without Exit leaves its marks behind.
@@ -192,10 +195,12 @@ public:
 
 // A command of the user's: what is set up once, the steps that reach it
 // (taken again before it is tried once the bank is free), the command, and
-// whether it was done, read from the windows and the bank. `fullAt`: the
-// table whose first write fills the disk, on the connection of the window
-// that writes (`drillWrites`: the drill window's, else the contents
-// window's); nullptr where the command first writes elsewhere.
+// whether it was done, read from the windows and the bank. Every command is
+// tried on a full disk, which refuses it where a real one does: at its
+// first change of a row. `fullAt`: a table whose first change fills the
+// disk part way through the command, on the connection of the window that
+// writes (`drillWrites`: the drill window's, else the contents window's);
+// nullptr where the command changes nothing before it.
 struct Command {
     const char* name;
     void (*setup)(BusyCommands&);
@@ -206,7 +211,7 @@ struct Command {
     bool drillWrites = false;
 };
 
-enum class Refusal { HeldWhole, HeldWriting, HeldReading, DiskFull };
+enum class Refusal { HeldWhole, HeldWriting, HeldReading, DiskFull, DiskFullAtItsTable };
 
 struct Case {
     const Command* command;
@@ -214,7 +219,8 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os)
 {
-    static const char* const names[] = {"_HeldWhole", "_HeldWriting", "_HeldReading", "_DiskFull"};
+    static const char* const names[] = {"_HeldWhole", "_HeldWriting", "_HeldReading", "_DiskFull",
+                                        "_DiskFullAtItsTable"};
     *os << c.command->name << names[static_cast<int>(c.refusal)];
 }
 
@@ -232,6 +238,35 @@ void editorOnFire(BusyCommands& t)
     t.unlock();
 }
 void marksLeftOver(BusyCommands& t) { t.leftoverMarks(); }
+// The drill on the chapter's eight incorrectly answered questions, at the
+// third, with nothing answered (no session marks) or with the first answered.
+const char* const kIncorrectChapter = "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter";
+void subsetOfEight(BusyCommands& t)
+{
+    t.exec("UPDATE Questions SET X = 'X', Elephant = 'X', E = 'X', Remember = 'X' "
+           "WHERE Chapter = ? AND CAST(QNUM AS INTEGER) <= 8",
+           {kFire});
+    t.drillFire();
+    t.menu(kIncorrectChapter);
+}
+void subsetAtItsThird(BusyCommands& t)
+{
+    subsetOfEight(t);
+    t.next(2);
+}
+void subsetAnsweredOnce(BusyCommands& t)
+{
+    subsetOfEight(t);
+    t.answer(1);
+    t.next(1);
+}
+// A clear of the chapter's questions: they are the drill set, walked from the first.
+bool chapterCleared(BusyCommands& t, const char* column)
+{
+    return t.setReplaced() && t.count() == 21
+        && t.value(QStringLiteral("SELECT COUNT(*) FROM Questions WHERE Chapter = ? AND %1 = 'X'").arg(column),
+                   {kFire}) == "0";
+}
 // A push of one of the contents window's buttons.
 template <plat::PushButton& (frmContents::*Button)() const>
 void contentsButton(BusyCommands&)
@@ -239,7 +274,6 @@ void contentsButton(BusyCommands&)
     (BusyCommands::contentsShown().*Button)().Push();
 }
 const auto pushCommit = contentsButton<&frmContents::cmdRename>;
-const char* const kIncorrectChapter = "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter";
 const char* const kIncorrectBank = "QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase";
 const char* const kElephantChapter = "QuestionsDrillQuestionsSavedInElephantModeCurrentChapter";
 const char* const kElephantBank = "QuestionsAllElephant";
@@ -333,6 +367,23 @@ const Command kCommands[] = {
     {"ChapterReviewFromTheDrill", drillAnsweredThree, nothing, [](BusyCommands& t) { t.push("cmdReview"); },
      [](BusyCommands&) { return windowOpen<frmRead>() && !plat::ifOpen<frmRead>()->txtRead().Text().isEmpty(); }},
 
+    // The clears that make their questions the drill set, from a subset at a
+    // later question: refused, the set, its position and the marks stay.
+    {"ClearMemoryOfTheChapter", subsetAtItsThird, nothing,
+     [](BusyCommands& t) { t.menu("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter"); },
+     [](BusyCommands& t) { return chapterCleared(t, "X"); }, "Questions", true},
+    {"ClearMemoryOfTheChapterAfterAnAnswer", subsetAnsweredOnce, nothing,
+     [](BusyCommands& t) { t.menu("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter"); },
+     [](BusyCommands& t) { return chapterCleared(t, "X"); }, "Questions", true},
+    {"ClearElephantOfTheChapter", subsetAtItsThird, nothing, [](BusyCommands& t) { t.menu("ClearElephantChapter"); },
+     [](BusyCommands& t) { return chapterCleared(t, "Elephant"); }, "Questions", true},
+    {"ClearQuestionMarkers", subsetAtItsThird, nothing, [](BusyCommands& t) { t.menu("ClearMarkers"); },
+     [](BusyCommands& t) {
+         return t.setReplaced() && t.count() == setstest::kBankSize
+             && t.value("SELECT COUNT(*) FROM Questions WHERE Remember <> 'R'") == "0";
+     },
+     "Questions", true},
+
     // The question editor.
     {"NewQuestionSave", editorOnFire,
      [](BusyCommands& t) {
@@ -375,10 +426,10 @@ std::vector<Case> allCases()
 {
     std::vector<Case> out;
     for (const Command& command : kCommands) {
-        for (Refusal held : {Refusal::HeldWhole, Refusal::HeldWriting, Refusal::HeldReading})
+        for (Refusal held : {Refusal::HeldWhole, Refusal::HeldWriting, Refusal::HeldReading, Refusal::DiskFull})
             out.push_back({&command, held});
         if (command.fullAt)
-            out.push_back({&command, Refusal::DiskFull});
+            out.push_back({&command, Refusal::DiskFullAtItsTable});
     }
     return out;
 }
@@ -393,8 +444,13 @@ protected:
     // Runs the command while the bank refuses it.
     void refused()
     {
+        std::optional<testenv::BankDisk> full;
         switch (GetParam().refusal) {
         case Refusal::DiskFull:
+            full.emplace(testenv::BankDisk::Trouble::Full);
+            command().command(*this);
+            break;
+        case Refusal::DiskFullAtItsTable:
             testenv::diskFullAt(writer(), {QString::fromLatin1(command().fullAt)});
             command().command(*this);
             break;
@@ -408,12 +464,12 @@ protected:
         }
         }
         testenv::processEvents();   // the user's next step comes later
-        if (GetParam().refusal == Refusal::DiskFull)
+        if (GetParam().refusal == Refusal::DiskFullAtItsTable)
             testenv::diskFree(writer());
     }
     const char* cause() const
     {
-        return GetParam().refusal == Refusal::DiskFull ? "the disk is full" : "another program holds it locked";
+        return GetParam().refusal >= Refusal::DiskFull ? "the disk is full" : "another program holds it locked";
     }
 };
 
@@ -795,54 +851,16 @@ protected:
         return windows.join(QStringLiteral("\n\n")).toStdString();
     }
 
-    // The connections of the open windows, each of which sees the full disk.
-    static std::vector<data::DatabasePtr> connections()
-    {
-        std::vector<data::DatabasePtr> out;
-        for (plat::Window* window : plat::openWindows()) {
-            const data::DatabasePtr* db = nullptr;
-            if (auto* d = dynamic_cast<frmMain*>(window))
-                db = &d->QZ7CD;
-            else if (auto* c = dynamic_cast<frmContents*>(window))
-                db = &c->QZ7CD;
-            else if (auto* t = dynamic_cast<frmTerms*>(window))
-                db = &t->QZ7CD;
-            else if (auto* v = dynamic_cast<frmVocab*>(window))
-                db = &v->QZ7CD;
-            if (db && *db && (*db)->connected())
-                out.push_back(*db);
-        }
-        return out;
-    }
     // Runs the command while the bank refuses: another program holds it
-    // whole or in the middle of a read, or the disk is full at the first
-    // row any table of it gains, changes or loses.
+    // whole or in the middle of a read, or the disk is full, which refuses
+    // it where a real one does: at its first change of a row.
     void refusing(Refused refusal, const Door& door)
     {
         sameRandomOrder();
         if (refusal == Refused::DiskFull) {
-            QString sql = QStringLiteral("BEGIN; CREATE TABLE IF NOT EXISTS Filler (b BLOB);");
-            const QStringList tables =
-                cells(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'Filler'"));
-            for (const QString& table : tables)
-                for (const char* change : {"INSERT", "UPDATE", "DELETE"})
-                    sql += QStringLiteral("CREATE TRIGGER IF NOT EXISTS Fill%1%2 AFTER %2 ON \"%1\" "
-                                          "BEGIN INSERT INTO Filler VALUES (zeroblob(20000)); END;")
-                               .arg(table, QLatin1String(change));
-            testenv::rawExec(data::bankPath(), sql + QStringLiteral("COMMIT;"));
-            const std::vector<data::DatabasePtr> full = connections();
-            for (const data::DatabasePtr& db : full)
-                testenv::diskFullAt(db, {});
+            testenv::BankDisk full(testenv::BankDisk::Trouble::Full);
             fire(door);
             settle();
-            for (const data::DatabasePtr& db : full)
-                if (db->connected())
-                    testenv::diskFree(db);
-            QString drop = QStringLiteral("BEGIN;");
-            for (const QString& table : tables)
-                for (const char* change : {"INSERT", "UPDATE", "DELETE"})
-                    drop += QStringLiteral("DROP TRIGGER IF EXISTS Fill%1%2;").arg(table, QLatin1String(change));
-            testenv::rawExec(data::bankPath(), drop + QStringLiteral("COMMIT;"));
             return;
         }
         // Held through what the command leaves for a moment later too.
@@ -965,12 +983,23 @@ const std::vector<EveryCommand::State>& EveryCommand::states()
              editing(t);
              t.type("txtA", QStringLiteral("Conduction, mainly"));
          }},
+        // The chapter's incorrectly answered questions, at the third, with
+        // nothing answered since: no session marks.
+        {"SubsetAtALaterQuestion", Win::Drill,
+         [](EveryCommand& t) { subsetAtItsThird(t); }},
         {"WholeBank", Win::Drill,
          [](EveryCommand& t) {
              BusyCommands::contentsShown().cmdLoadAll().Push();
              t.answerThree();
          }},
         {"ChapterChosen", Win::Contents, [](EveryCommand& t) { fireChosen(t); }},
+        // Back from a session on the fire chapter, which the last session
+        // names: the statistics' Print counts its questions.
+        {"AfterASession", Win::Contents,
+         [](EveryCommand& t) {
+             drilling(t);
+             t.push("cmdExit");
+         }},
         {"Maximised", Win::Contents,
          [](EveryCommand& t) {
              fireChosen(t);

@@ -3,7 +3,10 @@
 // the contents window.
 #include "drill_fixture.h"
 
+#include <QFile>
 #include <QPointer>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -265,5 +268,170 @@ TEST_P(LeavingWithoutTheSettingsRow, StoresTheAnswersAndShowsTheContentsWindow)
 INSTANTIATE_TEST_SUITE_P(WaysOut, LeavingWithoutTheSettingsRow,
                          ::testing::Values(WayOut::Exit, WayOut::FileExit, WayOut::QuitFromTheContents),
                          testenv::CaseName());
+
+// A bank that begins to refuse writes part way through a session, for each
+// cause the program names and for some it does not: the next answer's write
+// is refused and told once, naming the cause (in SQLite's own words where
+// the program has none), and nothing of it is counted. "Please try again"
+// is said only where trying again can mend the refusal: another program's
+// lock, a full disk; there every way out tells so once and keeps the drill
+// window with its session. Where it cannot, the way out tells once that the
+// session could not be kept and why, then leaves as ever: the drill window
+// gives way (and a quit quits). A table or column the program writes, gone,
+// is a damaged bank: told once, and the program ends.
+struct Cause {
+    const char* name;
+    // Makes the bank refuse; what it returns keeps it so while it lives.
+    std::function<std::shared_ptr<void>()> begin;
+    const char* named;   // in the notice; nullptr: a damaged bank
+    bool tryAgain;
+};
+
+// A bank moved away, or replaced by a copy (as a sync tool does), under the
+// program's connections; the file moved away goes when the test is done.
+std::shared_ptr<void> bankMovedAway(bool copyLeftInItsPlace)
+{
+    const QString moved = data::bankPath() + QStringLiteral(".moved");
+    EXPECT_TRUE(QFile::rename(data::bankPath(), moved));
+    if (copyLeftInItsPlace) {
+        EXPECT_TRUE(QFile::copy(moved, data::bankPath()));
+    }
+    return std::shared_ptr<void>(nullptr, [moved](void*) { QFile::remove(moved); });
+}
+
+std::shared_ptr<void> bankChangedBy(const char* sql)
+{
+    testenv::rawExec(data::bankPath(), QString::fromLatin1(sql));
+    return nullptr;
+}
+
+template <class Holder, class... Args>
+std::function<std::shared_ptr<void>()> holding(Args... args)
+{
+    return [=] { return std::make_shared<Holder>(args...); };
+}
+
+using Disk = testenv::BankDisk::Trouble;
+const Cause kCauses[] = {
+    {"AnotherProgramsLock", holding<testenv::OtherProgram>(testenv::OtherProgram::Hold::Exclusive),
+     "another program holds it locked", true},
+    {"AFullDisk", holding<testenv::BankDisk>(Disk::Full), "the disk is full", true},
+    {"AFailingDisk", holding<testenv::BankDisk>(Disk::Failing), "the disk could not be written", false},
+    {"AFolderClosedToTheUser", holding<testenv::BankDisk>(Disk::FolderClosed),
+     "this user has no permission to write it or its folder", false},
+    {"Renamed", [] { return bankMovedAway(false); },
+     "it was moved, renamed, deleted or replaced since it was opened", false},
+    {"ReplacedByACopy", [] { return bankMovedAway(true); },
+     "it was moved, renamed, deleted or replaced since it was opened", false},
+    // A rule another program gave the bank: a cause the program has no words for.
+    {"ARuleOfAnotherProgram",
+     [] {
+         QString rules;
+         for (const char* table : {"Questions", "Mark", "Settings1", "Chapters"})
+             rules += QStringLiteral("CREATE TRIGGER Refuse%1 BEFORE UPDATE ON %1 "
+                                     "BEGIN SELECT RAISE(ABORT, 'changes are closed for the night'); END;")
+                          .arg(QLatin1String(table));
+         testenv::rawExec(data::bankPath(), rules);
+         return std::shared_ptr<void>();
+     },
+     "could not be written (changes are closed for the night)", false},
+    {"MarkTableDropped", [] { return bankChangedBy("DROP TABLE Mark"); }, nullptr, false},
+    {"SnoopColumnDropped", [] { return bankChangedBy("ALTER TABLE Questions DROP COLUMN Snoop"); }, nullptr, false},
+};
+
+struct RefusalCase {
+    const Cause* cause;
+    WayOut way;
+};
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.cause->name << '_';
+    PrintTo(c.way, os);
+}
+
+class ARefusingBank : public Leaving, public ::testing::WithParamInterface<RefusalCase> {
+protected:
+    testenv::ShortLockWait shortWait;
+    bool drillOpen() const
+    {
+        const frmMain* open = plat::ifOpen<frmMain>();
+        return open && !open->closed();
+    }
+    std::string notices() const { return fakes.messages->notices.join('\n').toStdString(); }
+};
+
+TEST_P(ARefusingBank, IsToldOnceAndHoldsTheDrillOnlyWhereTryingAgainCanMendIt)
+{
+    const Cause& cause = *GetParam().cause;
+    // A choice is graded, counted and marked in one step.
+    frmContents& c = contents(kFire, "Bypass Answer Button");
+    c.Show();
+    c.cmdLoadChapter().Push();
+    drill = plat::ifOpen<frmMain>();
+    ASSERT_NE(drill, nullptr);
+    choose(wrongLetter());
+    push("cmdNext");
+    ASSERT_EQ(text("txtCount1"), "1");
+    fakes.messages->shown.clear();
+    fakes.messages->notices.clear();
+
+    const std::shared_ptr<void> refusing = cause.begin();
+    choose(wrongLetter());
+    testenv::processEvents();
+    ASSERT_EQ(fakes.messages->notices.size(), 1) << notices();
+    const QString told = fakes.messages->notices.front();
+    if (cause.named) {
+        EXPECT_TRUE(told.contains(QLatin1String(cause.named))) << told.toStdString();
+        EXPECT_EQ(told.contains(QLatin1String("please try again")), cause.tryAgain) << told.toStdString();
+        EXPECT_EQ(fakes.quit->quits, 0);
+    } else {
+        EXPECT_TRUE(told.contains(QLatin1String("is damaged"))) << told.toStdString();
+        EXPECT_GE(fakes.quit->quits, 1);
+    }
+    EXPECT_EQ(text("txtCount1"), "1") << "the refused answer is not counted";
+    fakes.messages->notices.clear();
+    const int quitsBefore = fakes.quit->quits;
+
+    switch (GetParam().way) {
+    case WayOut::Exit: push("cmdExit"); break;
+    case WayOut::FileExit: menu("FileExit"); break;
+    case WayOut::QuitFromTheContents: c.menuItem(QStringLiteral("FileQuit")).Push(); break;
+    }
+    testenv::processEvents();
+
+    if (cause.tryAgain) {
+        ASSERT_EQ(fakes.messages->notices.size(), 1) << notices();
+        EXPECT_TRUE(fakes.messages->notices.front().contains(QLatin1String("please try again"))) << notices();
+        EXPECT_TRUE(drillOpen()) << "the session is kept for the way out to be tried again";
+        EXPECT_EQ(fakes.quit->quits, 0);
+        return;
+    }
+    if (cause.named) {
+        ASSERT_EQ(fakes.messages->notices.size(), 1) << notices();
+        const QString lost = fakes.messages->notices.front();
+        EXPECT_TRUE(lost.contains(QLatin1String(cause.named))) << lost.toStdString();
+        EXPECT_TRUE(lost.endsWith(QLatin1String("This session could not be kept."))) << lost.toStdString();
+    } else {
+        EXPECT_TRUE(fakes.messages->notices.isEmpty()) << "the damaged bank was told once: " << notices();
+    }
+    EXPECT_FALSE(drillOpen()) << "the drill window gives way";
+    if (GetParam().way == WayOut::QuitFromTheContents) {
+        EXPECT_EQ(fakes.quit->quits, quitsBefore + 1);
+    } else {
+        EXPECT_TRUE(c.isVisible());
+        EXPECT_EQ(c.txtK().Text(), kFire) << "the contents window comes back on the chapter drilled";
+    }
+}
+
+std::vector<RefusalCase> refusalCases()
+{
+    std::vector<RefusalCase> out;
+    for (const Cause& cause : kCauses)
+        for (const WayOut way : {WayOut::Exit, WayOut::FileExit, WayOut::QuitFromTheContents})
+            out.push_back({&cause, way});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, ARefusingBank, ::testing::ValuesIn(refusalCases()), testenv::CaseName());
 
 } // namespace

@@ -10,9 +10,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
 #include <random>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <type_traits>
+#include <unistd.h>
 
 namespace testenv {
 
@@ -219,10 +224,17 @@ void OtherProgram::release()
 void diskFullAt(const data::DatabasePtr& program, const QStringList& tables)
 {
     QString sql = QStringLiteral("CREATE TABLE IF NOT EXISTS Filler (b BLOB);");
-    for (const QString& table : tables)
-        sql += QStringLiteral("CREATE TRIGGER IF NOT EXISTS Fill%1 AFTER UPDATE ON %1 "
+    const data::DatabasePtr bank = openBank();
+    for (const QString& table : tables) {
+        QStringList same;
+        for (const QString& column :
+             columnOfRows(*bank->SQLSelect(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}),
+                          QStringLiteral("name")))
+            same << QStringLiteral("OLD.\"%1\" IS NEW.\"%1\"").arg(column);
+        sql += QStringLiteral("CREATE TRIGGER IF NOT EXISTS Fill%1 AFTER UPDATE ON %1 WHEN NOT (%2) "
                               "BEGIN INSERT INTO Filler VALUES (zeroblob(400000)); END;")
-                   .arg(table);
+                   .arg(table, same.join(QStringLiteral(" AND ")));
+    }
     rawExec(data::bankPath(), sql);
     const data::Read<data::RecordSet> pages = program->SQLSelect(QStringLiteral("PRAGMA page_count"));
     ASSERT_TRUE(pages);
@@ -232,6 +244,125 @@ void diskFullAt(const data::DatabasePtr& program, const QStringList& tables)
 void diskFree(const data::DatabasePtr& program)
 {
     ASSERT_TRUE(program->SQLExecute(QStringLiteral("PRAGMA max_page_count = 1000000")));
+}
+
+namespace {
+
+// What SQLite's own calls meet on the bank's disk (BankDisk): none, or its trouble.
+std::atomic<int> diskTrouble{-1};
+// The bank's path as SQLite opens it, and the file it leads to.
+QByteArray bankNamed, bankReal;
+
+using WriteCall = ssize_t (*)(int, const void*, size_t);
+using PwriteCall = ssize_t (*)(int, const void*, size_t, off_t);
+using OpenCall = int (*)(const char*, int, int);
+WriteCall systemWrite = nullptr;
+PwriteCall systemPwrite = nullptr;
+PwriteCall systemPwrite64 = nullptr;
+OpenCall systemOpen = nullptr;
+
+bool ofTheBank(const QByteArray& path)
+{
+    return (!bankNamed.isEmpty() && path.startsWith(bankNamed)) || (!bankReal.isEmpty() && path.startsWith(bankReal));
+}
+
+bool ofTheBank(int fd)
+{
+    char target[4096];
+    const ssize_t length = readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), target,
+                                    sizeof target);
+    return length > 0 && ofTheBank(QByteArray(target, static_cast<int>(length)));
+}
+
+// The error a write of `size` bytes at `offset` meets, or 0 when it goes through.
+int refusalOf(int fd, off_t offset, size_t size)
+{
+    const int trouble = diskTrouble.load();
+    if (trouble < 0 || !ofTheBank(fd))
+        return 0;
+    switch (static_cast<BankDisk::Trouble>(trouble)) {
+    case BankDisk::Trouble::Failing:
+        return EIO;
+    case BankDisk::Trouble::Full: {
+        struct stat status {};
+        return fstat(fd, &status) == 0 && offset + static_cast<off_t>(size) > status.st_size ? ENOSPC : 0;
+    }
+    case BankDisk::Trouble::FolderClosed:
+        return 0;
+    }
+    return 0;
+}
+
+ssize_t troubledWrite(int fd, const void* bytes, size_t size)
+{
+    if (const int error = refusalOf(fd, lseek(fd, 0, SEEK_CUR), size)) {
+        errno = error;
+        return -1;
+    }
+    return systemWrite(fd, bytes, size);
+}
+
+template <PwriteCall* System>
+ssize_t troubledPwrite(int fd, const void* bytes, size_t size, off_t offset)
+{
+    if (const int error = refusalOf(fd, offset, size)) {
+        errno = error;
+        return -1;
+    }
+    return (*System)(fd, bytes, size, offset);
+}
+
+// A file that is not there yet cannot be made in a folder closed to this user.
+int troubledOpen(const char* path, int flags, int mode)
+{
+    if (diskTrouble.load() == static_cast<int>(BankDisk::Trouble::FolderClosed) && (flags & O_CREAT)
+        && ofTheBank(QByteArray(path)) && access(path, F_OK) != 0) {
+        errno = EACCES;
+        return -1;
+    }
+    return systemOpen(path, flags, mode);
+}
+
+// SQLite's unix files reach the system through calls a test may take over:
+// taken over once, they pass every call on until a BankDisk is in trouble.
+void takeOverSystemCalls()
+{
+    static const bool done = [] {
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        const auto takeOver = [files](const char* name, auto& system, auto troubled) {
+            system = reinterpret_cast<std::remove_reference_t<decltype(system)>>(files->xGetSystemCall(files, name));
+            if (system) {
+                EXPECT_EQ(files->xSetSystemCall(files, name, reinterpret_cast<sqlite3_syscall_ptr>(troubled)),
+                          SQLITE_OK) << name;
+            }
+        };
+        takeOver("write", systemWrite, &troubledWrite);
+        takeOver("pwrite", systemPwrite, &troubledPwrite<&systemPwrite>);
+        takeOver("pwrite64", systemPwrite64, &troubledPwrite<&systemPwrite64>);
+        takeOver("open", systemOpen, &troubledOpen);
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace
+
+BankDisk::BankDisk(Trouble trouble)
+{
+    takeOverSystemCalls();
+    bankNamed = QFile::encodeName(data::bankPath());
+    bankReal = QFile::encodeName(QFileInfo(data::bankPath()).canonicalFilePath());
+    diskTrouble = static_cast<int>(trouble);
+}
+
+BankDisk::~BankDisk()
+{
+    mend();
+}
+
+void BankDisk::mend()
+{
+    diskTrouble = -1;
 }
 
 void ProgramTest::SetUp()

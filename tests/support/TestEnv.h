@@ -78,11 +78,29 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-// The disk holding the bank fills as soon as one of `tables` is written
-// through `program` (each such write asks for far more pages than the file
-// may take): as good as a full disk at that step. diskFree undoes it.
+// The disk holding the bank fills as soon as a row of one of `tables` is
+// changed through `program` (each such change asks for far more pages than
+// the file may take; a write that leaves a row as it was passes): as good
+// as a disk that fills part way through a step. diskFree undoes it.
 void diskFullAt(const data::DatabasePtr& program, const QStringList& tables);
 void diskFree(const data::DatabasePtr& program);
+
+// The disk that holds the bank in trouble for as long as one lives (or until
+// mend()), for every connection, as SQLite meets such a disk through the
+// system's own calls: full (a write that would make the bank or its journal
+// longer fails for want of room, so a step is refused at its first change
+// of a row, and a write that changes nothing goes through); failing (every
+// write to either fails with an I/O error); or the bank's folder closed to
+// this user (no journal can be made there, so no change can begin).
+class BankDisk {
+public:
+    enum class Trouble { Full, Failing, FolderClosed };
+    explicit BankDisk(Trouble trouble);
+    ~BankDisk();
+    BankDisk(const BankDisk&) = delete;
+    BankDisk& operator=(const BankDisk&) = delete;
+    void mend();
+};
 
 // Base fixture: fakes installed, a fresh sample bank, every window closed after.
 class ProgramTest : public ::testing::Test {
