@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QTimerEvent>
 
@@ -485,11 +486,18 @@ Control* Window::focusedControl() const
     return nullptr;
 }
 
-PushButton* Window::firstDefaultButtonInView() const
+namespace {
+bool inView(const PushButton& button)
+{
+    return button.button()->isVisible() && button.button()->isEnabled();
+}
+} // namespace
+
+PushButton* Window::firstButtonInView(bool (PushButton::*role)() const) const
 {
     for (const auto& control : controls_) {
         auto* button = dynamic_cast<PushButton*>(control.get());
-        if (button && button->Default() && button->widget()->isVisible() && button->widget()->isEnabled())
+        if (button && (button->*role)() && inView(*button))
             return button;
     }
     return nullptr;
@@ -498,7 +506,7 @@ PushButton* Window::firstDefaultButtonInView() const
 PushButton* Window::standardReturn(Control* focused) const
 {
     if (!focused)
-        return firstDefaultButtonInView();
+        return firstButtonInView(&PushButton::Default);
     switch (focused->kind()) {
     case Kind::PushButton: {
         // Space presses any button; Return only a default one.
@@ -508,7 +516,7 @@ PushButton* Window::standardReturn(Control* focused) const
     case Kind::TextField:
     case Kind::TextArea:
     case Kind::MagicSpellerTA:
-    case Kind::ComboBox: return firstDefaultButtonInView();
+    case Kind::ComboBox: return firstButtonInView(&PushButton::Default);
     default: return nullptr;
     }
 }
@@ -516,7 +524,7 @@ PushButton* Window::standardReturn(Control* focused) const
 void Window::answerReturn(Control* focused)
 {
     PushButton* button = returnRule_ ? returnRule_(focused) : standardReturn(focused);
-    if (button && button->widget()->isVisible() && button->widget()->isEnabled())
+    if (button && inView(*button))
         button->Push();
 }
 
@@ -530,12 +538,9 @@ void Window::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_Escape) {
-        for (auto& control : controls_) {
-            auto* button = dynamic_cast<PushButton*>(control.get());
-            if (button && button->widget()->isVisible() && button->widget()->isEnabled() && button->Cancel()) {
-                button->Push();
-                return;
-            }
+        if (PushButton* cancel = firstButtonInView(&PushButton::Cancel)) {
+            cancel->Push();
+            return;
         }
     }
     QMainWindow::keyPressEvent(event);

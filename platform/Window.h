@@ -111,11 +111,8 @@ public:
     // default button in view; any other control (an option, a check box, a
     // list, a popup) does its own work.
     PushButton* standardReturn(Control* focused) const;
-    PushButton* firstDefaultButtonInView() const;
     // Return from `focused`: what the rule decides is done.
     void answerReturn(Control* focused);
-    // The control holding the keyboard focus, if any.
-    Control* focusedControl() const;
 
     // --- proportional resizing (resize mode 0)
     void setElastic(bool on) { elastic_ = on; }
@@ -157,6 +154,10 @@ private:
     [[noreturn]] void controlLookupFailed(const QString& name, const char* type, Control* found) const;
     void rescale();
     void settleBeforeFirstPaint();
+    // The control holding the keyboard focus, if any.
+    Control* focusedControl() const;
+    // The first button of the role (Default, Cancel) in view and enabled.
+    PushButton* firstButtonInView(bool (PushButton::*role)() const) const;
 
     QString className_;
     int designWidth_;
