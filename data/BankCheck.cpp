@@ -206,6 +206,14 @@ QString whatTheBankLacks(sqlite3* db, const QString& path)
     return firstMissing(columns, path);
 }
 
+BankTrouble refusalTroubleOf(sqlite3* db, const QString& path, int sqliteCode, bool reading)
+{
+    const BankTrouble trouble = troubleOf(sqliteCode, reading);
+    if (trouble != BankTrouble::None)
+        return trouble;
+    return reading || !whatTheBankLacks(db, path).isEmpty() ? BankTrouble::Damaged : BankTrouble::None;
+}
+
 BankTrouble checkBank(sqlite3* db, const QString& path, bool bankTables, QString& error)
 {
     QSet<QString> columns;

@@ -47,4 +47,11 @@ enum class BankTrouble {
 // connection names it; empty when it lacks nothing or its tables cannot be read.
 [[nodiscard]] QString whatTheBankLacks(sqlite3* db, const QString& path);
 
+// The trouble a statement refused on an open bank stands for, whenever SQLite
+// met the cause: troubleOf's, and otherwise Damaged for every refused read,
+// and for a refused write when the bank now lacks a table or column the
+// program needs (whether SQLite noticed that preparing the statement or only
+// stepping it, once it found another connection had changed the bank).
+[[nodiscard]] BankTrouble refusalTroubleOf(sqlite3* db, const QString& path, int sqliteCode, bool reading);
+
 } // namespace data

@@ -529,7 +529,7 @@ bool Database::SQLExecute(const QString& sql, const Params& params)
     const QByteArray text = sql.toUtf8();
     int rc = sqlite3_prepare_v2(db_, text.constData(), text.size(), &stmt, nullptr);
     if (rc != SQLITE_OK) {
-        failed(rc, false, true);
+        failed(rc, false);
         return false;
     }
     if (!bindAll(stmt, params)) {
@@ -545,7 +545,7 @@ bool Database::SQLExecute(const QString& sql, const Params& params)
     return rc == SQLITE_DONE;
 }
 
-void Database::failed(int rc, bool reading, bool preparing)
+void Database::failed(int rc, bool reading)
 {
     // In SQLite's words and code, before the look at the tables below
     // replaces both.
@@ -555,10 +555,11 @@ void Database::failed(int rc, bool reading, bool preparing)
     // reads gone since it connected, say) leaves no bank it can show, and a
     // write that names a table or column the bank no longer has cannot be
     // made by trying again: either is told as a damaged bank, never taken
-    // for one without rows or for a step to try again.
-    BankTrouble trouble = troubleOf(rc, reading);
-    if (trouble == BankTrouble::None && (reading || (preparing && !whatTheBankLacks(db_, path_).isEmpty())))
-        trouble = BankTrouble::Damaged;
+    // for one without rows or for a step to try again. SQLite prepares
+    // against the tables this connection read earlier, and meets another
+    // program's change only once the statement runs: what the bank lacks is
+    // looked at whichever it was.
+    const BankTrouble trouble = refusalTroubleOf(db_, path_, rc, reading);
     // Off the GUI thread nothing is told: the connection keeps what its
     // statement met (trouble()) for the work to hand back to the GUI thread.
     if (!plat::isGuiThread()) {

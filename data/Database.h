@@ -135,9 +135,8 @@ private:
     // A read or write in a step that found the bank locked fails at once,
     // untold (lockedThisStep); not inside this connection's own transaction.
     bool refusedAtOnce();
-    // Keeps and tells why a statement failed (`preparing`: SQLite could not
-    // prepare it).
-    void failed(int rc, bool reading, bool preparing = false);
+    // Keeps and tells why a statement failed.
+    void failed(int rc, bool reading);
     // A set with the columns of a prepared select (after its rowid when it has one), and no rows.
     std::shared_ptr<RecordSet> emptySetOf(sqlite3_stmt* stmt, bool hasRowid);
     // Copies the cells of a select's current row into a set's blocks.

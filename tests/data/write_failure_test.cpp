@@ -148,40 +148,76 @@ TEST(WriteFailure, EveryWayAWriteFailsIsToldOnce)
     testenv::removeBank();
 }
 
-// A write that names a table or column the bank no longer has (another
+// A statement that names a table or column the bank no longer has (another
 // program dropped it while this one runs) is a damaged bank: told once as
-// one, and the program ends, as for a read of it.
-TEST(WriteFailure, AWriteToATableOrColumnGoneIsADamagedBank)
+// one, and the program ends, as for a read of it. SQLite prepares against the
+// tables this connection read before, so the first statement after the
+// change is prepared without a word and refused only when it runs; one after
+// it is refused already preparing. Each meets it, alone or inside a step.
+TEST(WriteFailure, AStatementOnATableOrColumnGoneIsADamagedBankWhicheverMeetsItFirst)
 {
-    struct Case {
+    struct Drop {
         const char* drop;
         const char* write;
+        const char* read;
     };
-    const Case cases[] = {
-        {"DROP TABLE Mark", "UPDATE Mark SET XX = 'X' WHERE rowid = 1"},
-        {"ALTER TABLE Questions DROP COLUMN Snoop", "UPDATE Questions SET Snoop = 'A' WHERE rowid = 1"},
+    const Drop drops[] = {
+        {"DROP TABLE Mark", "UPDATE Mark SET XX = 'X' WHERE rowid = 1", "SELECT XX FROM Mark"},
+        {"ALTER TABLE Mark RENAME COLUMN XX TO YY", "UPDATE Mark SET XX = 'X' WHERE rowid = 1", "SELECT XX FROM Mark"},
+        {"ALTER TABLE Questions DROP COLUMN Snoop", "UPDATE Questions SET Snoop = 'A' WHERE rowid = 1",
+         "SELECT Snoop FROM Questions"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.drop);
-        auto fakes = plat::testing::installFakes();
-        plat::resetQuitRequest();
-        testenv::installSampleBank();
-        auto db = std::make_shared<data::Database>(data::bankPath());
-        ASSERT_TRUE(db->ConnectBank());
-        testenv::rawExec(data::bankPath(), QString::fromLatin1(c.drop));
-        {
-            data::Transaction step(db);
-            EXPECT_TRUE(db->SQLExecute(QStringLiteral("UPDATE Questions SET X = 'X' WHERE rowid = 1")));
-            EXPECT_FALSE(db->SQLExecute(QString::fromLatin1(c.write)));
-            EXPECT_FALSE(step.commit());
+    enum class Way { WriteAlone, WriteFirstInAStep, WriteAfterAnotherInAStep, ReadAlone, ReadFirstInAStep };
+    const std::pair<Way, const char*> ways[] = {
+        {Way::WriteAlone, "the write alone, first after the change"},
+        {Way::WriteFirstInAStep, "the write first in a step"},
+        {Way::WriteAfterAnotherInAStep, "the write after another in a step"},
+        {Way::ReadAlone, "a read alone, first after the change"},
+        {Way::ReadFirstInAStep, "a read first in a step"},
+    };
+    for (const Drop& d : drops) {
+        for (const auto& [way, name] : ways) {
+            SCOPED_TRACE(std::string(d.drop) + ", " + name);
+            auto fakes = plat::testing::installFakes();
+            plat::resetQuitRequest();
+            testenv::installSampleBank();
+            auto db = std::make_shared<data::Database>(data::bankPath());
+            ASSERT_TRUE(db->ConnectBank());
+            testenv::rawExec(data::bankPath(), QString::fromLatin1(d.drop));
+            const QString write = QString::fromLatin1(d.write);
+            const QString read = QString::fromLatin1(d.read);
+            switch (way) {
+            case Way::WriteAlone:
+                EXPECT_FALSE(db->SQLExecute(write));
+                EXPECT_FALSE(db->SQLExecute(write));
+                break;
+            case Way::WriteFirstInAStep:
+            case Way::WriteAfterAnotherInAStep: {
+                data::Transaction step(db);
+                if (way == Way::WriteAfterAnotherInAStep) {
+                    EXPECT_TRUE(db->SQLExecute(QStringLiteral("UPDATE Questions SET X = 'X' WHERE rowid = 1")));
+                }
+                EXPECT_FALSE(db->SQLExecute(write));
+                EXPECT_FALSE(step.commit());
+                break;
+            }
+            case Way::ReadAlone:
+                EXPECT_FALSE(db->SQLSelect(read));
+                break;
+            case Way::ReadFirstInAStep: {
+                data::Transaction step(db);
+                EXPECT_FALSE(db->SQLSelect(read));
+                break;
+            }
+            }
+            ASSERT_EQ(fakes.messages->shown.size(), 1) << fakes.messages->shown.join('\n').toStdString();
+            const QString notice = fakes.messages->shown.front();
+            EXPECT_TRUE(notice.contains(QStringLiteral("\" is damaged and cannot be read (no such ")))
+                << notice.toStdString();
+            EXPECT_EQ(fakes.quit->quits, 1);
+            EXPECT_EQ(fakes.quit->lastStatus, 1);
+            EXPECT_FALSE(db->refusalMendable());
         }
-        EXPECT_FALSE(db->SQLExecute(QString::fromLatin1(c.write)));
-        ASSERT_EQ(fakes.messages->shown.size(), 1) << fakes.messages->shown.join('\n').toStdString();
-        const QString notice = fakes.messages->shown.front();
-        EXPECT_TRUE(notice.contains(QStringLiteral("\" is damaged and cannot be read (no such "))) << notice.toStdString();
-        EXPECT_EQ(fakes.quit->quits, 1);
-        EXPECT_EQ(fakes.quit->lastStatus, 1);
-        EXPECT_FALSE(db->refusalMendable());
     }
     testenv::removeBank();
 }

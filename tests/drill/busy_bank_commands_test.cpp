@@ -532,6 +532,117 @@ TEST_P(CommandOnABusyBank, IsOneNoticeOrDoneAndWorksOnceTheBankIsFree)
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandOnABusyBank, ::testing::ValuesIn(allCases()), testenv::CaseName());
 
+// ---- a table the command writes, gone ----------------------------------------------
+//
+// Another program takes away the table a command writes (or a column of it)
+// while the windows are open, and the command's first statement since is its
+// write: one that this window's connection prepares against the bank as it
+// read it before, so that SQLite meets the change only when it runs. That is
+// a damaged bank however SQLite met it: one notice saying so, and the
+// program ends on a failure; never a step to try again, nor a second notice.
+struct GoneCommand {
+    const char* name;
+    void (*reach)(BusyCommands&);
+    const char* change;
+    void (*command)(BusyCommands&);
+};
+void PrintTo(const GoneCommand& c, std::ostream* os) { *os << c.name; }
+
+frmTerms& termsUnlocked()
+{
+    BusyCommands::contentsShown().cmdTerms().Push();
+    frmTerms& terms = plat::instance<frmTerms>();
+    terms.cmdUnlock().Push();
+    return terms;
+}
+frmReview& reviewUnlocked()
+{
+    BusyCommands::contentsShown().cmdReview().Push();
+    frmReview& review = plat::instance<frmReview>();
+    review.cmdUnlock().Push();
+    return review;
+}
+// A new entry of the library or of the chapter review, typed and not stored.
+template <class W>
+void newEntryTyped(W& window, const char* title, const char* text)
+{
+    window.cmdNew().Push();
+    window.txtTerm().setText(QString::fromUtf8(title));
+    window.txtDef().setText(QString::fromUtf8(text));
+}
+// The first term of the library on show, its definition edited.
+void termEdited(BusyCommands&)
+{
+    frmTerms& terms = termsUnlocked();
+    terms.List1().setListIndex(0);
+    terms.txtDef().setText(terms.txtDef().Text() + QStringLiteral(" More."));
+}
+
+const GoneCommand kGoneCommands[] = {
+    {"UpdateAQuestion",
+     [](BusyCommands& t) {
+         editorOnFire(t);
+         t.paste("txtQuestion", QStringLiteral("An edited question"));
+     },
+     "DROP TABLE Questions", [](BusyCommands& t) { t.push("cmdSave2"); }},
+    {"DeleteAQuestion", editorOnFire, "DROP TABLE Questions", [](BusyCommands& t) { t.push("cmdDelete"); }},
+    {"RenumberTheBank",
+     [](BusyCommands& t) {
+         BusyCommands::contentsShown().cmdLoadAll().Push();
+         ASSERT_TRUE(t.drillOpen());
+     },
+     "ALTER TABLE Questions RENAME COLUMN Call TO Called", [](BusyCommands& t) { t.menu("RenumberDatabase"); }},
+    {"TypeDefaults",
+     [](BusyCommands& t) {
+         t.drillFire();
+         t.menu("ChangeType");
+     },
+     "DROP TABLE Settings1", [](BusyCommands& t) { t.push("cmdDefaults"); }},
+    {"SaveANewTerm",
+     [](BusyCommands&) { newEntryTyped(termsUnlocked(), "Flashover", "Everything in the room lights at once."); },
+     "DROP TABLE Terms", [](BusyCommands&) { plat::instance<frmTerms>().cmdSave().Push(); }},
+    {"SaveAChangedTerm", termEdited, "DROP TABLE Terms",
+     [](BusyCommands&) { plat::instance<frmTerms>().cmdSave().Push(); }},
+    {"DeleteATerm", [](BusyCommands&) { termsUnlocked().List1().setListIndex(0); }, "DROP TABLE Terms",
+     [](BusyCommands&) { plat::instance<frmTerms>().cmdDelete().Push(); }},
+    {"ClearTheVocabularyTest",
+     [](BusyCommands&) {
+         BusyCommands::contentsShown().cmdTerms().Push();
+         plat::instance<frmTerms>().cmdCreate().Push();
+     },
+     "DROP TABLE Vocab", [](BusyCommands&) { plat::instance<frmVocab>().cmdClear().Push(); }},
+    {"ReviewNewThenUpdate",
+     [](BusyCommands&) { newEntryTyped(reviewUnlocked(), "Ladders", "Foot it, then climb."); },
+     "DROP TABLE Recall", [](BusyCommands&) { plat::instance<frmReview>().cmdSave().Push(); }},
+    {"ReviewDelete", [](BusyCommands&) { reviewUnlocked().List1().setListIndex(0); }, "DROP TABLE Recall",
+     [](BusyCommands&) { plat::instance<frmReview>().cmdDelete().Push(); }},
+};
+
+class CommandOnATableGone : public BusyCommands, public ::testing::WithParamInterface<GoneCommand> {};
+
+TEST_P(CommandOnATableGone, IsADamagedBankToldOnce)
+{
+    fakes.messages->answer = [](const QString&) { return plat::kYes; };
+    contentsShown();
+    GetParam().reach(*this);
+    testenv::processEvents();
+    fakes.messages->shown.clear();
+    fakes.messages->notices.clear();
+    ASSERT_EQ(fakes.quit->quits, 0);
+
+    testenv::rawExec(data::bankPath(), QString::fromLatin1(GetParam().change));
+    GetParam().command(*this);
+    testenv::processEvents();
+
+    ASSERT_EQ(fakes.messages->notices.size(), 1) << fakes.messages->notices.join('\n').toStdString();
+    const QString told = fakes.messages->notices.front();
+    EXPECT_TRUE(told.contains(QLatin1String("is damaged and cannot be read (no such "))) << told.toStdString();
+    EXPECT_GE(fakes.quit->quits, 1);
+    EXPECT_EQ(fakes.quit->lastStatus, 1) << "the program ends on a failure";
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandOnATableGone, ::testing::ValuesIn(kGoneCommands), testenv::CaseName());
+
 // ---- every command the windows' own tables list ------------------------------------
 //
 // Every command of the drill window (its Examforge, random-test, saved-session

@@ -349,7 +349,7 @@ void PrintTo(const RefusalCase& c, std::ostream* os)
     PrintTo(c.way, os);
 }
 
-class ARefusingBank : public Leaving, public ::testing::WithParamInterface<RefusalCase> {
+class RefusalTest : public Leaving {
 protected:
     testenv::ShortLockWait shortWait;
     bool drillOpen() const
@@ -358,22 +358,42 @@ protected:
         return open && !open->closed();
     }
     std::string notices() const { return fakes.messages->notices.join('\n').toStdString(); }
+    // The contents window shown, the fire chapter loaded from it, and a
+    // choice graded, counted and marked in one step; the notices cleared.
+    frmContents& oneAnswerStored()
+    {
+        frmContents& c = contents(kFire, "Bypass Answer Button");
+        c.Show();
+        c.cmdLoadChapter().Push();
+        drill = plat::ifOpen<frmMain>();
+        EXPECT_NE(drill, nullptr);
+        if (!drill)
+            return c;
+        choose(wrongLetter());
+        push("cmdNext");
+        EXPECT_EQ(text("txtCount1"), "1");
+        fakes.messages->shown.clear();
+        fakes.messages->notices.clear();
+        return c;
+    }
+    void leave(WayOut way, frmContents& c)
+    {
+        switch (way) {
+        case WayOut::Exit: push("cmdExit"); break;
+        case WayOut::FileExit: menu("FileExit"); break;
+        case WayOut::QuitFromTheContents: c.menuItem(QStringLiteral("FileQuit")).Push(); break;
+        }
+        testenv::processEvents();
+    }
 };
+
+class ARefusingBank : public RefusalTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(ARefusingBank, IsToldOnceAndHoldsTheDrillOnlyWhereTryingAgainCanMendIt)
 {
     const Cause& cause = *GetParam().cause;
-    // A choice is graded, counted and marked in one step.
-    frmContents& c = contents(kFire, "Bypass Answer Button");
-    c.Show();
-    c.cmdLoadChapter().Push();
-    drill = plat::ifOpen<frmMain>();
+    frmContents& c = oneAnswerStored();
     ASSERT_NE(drill, nullptr);
-    choose(wrongLetter());
-    push("cmdNext");
-    ASSERT_EQ(text("txtCount1"), "1");
-    fakes.messages->shown.clear();
-    fakes.messages->notices.clear();
 
     const std::shared_ptr<void> refusing = cause.begin();
     choose(wrongLetter());
@@ -392,12 +412,7 @@ TEST_P(ARefusingBank, IsToldOnceAndHoldsTheDrillOnlyWhereTryingAgainCanMendIt)
     fakes.messages->notices.clear();
     const int quitsBefore = fakes.quit->quits;
 
-    switch (GetParam().way) {
-    case WayOut::Exit: push("cmdExit"); break;
-    case WayOut::FileExit: menu("FileExit"); break;
-    case WayOut::QuitFromTheContents: c.menuItem(QStringLiteral("FileQuit")).Push(); break;
-    }
-    testenv::processEvents();
+    leave(GetParam().way, c);
 
     if (cause.tryAgain) {
         ASSERT_EQ(fakes.messages->notices.size(), 1) << notices();
@@ -433,5 +448,49 @@ std::vector<RefusalCase> refusalCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, ARefusingBank, ::testing::ValuesIn(refusalCases()), testenv::CaseName());
+
+// Another program takes away a table or column the session writes after
+// the last answer was stored: the way out is the first to meet it, in a
+// statement this connection prepared against the bank as it read it before.
+// It is a damaged bank all the same: told once, and the program ends; the
+// drill window gives way, and nothing asks to try again.
+struct GoneAtTheWayOut {
+    const char* name;
+    const char* change;
+    WayOut way;
+};
+void PrintTo(const GoneAtTheWayOut& c, std::ostream* os)
+{
+    *os << c.name << '_';
+    PrintTo(c.way, os);
+}
+
+class ATableGoneAfterTheAnswer : public RefusalTest, public ::testing::WithParamInterface<GoneAtTheWayOut> {};
+
+TEST_P(ATableGoneAfterTheAnswer, IsADamagedBankToldOnceAtTheWayOut)
+{
+    frmContents& c = oneAnswerStored();
+    ASSERT_NE(drill, nullptr);
+    testenv::rawExec(data::bankPath(), QString::fromLatin1(GetParam().change));
+    leave(GetParam().way, c);
+
+    ASSERT_EQ(fakes.messages->notices.size(), 1) << notices();
+    const QString told = fakes.messages->notices.front();
+    EXPECT_TRUE(told.contains(QLatin1String("is damaged and cannot be read (no such "))) << told.toStdString();
+    EXPECT_GE(fakes.quit->quits, 1);
+    EXPECT_EQ(fakes.quit->lastStatus, 1) << "the program ends on a failure";
+    EXPECT_FALSE(drillOpen()) << "the drill window gives way";
+}
+
+const GoneAtTheWayOut kGoneAtTheWayOut[] = {
+    {"MarkTableDropped", "DROP TABLE Mark", WayOut::Exit},
+    {"MarkTableDropped", "DROP TABLE Mark", WayOut::FileExit},
+    {"MarkTableDropped", "DROP TABLE Mark", WayOut::QuitFromTheContents},
+    {"MarkColumnRenamed", "ALTER TABLE Mark RENAME COLUMN XX TO YY", WayOut::Exit},
+    {"MarkColumnRenamed", "ALTER TABLE Mark RENAME COLUMN XX TO YY", WayOut::FileExit},
+    {"MarkColumnRenamed", "ALTER TABLE Mark RENAME COLUMN XX TO YY", WayOut::QuitFromTheContents},
+};
+
+INSTANTIATE_TEST_SUITE_P(Gone, ATableGoneAfterTheAnswer, ::testing::ValuesIn(kGoneAtTheWayOut), testenv::CaseName());
 
 } // namespace
