@@ -124,11 +124,12 @@ bool EventRouter::eventFilter(QObject* watched, QEvent* event)
                 return true;
         }
         // What Return does is the window's to decide, also where the widget
-        // would take it itself: a default button clicks itself, and a text
-        // area that takes one line would take it in.
+        // would take it itself: a default button clicks itself, a text area
+        // that takes one line would take it in, and an editable popup would
+        // add or choose a row by it.
         if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && watched == c->widget()) {
             auto* area = dynamic_cast<TextArea*>(c);
-            if (c->kind() == Kind::PushButton || (area && !area->Multiline())) {
+            if (c->kind() == Kind::PushButton || c->kind() == Kind::ComboBox || (area && !area->Multiline())) {
                 c->window()->answerReturn(c);
                 return true;
             }

@@ -348,7 +348,6 @@ public:
     QString Text() const;                 // the chosen row, or the typed text of a combo box
     void setText(const QString& text);
     void setInitialValue(const QString& rows);   // one row per line
-    QComboBox* combo() const { return combo_; }
 protected:
     // A popup keeps its own height in a taller rectangle, as the system draws one.
     int heightIn(int height) override;

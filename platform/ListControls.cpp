@@ -13,6 +13,7 @@
 #include <QStyledItemDelegate>
 #include <QHash>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTextLayout>
 #include <QTreeWidget>
@@ -491,11 +492,31 @@ void Listbox::AcceptTextDrop()
 
 // ---- PopupMenu, ComboBox ---------------------------------------------------------------------
 
+namespace {
+
+// An editable box's rows are the program's, and a row is chosen only from the
+// list. Qt's box would complete a typed text from its rows, add the text as a
+// row on Return, and choose the row whose text the box holds on Return or when
+// it loses the focus. Return itself is the window's Return rule's (the event
+// router hands it on before the box sees it).
+void keepRowsToTheProgram(QComboBox* combo)
+{
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    QLineEdit* edit = combo->lineEdit();
+    QObject::disconnect(edit, &QLineEdit::returnPressed, combo, nullptr);
+    QObject::disconnect(edit, &QLineEdit::editingFinished, combo, nullptr);
+}
+
+} // namespace
+
 PopupMenu::PopupMenu(Window* w, const QString& name, QWidget* parent, bool editable)
     : Control(w, name, editable ? Kind::ComboBox : Kind::PopupMenu),
       combo_(place(this, new QComboBox(parent), name))
 {
     combo_->setEditable(editable);
+    if (editable)
+        keepRowsToTheProgram(combo_);
     combo_->setMaxVisibleItems(25);
     QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_, [this](int row) {
         // Back on the row chosen: a choice taken back while it was being

@@ -6,8 +6,10 @@
 #include "drill_fixture.h"
 #include "platform/Graphics.h"
 
+#include <QApplication>
 #include <QFontDatabase>
-#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -29,6 +31,13 @@ protected:
                 faces().setListIndex(i);
     }
     QString settings(const char* column) { return value(QStringLiteral("SELECT %1 FROM Settings1").arg(QLatin1String(column))); }
+    static std::string rowsOf(const plat::PopupMenu& popup)
+    {
+        QStringList rows;
+        for (int row = 0; row < popup.ListCount(); ++row)
+            rows << popup.List(row);
+        return rows.join(QLatin1Char('|')).toStdString();
+    }
 };
 
 TEST_F(AppearancePanel, TypeLabelAndMenuOpenThePanelWithItsPrompt)
@@ -66,6 +75,54 @@ TEST_F(AppearancePanel, PickedFaceIsStoredWithTheSizeTextAndAppliedAtOk)
     EXPECT_FALSE(shown("canFont"));
     for (const char* name : {"txtQuestion", "txtA", "txtD", "txtNotes"})
         EXPECT_DOUBLE_EQ(w().findControl(QLatin1String(name))->widget()->font().pointSizeF(), 14.0) << name;
+}
+
+// Return in the face box chooses, adds and stores nothing, with the prompt
+// the panel puts there, a name that is no face, or the start of a face's
+// name (which the box does not complete), the box reached by a click and by
+// Tab along the panel; the face field keeps the face applied.
+TEST_F(AppearancePanel, ReturnInTheFaceBoxStoresNothing)
+{
+    QApplication::setActiveWindow(&w());
+    auto* box = faces().widget();
+    auto* boxText = box->findChild<QLineEdit*>();
+    ASSERT_NE(boxText, nullptr);
+    const std::string listed = rowsOf(faces());
+    const std::string bank = wholeBank().toStdString();
+    const QString prompt = QStringLiteral("Select A New Type Face");
+    struct Case {
+        bool byTab;
+        const char* typed;   // nullptr: the prompt as the panel shows it
+    };
+    const Case cases[] = {{false, nullptr}, {true, nullptr}, {false, "Zzz Not A Face"},
+                          {true, "Zzz Not A Face"}, {false, "Tim"}, {true, "Tim"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.byTab ? "by Tab, " : "by a click, ") + std::string(c.typed ? c.typed : "the prompt"));
+        QTest::mouseClick(w().lblFont().widget(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        ASSERT_TRUE(shown("canFont"));
+        EXPECT_EQ(faces().Text().toStdString(), prompt.toStdString());
+        if (c.byTab) {
+            w().txtFont().edit()->setFocus(Qt::MouseFocusReason);
+            for (const char* next : {"txtFontSize", "cmdOk", "cmdDefaults", "cmb2"}) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(), w().findControl(QLatin1String(next))->widget()) << next;
+            }
+        } else {
+            QTest::mouseClick(boxText, Qt::LeftButton, Qt::NoModifier, QPoint(4, boxText->height() / 2));
+        }
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        if (c.typed) {
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, QLatin1String(c.typed));
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+        testenv::processEvents();
+        EXPECT_EQ(faces().Text().toStdString(), c.typed ? c.typed : prompt.toStdString());
+        EXPECT_EQ(rowsOf(faces()), listed);
+        EXPECT_EQ(text("txtFont").toStdString(), "System");
+        EXPECT_EQ(wholeBank().toStdString(), bank);
+        EXPECT_TRUE(shown("canFont"));
+    }
 }
 
 TEST_F(AppearancePanel, ColourChooserStoresAtOnceAndAppliesAtOk)

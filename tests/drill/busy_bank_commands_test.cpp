@@ -146,23 +146,6 @@ public:
     {
         return value("SELECT COUNT(*) FROM Chapters WHERE Chapter = ?", {QString::fromUtf8(chapter)}).toInt();
     }
-    // Every row of every table of the bank but the test's own filler.
-    QString wholeBank()
-    {
-        QString out;
-        const data::DatabasePtr bank = testenv::openBank();
-        for (const QString& table : cells("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'Filler' "
-                                          "ORDER BY name")) {
-            out += table + QLatin1Char('\n');
-            auto rs = bank->SQLSelect(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
-            for (; rs && !rs->EOF_(); rs->MoveNext()) {
-                for (int c = 0; c < rs->columnCount(); ++c)
-                    out += rs->cell(c) + QLatin1Char('|');
-                out += QLatin1Char('\n');
-            }
-        }
-        return out;
-    }
     // The windows open, and the fields a refused command must leave: the
     // chapter list, the drill's question, position, set and counts, the
     // vocabulary test. The number prompt may stay or go.

@@ -88,6 +88,24 @@ protected:
     {
         return value(QStringLiteral("SELECT %1 FROM Settings1").arg(QLatin1String(column)));
     }
+    // Every row of every table of the bank but the test's own filler.
+    QString wholeBank()
+    {
+        QString out;
+        const data::DatabasePtr bank = testenv::openBank();
+        auto tables = bank->SQLSelect(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'Filler' ORDER BY name"));
+        for (const QString& table : tables ? testenv::columnOfRows(*tables, QStringLiteral("name")) : QStringList{}) {
+            out += table + QLatin1Char('\n');
+            auto rs = bank->SQLSelect(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+            for (; rs && !rs->EOF_(); rs->MoveNext()) {
+                for (int c = 0; c < rs->columnCount(); ++c)
+                    out += rs->cell(c) + QLatin1Char('|');
+                out += QLatin1Char('\n');
+            }
+        }
+        return out;
+    }
 
     frmMain* drill = nullptr;
 };

@@ -11,7 +11,6 @@
 #include "platform/Files.h"
 #include "platform/SpellTextArea.h"
 
-#include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
@@ -159,7 +158,10 @@ protected:
         }
         case Ev::Change:
             if (auto* popup = dynamic_cast<plat::PopupMenu*>(&c)) {
-                const int row = popup->combo()->findText(QString::fromLatin1(kLadder));
+                int row = -1;
+                for (int r = 0; r < popup->ListCount() && row < 0; ++r)
+                    if (popup->List(r) == QLatin1String(kLadder))
+                        row = r;
                 popup->setListIndex(row >= 0 ? row : (popup->ListIndex() + 1) % std::max(1, popup->ListCount()));
             } else if (auto* l = dynamic_cast<plat::Listbox*>(&c); l && l->ListCount() > 0) {
                 click(*l, 0);

@@ -7,8 +7,9 @@
 // is typed through the editor's own button (Save, Update) or, with nothing
 // edited, move on; the options being answered move on too; the type-face
 // field applies the face. Every other control does its own work or nothing:
-// it presses no button, moves to no other question, stores nothing and
-// opens no window. Every question is answered No.
+// it presses no button, moves to no other question, stores nothing in any
+// table, leaves every popup's rows and choice as they were and opens no
+// window. Every question is answered No.
 #include "editing_situations.h"
 
 #include "drill/frmMainTables.h"
@@ -235,6 +236,22 @@ protected:
     }
     QStringList pushes;
 
+    // Each popup's rows, its chosen row and its text: what Return may not
+    // add to, pick or complete where it is to do nothing.
+    QString popupLists() const
+    {
+        QString out;
+        for (const auto& control : w().controls())
+            if (auto* popup = dynamic_cast<const plat::PopupMenu*>(control.get())) {
+                out += control->Name() + QLatin1Char(':') + QString::number(popup->ListIndex()) + QLatin1Char(':') +
+                       popup->Text() + QLatin1Char('\n');
+                for (int row = 0; row < popup->ListCount(); ++row)
+                    out += popup->List(row) + QLatin1Char('|');
+                out += QLatin1Char('\n');
+            }
+        return out;
+    }
+
     void expectStillEdited(Stage stage)
     {
         expectEditGoingOn(stage == Stage::NewQuestion ? Edit::NewQuestion : Edit::StoredQuestion);
@@ -257,6 +274,10 @@ protected:
         const qint64 shown = shownId();
         const int stored = bankCount();
         const QString bank = bankDigest();
+        // The whole bank, Settings1 included, where Return is to store nothing at all.
+        const bool storesNothing = outcome.what == Outcome::Nothing || outcome.what == Outcome::NewLine;
+        const QString whole = storesNothing ? wholeBank() : QString();
+        const QString lists = popupLists();
         const size_t windows = plat::openWindows().size();
         const qsizetype asked = fakes.messages->shown.size();
 
@@ -299,7 +320,8 @@ protected:
         case Outcome::NewLine:
             EXPECT_TRUE(pushes.isEmpty()) << "pressed " << pushes.join(' ').toStdString();
             EXPECT_EQ(position(), at);
-            EXPECT_EQ(bankDigest(), bank);
+            EXPECT_EQ(wholeBank().toStdString(), whole.toStdString());
+            EXPECT_EQ(popupLists().toStdString(), lists.toStdString());
             EXPECT_EQ(plat::openWindows().size(), windows);
             EXPECT_TRUE(static_cast<QTextEdit*>(target)->toPlainText().contains(QLatin1Char('\n')))
                 << "the area took no new line";
@@ -316,7 +338,8 @@ protected:
             EXPECT_TRUE(pushes.isEmpty()) << "pressed " << pushes.join(' ').toStdString();
             EXPECT_EQ(position(), at) << "moved";
             EXPECT_EQ(shownId(), shown) << "moved";
-            EXPECT_EQ(bankDigest(), bank) << "stored or graded";
+            EXPECT_EQ(wholeBank().toStdString(), whole.toStdString()) << "stored or graded";
+            EXPECT_EQ(popupLists().toStdString(), lists.toStdString()) << "a popup's rows or choice changed";
             EXPECT_EQ(plat::openWindows().size(), windows) << "a window opened";
             EXPECT_EQ(fakes.messages->shown.size(), asked) << fakes.messages->shown.join('|').toStdString();
             if (editing(stage))
@@ -380,12 +403,14 @@ TEST_F(ReturnWalk, WithTheFocusNowherePressesNothing)
             focus->clearFocus();
         watchButtons();
         const QString at = position();
-        const QString bank = bankDigest();
+        const QString bank = wholeBank();
+        const QString lists = popupLists();
         QTest::keyClick(&w(), Qt::Key_Return);
         settle();
         EXPECT_TRUE(pushes.isEmpty()) << "pressed " << pushes.join(' ').toStdString();
         EXPECT_EQ(position(), at);
-        EXPECT_EQ(bankDigest(), bank);
+        EXPECT_EQ(wholeBank().toStdString(), bank.toStdString());
+        EXPECT_EQ(popupLists().toStdString(), lists.toStdString());
         closeWindows();
     }
 }

@@ -7,6 +7,7 @@
 #include "support/TestEnv.h"
 #include "support/TestFonts.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,12 +15,14 @@
 #include <QTextEdit>
 #include <cstring>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTreeWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -73,6 +76,7 @@ const plat::ControlSpec kProbeControls[] = {
     {Kind::Timer, "Timer1", "", 0, 0, 0, 0, 0, "", true, true, "Mode=0; Period=20"},
     {Kind::TextField, "txtOther", "", 420, 300, 150, 22, 10, "", true, true, ""},
     {Kind::TextArea, "txtNotes", "", 420, 330, 100, 60, 11, "", true, true, ""},
+    {Kind::ComboBox, "cmbFace", "", 200, 300, 150, 22, 12, "Alpha\nBeta\nGamma", true, true, ""},
 };
 
 const plat::Binding<frmProbe> kProbeBindings[] = {
@@ -224,7 +228,7 @@ TEST_F(WindowTest, ReturnAndEscapePushDefaultAndCancel)
 // Return from whatever holds the focus, without a rule of the window's: a
 // default button presses itself and any other button nothing, a field or the
 // window presses the default button, and an option, a list or a popup
-// nothing; a text area takes a new line.
+// nothing; a text area takes a new line, and an editable popup is a field.
 TEST_F(WindowTest, ReturnWithoutARulePressesTheFocusedButtonOrTheDefault)
 {
     auto& w = plat::instance<frmProbe>();
@@ -235,7 +239,7 @@ TEST_F(WindowTest, ReturnWithoutARulePressesTheFocusedButtonOrTheDefault)
     const Case cases[] = {
         {"txtName", "ok"},  {"txtOther", "ok"}, {"cmdOK", "ok"},     {"cmdCancel", nullptr},
         {"optA", nullptr},  {"List1", nullptr}, {"cmb1", nullptr},   {"txtNotes", nullptr},
-        {nullptr, "ok"},
+        {"cmbFace", "ok"},  {nullptr, "ok"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.focused ? c.focused : "no control");
@@ -285,7 +289,7 @@ TEST_F(WindowTest, TheReturnRuleDecidesForEveryControlThatHoldsTheFocus)
     const Case cases[] = {
         {"cmdOK", nullptr, nullptr},       {"cmdCancel", "cmdOK", "ok"},   {"optA", "cmdCancel", "cancel"},
         {"List1", nullptr, nullptr},       {"cmb1", "cmdOK", "ok"},        {"txtOther", "cmdHidden", nullptr},
-        {"txtName", "cmdDisabled", nullptr}, {"txtName", "cmdOK", "ok"},
+        {"txtName", "cmdDisabled", nullptr}, {"txtName", "cmdOK", "ok"}, {"cmbFace", "cmdCancel", "cancel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.focused);
@@ -316,6 +320,100 @@ TEST_F(WindowTest, TheReturnRuleDecidesForEveryControlThatHoldsTheFocus)
     w.log.clear();
     QTest::keyClick(w.ctl<plat::TextField>(QStringLiteral("txtOther")).edit(), Qt::Key_Escape);
     EXPECT_TRUE(w.log.contains(QStringLiteral("cancel")));
+}
+
+// An editable popup's rows are only those the program puts there: typing
+// completes nothing, Return and Enter are the window's rule's to answer,
+// and neither they nor leaving the box add or pick a row, even one whose
+// text the box holds. A row picked from the list, or with the arrow keys,
+// is picked.
+TEST_F(WindowTest, AnEditableBoxNeitherAddsNorPicksARowByItself)
+{
+    auto& w = plat::instance<frmProbe>();
+    w.Show();
+    QApplication::setActiveWindow(&w);
+    auto& box = w.ctl<plat::PopupMenu>(QStringLiteral("cmbFace"));
+    QWidget* widget = box.widget();
+    auto* line = widget->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    // Return never reaches the box's own line: the rule answers it first.
+    QSignalSpy lineReturns(line, &QLineEdit::returnPressed);
+    const std::string rows = "Alpha|Beta|Gamma";
+    const auto rowsNow = [&box] {
+        QStringList out;
+        for (int row = 0; row < box.ListCount(); ++row)
+            out << box.List(row);
+        return out.join(QLatin1Char('|')).toStdString();
+    };
+    QStringList asked;
+    w.setReturnRule([&](plat::Control* focused) -> plat::PushButton* {
+        asked << (focused ? focused->Name() : QStringLiteral("none"));
+        return nullptr;
+    });
+    struct Case {
+        const char* shown;   // the program's text, else
+        const char* typed;   // keys typed
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"Choose One", nullptr, Qt::Key_Return, Qt::NoModifier},
+        {nullptr, "Be", Qt::Key_Return, Qt::NoModifier},
+        {nullptr, "Gamma", Qt::Key_Return, Qt::NoModifier},
+        {"Gamma", nullptr, Qt::Key_Return, Qt::NoModifier},
+        {nullptr, "Zzz", Qt::Key_Enter, Qt::KeypadModifier},
+        {nullptr, "Gamma", Qt::Key_Enter, Qt::KeypadModifier},
+        {nullptr, "Ga", Qt::Key_Tab, Qt::NoModifier},
+        {nullptr, "Gamma", Qt::Key_Tab, Qt::NoModifier},
+    };
+    for (const Case& c : cases) {
+        const QString text = QLatin1String(c.shown ? c.shown : c.typed);
+        SCOPED_TRACE(text.toStdString() + " then " + QKeySequence(c.key).toString().toStdString());
+        box.setInitialValue(QString::fromStdString(rows).replace(QLatin1Char('|'), QLatin1Char('\n')));
+        box.showRow(0);
+        widget->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(widget->hasFocus());
+        if (c.shown) {
+            box.setText(text);
+        } else {
+            box.setText(QString());
+            QTest::keyClicks(widget, text);
+        }
+        EXPECT_EQ(box.Text().toStdString(), text.toStdString()) << "completed";
+        asked.clear();
+        QTest::keyClick(widget, c.key, c.modifiers);
+        testenv::processEvents();
+        EXPECT_EQ(rowsNow(), rows);
+        EXPECT_EQ(box.ListIndex(), 0);
+        EXPECT_EQ(box.Text().toStdString(), text.toStdString());
+        EXPECT_EQ(asked.join(' ').toStdString(), c.key == Qt::Key_Tab ? "" : "cmbFace");
+        EXPECT_EQ(widget->hasFocus(), c.key != Qt::Key_Tab);
+    }
+    EXPECT_EQ(lineReturns.count(), 0);
+
+    // Picks stay picks: the arrow keys on the box, and the dropped-down list.
+    int changes = 0;
+    box.Change = [&changes] { ++changes; };
+    box.showRow(0);
+    widget->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(widget, Qt::Key_Down);
+    EXPECT_EQ(box.ListIndex(), 1);
+    EXPECT_EQ(box.Text(), QStringLiteral("Beta"));
+    EXPECT_GT(changes, 0);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(widget->width() - 6, widget->height() / 2));
+    auto* list = widget->findChild<QAbstractItemView*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible()) << "the list did not drop down";
+    // Return in the dropped-down list is a pick, and no Return of the box's.
+    asked.clear();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    testenv::processEvents();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(asked.join(' ').toStdString(), "");
+    EXPECT_EQ(box.ListIndex(), 2);
+    EXPECT_EQ(box.Text(), QStringLiteral("Gamma"));
+    EXPECT_EQ(rowsNow(), rows);
 }
 
 // A field's and an area's edited handler hear every change the program's
