@@ -2,6 +2,9 @@
 #include "data/AppearanceQueries.h"
 #include "data/ColumnTable.h"
 #include "data/DrillQueries.h"
+#include "bank/EmbeddedSql.h"
+
+#include <sqlite3.h>
 
 #include <atomic>
 
@@ -34,6 +37,32 @@ std::atomic<std::uint64_t> settingsStores{0};
 } // namespace
 
 SettingsRow readSettings(const RecordSet* rs) { return readColumns(rs, kReadColumns); }
+
+SettingsRow freshBankSettings()
+{
+    // The installer's own schema and seed, run once in a bank held in memory:
+    // the values are those every new bank gets, with no copy of them here.
+    static const SettingsRow fresh = [] {
+        SettingsRow row;
+        sqlite3* db = nullptr;
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK
+            && sqlite3_exec(db, bank::embedded::schemaSql, nullptr, nullptr, nullptr) == SQLITE_OK
+            && sqlite3_exec(db, bank::embedded::seedSql, nullptr, nullptr, nullptr) == SQLITE_OK
+            && sqlite3_prepare_v2(db, "SELECT * FROM Settings1", -1, &stmt, nullptr) == SQLITE_OK
+            && sqlite3_step(stmt) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+                for (const ReadColumn& column : kReadColumns)
+                    if (QString::fromUtf8(sqlite3_column_name(stmt, i))
+                            .compare(QLatin1String(column.name), Qt::CaseInsensitive) == 0)
+                        row.*column.member = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return row;
+    }();
+    return fresh;
+}
 
 bool storeSettings(const RecordSetPtr& row, const SettingsWrite& columns)
 {

@@ -19,6 +19,9 @@ struct SettingsRow {
     QString skin, face, size, printSize, textColour, titleColour, answerMode;
 };
 [[nodiscard]] SettingsRow readSettings(const RecordSet* rs);
+// The appearance columns as a freshly installed bank holds them: what a
+// window shows in place of a settings row the bank has lost.
+[[nodiscard]] SettingsRow freshBankSettings();
 
 // The columns one write stores: only those given are assigned.
 struct SettingsWrite {

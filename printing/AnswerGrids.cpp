@@ -52,11 +52,10 @@ QString cellText(Grid grid, int number, const data::RecordSet& row)
 
 void printAnswerGrid(Grid grid)
 {
-    PrintRun run(ToPrint::drillSet());
+    PrintRun run(ToPrint::drillSet(), PrintRun::Style::PrintSettings);
     if (!run)
         return;
-    frmBuild& center = plat::instance<frmBuild>();
-    const PrintSettings settings = center.printSettings();
+    const PrintSettings& settings = run.settings();
     const GridForm form = formOf(grid);
     PageStyle style = settings.pageStyle();
     if (!form.settingsFace)
@@ -86,7 +85,7 @@ void printAnswerGrid(Grid grid)
     double y = gridTop;
     int inColumn = 0;
     walkDrillSet(
-        [&](const data::RecordSet& row, int number) {
+        run, [&](const data::RecordSet& row, int number) {
             surface.DrawString(cellText(grid, number, row), x, y);
             y += cellStep;
             if (++inColumn < cellsPerColumn)

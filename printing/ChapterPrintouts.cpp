@@ -116,12 +116,12 @@ void printChapterWithNotes(frmMain& drill)
     QString key;
     if (!oneChapter(drill, &key) || !drill.rs)
         return;
-    PrintRun run(ToPrint::questions(*drill.rs));
-    if (!run)
-        return;
     // A copy of the drill set from the question shown, walked while the
     // drill window shows that question; then the set goes back to its first.
     data::RecordSet rows = *drill.rs;
+    PrintRun run(ToPrint::questions(rows, data::WalkFrom::CurrentRow));
+    if (!run)
+        return;
     PageStream pages(run.surface(), reportStyle());
     pages.pageBegun = [&drill](int page) { drill.txtP().setText(plat::Str(page)); };
     pages.setBodySize(10);

@@ -52,7 +52,7 @@ void printSessionReport(frmMain& w)
         return;   // refused, and told
 
     const ToPrint what = ToPrint::chapter(db, key);
-    PrintRun run(what);
+    PrintRun run(what.printedFrom(*questions));
     if (!run)
         return;
 
@@ -99,7 +99,7 @@ void printIncorrectReport(frmMain& w)
     if (!questions)
         return;   // refused, and told
 
-    PrintRun run(what);
+    PrintRun run(what.printedFrom(*questions));
     if (!run)
         return;
     drill::ContentsLink& contents = drill::contentsWindow();

@@ -31,8 +31,15 @@ ToPrint ToPrint::refusal(Kind kind)
 ToPrint ToPrint::drillSet()
 {
     // An open drill window without a drill set has nothing loaded to print.
+    ToPrint what = counted();
+    what.drillSet_ = true;
+    return what;
+}
+
+ToPrint ToPrint::counted()
+{
     if (const frmMain* drill = plat::ifOpen<frmMain>())
-        return drill->rs ? questions(*drill->rs) : ToPrint(Kind::Questions, 0);
+        return {Kind::Questions, drill->rs ? drill->rs->RecordCount() : 0};
     const QString key = drill::contentsWindow().txtK().Text();
     if (const frmBuild* center = plat::ifOpen<frmBuild>())
         return chapter(center->QZ7CD, key);
@@ -42,8 +49,29 @@ ToPrint ToPrint::drillSet()
     return chapter(db, key);
 }
 
-ToPrint ToPrint::questions(const data::RecordSet& rows) { return {Kind::Questions, rows.RecordCount()}; }
-ToPrint ToPrint::terms(const data::RecordSet& rows) { return {Kind::Terms, rows.RecordCount()}; }
+ToPrint ToPrint::questions(data::RecordSet& rows, data::WalkFrom from)
+{
+    ToPrint what(Kind::Questions, rows.RecordCount());
+    what.rows_ = &rows;
+    what.from_ = from;
+    return what;
+}
+
+ToPrint ToPrint::terms(data::RecordSet& rows)
+{
+    ToPrint what(Kind::Terms, rows.RecordCount());
+    what.rows_ = &rows;
+    return what;
+}
+
+ToPrint ToPrint::printedFrom(data::RecordSet& rows) const
+{
+    ToPrint what = *this;
+    what.drillSet_ = false;
+    what.rows_ = &rows;
+    what.from_ = data::WalkFrom::FirstRow;
+    return what;
+}
 
 ToPrint ToPrint::chapter(const data::DatabasePtr& db, const QString& key)
 {
@@ -77,26 +105,90 @@ bool somethingToPrint(const ToPrint& what)
     return false;
 }
 
-PrintRun::PrintRun(const ToPrint& what)
+namespace {
+
+// The print settings as the printing center's fields hold them.
+PrintSettings settingsShown(const frmBuild& center)
+{
+    PrintSettings settings;
+    settings.title = center.txtTestTitle().Text();
+    settings.face = center.txtFont().Text();
+    settings.textSize = plat::Val(center.txtPrintFont().Text());
+    settings.titleColour = center.recTitleColor().FillColor();
+    settings.textColour = center.recTextColor().FillColor();
+    return settings;
+}
+
+// Every row a job will walk, read: a row the bank would not give (it said
+// why) ends the job before the printer is asked, never half way through it.
+bool rowsRead(data::RecordSet& rows, data::WalkFrom from)
+{
+    return static_cast<bool>(data::walkAndPutBack(rows, from, [](const data::RecordSet&) { return true; }));
+}
+
+} // namespace
+
+PrintRun::PrintRun(const ToPrint& what, Style style)
 {
     if (!claim_.claimed() || !somethingToPrint(what))
         return;
-    surface_ = plat::services().printer->openPrinter();
+    refused_ = !readAll(what, style);
+    if (!refused_)
+        surface_ = plat::services().printer->openPrinter();
 }
 
-int walkDrillSet(const std::function<void(const data::RecordSet& row, int number)>& print, DrillFields fields)
+PrintRun::~PrintRun() = default;
+
+bool PrintRun::readAll(const ToPrint& what, Style style)
 {
-    frmMain& drill = frmMainWindow();
+    // The printing center opens on the way when it is not open; one that
+    // could not open (the bank refused, and the user was told) has no
+    // settings to give, only its design's.
+    if (style == Style::PrintSettings) {
+        const frmBuild& center = plat::instance<frmBuild>();
+        if (center.closed())
+            return false;
+        settings_ = settingsShown(center);
+    }
+    if (what.drillSet_) {
+        // So does the drill window, for its drill set.
+        frmMain& drill = frmMainWindow();
+        if (drill.closed())
+            return false;
+        drill_ = &drill;
+        drillSet_ = drill.rs;
+        return !drillSet_ || rowsRead(*drillSet_, data::WalkFrom::FirstRow);
+    }
+    return !what.rows_ || rowsRead(*what.rows_, what.from_);
+}
+
+const PrintSettings& PrintRun::settings() const
+{
+    if (!settings_)
+        data::refusalTaken();
+    return *settings_;
+}
+
+const PrintSettings& PrintRun::settingsNow()
+{
+    if (const frmBuild* center = plat::ifOpen<frmBuild>(); center && settings_)
+        settings_ = settingsShown(*center);
+    return settings();
+}
+
+int walkDrillSet(PrintRun& run, const std::function<void(const data::RecordSet& row, int number)>& print,
+                 DrillFields fields)
+{
     // The set is held for the job, and the window is reached only while it is
     // there: nothing the yield lets through can free either under the walk.
-    const data::RecordSetPtr drillSet = drill.rs;
-    QPointer<frmMain> stillOpen(&drill);
+    const data::RecordSetPtr drillSet = run.drillSet_;
+    QPointer<frmMain> stillOpen = run.drill_;
     if (!drillSet)
         return 0;
-    const int progressShown = drill.ProgressBar1().Value();
+    const int progressShown = stillOpen ? stillOpen->ProgressBar1().Value() : 0;
     const bool follow = fields == DrillFields::Follow;
     int walked = 0;
-    // A row the bank would not give (it said why) ends the job there.
+    // Every row was read before the printer was asked: none is refused here.
     const data::Read<int> rows = data::walkAndPutBack(*drillSet, data::WalkFrom::FirstRow, [&](const data::RecordSet& row) {
         ++walked;
         if (follow && stillOpen)

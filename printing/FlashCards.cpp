@@ -4,9 +4,7 @@
 #include "data/QuestionColumn.h"
 #include "printing/TestPrintouts.h"
 #include "printing/DrillSetWalk.h"
-#include "printing/frmBuild.h"
 
-#include <QPointer>
 #include <algorithm>
 
 namespace printing {
@@ -50,19 +48,16 @@ void printCard(PageStream& pages, const QString& text, double size, int slot)
 
 void printFlashCards(CardSide side)
 {
-    PrintRun run(ToPrint::drillSet());
+    PrintRun run(ToPrint::drillSet(), PrintRun::Style::PrintSettings);
     if (!run)
         return;
     PageStyle style;
     style.framed = false;
     PageStream pages(run.surface(), style);
-    QPointer<frmBuild> center(&plat::instance<frmBuild>());
-    PrintSettings settings = center->printSettings();
     int slot = 0;
-    walkDrillSet([&](const data::RecordSet& row, int) {
+    walkDrillSet(run, [&](const data::RecordSet& row, int) {
         // The typeface, size and colour are read again for every card.
-        if (center)
-            settings = center->printSettings();
+        const PrintSettings& settings = run.settingsNow();
         if (slot == kCardsPerPage) {
             pages.newPage();
             slot = 0;

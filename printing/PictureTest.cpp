@@ -5,7 +5,6 @@
 #include "platform/Picture.h"
 #include "printing/TestPrintouts.h"
 #include "printing/DrillSetWalk.h"
-#include "printing/frmBuild.h"
 #include "drill/frmMain.h"
 #include "platform/Text.h"
 
@@ -36,10 +35,10 @@ plat::PicturePtr questionPicture(const QString& name)
 
 void printPictureTest()
 {
-    PrintRun run(ToPrint::drillSet());
+    PrintRun run(ToPrint::drillSet(), PrintRun::Style::PrintSettings);
     if (!run)
         return;
-    const PrintSettings settings = plat::instance<frmBuild>().printSettings();
+    const PrintSettings& settings = run.settings();
     PageStream pages(run.surface(), settings.pageStyle());
     pages.title = [title = settings.title] { return title; };
     pages.pageBegun = [](int page) {
@@ -48,7 +47,7 @@ void printPictureTest()
     };
     pages.setBodySize(settings.textSize);
     pages.setBodyColour(settings.textColour);
-    walkDrillSet([&](const data::RecordSet& row, int number) {
+    walkDrillSet(run, [&](const data::RecordSet& row, int number) {
         const std::vector<BodyLine> lines = blockLines(Block::Plain, plat::Str(number), row);
         // One picture at a time: the previous row's goes with this one.
         const plat::PicturePtr picture = questionPicture(data::questionField(&row, data::QuestionColumn::Picture));

@@ -64,11 +64,11 @@ void frmBuild::printTerms(const TermJob& job, const data::Read<data::RecordSet>&
         return;
     rs = rows.set();
     // A set of no terms prints nothing, and says so.
-    printing::PrintRun run(printing::ToPrint::terms(*rs));
+    printing::PrintRun run(printing::ToPrint::terms(*rs), printing::PrintRun::Style::PrintSettings);
     if (!run)
         return;
 
-    const printing::PrintSettings settings = printSettings();
+    const printing::PrintSettings& settings = run.settings();
     printing::PageStream pages(run.surface(), settings.pageStyle());
     pages.title = [title] { return title; };
     pages.pageBegun = [this](int page) { txtP().setText(plat::Str(page)); };

@@ -24,15 +24,15 @@ struct FramedLayout {
     bool settingsSize = true;   // false: the frame's size 10
 };
 
-// One test-like job: the print settings read once the dialog has given its
-// surface (reaching the printing center opens it when it is not open), the
-// page numbers kept in the drill window's txtP, one item per row.
-void printFramed(const FramedLayout& layout, const LinesOf& linesOf)
+// One test-like job in the print settings, the page numbers kept in the drill
+// window's txtP, one item per row. False when something it prints with could
+// not be read (the user was told why, and no printer was asked).
+bool printFramed(const FramedLayout& layout, const LinesOf& linesOf)
 {
-    PrintRun run(ToPrint::drillSet());
+    PrintRun run(ToPrint::drillSet(), PrintRun::Style::PrintSettings);
     if (!run)
-        return;
-    const PrintSettings settings = plat::instance<frmBuild>().printSettings();
+        return !run.refused();
+    const PrintSettings& settings = run.settings();
     PageStyle style = settings.pageStyle();
     style.titleY = layout.titleY;
     PageStream pages(run.surface(), style);
@@ -43,9 +43,10 @@ void printFramed(const FramedLayout& layout, const LinesOf& linesOf)
     };
     pages.setBodySize(layout.settingsSize ? settings.textSize : PageStream::kFooterSize);
     pages.setBodyColour(settings.textColour);
-    walkDrillSet([&](const data::RecordSet& row, int number) {
+    walkDrillSet(run, [&](const data::RecordSet& row, int number) {
         pages.item(linesOf(row, plat::Str(number)), layout.keepLines);
     });
+    return true;
 }
 
 using Col = data::QuestionColumn;
@@ -74,27 +75,31 @@ void answerBlock(const data::RecordSet& row, std::vector<BodyLine>& lines)
     lines.push_back({letter + QStringLiteral(") ") + data::optionText(row, letter), 2});
 }
 
-} // namespace
-
-void printTest(Block block)
+bool framedTest(Block block)
 {
     FramedLayout layout;
     if (block == Block::Plain)
         layout.titleY = kQuestionsTitleY;
-    printFramed(layout, [block](const data::RecordSet& row, const QString& number) {
+    return printFramed(layout, [block](const data::RecordSet& row, const QString& number) {
         return blockLines(block, number, row);
     });
 }
 
-void printQuestionAndAnswer()
+bool questionAndAnswer()
 {
-    printFramed(FramedLayout{}, [](const data::RecordSet& row, const QString& number) {
+    return printFramed(FramedLayout{}, [](const data::RecordSet& row, const QString& number) {
         std::vector<BodyLine> lines{{number + QStringLiteral(") ") + col(row, Col::Question), 1}};
         answerBlock(row, lines);
         lines.push_back({QStringLiteral("Notes) ") + col(row, Col::Notes), 1});
         return lines;
     });
 }
+
+} // namespace
+
+void printTest(Block block) { framedTest(block); }
+
+void printQuestionAndAnswer() { questionAndAnswer(); }
 
 void printAnswerSheetColumn()
 {
@@ -108,14 +113,19 @@ void printAnswerSheetColumn()
 
 void printReviewMode(bool showAll)
 {
-    // Nothing to print is said once, not by each of its two jobs.
+    // Nothing to print is said once, not by each of its two jobs; nor is a
+    // refusal: what the first could not read, the second would not either.
     if (plat::longJobRunning() || !somethingToPrint(ToPrint::drillSet()))
         return;
     if (showAll) {
-        plat::instance<frmBuild>().Show();
-        printTest(Block::AnswerNotes);
+        frmBuild& center = plat::instance<frmBuild>();
+        if (center.closed())
+            return;   // it could not open, and said why
+        center.Show();
+        if (!framedTest(Block::AnswerNotes))
+            return;
     }
-    printQuestionAndAnswer();
+    questionAndAnswer();
 }
 
 } // namespace printing

@@ -1,5 +1,4 @@
-// The printing center's opening, painting, resizing and Exit, and the print
-// settings as one value for the windows that print with them.
+// The printing center's opening, painting, resizing and Exit.
 #include "printing/frmBuild.h"
 #include "appearance/DrillSkins.h"
 #include "appearance/PictureResources.h"
@@ -36,7 +35,9 @@ void frmBuild::Event_Open()
         return;
     }
     rs = settings.set();
-    showStoredSettings();
+    // A bank that lost its settings row (it was said at start) prints as a
+    // new bank would, never in this window's design colours.
+    showSettings(rs->EOF_() ? data::freshBankSettings() : data::readSettings(rs.get()));
 
     if (plat::sameText(drill::contentsWindow().txtDetect().Text(), "Max"))
         Maximize();
@@ -46,9 +47,12 @@ void frmBuild::Event_Open()
 
 void frmBuild::showStoredSettings()
 {
-    if (!rs || rs->EOF_())
-        return;
-    const data::SettingsRow settings = data::readSettings(rs.get());
+    if (rs && !rs->EOF_())
+        showSettings(data::readSettings(rs.get()));
+}
+
+void frmBuild::showSettings(const data::SettingsRow& settings)
+{
     recTitleColor().setFillColor(appearance::readColour(settings.titleColour));
     recTextColor().setFillColor(appearance::readColour(settings.textColour));
     txtFont().setText(settings.face);
@@ -88,15 +92,4 @@ void frmBuild::cmdExit_Action()
         drill.Show();
     }
     Close();
-}
-
-printing::PrintSettings frmBuild::printSettings() const
-{
-    printing::PrintSettings settings;
-    settings.title = txtTestTitle().Text();
-    settings.face = txtFont().Text();
-    settings.textSize = plat::Val(txtPrintFont().Text());
-    settings.titleColour = recTitleColor().FillColor();
-    settings.textColour = recTextColor().FillColor();
-    return settings;
 }

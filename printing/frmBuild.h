@@ -4,12 +4,12 @@
 #include "data/RecordSet.h"
 #include "platform/Controls.h"
 #include "platform/Window.h"
-#include "printing/PrintSettings.h"
 
 // The printing center: the print settings (title, typeface, printer text
 // size, title and text colours; all but the title stored in Settings1) and
-// the print jobs that are not drill-window reports. Other windows read the
-// settings through printSettings(). Reach it through plat::instance<frmBuild>().
+// the print jobs that are not drill-window reports. A print job takes the
+// settings from its printing::PrintRun, which reads them from this window's
+// fields before it asks for the printer. Reach it through plat::instance<frmBuild>().
 class frmBuild : public plat::Window {
 public:
     static constexpr const char* kClassName = "frmBuild";
@@ -22,9 +22,6 @@ public:
     // Declared in reverse so that the record set goes before the connection.
     data::DatabasePtr QZ7CD;   // the window's connection to the question bank
     data::RecordSetPtr rs;   // the Settings1 row, or the last terminology job's rows
-
-    // The settings as the window holds them now, stored or not.
-    printing::PrintSettings printSettings() const;
 
     // --- window events
     void Event_Open() override;
@@ -142,8 +139,10 @@ private:
     void CreateControls();
     // One colour chooser: the swatch takes the colour and `column` stores it.
     void chooseColour(plat::Rectangle& swatch, std::optional<QString> data::SettingsWrite::*column);
-    // The settings row's colours, face and sizes, shown in the panel.
+    // The settings row's colours, face and sizes, shown in the panel; with
+    // no row, the panel keeps what it shows.
     void showStoredSettings();
+    void showSettings(const data::SettingsRow& settings);
     // Stores the panel's choice in the settings row read afresh; a store the
     // bank refused (it said why) shows what the bank holds again.
     void storeChoice(const data::SettingsWrite& write);

@@ -295,7 +295,8 @@ TEST_F(DrillPrint, NothingPrintsPastTheFooter)
 }
 
 // Review mode's "Print": the question-and-answer sheet in every form, from
-// the set's first question; in the show-all form the test with notes and
+// the set's first question, in the print settings of the printing center,
+// which opens on the way; in the show-all form the test with notes and
 // answers first, whose cancel does not stop the sheet.
 TEST_F(DrillPrint, ReviewModePrintsTheQuestionAndAnswerSheet)
 {
@@ -308,7 +309,8 @@ TEST_F(DrillPrint, ReviewModePrintsTheQuestionAndAnswerSheet)
 
     fakes.printer->cancel = true;
     review.cmdPrint().Push();
-    EXPECT_EQ(plat::ifOpen<frmBuild>(), nullptr);   // a cancel leaves the printing center unopened
+    // The printing center opened for its settings before the printer was asked.
+    EXPECT_NE(plat::ifOpen<frmBuild>(), nullptr);
     fakes.printer->cancel = false;
 
     review.cmdNo().Push();

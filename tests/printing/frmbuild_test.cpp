@@ -66,11 +66,13 @@ TEST_F(PrintingCenter, OpensWithItsControlsTheChapterTitleAndTheStoredSettings)
     w.optAnswers().setValue(true);
     EXPECT_TRUE(w.cmdBuild().Enabled());
 
-    const printing::PrintSettings s = w.printSettings();
-    EXPECT_EQ(s.title, "Ventilation");
-    EXPECT_EQ(s.face, "Courier");
-    EXPECT_DOUBLE_EQ(s.textSize, 12.5);
-    EXPECT_EQ(s.titleColour, QColor(0, 0, 255));
+    // A job prints in them.
+    w.PushButton1().Push();
+    const plat::testing::PrintedText& title = job().texts.front();
+    EXPECT_EQ(std::tuple(title.text, title.font, title.colour),
+              std::tuple(QStringLiteral("Ventilation"), QStringLiteral("Courier"), QColor(0, 0, 255)));
+    const plat::testing::PrintedText& body = job().texts.at(3);   // after the title, footer and page number
+    EXPECT_EQ(std::tuple(body.size, body.colour), std::tuple(12.5, QColor(0, 128, 0)));
 }
 
 TEST_F(PrintingCenter, TheWholeBankIsTitledAllChapters)
@@ -200,7 +202,8 @@ TEST_F(PrintingCenter, AJobsDefaultTitleStaysWithThatJob)
     w.cmdGlossary().Push();
     EXPECT_EQ(job().texts[0].text, "Glossary");
     EXPECT_EQ(w.txtTestTitle().Text(), "Ventilation");
-    EXPECT_EQ(w.printSettings().title, "Ventilation");
+    w.PushButton1().Push();
+    EXPECT_EQ(job().texts[0].text, "Ventilation");
 
     w.txtRanTest().setText(QStringLiteral("2"));
     w.cmdTermTest().Push();
