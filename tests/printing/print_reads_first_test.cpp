@@ -395,8 +395,6 @@ TEST_P(PrintsFirst, OneNoticeAndNoPrinterWhenARefusalTouchesTheJobElseItPrints)
 INSTANTIATE_TEST_SUITE_P(EveryJob, PrintsFirst, ::testing::ValuesIn(kJobs),
                          [](const ::testing::TestParamInfo<JobCase>& info) { return std::string(info.param.name); });
 
-// A bank without its settings row: the printing center shows, and every job
-// prints in, what a new bank holds; no text is drawn in the paper's colour.
 // The whole bank's drill set reads a row's cells only when its walk reaches
 // it: every job over it reads the rows not read yet before it asks for the
 // printer. Held whole, each is one notice and no printer dialog, and leaves
