@@ -4,6 +4,7 @@
 #include "data/DrillQueries.h"
 #include "bank/EmbeddedSql.h"
 
+#include <QStringList>
 #include <sqlite3.h>
 
 #include <atomic>
@@ -44,18 +45,20 @@ SettingsRow freshBankSettings()
     // the values are those every new bank gets, with no copy of them here.
     static const SettingsRow fresh = [] {
         SettingsRow row;
+        QStringList names;
+        for (const ReadColumn& column : kReadColumns)
+            names << QLatin1String(column.name);
+        const QByteArray select = QStringLiteral("SELECT %1 FROM Settings1").arg(names.join(QStringLiteral(", "))).toUtf8();
         sqlite3* db = nullptr;
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK
             && sqlite3_exec(db, bank::embedded::schemaSql, nullptr, nullptr, nullptr) == SQLITE_OK
             && sqlite3_exec(db, bank::embedded::seedSql, nullptr, nullptr, nullptr) == SQLITE_OK
-            && sqlite3_prepare_v2(db, "SELECT * FROM Settings1", -1, &stmt, nullptr) == SQLITE_OK
+            && sqlite3_prepare_v2(db, select.constData(), select.size(), &stmt, nullptr) == SQLITE_OK
             && sqlite3_step(stmt) == SQLITE_ROW) {
-            for (int i = 0; i < sqlite3_column_count(stmt); ++i)
-                for (const ReadColumn& column : kReadColumns)
-                    if (QString::fromUtf8(sqlite3_column_name(stmt, i))
-                            .compare(QLatin1String(column.name), Qt::CaseInsensitive) == 0)
-                        row.*column.member = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
+            int at = 0;
+            for (const ReadColumn& column : kReadColumns)
+                row.*column.member = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, at++)));
         }
         sqlite3_finalize(stmt);
         sqlite3_close(db);

@@ -31,13 +31,7 @@ protected:
                 faces().setListIndex(i);
     }
     QString settings(const char* column) { return value(QStringLiteral("SELECT %1 FROM Settings1").arg(QLatin1String(column))); }
-    static std::string rowsOf(const plat::PopupMenu& popup)
-    {
-        QStringList rows;
-        for (int row = 0; row < popup.ListCount(); ++row)
-            rows << popup.List(row);
-        return rows.join(QLatin1Char('|')).toStdString();
-    }
+    static std::string rowsOf(const plat::PopupMenu& popup) { return popupRows(popup).join(QLatin1Char('|')).toStdString(); }
 };
 
 TEST_F(AppearancePanel, TypeLabelAndMenuOpenThePanelWithItsPrompt)

@@ -88,6 +88,14 @@ protected:
     {
         return value(QStringLiteral("SELECT %1 FROM Settings1").arg(QLatin1String(column)));
     }
+    // A popup's rows, in order.
+    static QStringList popupRows(const plat::PopupMenu& popup)
+    {
+        QStringList rows;
+        for (int row = 0; row < popup.ListCount(); ++row)
+            rows << popup.List(row);
+        return rows;
+    }
     // Every row of every table of the bank but the test's own filler.
     QString wholeBank()
     {

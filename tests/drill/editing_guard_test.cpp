@@ -158,10 +158,7 @@ protected:
         }
         case Ev::Change:
             if (auto* popup = dynamic_cast<plat::PopupMenu*>(&c)) {
-                int row = -1;
-                for (int r = 0; r < popup->ListCount() && row < 0; ++r)
-                    if (popup->List(r) == QLatin1String(kLadder))
-                        row = r;
+                const int row = popupRows(*popup).indexOf(QLatin1String(kLadder));
                 popup->setListIndex(row >= 0 ? row : (popup->ListIndex() + 1) % std::max(1, popup->ListCount()));
             } else if (auto* l = dynamic_cast<plat::Listbox*>(&c); l && l->ListCount() > 0) {
                 click(*l, 0);

@@ -244,10 +244,7 @@ protected:
         for (const auto& control : w().controls())
             if (auto* popup = dynamic_cast<const plat::PopupMenu*>(control.get())) {
                 out += control->Name() + QLatin1Char(':') + QString::number(popup->ListIndex()) + QLatin1Char(':') +
-                       popup->Text() + QLatin1Char('\n');
-                for (int row = 0; row < popup->ListCount(); ++row)
-                    out += popup->List(row) + QLatin1Char('|');
-                out += QLatin1Char('\n');
+                       popup->Text() + QLatin1Char('\n') + popupRows(*popup).join(QLatin1Char('|')) + QLatin1Char('\n');
             }
         return out;
     }
